@@ -1,0 +1,13 @@
+#include "Commands.h"
+
+#include <cstdio>
+
+namespace tabelix::cli {
+
+int runStandings(const Args&)
+{
+    std::fprintf(stderr, "tabelix: this command is not built yet\n");
+    return 1;
+}
+
+} // namespace tabelix::cli

@@ -1,0 +1,120 @@
+#include "Cp932.h"
+
+#include <unicode/translit.h>
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+namespace tabelix {
+
+namespace {
+
+struct ConverterCloser {
+    void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
+
+// One converter per thread: ICU converters keep state and are not shareable.
+UConverter* cp932Converter()
+{
+    thread_local ConverterPtr converter = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        ConverterPtr c(ucnv_open("windows-31j", &status));
+        if (U_SUCCESS(status)) {
+            // The original platform writes "?" for what the code page lacks;
+            // ICU's own substitute would be 0xFC 0xFC.
+            UErrorCode subStatus = U_ZERO_ERROR;
+            ucnv_setSubstChars(c.get(), "?", 1, &subStatus);
+        }
+        return c;
+    }();
+    return converter.get();
+}
+
+} // namespace
+
+std::string toCp932(std::u16string_view utf16)
+{
+    UConverter* conv = cp932Converter();
+    if (!conv || utf16.empty())
+        return {};
+    ucnv_resetFromUnicode(conv);
+    std::string out(utf16.size() * 2 + 16, '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t len = ucnv_fromUChars(conv, out.data(), static_cast<int32_t>(out.size()),
+                                  reinterpret_cast<const UChar*>(utf16.data()),
+                                  static_cast<int32_t>(utf16.size()), &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        out.resize(len + 1);
+        status = U_ZERO_ERROR;
+        ucnv_resetFromUnicode(conv);
+        len = ucnv_fromUChars(conv, out.data(), static_cast<int32_t>(out.size()),
+                              reinterpret_cast<const UChar*>(utf16.data()),
+                              static_cast<int32_t>(utf16.size()), &status);
+    }
+    if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING)
+        return {};
+    out.resize(len);
+    return out;
+}
+
+std::string toCp932(std::string_view utf8)
+{
+    icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    return toCp932(std::u16string_view(reinterpret_cast<const char16_t*>(s.getBuffer()), s.length()));
+}
+
+std::u16string toUtf16(std::string_view cp932)
+{
+    UConverter* conv = cp932Converter();
+    if (!conv || cp932.empty())
+        return {};
+    ucnv_resetToUnicode(conv);
+    std::u16string out(cp932.size() + 16, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t len = ucnv_toUChars(conv, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                                cp932.data(), static_cast<int32_t>(cp932.size()), &status);
+    if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING)
+        return {};
+    out.resize(len);
+    return out;
+}
+
+std::string toUtf8(std::string_view cp932)
+{
+    std::u16string u = toUtf16(cp932);
+    icu::UnicodeString s(false, reinterpret_cast<const UChar*>(u.data()), static_cast<int32_t>(u.size()));
+    std::string out;
+    s.toUTF8String(out);
+    return out;
+}
+
+std::u16string toHalfWidth(std::u16string_view text)
+{
+    thread_local std::unique_ptr<icu::Transliterator> transliterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        return std::unique_ptr<icu::Transliterator>(
+            icu::Transliterator::createInstance("Fullwidth-Halfwidth", UTRANS_FORWARD, status));
+    }();
+    if (!transliterator)
+        return std::u16string(text);
+    icu::UnicodeString s(reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()));
+    transliterator->transliterate(s);
+    return std::u16string(reinterpret_cast<const char16_t*>(s.getBuffer()), s.length());
+}
+
+const std::string& jp(const char* utf8)
+{
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::string> cache;
+    std::lock_guard lock(mutex);
+    auto [it, inserted] = cache.try_emplace(utf8);
+    if (inserted)
+        it->second = toCp932(std::string_view(utf8));
+    return it->second;
+}
+
+} // namespace tabelix

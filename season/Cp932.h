@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tabelix {
+
+// The program keeps its texts as code page 932 bytes, as its files hold them.
+// These convert at the user-interface and command-line boundary.
+
+// UTF-8 to code page 932; a character code page 932 cannot hold becomes "?".
+std::string toCp932(std::string_view utf8);
+std::string toCp932(std::u16string_view utf16);
+// Code page 932 to UTF-8 / UTF-16; invalid bytes become U+FFFD.
+std::string toUtf8(std::string_view cp932);
+std::u16string toUtf16(std::string_view cp932);
+
+// Maps full-width Latin letters, digits, symbols and the ideographic space to
+// their one-byte forms and katakana to half-width katakana; kanji and hiragana stay.
+std::u16string toHalfWidth(std::u16string_view text);
+
+// A text of the program written in UTF-8 in the source, as code page 932.
+// Conversions are cached, so it is cheap in loops.
+const std::string& jp(const char* utf8);
+
+} // namespace tabelix

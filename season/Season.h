@@ -1,0 +1,32 @@
+#pragma once
+
+#include "GameRec.h"
+#include "TeamRec.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tabelix {
+
+// The season state the main window owns: the table text, the match rows, the
+// team records and the values a build sets.
+struct Season {
+    std::string TableText;            // code page 932 bytes as pasted or read
+    GameList GameL;
+    TeamList TeamL;
+    std::string SeasonYear;
+    std::string Competition;
+    int32_t MatchdayCount = 0;
+    int32_t LatestMatchday = 0;
+    int32_t SelMatchday = 0;
+    // Accepted rows whose matchday number lies outside 1..MaxMatchday.
+    int32_t SkippedRows = 0;
+    // The record FindOrAddTeam made current, or -1.
+    int32_t CurrentTeam = -1;
+
+    static constexpr int32_t MaxMatchday = 999;
+
+    bool empty() const { return TeamL.empty(); }
+};
+
+} // namespace tabelix

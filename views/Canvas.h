@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Color.h"
+
+#include <string>
+
+namespace tabelix {
+
+// A cell rectangle in pixels; Right and Bottom are exclusive.
+struct Rect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    int width() const { return Right - Left; }
+    int height() const { return Bottom - Top; }
+};
+
+// Measures texts in the grid font. Texts are code page 932.
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    virtual int textWidth(const std::string& text) const = 0;
+    virtual int textHeight(const std::string& text) const = 0;
+};
+
+// What the drawing rules paint with. The UI implements it on QPainter; tests
+// record the calls.
+class Canvas : public TextMeasurer {
+public:
+    // Brush (fill colour): solid, lasting until changed.
+    virtual void setBrushColor(Color color) = 0;
+    virtual Color brushColor() const = 0;
+    virtual void setFontColor(Color color) = 0;
+    // Bold on top of the grid font, for the current cell only.
+    virtual void setFontBold(bool bold) = 0;
+    virtual void setPenColor(Color color) = 0;
+    virtual void setPenWidth(int width) = 0;
+
+    // Fills the rectangle with the brush colour.
+    virtual void fillRect(const Rect& rect) = 0;
+    // Fills the rectangle with the brush colour and writes the text once at
+    // (x, y), clipped to the rectangle.
+    virtual void textRect(const Rect& rect, int x, int y, const std::string& text) = 0;
+    // Writes the text from the rectangle's top-left corner, a line feed starting
+    // a new line, clipped to the rectangle. Does not fill.
+    virtual void drawMultiLine(const Rect& rect, const std::string& text) = 0;
+    // A line with the pen from (x1, y1) to (x2, y2), end point excluded.
+    virtual void line(int x1, int y1, int x2, int y2) = 0;
+};
+
+} // namespace tabelix

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tabelix {
+
+// Colours are TColor values, 0x00BBGGRR, as the drawing rules give them.
+using Color = uint32_t;
+
+constexpr int colorRed(Color c) { return c & 0xFF; }
+constexpr int colorGreen(Color c) { return (c >> 8) & 0xFF; }
+constexpr int colorBlue(Color c) { return (c >> 16) & 0xFF; }
+
+namespace Colors {
+constexpr Color MarkedRowColor = 0xFFE6DC;
+constexpr Color MatchEvenColor = 0x8CFFFF;
+constexpr Color MatchOddColor = 0xD2E6FF;
+constexpr Color BaseTeamRowColor = 0xFFE6E6;
+constexpr Color WinCellColor = 0xBEFFBE;
+constexpr Color LossCellColor = 0xDCDCFF;
+constexpr Color FixedEdgeColor = 0xE72CF9;
+constexpr Color ActiveTitleColor = 0xB4D2C8;
+constexpr Color clBlack = 0x000000;
+constexpr Color clBlue = 0xFF0000;
+constexpr Color clRed = 0x0000FF;
+constexpr Color clNavy = 0x800000;
+constexpr Color clLime = 0x00FF00;
+constexpr Color clSilver = 0xC0C0C0;
+constexpr Color clMoneyGreen = 0xC0DCC0;
+constexpr Color clTeal = 0x808000;
+// System colours, fixed to the classic Windows values so pictures match everywhere.
+constexpr Color clWindow = 0xFFFFFF;
+constexpr Color clBtnFace = 0xF0F0F0;
+constexpr Color clBtnHighlight = 0xFFFFFF;
+constexpr Color clHighlight = 0xD77800;
+constexpr Color clHighlightText = 0xFFFFFF;
+constexpr Color clWindowText = 0x000000;
+} // namespace Colors
+
+} // namespace tabelix

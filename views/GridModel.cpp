@@ -1,0 +1,118 @@
+#include "GridModel.h"
+
+#include <algorithm>
+
+namespace tabelix {
+
+namespace {
+const std::string emptyText;
+}
+
+void GridModel::setColCount(int count)
+{
+    m_colCount = std::max(count, 0);
+    m_colWidths.resize(m_colCount, m_defaultColWidth);
+    ++m_revision;
+}
+
+void GridModel::setRowCount(int count)
+{
+    m_rowCount = std::max(count, 0);
+    m_rowHeights.resize(m_rowCount, m_defaultRowHeight);
+    ++m_revision;
+}
+
+void GridModel::setDefaultColWidth(int width)
+{
+    m_defaultColWidth = width;
+    m_colWidths.assign(m_colCount, width);
+    ++m_revision;
+}
+
+int GridModel::colWidth(int col) const
+{
+    if (col < 0 || col >= static_cast<int>(m_colWidths.size()))
+        return m_defaultColWidth;
+    return m_colWidths[col];
+}
+
+void GridModel::setColWidth(int col, int width)
+{
+    if (col < 0 || col >= m_colCount)
+        return;
+    m_colWidths.resize(m_colCount, m_defaultColWidth);
+    m_colWidths[col] = width;
+    ++m_revision;
+}
+
+void GridModel::setDefaultRowHeight(int height)
+{
+    m_defaultRowHeight = height;
+    m_rowHeights.assign(m_rowCount, height);
+    ++m_revision;
+}
+
+int GridModel::rowHeight(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(m_rowHeights.size()))
+        return m_defaultRowHeight;
+    return m_rowHeights[row];
+}
+
+void GridModel::setRowHeight(int row, int height)
+{
+    if (row < 0 || row >= m_rowCount)
+        return;
+    m_rowHeights.resize(m_rowCount, m_defaultRowHeight);
+    m_rowHeights[row] = height;
+    ++m_revision;
+}
+
+const std::string& GridModel::cell(int col, int row) const
+{
+    if (row < 0 || col < 0 || row >= static_cast<int>(m_cells.size()))
+        return emptyText;
+    const auto& cells = m_cells[row];
+    if (col >= static_cast<int>(cells.size()))
+        return emptyText;
+    return cells[col];
+}
+
+void GridModel::setCell(int col, int row, std::string text)
+{
+    if (row < 0 || col < 0)
+        return;
+    if (row >= static_cast<int>(m_cells.size()))
+        m_cells.resize(row + 1);
+    auto& cells = m_cells[row];
+    if (col >= static_cast<int>(cells.size()))
+        cells.resize(col + 1);
+    cells[col] = std::move(text);
+    ++m_revision;
+}
+
+void GridModel::setCurrentCell(int col, int row)
+{
+    m_currentCol = col;
+    m_currentRow = row;
+    m_selection = { col, row, col, row };
+    ++m_revision;
+}
+
+int GridModel::totalWidth() const
+{
+    int sum = 0;
+    for (int c = 0; c < m_colCount; ++c)
+        sum += colWidth(c);
+    return sum;
+}
+
+int GridModel::totalHeight() const
+{
+    int sum = 0;
+    for (int r = 0; r < m_rowCount; ++r)
+        sum += rowHeight(r);
+    return sum;
+}
+
+} // namespace tabelix

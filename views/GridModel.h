@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tabelix {
+
+// The range of selected cells, inclusive.
+struct GridSelection {
+    int Left = 1;
+    int Top = 1;
+    int Right = 1;
+    int Bottom = 1;
+};
+
+// What a view produces for one grid: counts, fixed columns, one fixed header
+// row, widths, heights and the cell texts (code page 932). Like a string grid:
+// a cell never written reads empty, and what a view does not touch keeps what
+// the previous view left.
+class GridModel {
+public:
+    int colCount() const { return m_colCount; }
+    int rowCount() const { return m_rowCount; }
+    void setColCount(int count);
+    void setRowCount(int count);
+
+    int fixedCols() const { return m_fixedCols; }
+    void setFixedCols(int count) { m_fixedCols = count; }
+    static constexpr int fixedRows() { return 1; }
+
+    // Setting a default drops the per-column or per-row values.
+    int defaultColWidth() const { return m_defaultColWidth; }
+    void setDefaultColWidth(int width);
+    int colWidth(int col) const;
+    void setColWidth(int col, int width);
+
+    int defaultRowHeight() const { return m_defaultRowHeight; }
+    void setDefaultRowHeight(int height);
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int height);
+
+    const std::string& cell(int col, int row) const;
+    void setCell(int col, int row, std::string text);
+
+    // The current cell and the selected range, as the grid widget moves them.
+    int currentCol() const { return m_currentCol; }
+    int currentRow() const { return m_currentRow; }
+    void setCurrentCell(int col, int row);
+    const GridSelection& selection() const { return m_selection; }
+    void setSelection(const GridSelection& selection) { m_selection = selection; }
+
+    // Sum of the widths of all columns, and of the heights of all rows.
+    int totalWidth() const;
+    int totalHeight() const;
+
+    // Counts every change, so a widget knows when to repaint.
+    unsigned long revision() const { return m_revision; }
+
+private:
+    int m_colCount = 5;
+    int m_rowCount = 5;
+    int m_fixedCols = 1;
+    int m_defaultColWidth = 64;
+    int m_defaultRowHeight = 22;
+    std::vector<int> m_colWidths;
+    std::vector<int> m_rowHeights;
+    // Cells live in rows of columns so that a grid that grows or shrinks keeps them.
+    std::vector<std::vector<std::string>> m_cells;
+    int m_currentCol = 1;
+    int m_currentRow = 1;
+    GridSelection m_selection;
+    unsigned long m_revision = 0;
+};
+
+} // namespace tabelix

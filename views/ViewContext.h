@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Canvas.h"
+#include "Notifier.h"
+#include "Season.h"
+#include "ViewState.h"
+
+namespace tabelix {
+
+// What a view's set-up, filler and drawing rules work on: the season records,
+// the main window's view state, the notifier and the grid font's measurer.
+struct ViewContext {
+    Season& season;
+    ViewState& state;
+    Notifier& notifier;
+    const TextMeasurer& measurer;
+
+    GridModel& grid() { return state.curGrid(); }
+    int u() const { return state.FontUnit; }
+};
+
+// One cell being drawn. The rectangle is one object for all steps of the
+// cell: a step that moves its left edge affects the later steps.
+struct CellDrawContext {
+    ViewContext& view;
+    const GridModel& grid;
+    int gridNo;                       // 1 or 2; BaseRow is read per grid
+    int c;
+    int r;
+    Rect rect;
+    Canvas& canvas;
+};
+
+} // namespace tabelix

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Color.h"
+#include "GridModel.h"
+
+#include <array>
+#include <string>
+
+namespace tabelix {
+
+// A label's text and style as the views write them.
+struct LabelState {
+    std::string Text;                 // code page 932
+    Color FontColor = Colors::clBlack;
+    int FontSize = 0;                 // points; 0 keeps the designed size
+};
+
+// The platform-free state of the main window's view side. The window renders
+// it; tests drive it directly. Index 1 and 2 are grid 1 and grid 2; index 0 is
+// unused so the numbers read as the window names them.
+struct ViewState {
+    std::array<GridModel, 3> Grid;
+    std::array<int, 3> GridView { 0, 10, 0 };
+    std::array<int, 3> BaseRow { 0, 0, 0 };
+    int ActiveGrid = 1;
+    int CurView = 10;
+    int CurGrid = 1;                  // the grid being set up, filled or drawn
+    int LayoutNo = 0;                 // 0 one grid, 1 side by side, 2 one above the other
+    int LayoutIndex = 0;              // the layout selector's item index
+    std::string BaseTeam = "Non";     // code page 932; "Non" means none
+    double TallRowFactor = 3.9;
+    int FontUnit = 8;                 // u: width of "0" in the grid font, never 0
+
+    LabelState Label101;              // title of grid 1
+    LabelState Label102;              // title of grid 2
+    LabelState LabelMess;             // message line
+    LabelState LabelSeleTeam;         // base-team label
+    bool Panel3Visible = false;       // the matchday entry
+    std::string Edit1;                // the matchday entry's text
+    bool Edit1FocusRequested = false; // view 30 asks for the keyboard focus
+    std::string Lseason;              // season label, "%s年"
+    std::string Lflnm;                // name of the loaded results file
+
+    GridModel& curGrid() { return Grid[CurGrid]; }
+    LabelState& titleLabel(int grid) { return grid == 2 ? Label102 : Label101; }
+};
+
+} // namespace tabelix
