@@ -1,0 +1,110 @@
+#include "TableColumns.h"
+
+#include "Cp932.h"
+
+#include <limits>
+
+namespace tabelix {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Reads [blanks][sign]digits from the front of text. Returns false when there
+// are no digits. The value saturates at `limit` in magnitude; `pos` ends after
+// the digits.
+bool readNumber(std::string_view text, size_t& pos, int64_t limit, int64_t& value)
+{
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    const size_t first = pos;
+    int64_t v = 0;
+    while (pos < text.size() && isDigit(text[pos])) {
+        if (v <= limit)
+            v = v * 10 + (text[pos] - '0');
+        ++pos;
+    }
+    if (pos == first)
+        return false;
+    if (v > limit)
+        v = limit;
+    value = negative ? -v : v;
+    return true;
+}
+
+// Goals above this make no result: the running totals of a long season must
+// stay inside int32.
+constexpr int64_t MaxGoals = 999999;
+
+} // namespace
+
+int32_t readLeadingInt(std::string_view text)
+{
+    size_t pos = 0;
+    int64_t value = 0;
+    if (!readNumber(text, pos, std::numeric_limits<int32_t>::max(), value))
+        return 0;
+    return static_cast<int32_t>(value);
+}
+
+int32_t readMatchdayText(std::string_view text)
+{
+    // The first two bytes are the double-byte character in front of the number.
+    return readLeadingInt(text.size() > 2 ? text.substr(2) : std::string_view {});
+}
+
+std::string readDateText(std::string_view text)
+{
+    if (text == jp("未定"))
+        return "99/99/99";
+    // "(" is never a trail byte in code page 932, so a byte search is safe.
+    return std::string(text.substr(0, text.find('(')));
+}
+
+Score readScore(std::string_view text)
+{
+    if (text.size() == 2 && (text[0] == 'V' || text[0] == 'v') && (text[1] == 'S' || text[1] == 's'))
+        return {};
+    if (text == jp("中止"))
+        return {};
+    size_t pos = 0;
+    int64_t home = 0;
+    int64_t away = 0;
+    if (!readNumber(text, pos, MaxGoals + 1, home))
+        return {};
+    if (pos >= text.size() || text[pos] != '-')
+        return {};
+    ++pos;
+    if (!readNumber(text, pos, MaxGoals + 1, away))
+        return {};
+    if (home < 0 || away < 0 || home > MaxGoals || away > MaxGoals)
+        return {};
+    return { static_cast<int32_t>(home), static_cast<int32_t>(away) };
+}
+
+int32_t readAttendance(std::string_view text)
+{
+    std::string kept;
+    for (char c : text.substr(0, 19)) {
+        if (c != ' ' && c != ',')
+            kept.push_back(c);
+    }
+    // A negative head count is no attendance.
+    const int32_t value = readLeadingInt(kept);
+    return value < 0 ? 0 : value;
+}
+
+} // namespace tabelix

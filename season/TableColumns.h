@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tabelix {
+
+// How the columns of a results-table row are read. Texts are code page 932.
+
+// Leading decimal number as the C library's atoi reads it: leading blanks, a
+// sign, digits up to the first non-digit; no digits give 0. Clamped to int32.
+int32_t readLeadingInt(std::string_view text);
+
+// Matchday column ("第12節第1日"): the number after the first two bytes.
+int32_t readMatchdayText(std::string_view text);
+
+// Date column: "未定" gives "99/99/99", otherwise the text before the first "(".
+std::string readDateText(std::string_view text);
+
+// Score column: home and away goals, or both -1 when the match has no result
+// ("VS" in any case, "中止", or a text that does not read as two numbers of 0
+// or more).
+struct Score {
+    int32_t Home = -1;
+    int32_t Away = -1;
+    bool hasResult() const { return Home >= 0; }
+};
+Score readScore(std::string_view text);
+
+// Attendance column ("12,345"): blanks and commas dropped from the first 19
+// bytes, then the leading number; no digits give 0.
+int32_t readAttendance(std::string_view text);
+
+} // namespace tabelix

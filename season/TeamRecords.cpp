@@ -1,0 +1,206 @@
+#include "TeamRecords.h"
+
+#include "TableColumns.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tabelix {
+
+namespace {
+
+// The last matchday a record holds (its arrays have one more entry).
+int lastMatchday(const TeamRec& team)
+{
+    return static_cast<int>(team.Pts.size()) - 1;
+}
+
+} // namespace
+
+int FindOrAddTeam(Season& season, std::string_view name)
+{
+    for (size_t i = 0; i < season.TeamL.size(); ++i) {
+        if (season.TeamL[i]->Name == name) {
+            season.CurrentTeam = static_cast<int32_t>(i);
+            return static_cast<int>(i);
+        }
+    }
+    if (name.empty()) {
+        // Without a name there is no record to write to; the caller must not
+        // write the match into whichever team was current before.
+        season.CurrentTeam = -1;
+        return -1;
+    }
+    season.TeamL.push_back(TeamRec::create(std::string(name), season.MatchdayCount));
+    season.CurrentTeam = static_cast<int32_t>(season.TeamL.size() - 1);
+    return -1;
+}
+
+void BuildTeamRecords(Season& season, SeasonHost& host)
+{
+    // Records of an earlier build would have arrays of another length.
+    season.TeamL.clear();
+    season.CurrentTeam = -1;
+    season.LatestMatchday = 0;
+
+    int32_t previous = -1;
+    int32_t seq = 0;
+    for (const GameRec& row : season.GameL) {
+        if (readLeadingInt(row.Col[0]) < 2000)
+            continue;
+        const int32_t m = row.Matchday;
+        // Rows whose matchday could not be placed build nothing.
+        if (m < 1 || m > season.MatchdayCount)
+            continue;
+        if (m != previous) {
+            seq = 1;
+            previous = m;
+        }
+        const Score score = readScore(row.Col[6]);
+        const int32_t h = score.Home;
+        const int32_t a = score.Away;
+        const std::string date = readDateText(row.Col[3]);
+
+        FindOrAddTeam(season, row.Col[5]);
+        if (season.CurrentTeam >= 0) {
+            TeamRec& home = *season.TeamL[season.CurrentTeam];
+            home.Date[m] = date;
+            home.Opp[m].assign(row.Col[7]);
+            home.KickOff[m].assign(row.Col[4]);
+            home.HA[m] = 'H';
+            home.GF[m] = h;
+            home.GA[m] = a;
+            if (h >= 0) {
+                home.Pts[m] = h > a ? 3 : (h < a ? 0 : 1);
+                home.Att[m] = readAttendance(row.Col[9]);
+                home.Pred[m] = 0;
+            }
+            home.Seq[m] = seq;
+        }
+        if (h >= 0 && m > season.LatestMatchday)
+            season.LatestMatchday = m;
+
+        FindOrAddTeam(season, row.Col[7]);
+        if (season.CurrentTeam >= 0) {
+            TeamRec& away = *season.TeamL[season.CurrentTeam];
+            away.Date[m] = date;
+            away.Opp[m].assign(row.Col[5]);
+            away.KickOff[m].assign(row.Col[4]);
+            away.HA[m] = 'A';
+            away.GF[m] = a;
+            away.GA[m] = h;
+            if (h >= 0) {
+                away.Pts[m] = a > h ? 3 : (a < h ? 0 : 1);
+                away.Pred[m] = 0;
+            }
+            away.Att[m] = 0;
+            away.Seq[m] = seq;
+        }
+        ++seq;
+    }
+
+    host.setMatchdayEntry(std::to_string(season.LatestMatchday));
+    season.SelMatchday = season.LatestMatchday;
+    Accumulate(season);
+    RankMatchdays(season);
+}
+
+void Accumulate(Season& season)
+{
+    for (auto& rec : season.TeamL) {
+        TeamRec& t = *rec;
+        t.Played = t.Won = t.Drawn = t.Lost = 0;
+        const int n = lastMatchday(t);
+        auto count = [&t](int m) {
+            ++t.Played;
+            if (t.Pts[m] == 3)
+                ++t.Won;
+            else if (t.Pts[m] == 1)
+                ++t.Drawn;
+            else if (t.Pts[m] == 0)
+                ++t.Lost;
+        };
+        if (n < 1)
+            continue;
+        if (t.Pts[1] >= 0) {
+            t.CumPts[1] = t.Pts[1];
+            t.CumGF[1] = t.GF[1];
+            t.CumGA[1] = t.GA[1];
+            count(1);
+        } else {
+            t.CumPts[1] = t.CumGF[1] = t.CumGA[1] = 0;
+        }
+        t.CumGD[1] = t.CumGF[1] - t.CumGA[1];
+        for (int m = 2; m <= n; ++m) {
+            if (t.Pts[m] < 0) {
+                t.CumPts[m] = t.CumPts[m - 1];
+                t.CumGF[m] = t.CumGF[m - 1];
+                t.CumGA[m] = t.CumGA[m - 1];
+                t.CumGD[m] = t.CumGD[m - 1];
+                continue;
+            }
+            t.CumPts[m] = t.CumPts[m - 1] + t.Pts[m];
+            t.CumGF[m] = t.CumGF[m - 1] + t.GF[m];
+            t.CumGA[m] = t.CumGA[m - 1] + t.GA[m];
+            t.CumGD[m] = t.CumGF[m] - t.CumGA[m];
+            count(m);
+        }
+    }
+}
+
+int StandingsOrder(const TeamRec& a, const TeamRec& b)
+{
+    if (a.CumPts[0] != b.CumPts[0])
+        return a.CumPts[0] > b.CumPts[0] ? -1 : 1;
+    if (a.CumGD[0] != b.CumGD[0])
+        return a.CumGD[0] > b.CumGD[0] ? -1 : 1;
+    if (a.CumGF[0] != b.CumGF[0])
+        return a.CumGF[0] > b.CumGF[0] ? -1 : 1;
+    // std::string compares as unsigned bytes (char_traits<char>::compare).
+    const int byName = a.Name.compare(b.Name);
+    return byName < 0 ? -1 : (byName > 0 ? 1 : 0);
+}
+
+void RankMatchdays(Season& season)
+{
+    auto& teams = season.TeamL;
+    if (teams.empty())
+        return;
+    // Every record of a build has the same length; a shorter one (never made
+    // by a build) limits the matchdays ranked.
+    int n = lastMatchday(*teams.front());
+    for (const auto& t : teams)
+        n = std::min(n, lastMatchday(*t));
+    const auto before = [](const std::unique_ptr<TeamRec>& a, const std::unique_ptr<TeamRec>& b) {
+        return StandingsOrder(*a, *b) < 0;
+    };
+    for (int m = 1; m <= n; ++m) {
+        for (auto& t : teams) {
+            t->CumPts[0] = t->CumPts[m];
+            t->CumGD[0] = t->CumGD[m];
+            t->CumGF[0] = t->CumGF[m];
+        }
+        std::sort(teams.begin(), teams.end(), before);
+        for (size_t k = 0; k < teams.size(); ++k)
+            teams[k]->Rank[m] = static_cast<int32_t>(k + 1);
+    }
+    if (n >= 1) {
+        for (auto& t : teams)
+            t->Rank[0] = t->Rank[n];
+    }
+    // The sort moved the records; the position FindOrAddTeam gave is stale.
+    season.CurrentTeam = -1;
+}
+
+void CopyToCurrent(TeamRec& team, int m)
+{
+    if (m < 0 || m > lastMatchday(team))
+        return;
+    team.Rank[0] = team.Rank[m];
+    team.CumPts[0] = team.CumPts[m];
+    team.CumGF[0] = team.CumGF[m];
+    team.CumGA[0] = team.CumGA[m];
+    team.CumGD[0] = team.CumGD[m];
+}
+
+} // namespace tabelix
