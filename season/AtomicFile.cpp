@@ -1,0 +1,141 @@
+#include "AtomicFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tabelix {
+
+int FileSystemCalls::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+ssize_t FileSystemCalls::write(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
+int FileSystemCalls::fsync(int fd) { return ::fsync(fd); }
+int FileSystemCalls::close(int fd) { return ::close(fd); }
+int FileSystemCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileSystemCalls::unlink(const char* path) { return ::unlink(path); }
+
+namespace {
+
+FileSystemCalls& systemCalls()
+{
+    static FileSystemCalls calls;
+    return calls;
+}
+
+std::string folderOf(const std::string& path)
+{
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string temporaryName(const std::string& path, int attempt)
+{
+    static std::atomic<unsigned> counter { 0 };
+    auto slash = path.find_last_of('/');
+    std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    char suffix[64];
+    std::snprintf(suffix, sizeof suffix, ".%ld.%u.%d.tmp", static_cast<long>(::getpid()), counter++, attempt);
+    return folder + "." + name + suffix;
+}
+
+} // namespace
+
+AtomicFileWriter::AtomicFileWriter()
+    : m_calls(systemCalls())
+{
+}
+
+AtomicFileWriter::AtomicFileWriter(FileSystemCalls& calls)
+    : m_calls(calls)
+{
+}
+
+bool AtomicFileWriter::writeFile(const std::string& path, std::string_view bytes)
+{
+    if (path.empty() || path.back() == '/')
+        return false;
+
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = temporaryName(path, attempt);
+        fd = m_calls.open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+
+    bool ok = true;
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (ok && left > 0) {
+        ssize_t n = m_calls.write(fd, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (ok && m_calls.fsync(fd) != 0)
+        ok = false;
+    // close() can report a deferred write error, so its result counts too.
+    if (m_calls.close(fd) != 0)
+        ok = false;
+    if (ok && m_calls.rename(temp.c_str(), path.c_str()) != 0)
+        ok = false;
+    if (!ok) {
+        m_calls.unlink(temp.c_str());
+        return false;
+    }
+
+    // The rename is durable only once the folder itself is synced.
+    int dirFd = m_calls.open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (dirFd < 0)
+        return false;
+    bool synced = m_calls.fsync(dirFd) == 0;
+    m_calls.close(dirFd);
+    return synced;
+}
+
+FileWriter& defaultFileWriter()
+{
+    static AtomicFileWriter writer;
+    return writer;
+}
+
+bool readWholeFile(const std::string& path, std::string& bytes, size_t maxBytes)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::string content;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        content.append(buffer, static_cast<size_t>(in.gcount()));
+        if (content.size() > maxBytes)
+            return false;
+    }
+    if (in.bad())
+        return false;
+    bytes = std::move(content);
+    return true;
+}
+
+} // namespace tabelix

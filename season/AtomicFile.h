@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace tabelix {
+
+// The one way the program writes a file: the whole content at once, so that a
+// reader sees either the old file or the new one, never a part of either.
+// Paths are native (UTF-8 on this platform); see nativePath() in DataFiles.h.
+class FileWriter {
+public:
+    virtual ~FileWriter() = default;
+
+    // Replaces the file at `path` with `bytes`. Returns false on any failure;
+    // the old file is then untouched and nothing else is left behind. (The one
+    // exception: when the folder cannot be synced after the rename, the new
+    // content is in place but not known to be durable, and false is returned.)
+    virtual bool writeFile(const std::string& path, std::string_view bytes) = 0;
+};
+
+// The system calls the atomic writer makes. Tests substitute a version that
+// fails at a chosen call to prove that no failure leaves damage.
+class FileSystemCalls {
+public:
+    virtual ~FileSystemCalls() = default;
+
+    virtual int open(const char* path, int flags, mode_t mode);
+    virtual ssize_t write(int fd, const void* data, size_t size);
+    virtual int fsync(int fd);
+    virtual int close(int fd);
+    virtual int rename(const char* from, const char* to);
+    virtual int unlink(const char* path);
+};
+
+// Writes a temporary file in the target's folder, flushes and fsyncs it,
+// renames it over the target and fsyncs the folder, so the new name survives
+// a power cut. The temporary file is removed on every failure path.
+class AtomicFileWriter : public FileWriter {
+public:
+    AtomicFileWriter();
+    explicit AtomicFileWriter(FileSystemCalls& calls);
+
+    bool writeFile(const std::string& path, std::string_view bytes) override;
+
+private:
+    FileSystemCalls& m_calls;
+};
+
+// The process-wide writer for code that has no writer handed to it.
+FileWriter& defaultFileWriter();
+
+// Reads a whole regular file. False when it cannot be opened or read (a
+// folder is not a file) or is larger than maxBytes: a season's table is a few
+// hundred kilobytes, and a huge file must not exhaust the memory.
+inline constexpr size_t MaxReadBytes = 64u << 20;
+bool readWholeFile(const std::string& path, std::string& bytes, size_t maxBytes = MaxReadBytes);
+
+} // namespace tabelix

@@ -1,0 +1,235 @@
+#include "DataFiles.h"
+
+#include "AtomicFile.h"
+#include "BuildSeason.h"
+#include "Cp932.h"
+#include "Format.h"
+#include "Notifier.h"
+#include "Season.h"
+#include "SeasonHost.h"
+#include "Settings.h"
+
+#include <unicode/unistr.h>
+
+#include <ctime>
+
+namespace tabelix {
+
+namespace {
+
+bool isLeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+std::string untilZero(std::string text)
+{
+    auto zero = text.find('\0');
+    if (zero != std::string::npos)
+        text.resize(zero);
+    return text;
+}
+
+// A season year names a file; a separator in it must not lead out of the folder.
+std::string fileNameSafe(const std::string& text)
+{
+    std::string safe = untilZero(text);
+    for (size_t i = 0; i < safe.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(safe[i]);
+        if (isLeadByte(c) && i + 1 < safe.size())
+            ++i;
+        else if (c == '/' || c == '\\')
+            safe[i] = '_';
+    }
+    return safe;
+}
+
+void reportWriteFailure(const DataFolder& files, const std::string& path)
+{
+    files.notifier.messageBox(jp("ファイルに書き込めません"), path);
+}
+
+bool writeFile(const DataFolder& files, const std::string& name, std::string_view bytes)
+{
+    const std::string path = files.folder + name;
+    if (files.writer.writeFile(nativePath(path), bytes))
+        return true;
+    reportWriteFailure(files, path);
+    return false;
+}
+
+} // namespace
+
+std::string programFolder(std::string_view executablePath)
+{
+    auto slash = executablePath.find_last_of('/');
+    if (slash == std::string_view::npos)
+        return "./";
+    return std::string(executablePath.substr(0, slash + 1));
+}
+
+std::string fileNamePart(std::string_view path)
+{
+    size_t start = 0;
+    for (size_t i = 0; i < path.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(path[i]);
+        if (isLeadByte(c) && i + 1 < path.size()) {
+            ++i;
+            continue;
+        }
+        if (c == '/' || c == '\\')
+            start = i + 1;
+    }
+    std::string name = untilZero(std::string(path.substr(start)));
+    if (name == "." || name == "..")
+        return {};
+    return name;
+}
+
+std::string nativePath(const std::string& cp932Path)
+{
+    return toUtf8(cp932Path);
+}
+
+std::string seasonFileName(const std::string& seasonYear)
+{
+    return format("%sVK.VKG", fileNameSafe(seasonYear).c_str());
+}
+
+std::string datedCopyName(const std::string& seasonYear, const std::string& date)
+{
+    return format("%sVK_%s.VKG", fileNameSafe(seasonYear).c_str(), date.c_str());
+}
+
+std::string todayText()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    return format("%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+std::string pasteText(std::u16string_view clipboardText)
+{
+    std::u16string text;
+    text.reserve(clipboardText.size() + clipboardText.size() / 16);
+    for (size_t i = 0; i < clipboardText.size(); ++i) {
+        char16_t c = clipboardText[i];
+        if (c == u'\0')
+            break;
+        if (c == u'\n' && (i == 0 || clipboardText[i - 1] != u'\r'))
+            text.push_back(u'\r');
+        text.push_back(c);
+    }
+    return untilZero(toCp932(std::u16string_view(toHalfWidth(text))));
+}
+
+std::string pasteTextFromUtf8(std::string_view utf8)
+{
+    if (utf8.starts_with("\xEF\xBB\xBF"))
+        utf8.remove_prefix(3);
+    icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    return pasteText(std::u16string_view(reinterpret_cast<const char16_t*>(s.getBuffer()), s.length()));
+}
+
+int LoadResultsFile(const DataFolder& files, Season& season, SeasonHost& host, const std::string& resultsFile)
+{
+    const std::string path = files.folder + resultsFile;
+    ClearSeason(season);
+    std::string bytes;
+    if (resultsFile.empty() || !readWholeFile(nativePath(path), bytes)) {
+        files.notifier.messageBox(jp("INP-OPEN出来ません"), resultsFile);
+        return -1;
+    }
+    season.TableText = untilZero(std::move(bytes));
+    host.setResultsFileLabel(resultsFile);
+    return 0;
+}
+
+int WriteWorkFile(const DataFolder& files, std::string_view text)
+{
+    return writeFile(files, WorkFileName, text) ? 0 : -1;
+}
+
+int StoreSeasonFile(const DataFolder& files, SeasonHost& host, Settings& settings, const std::string& seasonYear)
+{
+    const std::string seasonName = seasonFileName(seasonYear);
+    std::string text;
+    if (!readWholeFile(nativePath(files.folder + WorkFileName), text))
+        return writeFile(files, WorkFileName, {}) ? 0 : -1;
+    if (text.empty())
+        return 0;
+    // The work file is emptied only once the season file holds its text.
+    if (!writeFile(files, seasonName, text))
+        return -1;
+    const bool emptied = writeFile(files, WorkFileName, {});
+    settings.ResultsFile = seasonName;
+    host.setResultsFileLabel(seasonName);
+    return emptied ? 0 : -1;
+}
+
+std::function<void(const std::string& year)> seasonFileStore(const DataFolder& files, SeasonHost& host,
+                                                            Settings& settings)
+{
+    return [&files, &host, &settings](const std::string& year) { StoreSeasonFile(files, host, settings, year); };
+}
+
+int PasteConvertedTable(const DataFolder& files, Season& season, SeasonHost& host, Settings& settings,
+                        std::string& baseTeam, std::string tableText)
+{
+    ClearSeason(season);
+    baseTeam = "Non";
+    season.TableText = std::move(tableText);
+    const bool inWorkFile = WriteWorkFile(files, season.TableText) == 0;
+    if (!inWorkFile)
+        return BuildSeason(season, host, files.notifier, {});
+    return BuildSeason(season, host, files.notifier, seasonFileStore(files, host, settings));
+}
+
+int PasteTable(const DataFolder& files, Season& season, SeasonHost& host, Settings& settings,
+               std::string& baseTeam, std::u16string_view clipboardText)
+{
+    return PasteConvertedTable(files, season, host, settings, baseTeam, pasteText(clipboardText));
+}
+
+int OpenResultsFile(const DataFolder& files, Season& season, SeasonHost& host, Settings& settings,
+                    std::string& baseTeam, std::string_view chosenPath, std::string& messageLine)
+{
+    settings.ResultsFile = fileNamePart(chosenPath);
+    const std::string name = settings.ResultsFile;
+    baseTeam = "Non";
+    int result = -1;
+    if (LoadResultsFile(files, season, host, name) == 0)
+        result = BuildSeason(season, host, files.notifier, seasonFileStore(files, host, settings));
+    messageLine = jp("  読込ファイル") + name;
+    host.setResultsFileLabel(name);
+    return result;
+}
+
+int SaveDatedCopy(const DataFolder& files, const Settings& settings, const std::string& seasonYear,
+                  const std::string& date, std::string& messageLine)
+{
+    const std::string target = files.folder + datedCopyName(seasonYear, date);
+    messageLine = jp("  出力ファイル名： ") + target;
+    std::string bytes;
+    if (settings.ResultsFile.empty() || !readWholeFile(nativePath(files.folder + settings.ResultsFile), bytes)) {
+        files.notifier.messageBox(jp("INP-OPEN出来ません"), settings.ResultsFile);
+        return -1;
+    }
+    if (!files.writer.writeFile(nativePath(target), bytes)) {
+        reportWriteFailure(files, target);
+        return -1;
+    }
+    return 0;
+}
+
+int ReloadCategory(const DataFolder& files, Season& season, SeasonHost& host, Settings& settings,
+                   std::string& baseTeam)
+{
+    baseTeam = "Non";
+    if (LoadResultsFile(files, season, host, settings.ResultsFile) != 0)
+        return -1;
+    return BuildSeason(season, host, files.notifier, seasonFileStore(files, host, settings));
+}
+
+} // namespace tabelix

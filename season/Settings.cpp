@@ -1,0 +1,154 @@
+#include "Settings.h"
+
+#include "AtomicFile.h"
+#include "Cp932.h"
+#include "DataFiles.h"
+#include "Format.h"
+#include "Notifier.h"
+
+#include <algorithm>
+#include <climits>
+#include <string_view>
+
+namespace tabelix {
+
+namespace {
+
+// The file was read in text mode where it was first written: CR LF arrives as LF.
+std::string textModeLines(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            continue;
+        out.push_back(bytes[i]);
+    }
+    return out;
+}
+
+// Decimal as the run-time's reader takes it: leading blanks, a sign, digits up
+// to the first other byte; no digits give 0. Overflow saturates.
+int readDecimal(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > INT_MAX)
+            value = static_cast<long long>(INT_MAX) + 1;
+    }
+    value = negative ? -value : value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+bool startsWithKey(std::string_view line, std::string_view key)
+{
+    if (line.size() < key.size())
+        return false;
+    for (size_t i = 0; i < key.size(); ++i) {
+        unsigned char a = static_cast<unsigned char>(line[i]);
+        unsigned char b = static_cast<unsigned char>(key[i]);
+        if (a >= 'a' && a <= 'z')
+            a = static_cast<unsigned char>(a - 'a' + 'A');
+        if (b >= 'a' && b <= 'z')
+            b = static_cast<unsigned char>(b - 'a' + 'A');
+        if (a != b)
+            return false;
+    }
+    return true;
+}
+
+int inRangeOr(int value, int low, int high, int fallback)
+{
+    return value >= low && value <= high ? value : fallback;
+}
+
+void readLine(std::string_view line, Settings& s)
+{
+    struct Key {
+        std::string_view name;
+        void (*apply)(Settings&, std::string_view value);
+    };
+    static const Key keys[] = {
+        { "FILE=", [](Settings& s, std::string_view v) { s.ResultsFile = fileNamePart(v); } },
+        { "CBOX=", [](Settings& s, std::string_view v) { s.LayoutIndex = inRangeOr(readDecimal(v), 0, 2, 0); } },
+        { "Web=", [](Settings& s, std::string_view v) { s.WebAddress = std::string(v); } },
+        { "Team=", [](Settings& s, std::string_view v) { s.BaseTeam = std::string(v); } },
+        { "Font=", [](Settings& s, std::string_view v) {
+              s.FontSize = inRangeOr(readDecimal(v), Settings::MinFontSize, Settings::MaxFontSize, 0);
+          } },
+        { "Categ=", [](Settings& s, std::string_view v) { s.Categ = inRangeOr(readDecimal(v), 0, 2, 0); } },
+        { "SW=", [](Settings& s, std::string_view v) { s.InitialView = readDecimal(v); } },
+    };
+    for (const Key& key : keys) {
+        if (startsWithKey(line, key.name))
+            key.apply(s, line.substr(key.name.size()));
+    }
+}
+
+} // namespace
+
+int Settings::fontSizeToWrite() const
+{
+    return std::clamp(fontPoints() + FontDelta, MinFontSize, MaxFontSize);
+}
+
+int ReadSettings(const std::string& folder, Settings& settings, Notifier& notifier)
+{
+    settings = Settings {};
+    const std::string path = folder + SettingsFileName;
+    std::string bytes;
+    if (!readWholeFile(nativePath(path), bytes)) {
+        notifier.messageBox(jp("OPEN不可"), path);
+        return -1;
+    }
+    const std::string text = textModeLines(bytes);
+
+    // The file is read in pieces of at most 198 bytes, each up to and
+    // including a line feed; a longer line arrives as several pieces.
+    constexpr size_t PieceSize = 198;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t lf = text.find('\n', pos);
+        size_t end = lf == std::string::npos ? text.size() : lf + 1;
+        end = std::min(end, pos + PieceSize);
+        std::string_view line(text.data() + pos, end - pos);
+        pos = end;
+        // The line feed at the end goes, but a piece that is only a line feed keeps it.
+        if (line.size() >= 2 && line.back() == '\n')
+            line.remove_suffix(1);
+        readLine(line, settings);
+    }
+    return 0;
+}
+
+std::string settingsText(const Settings& s)
+{
+    std::string text;
+    text += format("FILE=%s\r\n", s.ResultsFile.c_str());
+    text += format("Web=%s\r\n", s.WebAddress.c_str());
+    text += format("CBOX=%d\r\n", s.LayoutIndex);
+    text += format("Team=%s\r\n", s.BaseTeam.c_str());
+    text += format("Font=%d\r\n", s.fontSizeToWrite());
+    text += format("Categ=%d\r\n", s.Categ);
+    text += format("SW=%d\r\n", s.InitialView);
+    return text;
+}
+
+int WriteSettings(const std::string& folder, const Settings& settings, FileWriter& writer, Notifier& notifier)
+{
+    const std::string path = folder + SettingsFileName;
+    if (!writer.writeFile(nativePath(path), settingsText(settings))) {
+        notifier.messageBox(jp("OPEN不可"), path);
+        return -1;
+    }
+    return 0;
+}
+
+} // namespace tabelix

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+namespace tabelix {
+
+class FileWriter;
+class Notifier;
+
+// What the settings file "Tabelix2026.ini" beside the program remembers
+// between runs. Texts are code page 932.
+struct Settings {
+    // The grid's designed font: 12 pixels, which is 9 points at 96 dpi.
+    static constexpr int DesignFontPixels = 12;
+    static constexpr int DesignFontPoints = 9;
+    static constexpr int MinFontSize = 6;
+    static constexpr int MaxFontSize = 72;
+
+    std::string ResultsFile;          // "FILE=": a file name in the program's folder, never a path
+    std::string WebAddress;           // "Web="
+    int LayoutIndex = 0;              // "CBOX=": the screen-layout selector's item, 0..2
+    std::string BaseTeam;             // "Team=": empty when missing, "Non" means none
+    int FontSize = 0;                 // "Font=": grid font size in points, 6..72; 0 = the design font
+    int Categ = 0;                    // "Categ=": the category selector's item, 0..2 (J1, J2, J3)
+    int InitialView = 10;             // "SW=": the view grid 1 shows at start
+    int FontDelta = 0;                // pending font change; never read, added when written
+
+    // The grid font size in points the window is to use.
+    int fontPoints() const { return FontSize > 0 ? FontSize : DesignFontPoints; }
+    // The "Font=" value written at close: the font in use plus FontDelta,
+    // kept inside the range the reader accepts.
+    int fontSizeToWrite() const;
+};
+
+// The settings file's name in the program's folder.
+inline constexpr const char* SettingsFileName = "Tabelix2026.ini";
+
+// Reads the settings file in `folder` (code page 932, ending with a separator)
+// into `settings`, starting from the defaults. When the file cannot be read,
+// shows "OPEN不可" with the full path as caption, keeps the defaults and
+// returns -1; otherwise 0. Values outside their range fall back to the default.
+int ReadSettings(const std::string& folder, Settings& settings, Notifier& notifier);
+
+// The settings file's text: the seven lines in their order, CR LF ends.
+std::string settingsText(const Settings& settings);
+
+// Writes the settings file atomically. On failure shows "OPEN不可" with the
+// full path as caption, leaves the old file as it was and returns -1.
+int WriteSettings(const std::string& folder, const Settings& settings, FileWriter& writer, Notifier& notifier);
+
+} // namespace tabelix
