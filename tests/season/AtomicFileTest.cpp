@@ -1,0 +1,133 @@
+#include "AtomicFile.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace tabelix {
+namespace {
+
+using test::TempFolder;
+
+// The real system calls, except that the n-th call (1-based, counting every
+// kind) fails with EIO, and writes can be cut short to a few bytes each.
+class FaultyCalls : public FileSystemCalls {
+public:
+    int open(const char* path, int flags, mode_t mode) override
+    {
+        return fails("open") ? -1 : FileSystemCalls::open(path, flags, mode);
+    }
+    ssize_t write(int fd, const void* data, size_t size) override
+    {
+        if (fails("write"))
+            return -1;
+        return FileSystemCalls::write(fd, data, shortWrites ? std::min<size_t>(size, 3) : size);
+    }
+    int fsync(int fd) override { return fails("fsync") ? -1 : FileSystemCalls::fsync(fd); }
+    int close(int fd) override
+    {
+        // A failing close still releases the descriptor, as the system's does.
+        int r = FileSystemCalls::close(fd);
+        return fails("close") ? -1 : r;
+    }
+    int rename(const char* from, const char* to) override
+    {
+        return fails("rename") ? -1 : FileSystemCalls::rename(from, to);
+    }
+    int unlink(const char* path) override { return FileSystemCalls::unlink(path); }
+
+    int failAt = 0;
+    bool shortWrites = false;
+    std::vector<std::string> log;
+
+private:
+    bool fails(const char* what)
+    {
+        log.push_back(what);
+        if (static_cast<int>(log.size()) != failAt)
+            return false;
+        errno = EIO;
+        return true;
+    }
+};
+
+TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingElse)
+{
+    TempFolder dir;
+    dir.write("a.VKG", "old content that is longer");
+    FaultyCalls calls;
+    calls.shortWrites = true;
+    AtomicFileWriter writer(calls);
+    ASSERT_TRUE(writer.writeFile(dir.path("a.VKG"), "new content"));
+    EXPECT_EQ(dir.read("a.VKG"), "new content");
+    EXPECT_EQ(dir.listing(), "a.VKG");
+    // Short writes are continued; the data is synced, then the name, then the
+    // folder that holds the name.
+    EXPECT_EQ(std::count(calls.log.begin(), calls.log.end(), "write"), 4);
+    const std::vector<std::string> tail(calls.log.end() - 6, calls.log.end());
+    EXPECT_EQ(tail, (std::vector<std::string> { "fsync", "close", "rename", "open", "fsync", "close" }));
+}
+
+TEST(AtomicFile, CreatesAMissingFileAndWritesEmptyContent)
+{
+    TempFolder dir;
+    ASSERT_TRUE(defaultFileWriter().writeFile(dir.path("new.VKG"), ""));
+    EXPECT_TRUE(dir.exists("new.VKG"));
+    EXPECT_EQ(dir.read("new.VKG"), "");
+}
+
+// Every call of a successful write, made to fail in turn: up to the rename the
+// old file must stay as it was; no failure may leave a temporary file behind.
+TEST(AtomicFile, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile)
+{
+    TempFolder probeDir;
+    FaultyCalls probe;
+    AtomicFileWriter(probe).writeFile(probeDir.path("a.VKG"), "new content");
+    const std::vector<std::string> steps = probe.log;
+    ASSERT_GE(steps.size(), 7u);
+
+    bool renamed = false;
+    for (size_t n = 1; n <= steps.size(); ++n) {
+        SCOPED_TRACE("failing call " + std::to_string(n) + ": " + steps[n - 1]);
+        TempFolder dir;
+        dir.write("a.VKG", "old");
+        FaultyCalls calls;
+        calls.failAt = static_cast<int>(n);
+        const bool ok = AtomicFileWriter(calls).writeFile(dir.path("a.VKG"), "new content");
+        const bool lastClose = n == steps.size() && steps[n - 1] == "close";
+        EXPECT_EQ(ok, lastClose) << "only closing the synced folder may fail unnoticed";
+        EXPECT_EQ(dir.listing(), "a.VKG");
+        if (!renamed) {
+            EXPECT_EQ(dir.read("a.VKG"), "old");
+        }
+        renamed = renamed || steps[n - 1] == "rename";
+    }
+}
+
+TEST(AtomicFile, AMissingFolderFailsWithoutCreatingIt)
+{
+    TempFolder dir;
+    EXPECT_FALSE(defaultFileWriter().writeFile(dir.path("missing/a.VKG"), "x"));
+    EXPECT_FALSE(defaultFileWriter().writeFile(dir.folder(), "x"));
+    EXPECT_EQ(dir.listing(), "");
+}
+
+TEST(AtomicFile, ReadsWholeRegularFilesOnly)
+{
+    TempFolder dir;
+    std::string bytes(200000, 'x');
+    bytes[5] = '\0';
+    dir.write("a.VKG", bytes);
+    std::string read = "stale";
+    ASSERT_TRUE(readWholeFile(dir.path("a.VKG"), read));
+    EXPECT_EQ(read, bytes);
+    EXPECT_FALSE(readWholeFile(dir.path("a.VKG"), read, 1000)) << "larger than allowed";
+    EXPECT_FALSE(readWholeFile(dir.path("none.VKG"), read));
+    EXPECT_FALSE(readWholeFile(dir.folder(), read)) << "a folder is no file";
+}
+
+} // namespace
+} // namespace tabelix

@@ -1,0 +1,304 @@
+#include "DataFiles.h"
+
+#include "AtomicFile.h"
+#include "Cp932.h"
+#include "FailingFileWriter.h"
+#include "FakeSeasonHost.h"
+#include "RecordingNotifier.h"
+#include "Season.h"
+#include "Settings.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace tabelix {
+namespace {
+
+using test::FailingFileWriter;
+using test::FakeSeasonHost;
+using test::RecordingNotifier;
+using test::TempFolder;
+
+const char* const Heading = "年度\t大会\t節\t試合日\tK/O時刻\tﾎｰﾑ\tｽｺｱ\tｱｳｪｲ\tｽﾀｼﾞｱﾑ\t入場者数\r\n";
+
+// A small table in the file format: code page 932, CR LF, TAB columns.
+std::string table(const char* year = "2026")
+{
+    std::string y = year;
+    std::string utf8 = Heading;
+    utf8 += y + "\tJ1\t第1節第1日\t26/02/14(土)\t14:00\t北浜\t2-1\t南町\t北浜ｽﾀｼﾞｱﾑ\t12,345\r\n";
+    utf8 += y + "\tJ2\t第1節第1日\t26/02/14(土)\t15:00\t東野\t0-0\t西原\t東野ｽﾀｼﾞｱﾑ\t3,210\r\n";
+    utf8 += y + "\tJ1\t第2節第1日\t26/02/21(土)\t14:00\t南町\tvs\t北浜\t南町ｽﾀｼﾞｱﾑ\t\r\n";
+    return toCp932(utf8);
+}
+
+// The program's folder with its services, a host and the state the commands change.
+struct Program {
+    TempFolder dir;
+    FailingFileWriter writer;
+    RecordingNotifier notifier;
+    FakeSeasonHost host { "J1" };
+    Season season;
+    Settings settings;
+    std::string baseTeam = "Team";
+    DataFolder files { dir.folder(), writer, notifier };
+
+    std::vector<std::string> messageTexts() const
+    {
+        std::vector<std::string> out;
+        for (const auto& m : notifier.messages)
+            out.push_back(toUtf8(m.text));
+        return out;
+    }
+};
+
+TEST(DataFiles, FileNames)
+{
+    EXPECT_EQ(seasonFileName("2026"), "2026VK.VKG");
+    EXPECT_EQ(seasonFileName("2026.27"), "2026.27VK.VKG");
+    EXPECT_EQ(seasonFileName(""), "VK.VKG");
+    EXPECT_EQ(seasonFileName("../2026"), ".._2026VK.VKG");
+    EXPECT_EQ(datedCopyName("2026", "20260315"), "2026VK_20260315.VKG");
+    EXPECT_EQ(programFolder("/opt/tabelix/bin/tabelix2026"), "/opt/tabelix/bin/");
+    EXPECT_EQ(programFolder("tabelix2026"), "./");
+    EXPECT_EQ(todayText().size(), 8u);
+}
+
+TEST(DataFiles, PasteTextNormalisesLineEndsAndWidths)
+{
+    const struct {
+        std::u16string in;
+        std::string out; // UTF-8 of the expected code page 932 bytes
+    } cases[] = {
+        { u"a\tb\nc\td\n", "a\tb\r\nc\td\r\n" },
+        { u"a\r\nb\r\n", "a\r\nb\r\n" },
+        { u"\nx", "\r\nx" },
+        { u"第１２節\t２－１\tＦＣ　東京\tアウェイ", "第12節\t2-1\tFC 東京\tｱｳｪｲ" },
+        { std::u16string(u"ab\0cd", 5), "ab" },
+        { u"", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.out);
+        EXPECT_EQ(pasteText(c.in), toCp932(c.out));
+    }
+    EXPECT_EQ(pasteTextFromUtf8("\xEF\xBB\xBF" "2026\tJ1\n"), "2026\tJ1\r\n");
+}
+
+TEST(DataFiles, PasteStoresTheSeasonFileAndEmptiesTheWorkFile)
+{
+    Program p;
+    p.dir.write("2026VK.VKG", "an older paste");
+    const std::string text = table();
+    ASSERT_EQ(PasteConvertedTable(p.files, p.season, p.host, p.settings, p.baseTeam, text), 0);
+    EXPECT_TRUE(p.notifier.messages.empty());
+    EXPECT_EQ(p.baseTeam, "Non");
+    EXPECT_EQ(p.season.TeamL.size(), 2u);
+    EXPECT_EQ(p.dir.read("2026VK.VKG"), text);
+    EXPECT_EQ(p.dir.read(WorkFileName), "");
+    EXPECT_EQ(p.settings.ResultsFile, "2026VK.VKG");
+    EXPECT_EQ(p.host.resultsFileLabel, "2026VK.VKG");
+    EXPECT_EQ(p.dir.listing(), "2026VK.VKG TabelixWORK.VKG");
+
+    // The settings written at close name the season file.
+    ASSERT_EQ(WriteSettings(p.files.folder, p.settings, p.writer, p.notifier), 0);
+    EXPECT_NE(p.dir.read(SettingsFileName).find("FILE=2026VK.VKG\r\n"), std::string::npos);
+}
+
+TEST(DataFiles, PasteFromTheClipboardText)
+{
+    Program p;
+    const std::u16string clip = u"2026/27\tJ1\t第１節\t26/08/01(土)\t19:00\t北浜\t１－０\t南町\t\t1,000\n";
+    ASSERT_EQ(PasteTable(p.files, p.season, p.host, p.settings, p.baseTeam, clip), 0);
+    EXPECT_EQ(p.season.SeasonYear, "2026.27");
+    EXPECT_EQ(p.settings.ResultsFile, "2026.27VK.VKG");
+    EXPECT_EQ(p.dir.read("2026.27VK.VKG"), toCp932("2026/27\tJ1\t第1節\t26/08/01(土)\t19:00\t北浜\t1-0\t南町\t\t1,000\r\n"));
+    EXPECT_EQ(p.season.TeamL[0]->GF[1], 1) << "full-width digits read as digits";
+}
+
+TEST(DataFiles, PasteWithoutRowsKeepsTheTextInTheWorkFile)
+{
+    const struct {
+        std::string text;
+    } cases[] = { { "" }, { toCp932("2026\tJ3\t第1節\t26/02/14(土)\t\tA\t1-0\tB\t\t1\r\n") } };
+    for (const auto& c : cases) {
+        Program p;
+        p.settings.ResultsFile = "2025VK.VKG";
+        EXPECT_EQ(PasteConvertedTable(p.files, p.season, p.host, p.settings, p.baseTeam, c.text), -1);
+        EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "登録がゼロ件です。" });
+        EXPECT_EQ(p.dir.read(WorkFileName), c.text);
+        EXPECT_EQ(p.settings.ResultsFile, "2025VK.VKG");
+        EXPECT_EQ(p.dir.listing(), "TabelixWORK.VKG");
+    }
+}
+
+TEST(DataFiles, LeftoverWorkTextMovesWithTheNextBuild)
+{
+    Program p;
+    const std::string leftover = table("2026");
+    p.dir.write(WorkFileName, leftover);
+    p.dir.write("2019VK.VKG", table("2019"));
+    p.settings.ResultsFile = "2019VK.VKG";
+    ASSERT_EQ(ReloadCategory(p.files, p.season, p.host, p.settings, p.baseTeam), 0);
+    EXPECT_EQ(p.season.SeasonYear, "2019");
+    EXPECT_EQ(p.dir.read("2019VK.VKG"), leftover);
+    EXPECT_EQ(p.dir.read(WorkFileName), "");
+}
+
+// A failing write is shown with the full path; nothing already stored is lost
+// and the pasted text stays in the work file.
+TEST(DataFiles, FailedSeasonFileWriteKeepsOldFileAndWorkText)
+{
+    Program p;
+    p.dir.write("2026VK.VKG", "stored before");
+    p.settings.ResultsFile = "2026VK.VKG";
+    p.writer.failName = "/2026VK.VKG";
+    const std::string text = table();
+    EXPECT_EQ(PasteConvertedTable(p.files, p.season, p.host, p.settings, p.baseTeam, text), 0);
+    ASSERT_EQ(p.notifier.messages.size(), 1u);
+    EXPECT_EQ(toUtf8(p.notifier.messages[0].text), "ファイルに書き込めません");
+    EXPECT_EQ(p.notifier.messages[0].caption, p.dir.folder() + "2026VK.VKG");
+    EXPECT_EQ(p.dir.read("2026VK.VKG"), "stored before");
+    EXPECT_EQ(p.dir.read(WorkFileName), text);
+    EXPECT_FALSE(p.season.empty()) << "the pasted season is still shown";
+}
+
+TEST(DataFiles, FailedWorkFileWriteStoresNoSeasonFile)
+{
+    Program p;
+    p.dir.write(WorkFileName, "an earlier paste that never built");
+    p.writer.failName = std::string("/") + WorkFileName;
+    EXPECT_EQ(PasteConvertedTable(p.files, p.season, p.host, p.settings, p.baseTeam, table()), 0);
+    EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "ファイルに書き込めません" });
+    EXPECT_EQ(p.notifier.messages[0].caption, p.dir.folder() + WorkFileName);
+    EXPECT_FALSE(p.dir.exists("2026VK.VKG")) << "the work file does not hold this paste";
+    EXPECT_EQ(p.dir.read(WorkFileName), "an earlier paste that never built");
+    EXPECT_FALSE(p.season.empty());
+}
+
+TEST(DataFiles, FailedEmptyingOfTheWorkFileKeepsTheCompleteSeasonFile)
+{
+    Program p;
+    p.writer.failAt = 3; // work file, season file, then the emptying
+    const std::string text = table();
+    PasteConvertedTable(p.files, p.season, p.host, p.settings, p.baseTeam, text);
+    EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "ファイルに書き込めません" });
+    EXPECT_EQ(p.dir.read("2026VK.VKG"), text);
+    EXPECT_EQ(p.dir.read(WorkFileName), text);
+    EXPECT_EQ(p.settings.ResultsFile, "2026VK.VKG");
+}
+
+TEST(DataFiles, StoreSeasonFileCreatesAMissingWorkFile)
+{
+    Program p;
+    EXPECT_EQ(StoreSeasonFile(p.files, p.host, p.settings, "2026"), 0);
+    EXPECT_EQ(p.dir.listing(), "TabelixWORK.VKG");
+    EXPECT_EQ(p.settings.ResultsFile, "");
+}
+
+TEST(DataFiles, LoadResultsFile)
+{
+    Program p;
+    p.season.TableText = "stale";
+    p.season.SeasonYear = "2025";
+    EXPECT_EQ(LoadResultsFile(p.files, p.season, p.host, "none.VKG"), -1);
+    EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "INP-OPEN出来ません" });
+    EXPECT_EQ(p.notifier.messages[0].caption, "none.VKG");
+    EXPECT_EQ(p.season.TableText, "");
+
+    p.dir.write("a.VKG", std::string("2026\tJ1\r\n\0tail", 15));
+    EXPECT_EQ(LoadResultsFile(p.files, p.season, p.host, "a.VKG"), 0);
+    EXPECT_EQ(p.season.TableText, "2026\tJ1\r\n") << "the text ends at a zero byte";
+    EXPECT_EQ(p.host.resultsFileLabel, "a.VKG");
+
+    EXPECT_EQ(LoadResultsFile(p.files, p.season, p.host, ""), -1) << "the folder itself is no results file";
+}
+
+TEST(DataFiles, OpenUsesOnlyTheFileNameInTheProgramFolder)
+{
+    Program p;
+    TempFolder elsewhere;
+    elsewhere.write("2019VK.VKG", table("2019"));
+    std::string line;
+    EXPECT_EQ(OpenResultsFile(p.files, p.season, p.host, p.settings, p.baseTeam, elsewhere.path("2019VK.VKG"), line), -1);
+    EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "INP-OPEN出来ません" });
+    EXPECT_TRUE(p.season.empty());
+    EXPECT_EQ(p.settings.ResultsFile, "2019VK.VKG");
+    EXPECT_EQ(p.baseTeam, "Non");
+
+    p.dir.write("2019VK.VKG", table("2019"));
+    EXPECT_EQ(OpenResultsFile(p.files, p.season, p.host, p.settings, p.baseTeam, elsewhere.path("2019VK.VKG"), line), 0);
+    EXPECT_EQ(p.season.TeamL.size(), 2u);
+    EXPECT_EQ(toUtf8(line), "  読込ファイル2019VK.VKG");
+    EXPECT_EQ(p.host.resultsFileLabel, "2019VK.VKG");
+}
+
+TEST(DataFiles, CategoryReloadReadsTheFileAgain)
+{
+    Program p;
+    p.dir.write("2026VK.VKG", table());
+    p.settings.ResultsFile = "2026VK.VKG";
+    ASSERT_EQ(ReloadCategory(p.files, p.season, p.host, p.settings, p.baseTeam), 0);
+    EXPECT_EQ(p.season.TeamL.size(), 2u);
+    p.host.category = "J2";
+    p.baseTeam = toCp932("北浜");
+    ASSERT_EQ(ReloadCategory(p.files, p.season, p.host, p.settings, p.baseTeam), 0);
+    EXPECT_EQ(p.baseTeam, "Non");
+    ASSERT_EQ(p.season.TeamL.size(), 2u);
+    EXPECT_EQ(toUtf8(p.season.TeamL[0]->Name) + toUtf8(p.season.TeamL[1]->Name), "西原東野");
+}
+
+TEST(DataFiles, DatedCopy)
+{
+    Program p;
+    p.dir.write("2026VK.VKG", table());
+    p.settings.ResultsFile = "2026VK.VKG";
+    std::string line;
+    ASSERT_EQ(SaveDatedCopy(p.files, p.settings, "2026", "20260315", line), 0);
+    EXPECT_EQ(p.dir.read("2026VK_20260315.VKG"), table());
+    EXPECT_EQ(toUtf8(line), "  出力ファイル名： " + p.dir.folder() + "2026VK_20260315.VKG");
+
+    p.writer.failAt = 2;
+    EXPECT_EQ(SaveDatedCopy(p.files, p.settings, "2026", "20260316", line), -1);
+    EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "ファイルに書き込めません" });
+    EXPECT_EQ(p.notifier.messages[0].caption, p.dir.folder() + "2026VK_20260316.VKG");
+
+    p.settings.ResultsFile = "gone.VKG";
+    EXPECT_EQ(SaveDatedCopy(p.files, p.settings, "2026", "20260317", line), -1);
+    EXPECT_EQ(p.messageTexts().back(), "INP-OPEN出来ません");
+    EXPECT_EQ(p.dir.listing(), "2026VK.VKG 2026VK_20260315.VKG");
+}
+
+TEST(DataFiles, ReadOnlyFolderFailsSafely)
+{
+    Program p;
+    AtomicFileWriter real;
+    DataFolder files { p.dir.folder(), real, p.notifier };
+    p.dir.write("2026VK.VKG", "stored before");
+    std::filesystem::permissions(p.dir.folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (real.writeFile(p.dir.path("probe"), "x")) {
+        std::filesystem::permissions(p.dir.folder(), std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "this user can write into read-only folders";
+    }
+    PasteConvertedTable(files, p.season, p.host, p.settings, p.baseTeam, table());
+    std::filesystem::permissions(p.dir.folder(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "ファイルに書き込めません" });
+    EXPECT_EQ(p.dir.read("2026VK.VKG"), "stored before");
+    EXPECT_EQ(p.dir.listing(), "2026VK.VKG");
+}
+
+TEST(DataFiles, RealPasteStoresTheSeasonFileByteForByte)
+{
+    const std::string data = TABELIX_SHARED_DATA;
+    std::string paste, expected;
+    if (!readWholeFile(data + "/paste-2019.txt", paste) || !readWholeFile(data + "/2019VK.VKG", expected))
+        GTEST_SKIP() << "no real data";
+    Program p;
+    ASSERT_EQ(PasteConvertedTable(p.files, p.season, p.host, p.settings, p.baseTeam, pasteTextFromUtf8(paste)), 0);
+    EXPECT_TRUE(p.dir.read("2019VK.VKG") == expected) << "the stored season file differs from 2019VK.VKG";
+    EXPECT_EQ(p.season.TeamL.size(), 18u);
+}
+
+} // namespace
+} // namespace tabelix

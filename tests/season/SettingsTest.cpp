@@ -1,0 +1,190 @@
+#include "Settings.h"
+
+#include "Cp932.h"
+#include "FailingFileWriter.h"
+#include "RecordingNotifier.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace tabelix {
+namespace {
+
+using test::FailingFileWriter;
+using test::RecordingNotifier;
+using test::TempFolder;
+
+Settings readFrom(const std::string& fileText, RecordingNotifier& notifier)
+{
+    TempFolder dir;
+    dir.write(SettingsFileName, fileText);
+    Settings s;
+    s.FontDelta = 5;
+    EXPECT_EQ(ReadSettings(dir.folder(), s, notifier), 0);
+    return s;
+}
+
+TEST(Settings, MissingFileShowsThePathAndKeepsTheDefaults)
+{
+    TempFolder dir;
+    RecordingNotifier notifier;
+    Settings s;
+    s.ResultsFile = "stale";
+    EXPECT_EQ(ReadSettings(dir.folder(), s, notifier), -1);
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text, jp("OPEN不可"));
+    EXPECT_EQ(notifier.messages[0].caption, dir.folder() + "Tabelix2026.ini");
+    EXPECT_EQ(s.ResultsFile, "");
+    EXPECT_EQ(s.InitialView, 10);
+    EXPECT_EQ(s.FontSize, 0);
+    EXPECT_EQ(s.fontPoints(), Settings::DesignFontPoints);
+}
+
+TEST(Settings, ReadsEveryKeyInAnyCaseAndOrder)
+{
+    RecordingNotifier notifier;
+    const std::string team = jp("横浜FM");
+    Settings s = readFrom("sw=30\r\nfile=2026VK.VKG\r\nWEB=https://example.org/a?b=1\r\nCbox=2\r\n"
+                          "team=" + team + "\r\nfont=11\r\ncateg=1\r\nnote=ignored\r\n",
+                          notifier);
+    EXPECT_TRUE(notifier.messages.empty());
+    EXPECT_EQ(s.ResultsFile, "2026VK.VKG");
+    EXPECT_EQ(s.WebAddress, "https://example.org/a?b=1");
+    EXPECT_EQ(s.LayoutIndex, 2);
+    EXPECT_EQ(s.BaseTeam, team);
+    EXPECT_EQ(s.FontSize, 11);
+    EXPECT_EQ(s.Categ, 1);
+    EXPECT_EQ(s.InitialView, 30);
+    EXPECT_EQ(s.FontDelta, 0) << "a pending font change never survives a start";
+}
+
+TEST(Settings, OnlySwGivenStartsWithViewAndDefaults)
+{
+    RecordingNotifier notifier;
+    Settings s = readFrom("SW=50\n", notifier);
+    EXPECT_EQ(s.InitialView, 50);
+    EXPECT_EQ(s.Categ, 0);
+    EXPECT_EQ(s.ResultsFile, "");
+    EXPECT_EQ(s.fontPoints(), 9);
+}
+
+TEST(Settings, NumbersAndRanges)
+{
+    struct Case {
+        const char* line;
+        int layout, font, categ, view;
+    };
+    const Case cases[] = {
+        { "CBOX=1", 1, 0, 0, 10 },
+        { "CBOX=3", 0, 0, 0, 10 },
+        { "CBOX=-1", 0, 0, 0, 10 },
+        { "Categ=2", 0, 0, 2, 10 },
+        { "Categ=7", 0, 0, 0, 10 },
+        { "Font=6", 0, 6, 0, 10 },
+        { "Font=72", 0, 72, 0, 10 },
+        { "Font=5", 0, 0, 0, 10 },
+        { "Font=73", 0, 0, 0, 10 },
+        { "Font=abc", 0, 0, 0, 10 },
+        { "Font= +12pt", 0, 12, 0, 10 },
+        { "Font=99999999999999", 0, 0, 0, 10 },
+        { "SW=", 0, 0, 0, 0 },
+        { "SW=41x", 0, 0, 0, 41 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        RecordingNotifier notifier;
+        Settings s = readFrom(std::string(c.line) + "\r\n", notifier);
+        EXPECT_EQ(s.LayoutIndex, c.layout);
+        EXPECT_EQ(s.FontSize, c.font);
+        EXPECT_EQ(s.Categ, c.categ);
+        EXPECT_EQ(s.InitialView, c.view);
+    }
+}
+
+TEST(Settings, ResultsFileIsReducedToItsName)
+{
+    const std::string hyo = jp("表"); // 0x95 0x5C: its second byte looks like '\'
+    const std::pair<std::string, std::string> cases[] = {
+        { "2019VK.VKG", "2019VK.VKG" },
+        { "../../etc/passwd", "passwd" },
+        { "/tmp/x/2019VK.VKG", "2019VK.VKG" },
+        { "C:\\data\\2019VK.VKG", "2019VK.VKG" },
+        { hyo + ".VKG", hyo + ".VKG" },
+        { "..", "" },
+        { "dir/", "" },
+    };
+    for (const auto& [value, name] : cases) {
+        SCOPED_TRACE(value);
+        RecordingNotifier notifier;
+        EXPECT_EQ(readFrom("FILE=" + value + "\r\n", notifier).ResultsFile, name);
+    }
+}
+
+TEST(Settings, LaterLineWinsAndLongLinesArriveInPieces)
+{
+    RecordingNotifier notifier;
+    // 4 + 194 bytes fill one piece of 198; the rest of the line is a line of its own.
+    const std::string web(194, 'w');
+    Settings s = readFrom("SW=20\r\nWeb=" + web + "SW=30\r\nTeam=A\nTeam=B", notifier);
+    EXPECT_EQ(s.WebAddress, web);
+    EXPECT_EQ(s.InitialView, 30);
+    EXPECT_EQ(s.BaseTeam, "B") << "a last line without line end is read too";
+}
+
+TEST(Settings, WritesTheSevenLinesWithTheFontChange)
+{
+    TempFolder dir;
+    RecordingNotifier notifier;
+    FailingFileWriter writer;
+    Settings s;
+    s.ResultsFile = "2026VK.VKG";
+    s.WebAddress = "https://example.org/";
+    s.LayoutIndex = 1;
+    s.BaseTeam = "Non";
+    s.FontSize = 9;
+    s.FontDelta = 2;
+    s.Categ = 1;
+    s.InitialView = 30;
+    ASSERT_EQ(WriteSettings(dir.folder(), s, writer, notifier), 0);
+    EXPECT_EQ(dir.read(SettingsFileName), "FILE=2026VK.VKG\r\nWeb=https://example.org/\r\nCBOX=1\r\nTeam=Non\r\n"
+                                          "Font=11\r\nCateg=1\r\nSW=30\r\n");
+
+    Settings back;
+    ASSERT_EQ(ReadSettings(dir.folder(), back, notifier), 0);
+    EXPECT_EQ(back.ResultsFile, s.ResultsFile);
+    EXPECT_EQ(back.WebAddress, s.WebAddress);
+    EXPECT_EQ(back.BaseTeam, s.BaseTeam);
+    EXPECT_EQ(back.FontSize, 11);
+    EXPECT_EQ(back.InitialView, 30);
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST(Settings, WrittenFontStaysInTheReadableRange)
+{
+    const struct {
+        int size, delta, written;
+    } cases[] = { { 0, 0, 9 }, { 0, 2, 11 }, { 72, 1, 72 }, { 6, -3, 6 } };
+    for (const auto& c : cases) {
+        Settings s;
+        s.FontSize = c.size;
+        s.FontDelta = c.delta;
+        EXPECT_EQ(s.fontSizeToWrite(), c.written) << c.size << " " << c.delta;
+    }
+}
+
+TEST(Settings, AFailedWriteIsShownAndKeepsTheOldFile)
+{
+    TempFolder dir;
+    dir.write(SettingsFileName, "FILE=old.VKG\r\n");
+    RecordingNotifier notifier;
+    FailingFileWriter writer;
+    writer.failAt = 1;
+    EXPECT_EQ(WriteSettings(dir.folder(), Settings {}, writer, notifier), -1);
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text, jp("OPEN不可"));
+    EXPECT_EQ(notifier.messages[0].caption, dir.folder() + "Tabelix2026.ini");
+    EXPECT_EQ(dir.read(SettingsFileName), "FILE=old.VKG\r\n");
+}
+
+} // namespace
+} // namespace tabelix
