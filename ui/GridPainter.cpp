@@ -1,0 +1,115 @@
+#include "GridPainter.h"
+
+#include "QtCanvas.h"
+
+#include <QPainter>
+
+namespace tabelix {
+
+namespace {
+
+template <typename SizeOf>
+std::vector<GridSpan> layoutSpans(int first, int last, int start, int limit, SizeOf sizeOf)
+{
+    std::vector<GridSpan> spans;
+    int pos = start;
+    for (int i = first; i < last && pos < limit; ++i) {
+        const int size = sizeOf(i);
+        if (size <= 0)
+            continue;
+        spans.push_back({ i, pos, size });
+        pos += size + 1;
+    }
+    return spans;
+}
+
+int fullLength(int count, auto sizeOf)
+{
+    int length = 0;
+    for (int i = 0; i < count; ++i) {
+        const int size = sizeOf(i);
+        if (size > 0)
+            length += size + 1;
+    }
+    return length;
+}
+
+bool inSelection(const GridSelection& s, int c, int r)
+{
+    return c >= s.Left && c <= s.Right && r >= s.Top && r <= s.Bottom;
+}
+
+} // namespace
+
+std::vector<GridSpan> layoutColumns(const GridModel& model, int first, int last, int start, int limit)
+{
+    return layoutSpans(first, last, start, limit, [&](int c) { return model.colWidth(c); });
+}
+
+std::vector<GridSpan> layoutRows(const GridModel& model, int first, int last, int start, int limit)
+{
+    return layoutSpans(first, last, start, limit, [&](int r) { return model.rowHeight(r); });
+}
+
+int fullGridWidth(const GridModel& model)
+{
+    return fullLength(model.colCount(), [&](int c) { return model.colWidth(c); });
+}
+
+int fullGridHeight(const GridModel& model)
+{
+    return fullLength(model.rowCount(), [&](int r) { return model.rowHeight(r); });
+}
+
+void paintDefaultCell(const GridModel& model, int c, int r, const Rect& rect, Canvas& canvas, bool focused)
+{
+    const bool fixed = c < model.fixedCols() || r < GridModel::fixedRows();
+    const bool current = c == model.currentCol() && r == model.currentRow();
+    if (fixed) {
+        canvas.setBrushColor(Colors::clBtnFace);
+        canvas.setFontColor(Colors::clWindowText);
+    } else if (inSelection(model.selection(), c, r) && !(current && focused)) {
+        canvas.setBrushColor(Colors::clHighlight);
+        canvas.setFontColor(Colors::clHighlightText);
+    } else {
+        canvas.setBrushColor(Colors::clWindow);
+        canvas.setFontColor(Colors::clWindowText);
+    }
+    canvas.textRect(rect, rect.Left + 2, rect.Top + 2, model.cell(c, r));
+}
+
+void paintGridCells(QPainter& painter, const QFont& font, Cp932TextCache& cache, const GridModel& model,
+                    const std::vector<GridSpan>& cols, const std::vector<GridSpan>& rows,
+                    const CellPainter& cellPainter, bool focused)
+{
+    if (cols.empty() || rows.empty())
+        return;
+    const int fixedCols = model.fixedCols();
+    const QColor fixedLine = toQColor(FixedLineColor);
+    const QColor normalLine = toQColor(NormalLineColor);
+
+    // The line after each cell, right and below, in the colour of its part.
+    for (const GridSpan& row : rows) {
+        for (const GridSpan& col : cols) {
+            const bool fixed = col.index < fixedCols || row.index < GridModel::fixedRows();
+            const QColor& color = fixed ? fixedLine : normalLine;
+            painter.fillRect(QRect(col.end(), row.start, 1, row.size + 1), color);
+            painter.fillRect(QRect(col.start, row.end(), col.size + 1, 1), color);
+        }
+    }
+
+    QtCanvas canvas(painter, font, cache);
+    canvas.setPenWidth(1);
+    for (const GridSpan& row : rows) {
+        for (const GridSpan& col : cols) {
+            const Rect rect { col.start, row.start, col.end(), row.end() };
+            canvas.beginCell();
+            if (cellPainter)
+                cellPainter(col.index, row.index, rect, canvas);
+            else
+                paintDefaultCell(model, col.index, row.index, rect, canvas, focused);
+        }
+    }
+}
+
+} // namespace tabelix

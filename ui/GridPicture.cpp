@@ -1,0 +1,70 @@
+#include "GridPicture.h"
+
+#include "AtomicFile.h"
+#include "QtCanvas.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tabelix {
+
+QImage renderGridPicture(const GridModel& model, const QFont& font, const CellPainter& cellPainter,
+                         qreal devicePixelRatio)
+{
+    const int width = std::max(fullGridWidth(model), 1);
+    const int height = std::max(fullGridHeight(model), 1);
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QImage picture(QSize(qRound(width * ratio), qRound(height * ratio)), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(toQColor(Colors::clWindow));
+
+    QPainter painter(&picture);
+    Cp932TextCache cache;
+    const auto cols = layoutColumns(model, 0, model.colCount(), 0, width);
+    const auto rows = layoutRows(model, 0, model.rowCount(), 0, height);
+    paintGridCells(painter, font, cache, model, cols, rows, cellPainter, false);
+    painter.end();
+    return picture;
+}
+
+bool saveGridPicture(const QImage& picture, PictureFormat format, const std::string& path, FileWriter& writer,
+                     std::string& error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter encoder(&buffer, format == PictureFormat::Jpeg ? "jpg" : "png");
+    if (format == PictureFormat::Jpeg)
+        encoder.setQuality(90);
+    if (!encoder.write(picture)) {
+        error = "cannot encode the picture: " + encoder.errorString().toStdString();
+        return false;
+    }
+    if (!writer.writeFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+void ensureGuiApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tabelix";
+    static char* argv[] = { name, nullptr };
+    // Kept until the process ends: tearing Qt down among the other static
+    // objects at exit gains nothing.
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    Q_UNUSED(app);
+}
+
+} // namespace tabelix

@@ -1,0 +1,182 @@
+#include "QtCanvas.h"
+
+#include "Cp932.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tabelix {
+
+namespace {
+
+// A grid shows a few thousand different texts at most; past that the cache
+// starts over rather than grow without end.
+constexpr size_t MaxCachedTexts = 20000;
+
+QFont boldOf(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+QRect toQRect(const Rect& rect)
+{
+    return QRect(rect.Left, rect.Top, std::max(rect.width(), 0), std::max(rect.height(), 0));
+}
+
+} // namespace
+
+const QString& Cp932TextCache::get(const std::string& cp932)
+{
+    auto found = m_texts.find(cp932);
+    if (found != m_texts.end())
+        return found->second;
+    if (m_texts.size() >= MaxCachedTexts)
+        m_texts.clear();
+    const std::u16string utf16 = toUtf16(cp932);
+    QString text = QString::fromUtf16(utf16.data(), static_cast<qsizetype>(utf16.size()));
+    return m_texts.emplace(cp932, std::move(text)).first->second;
+}
+
+QColor toQColor(Color color)
+{
+    return QColor(colorRed(color), colorGreen(color), colorBlue(color));
+}
+
+QtTextMeasurer::QtTextMeasurer(const QFont& font)
+    : m_metrics(font)
+{
+}
+
+int QtTextMeasurer::textWidth(const std::string& text) const
+{
+    return text.empty() ? 0 : m_metrics.horizontalAdvance(m_cache.get(text));
+}
+
+int QtTextMeasurer::textHeight(const std::string&) const
+{
+    return m_metrics.height();
+}
+
+QtCanvas::QtCanvas(QPainter& painter, const QFont& font, Cp932TextCache& cache)
+    : m_painter(painter)
+    , m_font(font)
+    , m_boldFont(boldOf(font))
+    , m_metrics(font, painter.device())
+    , m_boldMetrics(m_boldFont, painter.device())
+    , m_cache(cache)
+    , m_brush(Colors::clWindow)
+    , m_fontColor(Colors::clWindowText)
+    , m_pen(Colors::clBlack)
+{
+}
+
+void QtCanvas::beginCell()
+{
+    m_fontColor = Colors::clWindowText;
+    if (m_bold) {
+        m_bold = false;
+        m_fontSet = false;
+    }
+}
+
+void QtCanvas::setFontBold(bool bold)
+{
+    if (bold != m_bold) {
+        m_bold = bold;
+        m_fontSet = false;
+    }
+}
+
+void QtCanvas::useFont()
+{
+    if (!m_fontSet) {
+        m_painter.setFont(m_bold ? m_boldFont : m_font);
+        m_fontSet = true;
+    }
+    m_painter.setPen(toQColor(m_fontColor));
+}
+
+void QtCanvas::fillRect(const Rect& rect)
+{
+    if (rect.width() > 0 && rect.height() > 0)
+        m_painter.fillRect(toQRect(rect), toQColor(m_brush));
+}
+
+void QtCanvas::textRect(const Rect& rect, int x, int y, const std::string& text)
+{
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
+    const QRect box = toQRect(rect);
+    m_painter.fillRect(box, toQColor(m_brush));
+    if (text.empty())
+        return;
+    useFont();
+    m_painter.setClipRect(box);
+    // (x, y) is the top of the text line, as on the classic canvas.
+    m_painter.drawText(QPoint(x, y + metrics().ascent()), m_cache.get(text));
+    m_painter.setClipping(false);
+}
+
+void QtCanvas::drawMultiLine(const Rect& rect, const std::string& text)
+{
+    if (rect.width() <= 0 || rect.height() <= 0 || text.empty())
+        return;
+    useFont();
+    m_painter.setClipRect(toQRect(rect));
+    const int lineHeight = metrics().height();
+    int y = rect.Top + metrics().ascent();
+    size_t start = 0;
+    while (start <= text.size() && y - metrics().ascent() < rect.Bottom) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        size_t stop = end;
+        if (stop > start && text[stop - 1] == '\r')
+            --stop;
+        if (stop > start)
+            m_painter.drawText(QPoint(rect.Left, y), m_cache.get(text.substr(start, stop - start)));
+        y += lineHeight;
+        start = end + 1;
+    }
+    m_painter.setClipping(false);
+}
+
+void QtCanvas::line(int x1, int y1, int x2, int y2)
+{
+    const int width = std::max(m_penWidth, 1);
+    const QColor color = toQColor(m_pen);
+    // The end point is not drawn, and a wide pen spreads to both sides.
+    if (x1 == x2) {
+        const int top = y2 >= y1 ? y1 : y2 + 1;
+        const int bottom = y2 >= y1 ? y2 : y1 + 1;
+        if (bottom > top)
+            m_painter.fillRect(QRect(x1 - width / 2, top, width, bottom - top), color);
+        return;
+    }
+    if (y1 == y2) {
+        const int left = x2 >= x1 ? x1 : x2 + 1;
+        const int right = x2 >= x1 ? x2 : x1 + 1;
+        if (right > left)
+            m_painter.fillRect(QRect(left, y1 - width / 2, right - left, width), color);
+        return;
+    }
+    QPen pen(color);
+    pen.setWidth(width);
+    pen.setCapStyle(Qt::FlatCap);
+    m_painter.setPen(pen);
+    m_painter.drawLine(x1, y1, x2, y2);
+}
+
+int QtCanvas::textWidth(const std::string& text) const
+{
+    return text.empty() ? 0 : metrics().horizontalAdvance(m_cache.get(text));
+}
+
+int QtCanvas::textHeight(const std::string&) const
+{
+    return metrics().height();
+}
+
+} // namespace tabelix

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
+
+#include <string>
+#include <unordered_map>
+
+class QPainter;
+
+namespace tabelix {
+
+// Code page 932 texts converted for Qt, kept between paints: a grid repaints
+// the same few hundred texts over and over.
+class Cp932TextCache {
+public:
+    const QString& get(const std::string& cp932);
+    void clear() { m_texts.clear(); }
+
+private:
+    std::unordered_map<std::string, QString> m_texts;
+};
+
+// 0x00BBGGRR to a Qt colour.
+QColor toQColor(Color color);
+
+// Text extents in a font, for the fillers that size columns by their texts.
+class QtTextMeasurer : public TextMeasurer {
+public:
+    explicit QtTextMeasurer(const QFont& font);
+
+    int textWidth(const std::string& text) const override;
+    int textHeight(const std::string& text) const override;
+
+private:
+    QFontMetrics m_metrics;
+    mutable Cp932TextCache m_cache;
+};
+
+// The drawing rules' canvas on a QPainter. Pen and brush last across cells as
+// on the classic canvas; the font goes back to the grid font at each cell.
+class QtCanvas : public Canvas {
+public:
+    QtCanvas(QPainter& painter, const QFont& font, Cp932TextCache& cache);
+
+    // Called before each cell: the grid font, not bold, in the window text colour.
+    void beginCell();
+
+    void setBrushColor(Color color) override { m_brush = color; }
+    Color brushColor() const override { return m_brush; }
+    void setFontColor(Color color) override { m_fontColor = color; }
+    void setFontBold(bool bold) override;
+    void setPenColor(Color color) override { m_pen = color; }
+    void setPenWidth(int width) override { m_penWidth = width; }
+
+    void fillRect(const Rect& rect) override;
+    void textRect(const Rect& rect, int x, int y, const std::string& text) override;
+    void drawMultiLine(const Rect& rect, const std::string& text) override;
+    void line(int x1, int y1, int x2, int y2) override;
+
+    int textWidth(const std::string& text) const override;
+    int textHeight(const std::string& text) const override;
+
+    Color penColor() const { return m_pen; }
+    int penWidth() const { return m_penWidth; }
+
+private:
+    const QFontMetrics& metrics() const { return m_bold ? m_boldMetrics : m_metrics; }
+    void useFont();
+
+    QPainter& m_painter;
+    QFont m_font;
+    QFont m_boldFont;
+    QFontMetrics m_metrics;
+    QFontMetrics m_boldMetrics;
+    Cp932TextCache& m_cache;
+    Color m_brush;
+    Color m_fontColor;
+    Color m_pen;
+    int m_penWidth = 1;
+    bool m_bold = false;
+    bool m_fontSet = false;
+};
+
+} // namespace tabelix
