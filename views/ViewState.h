@@ -2,6 +2,7 @@
 
 #include "Color.h"
 #include "GridModel.h"
+#include "TeamMatchList.h"
 
 #include <array>
 #include <string>
@@ -40,6 +41,11 @@ struct ViewState {
     bool Edit1FocusRequested = false; // view 30 asks for the keyboard focus
     std::string Lseason;              // season label, "%s年"
     std::string Lflnm;                // name of the loaded results file
+    Color SubP1Color = Colors::ActiveTitleColor; // title bar of grid 1
+    Color SubP2Color = Colors::clBtnFace;        // title bar of grid 2
+
+    // The team match list (BuildTeamMatchList), owned by the window.
+    TeamMatchList TeamMatches;
 
     GridModel& curGrid() { return Grid[CurGrid]; }
     LabelState& titleLabel(int grid) { return grid == 2 ? Label102 : Label101; }

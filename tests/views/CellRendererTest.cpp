@@ -1,0 +1,144 @@
+#include "DrawHelpers.h"
+#include "SmallSeason.h"
+
+#include <gtest/gtest.h>
+
+namespace tabelix::test {
+namespace {
+
+using Op = RecordingCanvas::Op;
+
+struct Line {
+    int x1, y1, x2, y2;
+    Color pen;
+    int width;
+    bool operator==(const Line&) const = default;
+};
+
+std::vector<Line> linesOf(const RecordingCanvas& canvas)
+{
+    std::vector<Line> out;
+    for (const auto& l : canvas.lines())
+        out.push_back({ l.x1, l.y1, l.x2, l.y2, l.pen, l.penWidth });
+    return out;
+}
+
+TEST(CellRenderer, PlatformDrawingComesFirstThenTheProgramRepaintsFromColumnOne)
+{
+    ViewFixture f(10);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    f.grid().setCurrentCell(3, 2);
+    f.grid().setSelection({ 2, 1, 4, 2 });
+
+    RecordingCanvas fixed = drawCell(f, 0, 1);
+    ASSERT_EQ(fixed.calls.size(), 1u);
+    EXPECT_EQ(fixed.calls[0].brush, Colors::clBtnFace);
+    EXPECT_EQ(fixed.calls[0].x, 2);
+    EXPECT_EQ(fixed.calls[0].text, "01 Delta");
+
+    // A selected cell gets the selection colour from the platform, then the
+    // window colour from the program.
+    RecordingCanvas selected = drawCell(f, 4, 1);
+    const Rect rect = cellRect(f.grid(), 4, 1);
+    ASSERT_GE(selected.calls.size(), 2u);
+    EXPECT_EQ(selected.calls[0].brush, Colors::clHighlight);
+    EXPECT_EQ(selected.calls[0].font, Colors::clHighlightText);
+    EXPECT_EQ(selected.calls[1].brush, Colors::clWindow);
+    EXPECT_EQ(selected.calls[1].font, Colors::clBlack);
+    EXPECT_EQ(selected.calls[1].x, rect.Left);
+    EXPECT_EQ(selected.lastText()->brush, Colors::clWindow);
+
+    // The current cell is not in the selection colour.
+    EXPECT_EQ(drawCell(f, 3, 2).calls[0].brush, Colors::clWindow);
+}
+
+TEST(CellRenderer, StandingsHeadersLeftAlignedUpToPointsThenCentred)
+{
+    ViewFixture f(10);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    const int w = f.grid().colWidth(4);   // 6u = 48
+    struct Case {
+        int c, r;
+        TextPlace place;
+    };
+    const Case cases[] = {
+        { 0, 0, { 2, 2, Colors::clBtnFace } },                          // "順.Team"
+        { 2, 0, { 0, 2, Colors::clWindow } },                           // "Gm数"
+        { 3, 0, { 0, 2, Colors::clWindow } },                           // "勝点"
+        { 4, 0, { (w - 4 * 8) / 2, 2, Colors::clWindow } },             // "得点"
+        { 6, 0, { (w - 2 * 8) / 2, 2, Colors::clWindow } },             // "差"
+        { 2, 1, { (w - 8) / 2, 2, Colors::clWindow } },                 // "2"
+        { 6, 4, { (w - 2 * 8) / 2, 2, Colors::clWindow } },             // "-3"
+        { 0, 1, { 2, 2, Colors::clBtnFace } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(finalText(f, c.c, c.r), c.place) << c.c << "," << c.r;
+}
+
+TEST(CellRenderer, StandingsThickBlueLinesAfterColumnsThreeAndSix)
+{
+    ViewFixture f(10);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    for (int r : { 0, 2 }) {
+        for (int c = 0; c < 10; ++c) {
+            const Rect rect = cellRect(f.grid(), c, r);
+            std::vector<Line> want;
+            if (c == 3 || c == 6)
+                want.push_back({ rect.Right, rect.Top, rect.Right, rect.Bottom + 1, Colors::clBlue, 3 });
+            if (c == 2 && r >= 1)   // the first scrolling column of a data row
+                want.push_back({ rect.Left, rect.Top, rect.Left, rect.Bottom + 1, Colors::FixedEdgeColor, 1 });
+            EXPECT_EQ(linesOf(drawCell(f, c, r)), want) << c << "," << r;
+        }
+    }
+}
+
+TEST(CellRenderer, MarkedRowIsColouredInEveryColumnButNotInMatchdayResults)
+{
+    ViewFixture f(12);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    f.grid().setCell(1, 3, "1");
+    const int w = f.grid().colWidth(4);
+    EXPECT_EQ(finalText(f, 0, 3), (TextPlace { 2, 2, Colors::MarkedRowColor }));
+    EXPECT_EQ(finalText(f, 1, 3), (TextPlace { 2, 2, Colors::MarkedRowColor }));
+    // The running totals stay centred on the marked colour.
+    EXPECT_EQ(finalText(f, 4, 3), (TextPlace { (w - 8) / 2, 2, Colors::MarkedRowColor }));
+    EXPECT_EQ(finalText(f, 4, 2), (TextPlace { (w - 8) / 2, 2, Colors::clWindow }));
+
+    f.state.GridView[1] = 30;
+    EXPECT_EQ(finalText(f, 0, 3).brush, Colors::clBtnFace);
+    EXPECT_EQ(finalText(f, 1, 3).brush, Colors::clWindow);
+}
+
+TEST(CellRenderer, GridWithoutViewUsesCommonLayerAndCentringOnly)
+{
+    ViewFixture f(0);
+    GridModel& g = f.grid();
+    g.setColCount(6);
+    g.setRowCount(3);
+    g.setCell(3, 0, "ab");
+    g.setCell(4, 0, "ab");
+    g.setCell(1, 1, "x");
+    g.setCell(2, 1, "x");
+    const int w = g.colWidth(0);
+    EXPECT_EQ(finalText(f, 3, 0), (TextPlace { 0, 2, Colors::clWindow }));
+    EXPECT_EQ(finalText(f, 4, 0), (TextPlace { (w - 16) / 2, 2, Colors::clWindow }));
+    EXPECT_EQ(finalText(f, 1, 1), (TextPlace { 0, 2, Colors::clWindow }));
+    EXPECT_EQ(finalText(f, 2, 1), (TextPlace { (w - 8) / 2, 2, Colors::clWindow }));
+    // Only the fixed-edge line, at the first scrolling column.
+    EXPECT_EQ(linesOf(drawCell(f, 1, 1)).size(), 1u);
+    EXPECT_TRUE(linesOf(drawCell(f, 2, 1)).empty());
+}
+
+TEST(CellRenderer, DrawEventMakesItsGridAndViewCurrent)
+{
+    ViewFixture f(10);
+    f.state.GridView[2] = 20;
+    f.state.CurGrid = 1;
+    f.state.CurView = 10;
+    drawCell(f, 0, 0, 2);
+    EXPECT_EQ(f.state.CurGrid, 2);
+    EXPECT_EQ(f.state.CurView, 20);
+}
+
+} // namespace
+} // namespace tabelix::test

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "BuildSeason.h"
+#include "Cp932.h"
+#include "FixedWidthMeasurer.h"
+#include "RecordingNotifier.h"
+#include "Season.h"
+#include "ViewContext.h"
+#include "ViewHost.h"
+#include "ViewProtocol.h"
+#include "ViewState.h"
+#include "season/TableFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace tabelix::test {
+
+// A main window without a window: season, view state, notifier and a fixed
+// 8-pixel measurer, with the font unit u = 8. load() builds a table the way the
+// window does, which fills grid 1 through the redisplay.
+struct ViewFixture {
+    Season season;
+    ViewState state;
+    RecordingNotifier notifier;
+    FixedWidthMeasurer measurer;
+    ViewContext ctx { season, state, notifier, measurer };
+    ViewHost host { ctx, "J1" };
+
+    explicit ViewFixture(int view = 10)
+    {
+        state.GridView[1] = view;
+        state.CurView = view;
+    }
+
+    int load(const std::string& cp932Table, const char* category = "J1")
+    {
+        ClearSeason(season);
+        host.setCategory(category);
+        season.TableText = cp932Table;
+        return BuildSeason(season, host, notifier, {});
+    }
+
+    GridModel& grid(int n = 1) { return state.Grid[n]; }
+    // A cell as UTF-8, for readable expectations.
+    std::string cell(int c, int r, int n = 1) { return toUtf8(state.Grid[n].cell(c, r)); }
+    std::string mess() { return toUtf8(state.LabelMess.Text); }
+    std::string title(int n = 1) { return toUtf8(state.titleLabel(n).Text); }
+};
+
+// A J1 line of the usual columns with the given matchday, date, teams and score.
+inline std::string j1(int matchday, const char* date, const char* home, const char* score, const char* away,
+                      const char* kickOff = "14:00")
+{
+    const std::string md = "第" + std::to_string(matchday) + "節第1日";
+    return matchLine("2019", "J1", md.c_str(), date, home, score, away, "10,000", kickOff);
+}
+
+} // namespace tabelix::test

@@ -1,0 +1,188 @@
+#include "SmallSeason.h"
+#include "ViewCatalogue.h"
+
+#include <gtest/gtest.h>
+
+namespace tabelix::test {
+namespace {
+
+TEST(ViewProtocol, BuildFillsGridOneWithItsViewAndLeavesGridTwoInOneGridLayout)
+{
+    ViewFixture f(10);
+    f.grid(2).setCell(0, 0, "keep");
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    EXPECT_EQ(f.grid().rowCount(), 5);
+    EXPECT_EQ(f.cell(0, 1), "01 Delta");
+    EXPECT_EQ(f.title(1), "最新順位");
+    EXPECT_EQ(f.mess(), "  SW:10");
+
+    f.host.reDisp();
+    EXPECT_EQ(f.grid(2).cell(0, 0), "keep");
+    EXPECT_EQ(f.state.Label102.Text, "");
+}
+
+TEST(ViewProtocol, ReDispInTwoGridLayoutFillsBothAndRestoresTheActiveGrid)
+{
+    ViewFixture f(11);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    f.state.LayoutIndex = 1;
+    f.state.ActiveGrid = 2;
+    f.state.GridView[2] = 20;
+    f.host.reDisp();
+
+    EXPECT_EQ(f.title(1), "順位推移");
+    EXPECT_EQ(f.title(2), "勝敗一覧");
+    EXPECT_EQ(f.grid(2).rowCount(), 4);   // one row per matchday
+    EXPECT_EQ(f.state.ActiveGrid, 2);
+    EXPECT_EQ(f.state.CurView, 20);
+    EXPECT_EQ(f.state.SubP2Color, Colors::ActiveTitleColor);
+    EXPECT_EQ(f.state.SubP1Color, Colors::clBtnFace);
+}
+
+TEST(ViewProtocol, ShowViewStoresTheViewForTheActiveGridAndTitlesItsLabel)
+{
+    ViewFixture f(10);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    f.state.ActiveGrid = 2;
+    f.state.BaseTeam = "Delta";
+    ShowView(f.ctx, 12);
+
+    EXPECT_EQ(f.state.GridView[2], 12);
+    EXPECT_EQ(f.state.GridView[1], 10);
+    EXPECT_EQ(f.state.CurGrid, 2);
+    EXPECT_EQ(f.title(2), "勝点累計");
+    EXPECT_EQ(f.title(1), "最新順位");
+    EXPECT_EQ(toUtf8(f.state.LabelSeleTeam.Text), "基準チーム： Delta");
+    EXPECT_EQ(f.state.LabelMess.FontColor, Colors::clBlue);
+    EXPECT_EQ(f.state.LabelMess.FontSize, 10);
+    EXPECT_FALSE(f.state.Panel3Visible);
+    EXPECT_EQ(f.grid(2).defaultRowHeight(), 17);   // trunc(2.2 × 8)
+}
+
+TEST(ViewProtocol, ReservedViewShowsWorkingAndKeepsTheCells)
+{
+    ViewFixture f(10);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    const std::string before = f.grid().cell(0, 1);
+    ShowView(f.ctx, 52);
+    ASSERT_EQ(f.notifier.messages.size(), 1u);
+    EXPECT_EQ(f.notifier.messages[0].text, "Working");
+    EXPECT_EQ(f.notifier.messages[0].caption, "Working");
+    EXPECT_EQ(f.grid().cell(0, 1), before);
+    EXPECT_EQ(f.title(1), "最新順位");
+}
+
+TEST(ViewProtocol, ViewWithoutBlockGetsOnlyThePrologue)
+{
+    ViewFixture f(10);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    f.state.Panel3Visible = true;
+    ShowView(f.ctx, 80);
+    EXPECT_FALSE(f.state.Panel3Visible);
+    EXPECT_EQ(f.title(1), "最新順位");
+    EXPECT_EQ(f.cell(0, 1), "01 Delta");
+    EXPECT_EQ(f.state.GridView[1], 80);
+}
+
+TEST(ViewProtocol, TeamRowViewOnEmptySeasonIsTheHeaderRowAlone)
+{
+    ViewFixture f(10);
+    f.grid().setRowCount(8);
+    ShowView(f.ctx, 10);
+    EXPECT_EQ(f.grid().rowCount(), 1);
+    EXPECT_EQ(f.cell(0, 0), "順.Team");
+}
+
+TEST(ViewProtocol, FillTeamRowsWritesPositionNameMarkGamesPointsAndBlanksTheRest)
+{
+    ViewFixture f(10);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    f.grid().setCell(1, 2, "1");
+    f.grid().setCell(6, 2, "old");
+    f.state.CurGrid = 1;
+    FillTeamRows(f.ctx);
+    EXPECT_EQ(f.cell(0, 2), "02 Charlie");
+    EXPECT_EQ(f.cell(1, 2), "");
+    EXPECT_EQ(f.cell(2, 2), "1");
+    EXPECT_EQ(f.cell(3, 2), "3");
+    EXPECT_EQ(f.cell(6, 2), "");
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(f.season.TeamL[r - 1]->Rank[0], r);
+}
+
+TEST(ViewProtocol, TeamMatchListIsInOrderOfPlayWithOpenMatchesLast)
+{
+    ViewFixture f(10);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    struct Case {
+        const char* team;
+        std::vector<int> matchdays;
+    };
+    const Case cases[] = {
+        { "Bravo", { 1, 3, 2 } },   // matchday 3 was played before matchday 2
+        { "Charlie", { 2, 1 } },    // the open match of matchday 1 comes last; no match on 3
+        { "Alpha", { 1, 2 } },
+    };
+    for (const auto& c : cases) {
+        f.season.CurrentTeam = TeamPosition(f.season, c.team) - 1;
+        const TeamMatchList& list = BuildTeamMatchList(f.ctx);
+        std::vector<int> got;
+        for (const auto& e : list)
+            got.push_back(e.Matchday);
+        EXPECT_EQ(got, c.matchdays) << c.team;
+    }
+
+    f.season.CurrentTeam = TeamPosition(f.season, "Charlie") - 1;
+    const TeamMatchEntry& open = BuildTeamMatchList(f.ctx).back();
+    EXPECT_EQ(open.SortKey, "9999999999");
+    EXPECT_EQ(open.Date, "19/03/01");
+    EXPECT_EQ(open.HA, 'H');
+    EXPECT_EQ(open.Pts, -1);
+    EXPECT_EQ(open.GF, -1);
+    EXPECT_EQ(open.OppPos, 1);   // Delta
+    EXPECT_EQ(open.OwnPos, 2);
+}
+
+TEST(ViewProtocol, TeamPositionNeedsTheNameAndTheRankOrder)
+{
+    ViewFixture f(10);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    EXPECT_EQ(TeamPosition(f.season, "Alpha"), 3);
+    EXPECT_EQ(TeamPosition(f.season, "Echo"), -1);
+    EXPECT_EQ(TeamPosition(f.season, "Alph"), -1);
+
+    std::swap(f.season.TeamL[0], f.season.TeamL[3]);
+    EXPECT_EQ(TeamPosition(f.season, "Delta"), -1);
+    f.season.CurrentTeam = 1;
+    for (const auto& e : BuildTeamMatchList(f.ctx)) {
+        EXPECT_EQ(e.OwnPos, 2);              // Charlie still stands where its rank says
+        EXPECT_EQ(e.OppPos, -1);             // Bravo and Delta do not
+    }
+}
+
+TEST(ViewCatalogue, ListsEveryViewWithItsCommandAndMenuPlace)
+{
+    std::vector<int> views;
+    for (const auto& item : viewCatalogue())
+        views.push_back(item.view);
+    EXPECT_EQ(views, (std::vector<int> { 10, 11, 12, 13, 14, 15, 16, 20, 30, 40, 41, 50, 51, 52, 60, 61, 70, 90, 100, 101 }));
+
+    const CatalogueItem* seventy = findCatalogueItem(70);
+    ASSERT_NE(seventy, nullptr);
+    EXPECT_STREQ(seventy->menuItem, "N80");
+    EXPECT_STREQ(findCatalogueItem(40)->title, "基準チーム　勝敗");
+    EXPECT_STREQ(findCatalogueItem(101)->submenu, "入場者数");
+    EXPECT_EQ(findCatalogueItem(52)->caption, nullptr);
+    EXPECT_EQ(findCatalogueItem(80), nullptr);
+
+    for (int v : { 10, 11, 12, 13, 14, 15, 16, 20, 30, 52 })
+        EXPECT_NE(findViewEntry(v), nullptr) << v;
+    for (const auto& item : viewCatalogue()) {
+        if (const ViewEntry* e = findViewEntry(item.view); e && e->title) {
+            EXPECT_STREQ(e->title, item.title) << item.view;
+        }
+    }
+}
+
+} // namespace
+} // namespace tabelix::test

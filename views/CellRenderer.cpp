@@ -1,0 +1,116 @@
+#include "CellRenderer.h"
+
+#include "ViewCatalogue.h"
+
+namespace tabelix {
+
+namespace {
+
+bool inSelection(const GridModel& grid, int c, int r)
+{
+    const GridSelection& s = grid.selection();
+    return c >= s.Left && c <= s.Right && r >= s.Top && r <= s.Bottom;
+}
+
+// Views below 15 and a grid without a view: data from column 2 on and the
+// headers from column 4 on are centred.
+void drawLowViewRule(CellDrawContext& cell)
+{
+    if ((cell.c >= 2 && cell.r >= 1) || (cell.c >= 4 && cell.r == 0))
+        drawCentred(cell);
+}
+
+} // namespace
+
+void drawPlatformCell(const GridModel& grid, int c, int r, const Rect& rect, Canvas& canvas)
+{
+    const bool fixed = c < grid.fixedCols() || r < GridModel::fixedRows();
+    const bool current = c == grid.currentCol() && r == grid.currentRow();
+    if (fixed) {
+        canvas.setBrushColor(Colors::clBtnFace);
+        canvas.setFontColor(Colors::clWindowText);
+    } else if (inSelection(grid, c, r) && !current) {
+        canvas.setBrushColor(Colors::clHighlight);
+        canvas.setFontColor(Colors::clHighlightText);
+    } else {
+        canvas.setBrushColor(Colors::clWindow);
+        canvas.setFontColor(Colors::clWindowText);
+    }
+    canvas.textRect(rect, rect.Left + 2, rect.Top + 2, grid.cell(c, r));
+}
+
+void DrawGridCell(ViewContext& ctx, int c, int r, const Rect& rect, Canvas& canvas)
+{
+    const int view = ctx.state.CurView;
+    CellDrawContext cell { ctx, ctx.state.curGrid(), ctx.state.CurGrid, c, r, rect, canvas };
+
+    // Common layer, first part. From column 1 on the program repaints the cell,
+    // selection included, so selected cells look like all others.
+    if (c >= 1) {
+        canvas.setBrushColor(Colors::clWindow);
+        canvas.setFontColor(Colors::clBlack);
+        drawAt(cell, 0, 2);
+    }
+    if (view != 30 && cell.grid.cell(1, r) == "1") {
+        canvas.setBrushColor(Colors::MarkedRowColor);
+        drawAt(cell, 2, 2);
+    }
+
+    // The view's own rules, its separator lines included.
+    if (view < 15)
+        drawLowViewRule(cell);
+    if (const ViewEntry* entry = findViewEntry(view); entry && entry->draw)
+        entry->draw(cell);
+
+    // Common layer, last part: the left edge of the first scrolling column.
+    if (c == cell.grid.fixedCols() && r >= 1 && view != 30) {
+        canvas.setPenColor(Colors::FixedEdgeColor);
+        canvas.setPenWidth(1);
+        canvas.line(cell.rect.Left, cell.rect.Top, cell.rect.Left, cell.rect.Bottom + 1);
+    }
+}
+
+void drawGridCellForGrid(ViewContext& ctx, int gridNo, int c, int r, const Rect& rect, Canvas& canvas)
+{
+    const int g = gridNo == 2 ? 2 : 1;
+    ctx.state.CurGrid = g;
+    ctx.state.CurView = ctx.state.GridView[g];
+    drawPlatformCell(ctx.state.Grid[g], c, r, rect, canvas);
+    DrawGridCell(ctx, c, r, rect, canvas);
+}
+
+const std::string& cellText(const CellDrawContext& cell)
+{
+    return cell.grid.cell(cell.c, cell.r);
+}
+
+int columnWidth(const CellDrawContext& cell)
+{
+    return cell.grid.colWidth(cell.c);
+}
+
+void drawAt(CellDrawContext& cell, int dx, int dy)
+{
+    cell.canvas.textRect(cell.rect, cell.rect.Left + dx, cell.rect.Top + dy, cellText(cell));
+}
+
+void drawCentred(CellDrawContext& cell)
+{
+    const int dx = (columnWidth(cell) - cell.canvas.textWidth(cellText(cell))) / 2;
+    drawAt(cell, dx, 2);
+}
+
+void drawMultiLineCell(CellDrawContext& cell)
+{
+    cell.canvas.fillRect(cell.rect);
+    cell.canvas.drawMultiLine(cell.rect, cellText(cell));
+}
+
+void drawSeparator(CellDrawContext& cell, Color color, int width)
+{
+    cell.canvas.setPenColor(color);
+    cell.canvas.setPenWidth(width);
+    cell.canvas.line(cell.rect.Right, cell.rect.Top, cell.rect.Right, cell.rect.Bottom + 1);
+}
+
+} // namespace tabelix

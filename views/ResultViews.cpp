@@ -1,0 +1,232 @@
+#include "ResultViews.h"
+
+#include "CellRenderer.h"
+#include "Cp932.h"
+#include "Format.h"
+#include "ViewProtocol.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+namespace tabelix {
+
+namespace {
+
+// A value of a per-matchday vector, or the fallback where a shorter record
+// holds no entry.
+template <typename T>
+T at(const std::vector<T>& v, int m, T fallback)
+{
+    return m >= 0 && m < static_cast<int>(v.size()) ? v[m] : fallback;
+}
+
+const std::string& textAt(const std::vector<std::string>& v, int m)
+{
+    static const std::string empty;
+    return m >= 0 && m < static_cast<int>(v.size()) ? v[m] : empty;
+}
+
+// The C library's reading of a number: leading blanks and a sign, digits up to
+// the first other character, 0 without digits. Out-of-range values saturate.
+int readMatchday(const std::string& text)
+{
+    errno = 0;
+    const long v = std::strtol(text.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
+}
+
+void setupResultList(ViewContext& ctx)
+{
+    GridModel& g = ctx.grid();
+    g.setDefaultColWidth(unitWidth(ctx, 15));
+    g.setColWidth(0, unitWidth(ctx, 4));
+    g.setFixedCols(1);
+    g.setCell(0, 0, jp("節"));
+}
+
+void setupMatchdayResults(ViewContext& ctx)
+{
+    GridModel& g = ctx.grid();
+    g.setDefaultColWidth(unitWidth(ctx, 6));
+    g.setColWidth(0, unitWidth(ctx, 10));
+    g.setColWidth(1, unitWidth(ctx, 6));
+    g.setFixedCols(2);
+    g.setCell(0, 0, jp("順.Team"));
+    g.setCell(1, 0, jp("前節"));
+    g.setRowHeight(0, unitWidth(ctx, ctx.state.TallRowFactor));
+    ctx.state.Panel3Visible = true;
+}
+
+void drawResultList(CellDrawContext& cell)
+{
+    drawSeparator(cell, Colors::clBlue, 1);
+}
+
+void drawMatchdayResults(CellDrawContext& cell)
+{
+    if (cell.c < 2)
+        return;
+    if (cell.r == 0) {
+        drawMultiLineCell(cell);
+    } else {
+        // The "今節" column keeps the plain drawing, without band or line.
+        static const std::string& today = jp("今節");
+        if (cell.grid.cell(cell.c, 0) == today)
+            return;
+        if (!cellText(cell).empty()) {
+            cell.canvas.setBrushColor(cell.c % 2 == 0 ? Colors::MatchEvenColor : Colors::MatchOddColor);
+            drawAt(cell, 4, 2);
+        }
+    }
+    drawSeparator(cell, Colors::clBlue, 1);
+}
+
+const ViewEntry entries[] = {
+    { 20, "勝敗一覧", setupResultList, FillResultList, drawResultList },
+    { 30, "対戦結果", setupMatchdayResults, FillMatchdayResults, drawMatchdayResults },
+};
+
+} // namespace
+
+const std::string& resultMark(int pts)
+{
+    static const std::string none;
+    switch (pts) {
+    case 3: return jp("〇");
+    case 1: return jp("△");
+    case 0: return jp("◆");
+    default: return none;
+    }
+}
+
+void FillResultList(ViewContext& ctx)
+{
+    FillTeamRows(ctx);
+    GridModel& g = ctx.grid();
+    const int n = ctx.season.MatchdayCount;
+    const auto& teams = ctx.season.TeamL;
+    const int t = static_cast<int>(teams.size());
+
+    for (int m = 1; m <= n; ++m)
+        g.setCell(0, m, format(jp("%02d節").c_str(), m));
+    g.setRowCount(n + 1);
+
+    for (int k = 1; k <= t; ++k) {
+        const TeamRec& team = *teams[k - 1];
+        g.setCell(k, 0, format("%02d %s [%d]", team.Rank[0], team.Name.c_str(), team.CumPts[0]));
+        for (int m = 1; m <= n; ++m) {
+            const int pts = at(team.Pts, m, -1);
+            const char ha = at(team.HA, m, '0');
+            const std::string& opp = textAt(team.Opp, m);
+            if (pts != -1) {
+                g.setCell(k, m, format("%c %s %d-%d %s", ha, resultMark(pts).c_str(), team.GF[m], team.GA[m], opp.c_str()));
+            } else if (ha == 'H' || ha == 'A') {
+                g.setCell(k, m, format("%c   VS   %s", ha, opp.c_str()));
+            } else {
+                g.setCell(k, m, {});
+            }
+        }
+    }
+    g.setColCount(t + 1);
+    ctx.state.LabelMess.Text = jp(" 20  〇：勝　◆：負　△：引き分け");
+}
+
+void FillMatchdayResults(ViewContext& ctx)
+{
+    Season& s = ctx.season;
+    ViewState& st = ctx.state;
+    GridModel& g = ctx.grid();
+    const int n = s.MatchdayCount;
+    auto& teams = s.TeamL;
+    const int t = static_cast<int>(teams.size());
+    const int todayCol = t / 2 + 2;
+
+    // Outside 1..N the matchday is brought to the nearest one, so that the
+    // title, SelMatchday and the cells agree and nothing reads past the season.
+    int m = readMatchday(st.Edit1);
+    m = n >= 1 ? std::clamp(m, 1, n) : 0;
+    s.SelMatchday = m;
+
+    // A season with few matchdays may hold fewer columns than the view shows;
+    // every column of the view starts empty all the same.
+    const int lastCol = std::max(n + 4, todayCol);
+    for (int c = 0; c <= lastCol; ++c) {
+        for (int r = 0; r <= t; ++r)
+            g.setCell(c, r, {});
+    }
+
+    if (m >= 1) {
+        const int k = m == 1 ? 1 : m - 1;
+        for (auto& team : teams) {
+            team->Seq[0] = at(team->Seq, k, 0);
+            team->Rank[0] = at(team->Rank, k, -1);
+        }
+        std::sort(teams.begin(), teams.end(), [](const auto& a, const auto& b) {
+            if (a->Seq[0] != b->Seq[0])
+                return a->Seq[0] < b->Seq[0];
+            return a->Rank[0] < b->Rank[0];
+        });
+
+        for (auto& teamPtr : teams) {
+            TeamRec& team = *teamPtr;
+            const int p = team.Rank[0];
+            if (p < 1 || p > t)
+                continue;
+            g.setCell(0, p, format("%02d %s", p, team.Name.c_str()));
+            if (m < 2)
+                g.setCell(1, p, "0");
+            else
+                g.setCell(1, p, format("%2d %s", at(team.CumPts, m - 1, 0), resultMark(at(team.Pts, m - 1, -1)).c_str()));
+            g.setCell(todayCol, p, format("%02d(%d)", at(team.Rank, m, -1), at(team.CumPts, m, 0)));
+
+            const char ha = at(team.HA, m, '0');
+            const int pts = at(team.Pts, m, -1);
+            std::string text = format("%c %s%d", ha, resultMark(pts).c_str(), at(team.GF, m, -1));
+            if (pts == -1)
+                text.resize(1);
+            const int seq = at(team.Seq, m, 0);
+            team.Seq[0] = seq;
+            // Only the match columns take a match; a sequence beyond them would
+            // land on "今節".
+            const bool matchColumn = seq > 0 && seq + 1 < todayCol;
+            if (matchColumn)
+                g.setCell(seq + 1, p, text);
+            if (matchColumn && ha == 'H') {
+                const std::string& date = textAt(team.Date, m);
+                const std::string& kickOff = textAt(team.KickOff, m);
+                const std::string monthDay = date.size() > 3 ? date.substr(3, 5) : std::string();
+                g.setCell(seq + 1, 0, monthDay + "\n" + kickOff.substr(0, 5));
+            }
+        }
+    }
+
+    g.setCell(1, 0, jp("前節"));
+    g.setCell(todayCol, 0, jp("今節"));
+    g.setColCount(t / 2 + 3);
+    g.setRowCount(m >= 1 ? t + 1 : 1);
+
+    // Match bands: the cells between a match's two teams become a space, so
+    // the drawing colours the whole span.
+    for (int c = 2; c <= g.colCount() - 2; ++c) {
+        int r = 1;
+        while (r < g.rowCount() && g.cell(c, r).empty())
+            ++r;
+        for (++r; r < g.rowCount() && g.cell(c, r).empty(); ++r)
+            g.setCell(c, r, " ");
+    }
+
+    st.Edit1FocusRequested = true;
+    st.LabelMess.Text = jp(" 30  指定節の対戦結果");
+    st.titleLabel(st.ActiveGrid).Text = format(jp("対戦結果　第%d節").c_str(), m);
+    g.setColWidth(g.colCount() - 1, unitWidth(ctx, 7));
+}
+
+std::span<const ViewEntry> resultViewEntries()
+{
+    return entries;
+}
+
+} // namespace tabelix

@@ -1,0 +1,257 @@
+#include "StandingsViews.h"
+
+#include "CellRenderer.h"
+#include "Cp932.h"
+#include "Format.h"
+#include "ViewProtocol.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tabelix {
+
+namespace {
+
+std::string number(int value)
+{
+    return format("%d", value);
+}
+
+int teamCount(const ViewContext& ctx)
+{
+    return static_cast<int>(ctx.season.TeamL.size());
+}
+
+void setSwMessage(ViewContext& ctx)
+{
+    ctx.state.LabelMess.Text = format("  SW:%d", ctx.state.CurView);
+}
+
+void writeTeamHeaders(GridModel& g)
+{
+    g.setCell(0, 0, jp("順.Team"));
+    g.setCell(1, 0, jp("色"));
+    g.setCell(2, 0, jp("Gm数"));
+    g.setCell(3, 0, jp("勝点"));
+}
+
+void setupStandings(ViewContext& ctx)
+{
+    GridModel& g = ctx.grid();
+    g.setColCount(10);
+    g.setDefaultColWidth(unitWidth(ctx, 6));
+    g.setColWidth(0, unitWidth(ctx, 13));
+    g.setColWidth(1, 0);
+    g.setFixedCols(2);
+    writeTeamHeaders(g);
+    const char* rest[] = { "得点", "失点", "差", "勝", "分", "敗" };
+    for (int i = 0; i < 6; ++i)
+        g.setCell(4 + i, 0, jp(rest[i]));
+    setSwMessage(ctx);
+}
+
+void setupRankProgress(ViewContext& ctx)
+{
+    GridModel& g = ctx.grid();
+    const int n = ctx.season.MatchdayCount;
+    g.setColCount(n + 4);
+    g.setDefaultColWidth(unitWidth(ctx, 4));
+    g.setColWidth(0, unitWidth(ctx, 13));
+    g.setColWidth(1, 0);
+    g.setFixedCols(4);
+    writeTeamHeaders(g);
+    for (int i = 0; i < n; ++i)
+        g.setCell(4 + i, 0, format(jp("%02d節").c_str(), i + 1));
+    setSwMessage(ctx);
+}
+
+void setupRunningTotals(ViewContext& ctx)
+{
+    setupMatchOrderColumns(ctx, unitWidth(ctx, ctx.state.CurView == 15 ? 4 : 3));
+    setSwMessage(ctx);
+}
+
+void setupGoalMarks(ViewContext& ctx)
+{
+    GridModel& g = ctx.grid();
+    g.setColCount(7);
+    g.setDefaultColWidth(unitWidth(ctx, 3));
+    g.setColWidth(0, unitWidth(ctx, 10));
+    g.setColWidth(1, 0);
+    g.setColWidth(6, unitWidth(ctx, 4));
+    g.setFixedCols(2);
+    g.setDefaultRowHeight(unitWidth(ctx, ctx.state.TallRowFactor));
+    g.setCell(0, 0, jp("順.Team"));
+    g.setCell(2, 0, jp("Gm\n数"));
+    g.setCell(3, 0, jp("勝\n点"));
+    g.setCell(6, 0, jp("差"));
+}
+
+// Views 10 and 14 and below share the centring of the low views; view 10 adds
+// thick lines closing its two blocks.
+void drawStandings(CellDrawContext& cell)
+{
+    if (cell.c == 3 || cell.c == 6)
+        drawSeparator(cell, Colors::clBlue, 3);
+}
+
+void drawGoalDifferenceTotals(CellDrawContext& cell)
+{
+    if ((cell.c >= 4 && cell.r == 0) || (cell.c >= 1 && cell.c <= 3 && cell.r >= 1))
+        drawCentred(cell);
+    if (cell.c >= 4 && cell.r >= 1)
+        drawAt(cell, columnWidth(cell) - cell.canvas.textWidth(cellText(cell)) - 2, 2);
+}
+
+void drawGoalMarks(CellDrawContext& cell)
+{
+    drawGoalMarkRules(cell);
+    if (cell.c == 6)
+        drawAt(cell, columnWidth(cell) - cell.canvas.textWidth(cellText(cell)) - 7, 2);
+    if (cell.c == 3 || cell.c == 4)
+        drawSeparator(cell, Colors::clBlue, 1);
+}
+
+const ViewEntry entries[] = {
+    { 10, "最新順位", setupStandings, FillStandings, drawStandings },
+    { 11, "順位推移", setupRankProgress, FillRankProgress, nullptr },
+    { 12, "勝点累計", setupRunningTotals, FillRunningTotals, nullptr },
+    { 13, "得点累計", setupRunningTotals, FillRunningTotals, nullptr },
+    { 14, "失点累計", setupRunningTotals, FillRunningTotals, nullptr },
+    { 15, "得失点差累計", setupRunningTotals, FillRunningTotals, drawGoalDifferenceTotals },
+    { 16, "得失点マーク", setupGoalMarks, FillGoalMarks, drawGoalMarks },
+};
+
+} // namespace
+
+void setupMatchOrderColumns(ViewContext& ctx, int defaultColWidth)
+{
+    GridModel& g = ctx.grid();
+    const int n = ctx.season.MatchdayCount;
+    g.setColCount(n + 4);
+    g.setDefaultColWidth(defaultColWidth);
+    g.setColWidth(0, unitWidth(ctx, 10));
+    g.setColWidth(1, 0);
+    g.setFixedCols(4);
+    writeTeamHeaders(g);
+    for (int i = 0; i < n; ++i)
+        g.setCell(4 + i, 0, format("%02d", i + 1));
+}
+
+void FillStandings(ViewContext& ctx)
+{
+    FillTeamRows(ctx);
+    GridModel& g = ctx.grid();
+    const int t = teamCount(ctx);
+    for (int r = 1; r <= t; ++r) {
+        const TeamRec& team = *ctx.season.TeamL[r - 1];
+        const int gf = team.CumGF[0];
+        const int ga = team.CumGA[0];
+        g.setCell(4, r, number(gf));
+        g.setCell(5, r, number(ga));
+        g.setCell(6, r, number(gf - ga));
+        g.setCell(7, r, number(team.Won));
+        g.setCell(8, r, number(team.Drawn));
+        g.setCell(9, r, number(team.Lost));
+    }
+    g.setRowCount(t + 1);
+}
+
+void FillRankProgress(ViewContext& ctx)
+{
+    FillTeamRows(ctx);
+    GridModel& g = ctx.grid();
+    const int t = teamCount(ctx);
+    for (int r = 1; r <= t; ++r) {
+        const TeamRec& team = *ctx.season.TeamL[r - 1];
+        const int n = std::min<int>(ctx.season.MatchdayCount, static_cast<int>(team.Rank.size()) - 1);
+        for (int m = 1; m <= n; ++m)
+            g.setCell(m + 3, r, number(team.Rank[m]));
+    }
+    g.setRowCount(t + 1);
+}
+
+void FillRunningTotals(ViewContext& ctx)
+{
+    FillTeamRows(ctx);
+    GridModel& g = ctx.grid();
+    const int view = ctx.state.CurView;
+    const int t = teamCount(ctx);
+    for (int r = 1; r <= t; ++r) {
+        ctx.season.CurrentTeam = r - 1;
+        const TeamMatchList& list = BuildTeamMatchList(ctx);
+        int total = 0;
+        for (size_t k = 0; k < list.size(); ++k) {
+            const TeamMatchEntry& e = list[k];
+            const bool played = e.Pts != -1;
+            switch (view) {
+            case 12: total += played ? e.Pts : 0; break;
+            case 13: total += played ? e.GF : 0; break;
+            case 14: total += played ? e.GA : 0; break;
+            default: total += e.GF - e.GA; break;
+            }
+            g.setCell(static_cast<int>(k) + 4, r, number(total));
+        }
+    }
+    g.setRowCount(t + 1);
+    switch (view) {
+    case 12: ctx.state.LabelMess.Text = jp("　12 試合実施順 "); break;
+    case 13: ctx.state.LabelMess.Text = jp("　13 試合実施順"); break;
+    case 14: ctx.state.LabelMess.Text = jp("　14 試合実施順"); break;
+    default: ctx.state.LabelMess.Text = jp("　15 試合実施順"); break;
+    }
+}
+
+void FillGoalMarks(ViewContext& ctx)
+{
+    FillTeamRows(ctx);
+    GridModel& g = ctx.grid();
+    const auto& teams = ctx.season.TeamL;
+    const int t = teamCount(ctx);
+
+    int lo = 999;
+    int hi = 0;
+    for (const auto& team : teams) {
+        hi = std::max({ hi, team->CumGF[0], team->CumGA[0] });
+        lo = std::min({ lo, team->CumGF[0], team->CumGA[0] });
+    }
+    // Above ten goals the base drops by one so the team with the fewest goals
+    // still shows one mark.
+    if (lo > 10)
+        lo -= 1;
+
+    for (int r = 1; r <= t; ++r) {
+        const int gf = teams[r - 1]->CumGF[0];
+        const int ga = teams[r - 1]->CumGA[0];
+        g.setCell(5, r, std::string(std::max(gf - lo, 0), 'o') + "\n" + std::string(std::max(ga - lo, 0), '*'));
+        g.setCell(4, r, format("%d\n%d", gf, ga));
+        g.setCell(6, r, number(gf - ga));
+    }
+    g.setCell(5, 0, format(jp(" 得失点 （%dから%d）　上段：得点　下段：失点").c_str(), lo, hi));
+    g.setCell(4, 0, jp("得\n失"));
+    g.setRowCount(t + 1);
+    ctx.state.LabelMess.Text = jp("　16 得失点マーク   得点：00000     失点：*****");
+    g.setColWidth(5, std::max(hi - lo + 7, 47) * ctx.u());
+}
+
+void drawGoalMarkRules(CellDrawContext& cell)
+{
+    if (cell.c >= 4 || ((cell.c == 2 || cell.c == 3) && cell.r == 0)) {
+        cell.canvas.fillRect(cell.rect);
+        cell.rect.Left = static_cast<int>(cell.rect.Left + 0.4 * cell.view.u() + 1e-9);
+        cell.canvas.drawMultiLine(cell.rect, cellText(cell));
+    }
+    if (cell.c <= 3 && cell.r >= 1) {
+        const std::string& text = cellText(cell);
+        const int dx = (columnWidth(cell) - cell.canvas.textWidth(text)) / 2;
+        const int dy = (cell.rect.Bottom - cell.rect.Top - cell.canvas.textHeight(text)) / 2;
+        drawAt(cell, dx, dy);
+    }
+}
+
+std::span<const ViewEntry> standingsViewEntries()
+{
+    return entries;
+}
+
+} // namespace tabelix

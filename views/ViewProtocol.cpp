@@ -1,0 +1,173 @@
+#include "ViewProtocol.h"
+
+#include "Cp932.h"
+#include "Format.h"
+#include "TeamRecords.h"
+#include "ViewCatalogue.h"
+
+#include <algorithm>
+
+namespace tabelix {
+
+void ShowView(ViewContext& ctx, int v)
+{
+    ctx.state.CurView = v;
+    StoreGridView(ctx);
+    SetupView(ctx);
+    FillView(ctx);
+}
+
+void StoreGridView(ViewContext& ctx)
+{
+    ctx.state.GridView[ctx.state.ActiveGrid == 2 ? 2 : 1] = ctx.state.CurView;
+}
+
+void SetupView(ViewContext& ctx)
+{
+    ViewState& st = ctx.state;
+    st.CurGrid = st.ActiveGrid == 1 ? 1 : 2;
+    MarkActiveGrid(st);
+    ctx.grid().setDefaultRowHeight(unitWidth(ctx, 2.2));
+    st.Panel3Visible = false;
+    st.LabelSeleTeam.Text = jp("基準チーム： ") + st.BaseTeam;
+    st.LabelMess.FontColor = Colors::clBlue;
+    st.LabelMess.FontSize = 10;
+
+    const ViewEntry* entry = findViewEntry(st.CurView);
+    if (!entry)
+        return;
+    if (entry->title)
+        st.titleLabel(st.ActiveGrid).Text = jp(entry->title);
+    if (entry->setup)
+        entry->setup(ctx);
+}
+
+void FillView(ViewContext& ctx)
+{
+    const ViewEntry* entry = findViewEntry(ctx.state.CurView);
+    if (entry && entry->fill)
+        entry->fill(ctx);
+}
+
+void ReDisp(ViewContext& ctx)
+{
+    ViewState& st = ctx.state;
+    const int active = st.ActiveGrid;
+
+    st.ActiveGrid = 1;
+    st.CurView = st.GridView[1];
+    SetupView(ctx);
+    FillView(ctx);
+
+    if (st.LayoutIndex != 0) {
+        st.ActiveGrid = 2;
+        st.CurView = st.GridView[2];
+        SetupView(ctx);
+        FillView(ctx);
+    }
+
+    st.ActiveGrid = active;
+    MarkActiveGrid(st);
+}
+
+void MarkActiveGrid(ViewState& state)
+{
+    if (state.ActiveGrid == 1) {
+        state.SubP1Color = Colors::ActiveTitleColor;
+        state.SubP2Color = Colors::clBtnFace;
+    } else if (state.ActiveGrid == 2) {
+        state.SubP1Color = Colors::clBtnFace;
+        state.SubP2Color = Colors::ActiveTitleColor;
+    }
+}
+
+void FillTeamRows(ViewContext& ctx)
+{
+    Season& s = ctx.season;
+    const int n = s.MatchdayCount;
+    const int t = static_cast<int>(s.TeamL.size());
+
+    for (int i = 0; i < t; ++i) {
+        s.CurrentTeam = i;
+        TeamRec& team = *s.TeamL[i];
+        // A record made before the count grew is shorter; it holds no later matchday.
+        const int last = std::min(n, static_cast<int>(team.Rank.size()) - 1);
+        if (last >= 0)
+            CopyToCurrent(team, last);
+    }
+    std::sort(s.TeamL.begin(), s.TeamL.end(),
+              [](const auto& a, const auto& b) { return StandingsOrder(*a, *b) < 0; });
+
+    GridModel& g = ctx.grid();
+    for (int r = 1; r <= t; ++r) {
+        const TeamRec& team = *s.TeamL[r - 1];
+        g.setCell(0, r, format("%02d %s", r, team.Name.c_str()));
+        g.setCell(1, r, {});
+        g.setCell(2, r, format("%d", team.Played));
+        g.setCell(3, r, format("%d", team.CumPts.empty() ? 0 : team.CumPts[0]));
+        for (int c = 4; c <= n + 3; ++c)
+            g.setCell(c, r, {});
+    }
+    g.setRowCount(t + 1);
+}
+
+const TeamMatchList& BuildTeamMatchList(ViewContext& ctx)
+{
+    TeamMatchList& list = ctx.state.TeamMatches;
+    list.clear();
+    const Season& s = ctx.season;
+    if (s.CurrentTeam < 0 || s.CurrentTeam >= static_cast<int>(s.TeamL.size()))
+        return list;
+
+    const TeamRec& team = *s.TeamL[s.CurrentTeam];
+    const int n = std::min<int>(s.MatchdayCount, static_cast<int>(team.Opp.size()) - 1);
+    const int ownPos = TeamPosition(s, team.Name);
+    for (int m = 1; m <= n; ++m) {
+        if (team.Opp[m].empty())
+            continue;
+        TeamMatchEntry e;
+        e.Matchday = m;
+        e.Date = team.Date[m];
+        e.SortKey = team.Pts[m] == -1 ? std::string("9999999999") : team.Date[m];
+        e.Opp = team.Opp[m];
+        e.HA = team.HA[m];
+        if (team.Pts[m] != -1) {
+            e.Pts = team.Pts[m];
+            e.GF = team.GF[m];
+            e.GA = team.GA[m];
+        }
+        const int p = TeamPosition(s, e.Opp);
+        if (p > 0)
+            e.OppPos = p;
+        if (ownPos > 0)
+            e.OwnPos = ownPos;
+        list.push_back(std::move(e));
+    }
+    std::sort(list.begin(), list.end(), [](const TeamMatchEntry& a, const TeamMatchEntry& b) {
+        if (a.SortKey != b.SortKey)
+            return a.SortKey < b.SortKey;
+        return a.Matchday < b.Matchday;
+    });
+    return list;
+}
+
+int TeamPosition(const Season& season, const std::string& name)
+{
+    const auto& teams = season.TeamL;
+    for (size_t i = 0; i < teams.size(); ++i) {
+        if (teams[i]->Name == name) {
+            const int pos = static_cast<int>(i) + 1;
+            return !teams[i]->Rank.empty() && teams[i]->Rank[0] == pos ? pos : -1;
+        }
+    }
+    return -1;
+}
+
+int unitWidth(const ViewContext& ctx, double factor)
+{
+    // The small bias keeps products such as 2.2 × 10 from landing just below
+    // the whole number they stand for.
+    return static_cast<int>(factor * ctx.u() + 1e-9);
+}
+
+} // namespace tabelix

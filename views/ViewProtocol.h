@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ViewContext.h"
+#include "ViewEntry.h"
+
+#include <string>
+
+namespace tabelix {
+
+// The view protocol: how a view number becomes a set-up and filled grid.
+
+// The body of every view command: CurView := v, StoreGridView, SetupView, FillView.
+void ShowView(ViewContext& ctx, int v);
+// GridView[ActiveGrid] := CurView.
+void StoreGridView(ViewContext& ctx);
+// Sets up the active grid for CurView: the common prologue, the view's title on
+// the grid's title label, then the view's own block. View 52 only shows its
+// "Working" box; a number without a block gets the prologue alone.
+void SetupView(ViewContext& ctx);
+// Runs the filler of CurView on CurGrid; nothing for a view without one.
+void FillView(ViewContext& ctx);
+// Refills grid 1, and grid 2 when the layout shows two grids, then restores the
+// active grid. CurView keeps the last view set up.
+void ReDisp(ViewContext& ctx);
+// Colours the title bars: the active grid's in ActiveTitleColor, the other in
+// the button face colour.
+void MarkActiveGrid(ViewState& state);
+
+// The common team-row filler: brings every team's current slot to matchday N,
+// sorts TeamL into standings order and writes columns 0 to N + 3 of every team
+// row; RowCount := T + 1.
+void FillTeamRows(ViewContext& ctx);
+
+// Refills ctx.state.TeamMatches with the matches of the current team
+// (ctx.season.CurrentTeam) in order of play, then those without a result in
+// matchday order. No current team gives an empty list.
+const TeamMatchList& BuildTeamMatchList(ViewContext& ctx);
+
+// The 1-based position of the named team in TeamL, or -1 when it is not there
+// or TeamL is not in the order of Rank[0].
+int TeamPosition(const Season& season, const std::string& name);
+
+// trunc(factor × u), as every width and height of the views is given.
+int unitWidth(const ViewContext& ctx, double factor);
+
+} // namespace tabelix
