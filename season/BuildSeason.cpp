@@ -129,8 +129,8 @@ int BuildSeason(Season& season, SeasonHost& host, Notifier& notifier,
         const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
         lineStart = next;
 
-        LineKeys keys = lineKeys(line);
-        season.SeasonYear = std::move(keys.Year);
+        const LineKeys keys = lineKeys(line);
+        season.SeasonYear = keys.Year;
         season.Competition.assign(keys.Competition);
         if (!passesFilter(keys, category))
             continue;
@@ -161,14 +161,17 @@ int BuildSeason(Season& season, SeasonHost& host, Notifier& notifier,
             continue;
         }
         row.Matchday = m;
+        if (m > season.MatchdayCount)
+            season.MatchdayCount = m;
         if (twoStage) {
+            // The first stage's length counts the first-stage row at hand, so
+            // that a last first-stage matchday of a single row is not
+            // overlaid by the second stage's first matchday.
             if (season.Competition == "J1 1st" && firstStage < season.MatchdayCount)
                 firstStage = season.MatchdayCount;
             if (season.Competition == "J1 2nd")
                 row.Matchday += firstStage;
         }
-        if (m > season.MatchdayCount)
-            season.MatchdayCount = m;
     }
     if (twoStage) {
         season.MatchdayCount += firstStage;

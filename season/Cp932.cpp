@@ -28,6 +28,10 @@ UConverter* cp932Converter()
             // ICU's own substitute would be 0xFC 0xFC.
             UErrorCode subStatus = U_ZERO_ERROR;
             ucnv_setSubstChars(c.get(), "?", 1, &subStatus);
+            // Like the original platform, write the nearest code page 932
+            // character where there is one ("−" as "－", "〜" as "～", "¥" as
+            // 0x5C) rather than "?".
+            ucnv_setFallback(c.get(), true);
         }
         return c;
     }();
@@ -77,6 +81,13 @@ std::u16string toUtf16(std::string_view cp932)
     UErrorCode status = U_ZERO_ERROR;
     int32_t len = ucnv_toUChars(conv, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
                                 cp932.data(), static_cast<int32_t>(cp932.size()), &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        out.resize(len + 1);
+        status = U_ZERO_ERROR;
+        ucnv_resetToUnicode(conv);
+        len = ucnv_toUChars(conv, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                            cp932.data(), static_cast<int32_t>(cp932.size()), &status);
+    }
     if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING)
         return {};
     out.resize(len);
@@ -96,8 +107,12 @@ std::u16string toHalfWidth(std::u16string_view text)
 {
     thread_local std::unique_ptr<icu::Transliterator> transliterator = [] {
         UErrorCode status = U_ZERO_ERROR;
-        return std::unique_ptr<icu::Transliterator>(
-            icu::Transliterator::createInstance("Fullwidth-Halfwidth", UTRANS_FORWARD, status));
+        // The original maps code page 932 text, so its result is always code
+        // page 932. Leave out the few characters whose half-width forms the
+        // code page lacks (arrows, box line, square, circle, cent, pound, not,
+        // macron): mapped, they would turn into "?".
+        return std::unique_ptr<icu::Transliterator>(icu::Transliterator::createInstance(
+            "[^\\u2190-\\u2193\\u2502\\u25A0\\u25CB\\uFFE0-\\uFFE3] Fullwidth-Halfwidth", UTRANS_FORWARD, status));
     }();
     if (!transliterator)
         return std::u16string(text);

@@ -1,0 +1,89 @@
+#include "BuildSeason.h"
+#include "FakeSeasonHost.h"
+#include "RecordingNotifier.h"
+#include "SharedData.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+using namespace tabelix;
+
+const std::string& seasonBytes()
+{
+    static const std::string bytes = test::readSharedData("2019VK.VKG").value_or(std::string());
+    return bytes;
+}
+
+// The least any reader of the table must do: look at every byte once for the
+// line and column separators.
+size_t scanSeparators(const std::string& bytes)
+{
+    size_t count = 0;
+    for (char c : bytes)
+        count += (c == '\n') + (c == '\t');
+    return count;
+}
+
+double scanNanoseconds(const std::string& bytes)
+{
+    constexpr int Rounds = 2000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < Rounds; ++i) {
+        size_t n = scanSeparators(bytes);
+        benchmark::DoNotOptimize(n);
+        benchmark::ClobberMemory();
+    }
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / Rounds;
+}
+
+void BM_ScanSeparators(benchmark::State& state)
+{
+    const std::string& bytes = seasonBytes();
+    if (bytes.empty()) {
+        state.SkipWithError("2019VK.VKG not found");
+        return;
+    }
+    for (auto _ : state) {
+        size_t n = scanSeparators(bytes);
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ScanSeparators);
+
+// What every reload does: release the old season, take the text, build J1.
+// The counter build/scan compares it with the scan above, measured in the same
+// run.
+void BM_ClearAndBuildSeason(benchmark::State& state)
+{
+    const std::string& bytes = seasonBytes();
+    if (bytes.empty()) {
+        state.SkipWithError("2019VK.VKG not found");
+        return;
+    }
+    Season season;
+    test::FakeSeasonHost host("J1");
+    test::RecordingNotifier notifier;
+    const double scanNs = scanNanoseconds(bytes);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        ClearSeason(season);
+        host.calls.clear();
+        season.TableText = bytes;
+        const int result = BuildSeason(season, host, notifier, {});
+        benchmark::DoNotOptimize(result);
+    }
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    if (season.TeamL.size() != 18)
+        state.SkipWithError("J1 2019 did not build");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.counters["scan_ns"] = scanNs;
+    state.counters["build/scan"] = elapsed.count() / static_cast<double>(state.iterations()) / scanNs;
+}
+BENCHMARK(BM_ClearAndBuildSeason);
+
+} // namespace

@@ -1,0 +1,276 @@
+#include "BuildSeason.h"
+#include "Cp932.h"
+#include "FakeSeasonHost.h"
+#include "RecordingNotifier.h"
+#include "TableFixture.h"
+#include "TeamRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace tabelix {
+namespace {
+
+using test::matchLine;
+using test::tableLine;
+
+struct Built {
+    Season season;
+    test::FakeSeasonHost host;
+    test::RecordingNotifier notifier;
+    std::vector<std::string> stored;
+    int result = 0;
+
+    explicit Built(std::string text, const char* category = "J1")
+        : host(category)
+    {
+        season.TableText = std::move(text);
+        result = BuildSeason(season, host, notifier, [this](const std::string& year) {
+            host.calls.push_back("store:" + year);
+            stored.push_back(year);
+        });
+    }
+
+    const TeamRec* team(const char* utf8Name) const
+    {
+        const std::string name = toCp932(std::string_view(utf8Name));
+        for (const auto& t : season.TeamL)
+            if (t->Name == name)
+                return t.get();
+        return nullptr;
+    }
+
+    std::vector<int32_t> rowNumbers() const
+    {
+        std::vector<int32_t> out;
+        for (const GameRec& g : season.GameL)
+            out.push_back(g.RowNo);
+        return out;
+    }
+};
+
+std::string heading()
+{
+    return tableLine({ "年度", "大会", "節", "試合日", "K/O時刻", "ホーム", "スコア", "アウェイ", "スタジアム", "入場者数" });
+}
+
+TEST(BuildSeason, KeepsTheCategoryRowsInTableOrder)
+{
+    const std::string text = heading()
+        + matchLine("2026", "J1", "第1節第1日", "26/02/14(土)", "鹿島", "2-1", "浦和")
+        + matchLine("2026", "J2", "第1節第1日", "26/02/14(土)", "仙台", "0-0", "山形")
+        + matchLine("2026", "J1", "第1節第1日", "26/02/14(土)", "広島", "1-1", "神戸")
+        + matchLine("2026", "J3", "第1節第1日", "26/02/15(日)", "岩手", "VS", "八戸")
+        + matchLine("2026", "J1", "第2節第1日", "26/02/21(土)", "浦和", "VS", "広島");
+    Built b(text);
+    ASSERT_EQ(b.result, 0);
+    EXPECT_EQ(b.rowNumbers(), (std::vector<int32_t> { 1, 2, 3 }));
+    EXPECT_EQ(b.season.TeamL.size(), 4u);
+    EXPECT_EQ(b.season.MatchdayCount, 2);
+    EXPECT_EQ(b.season.SeasonYear, "2026");
+    EXPECT_EQ(b.season.Competition, "J1");
+    EXPECT_TRUE(b.notifier.messages.empty());
+    EXPECT_EQ(b.host.calls, (std::vector<std::string> { "busy", "matchday:1", "reDisp", "label:2026" + jp("年"),
+                                                        "store:2026", "idle" }));
+
+    Built j2(text, "J2");
+    ASSERT_EQ(j2.result, 0);
+    EXPECT_EQ(j2.rowNumbers(), (std::vector<int32_t> { 1 }));
+    EXPECT_EQ(j2.season.TeamL.size(), 2u);
+}
+
+TEST(BuildSeason, NoRowOfTheCategoryChangesNothing)
+{
+    Built b(heading() + matchLine("2026", "J2", "第1節", "26/02/14(土)", "仙台", "0-0", "山形"), "J3");
+    EXPECT_EQ(b.result, -1);
+    ASSERT_EQ(b.notifier.messages.size(), 1u);
+    EXPECT_EQ(b.notifier.messages[0].text, jp("登録がゼロ件です。"));
+    EXPECT_EQ(b.notifier.messages[0].caption, "GameL->Count");
+    EXPECT_EQ(b.host.calls, (std::vector<std::string> { "busy", "idle" }));
+    EXPECT_TRUE(b.stored.empty());
+    EXPECT_TRUE(b.season.empty());
+
+    Built empty("");
+    EXPECT_EQ(empty.result, -1);
+    EXPECT_EQ(empty.host.calls, (std::vector<std::string> { "busy", "idle" }));
+}
+
+// Every way a line can end is read the same; only a CR right before the LF
+// is dropped, and the last line counts without a line end.
+TEST(BuildSeason, LineEnds)
+{
+    const char* ends[] = { "\r\n", "\n" };
+    for (const char* end : ends) {
+        for (bool lastEnded : { true, false }) {
+            SCOPED_TRACE(std::string(end == ends[0] ? "CRLF" : "LF") + (lastEnded ? "" : ", last line open"));
+            std::string text = tableLine({ "2026", "J1", "第1節", "26/02/14(土)", "14:00", "鹿島", "2-1", "浦和", "x", "12,345" }, end)
+                + tableLine({ "2026", "J1", "第2節", "26/02/21(土)", "14:00", "浦和", "3-0", "鹿島", "x", "20,001" },
+                            lastEnded ? end : "");
+            Built b(text);
+            ASSERT_EQ(b.result, 0);
+            ASSERT_EQ(b.season.GameL.size(), 2u);
+            EXPECT_EQ(b.team("鹿島")->Att[1], 12345);
+            EXPECT_EQ(b.team("浦和")->Att[2], 20001);
+            EXPECT_EQ(b.season.LatestMatchday, 2);
+        }
+    }
+    // A CR elsewhere is text, not a line end.
+    Built cr(tableLine({ "2026", "J1", "第1節", "26/02/14", "14:00", "A\rB", "2-1", "C" }));
+    ASSERT_EQ(cr.result, 0);
+    EXPECT_NE(cr.team("A\rB"), nullptr);
+}
+
+TEST(BuildSeason, SortsByMatchdayThenTableOrder)
+{
+    Built b(matchLine("2026", "J1", "第2節", "26/02/21(土)", "A", "1-0", "B")
+            + matchLine("2026", "J1", "第1節", "26/02/14(土)", "C", "1-0", "D")
+            + matchLine("2026", "J1", "第2節", "26/02/22(日)", "C", "1-0", "D")
+            + matchLine("2026", "J1", "第1節", "26/02/15(日)", "A", "1-0", "B"));
+    ASSERT_EQ(b.result, 0);
+    EXPECT_EQ(b.rowNumbers(), (std::vector<int32_t> { 2, 4, 1, 3 }));
+    // Teams appear in the order of the sorted rows.
+    EXPECT_EQ(b.season.TeamL.size(), 4u);
+    EXPECT_EQ(b.team("C")->Seq[1], 1);
+    EXPECT_EQ(b.team("A")->Seq[1], 2);
+    EXPECT_EQ(b.team("A")->Seq[2], 1);
+    EXPECT_EQ(b.team("C")->Seq[2], 2);
+}
+
+TEST(BuildSeason, TwoStageSeason)
+{
+    std::string text = heading();
+    for (int m = 1; m <= 17; ++m)
+        text += matchLine("2015", "J1 1st", ("第" + std::to_string(m) + "節").c_str(), "15/03/07(土)", "A", "1-0", "B");
+    text += matchLine("2015", "J2", "第1節", "15/03/08(日)", "C", "1-0", "D");
+    for (int m = 1; m <= 17; ++m)
+        text += matchLine("2015", "J1 2nd", ("第" + std::to_string(m) + "節").c_str(), "15/07/11(土)", "B", "2-0", "A");
+
+    Built j1(text);
+    ASSERT_EQ(j1.result, 0);
+    EXPECT_EQ(j1.season.GameL.size(), 34u);
+    EXPECT_EQ(j1.season.MatchdayCount, 34);
+    EXPECT_EQ(j1.season.Competition, "J1");
+    EXPECT_EQ(j1.season.GameL[17].Matchday, 18);
+    EXPECT_EQ(j1.season.GameL.back().Matchday, 34);
+    EXPECT_EQ(j1.team("B")->HA[18], 'H');
+    EXPECT_EQ(j1.team("B")->CumPts[34], 17 * 3);
+
+    // The other categories of a two-stage year are read as usual.
+    Built j2(text, "J2");
+    ASSERT_EQ(j2.result, 0);
+    EXPECT_EQ(j2.season.MatchdayCount, 1);
+    EXPECT_EQ(j2.season.Competition, "J2");
+
+    // Without a year on the last line (a note below the table) there is no
+    // two-stage rule and no year.
+    Built noted(text + tableLine({ "※ 試合日程は変更になる場合があります" }));
+    ASSERT_EQ(noted.result, 0);
+    EXPECT_EQ(noted.season.SeasonYear, "");
+    EXPECT_EQ(noted.season.MatchdayCount, 17);
+    EXPECT_EQ(noted.host.seasonLabel, jp("年"));
+    EXPECT_EQ(noted.stored, (std::vector<std::string> { "" }));
+}
+
+TEST(BuildSeason, YearTexts)
+{
+    struct Case {
+        const char* yearColumn;
+        std::string seasonYear;
+    };
+    const Case cases[] = {
+        { "2026", "2026" },
+        { "2026/27", "2026.27" },
+        { "2026特別", "2026." + jp("特別").substr(1) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.yearColumn);
+        Built b(matchLine(c.yearColumn, "J1", "第1節", "26/08/01(土)", "A", "1-0", "B"));
+        ASSERT_EQ(b.result, 0);
+        EXPECT_EQ(b.season.SeasonYear, c.seasonYear);
+        EXPECT_EQ(b.host.seasonLabel, c.seasonYear + jp("年"));
+        EXPECT_EQ(b.season.TeamL.size(), 2u);
+    }
+}
+
+TEST(BuildSeason, RowsOutsideTheMatchdayRangeBuildNothing)
+{
+    Built b(matchLine("2026", "J1", "第1節", "26/02/14(土)", "A", "1-0", "B")
+            + matchLine("2026", "J1", "第0節", "26/02/14(土)", "C", "1-0", "D")
+            + matchLine("2026", "J1", "第1000節", "26/02/14(土)", "C", "1-0", "D")
+            + matchLine("2026", "J1", "第-3節", "26/02/14(土)", "C", "1-0", "D")
+            + matchLine("2026", "J1", "開幕戦", "26/02/14(土)", "C", "1-0", "D")
+            + matchLine("2026", "J1", "第999節", "26/02/14(土)", "E", "VS", "F"));
+    ASSERT_EQ(b.result, 0);
+    EXPECT_EQ(b.season.GameL.size(), 6u);
+    EXPECT_EQ(b.season.SkippedRows, 4);
+    EXPECT_EQ(b.season.MatchdayCount, 999);
+    EXPECT_EQ(b.team("C"), nullptr);
+    ASSERT_NE(b.team("E"), nullptr);
+    EXPECT_EQ(b.team("E")->Seq[999], 1);
+    EXPECT_EQ(b.team("A")->CumPts[0], 3);
+}
+
+TEST(BuildSeason, ShortRowsReadMissingColumnsAsEmpty)
+{
+    Built b(tableLine({ "2026", "J1", "第1節", "26/02/14(土)", "14:00", "A", "2-0", "B" })
+            + tableLine({ "2026", "J1", "第2節", "26/02/21(土)", "14:00", "B", "1-0" })
+            + tableLine({ "2026", "J1", "第3節" }));
+    ASSERT_EQ(b.result, 0);
+    EXPECT_EQ(b.team("A")->Att[1], 0);
+    EXPECT_EQ(b.team("A")->Pts[1], 3);
+    // Row 2 has no away team: the home side is recorded, nobody else.
+    EXPECT_EQ(b.team("B")->Pts[2], 3);
+    EXPECT_EQ(b.team("B")->Opp[2], "");
+    EXPECT_EQ(b.season.TeamL.size(), 2u);
+    EXPECT_EQ(b.season.MatchdayCount, 3);
+}
+
+TEST(BuildSeason, MoreThanTwentyColumnsKeepsTwenty)
+{
+    std::string line = toCp932(std::string_view("2026\tJ1\t第1節\t26/02/14\t14:00\tA\t1-0\tB\tx\t5"));
+    for (int i = 10; i < 25; ++i)
+        line += "\tc" + std::to_string(i);
+    Built b(line + "\r\n");
+    ASSERT_EQ(b.result, 0);
+    EXPECT_EQ(b.season.GameL[0].Col[19], "c19");
+    EXPECT_EQ(b.team("A")->Att[1], 5);
+}
+
+TEST(BuildSeason, YearsBelow2000BuildNoTeamData)
+{
+    Built b(matchLine("1999", "J1", "第1節", "99/03/06(土)", "A", "1-0", "B")
+            + matchLine("1999", "J1", "第2節", "99/03/13(土)", "A", "1-0", "B"));
+    ASSERT_EQ(b.result, 0);
+    EXPECT_EQ(b.season.GameL.size(), 2u);
+    EXPECT_TRUE(b.season.TeamL.empty());
+    EXPECT_EQ(b.season.MatchdayCount, 2);
+    EXPECT_EQ(b.host.matchdayEntry, "0");
+
+    // Clearing releases the rows and the text even without team records.
+    ClearSeason(b.season);
+    EXPECT_TRUE(b.season.GameL.empty());
+    EXPECT_TRUE(b.season.TableText.empty());
+}
+
+TEST(BuildSeason, ClearThenRebuildStartsAfresh)
+{
+    Built b(matchLine("2026", "J1", "第1節", "26/02/14(土)", "A", "1-0", "B"));
+    ASSERT_EQ(b.result, 0);
+    ClearSeason(b.season);
+    EXPECT_TRUE(b.season.TeamL.empty());
+    EXPECT_TRUE(b.season.GameL.empty());
+    EXPECT_TRUE(b.season.TableText.empty());
+
+    b.season.TableText = matchLine("2026", "J1", "第1節", "26/02/14(土)", "C", "0-2", "D")
+        + matchLine("2026", "J1", "第2節", "26/02/21(土)", "D", "VS", "C");
+    ASSERT_EQ(BuildSeason(b.season, b.host, b.notifier, {}), 0);
+    EXPECT_EQ(b.season.GameL.size(), 2u);
+    EXPECT_EQ(b.season.TeamL.size(), 2u);
+    EXPECT_EQ(b.season.MatchdayCount, 2);
+    EXPECT_EQ(b.team("D")->Rank[0], 1);
+    EXPECT_EQ(b.team("A"), nullptr);
+}
+
+} // namespace
+} // namespace tabelix

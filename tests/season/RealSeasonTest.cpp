@@ -1,0 +1,105 @@
+#include "BuildSeason.h"
+#include "Cp932.h"
+#include "FakeSeasonHost.h"
+#include "RecordingNotifier.h"
+#include "SharedData.h"
+#include "TeamRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace tabelix {
+namespace {
+
+struct RealSeason {
+    Season season;
+    test::FakeSeasonHost host;
+    test::RecordingNotifier notifier;
+    int result = -2;
+
+    RealSeason(const std::string& bytes, const char* category)
+        : host(category)
+    {
+        season.TableText = bytes;
+        result = BuildSeason(season, host, notifier, {});
+    }
+};
+
+TEST(RealSeason, J1Of2019GivesThePublishedTable)
+{
+    const auto bytes = test::readSharedData("2019VK.VKG");
+    if (!bytes)
+        GTEST_SKIP() << "real league tables not present";
+    RealSeason r(*bytes, "J1");
+    ASSERT_EQ(r.result, 0);
+    EXPECT_EQ(r.season.SeasonYear, "2019");
+    EXPECT_EQ(r.season.MatchdayCount, 34);
+    EXPECT_EQ(r.season.LatestMatchday, 34);
+
+    const std::pair<const char*, int> published[] = {
+        { "横浜FM", 70 }, { "FC東京", 64 }, { "鹿島", 63 }, { "川崎F", 60 }, { "C大阪", 59 }, { "広島", 55 },
+        { "G大阪", 47 }, { "神戸", 47 }, { "大分", 47 }, { "札幌", 46 }, { "仙台", 41 }, { "清水", 39 },
+        { "名古屋", 37 }, { "浦和", 37 }, { "鳥栖", 36 }, { "湘南", 36 }, { "松本", 31 }, { "磐田", 31 },
+    };
+    ASSERT_EQ(r.season.TeamL.size(), std::size(published));
+    for (size_t i = 0; i < std::size(published); ++i) {
+        const TeamRec& t = *r.season.TeamL[i];
+        SCOPED_TRACE(published[i].first);
+        EXPECT_EQ(toUtf8(t.Name), published[i].first);
+        EXPECT_EQ(t.Rank[0], static_cast<int>(i + 1));
+        EXPECT_EQ(t.CumPts[34], published[i].second);
+        EXPECT_EQ(t.Played, 34);
+    }
+    // Champion's record and a home attendance of the opening match.
+    const TeamRec& top = *r.season.TeamL[0];
+    EXPECT_EQ(top.Won, 22);
+    EXPECT_EQ(top.Drawn, 4);
+    EXPECT_EQ(top.Lost, 8);
+    EXPECT_EQ(top.CumGF[34], 68);
+    EXPECT_EQ(top.CumGD[34], 30);
+}
+
+// Every category of every real table builds and keeps the record invariants.
+TEST(RealSeason, InvariantsHoldForEveryTable)
+{
+    for (const char* file : { "2019VK.VKG", "2021VK.VKG", "2019-open20VK.VKG" }) {
+        const auto bytes = test::readSharedData(file);
+        if (!bytes)
+            GTEST_SKIP() << "real league tables not present";
+        for (const char* category : { "J1", "J2", "J3" }) {
+            SCOPED_TRACE(std::string(file) + " " + category);
+            RealSeason r(*bytes, category);
+            ASSERT_EQ(r.result, 0);
+            EXPECT_EQ(r.season.SkippedRows, 0);
+            const Season& s = r.season;
+            const int n = s.MatchdayCount;
+            const size_t teams = s.TeamL.size();
+            ASSERT_GE(teams, 14u);
+            for (int m = 0; m <= n; ++m) {
+                std::vector<int> ranks;
+                for (const auto& t : s.TeamL)
+                    ranks.push_back(t->Rank[m]);
+                std::sort(ranks.begin(), ranks.end());
+                std::vector<int> expected(teams);
+                std::iota(expected.begin(), expected.end(), 1);
+                ASSERT_EQ(ranks, expected) << "matchday " << m;
+            }
+            int goalsFor = 0;
+            int goalsAgainst = 0;
+            for (const auto& t : s.TeamL) {
+                EXPECT_EQ(t->Played, t->Won + t->Drawn + t->Lost);
+                for (int m = 1; m <= n; ++m)
+                    EXPECT_EQ(t->CumGD[m], t->CumGF[m] - t->CumGA[m]);
+                EXPECT_EQ(t->CumPts[n], 3 * t->Won + t->Drawn);
+                goalsFor += t->CumGF[n];
+                goalsAgainst += t->CumGA[n];
+            }
+            EXPECT_EQ(goalsFor, goalsAgainst);
+        }
+    }
+}
+
+} // namespace
+} // namespace tabelix

@@ -1,0 +1,157 @@
+#include "Cp932.h"
+#include "Format.h"
+#include "SharedData.h"
+
+#include <gtest/gtest.h>
+
+#include <unicode/unistr.h>
+
+namespace tabelix {
+namespace {
+
+std::u16string u16(const std::string& utf8)
+{
+    icu::UnicodeString s = icu::UnicodeString::fromUTF8(utf8);
+    return std::u16string(reinterpret_cast<const char16_t*>(s.getBuffer()), s.length());
+}
+
+std::string utf8(const std::u16string& text)
+{
+    std::string out;
+    icu::UnicodeString(false, reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()))
+        .toUTF8String(out);
+    return out;
+}
+
+TEST(Cp932, ConvertsBothWays)
+{
+    struct Case {
+        const char* utf8;
+        std::string cp932;
+    };
+    const Case cases[] = {
+        { "J1 2019", "J1 2019" },
+        { "横浜FM", "\x89\xA1\x95\x6C" "FM" },
+        { "ｶﾞﾝﾊﾞ", "\xB6\xDE\xDD\xCA\xDE" },
+        { "第12節", "\x91\xE6" "12" "\x90\xDF" },
+        { "①Ⅰ", "\x87\x40\x87\x54" },   // NEC row 13
+        { "髙﨑", "\xFB\xFC\xFA\xB1" },   // IBM extensions
+        { "～", "\x81\x60" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(toCp932(std::string_view(c.utf8)), c.cp932);
+        EXPECT_EQ(toUtf8(c.cp932), c.utf8);
+        EXPECT_EQ(toUtf16(c.cp932), u16(c.utf8));
+    }
+}
+
+TEST(Cp932, UnmappableCharacterBecomesQuestionMarkWithoutCut)
+{
+    EXPECT_EQ(toCp932(std::string_view("a😀b€c한d")), "a?b?c?d");
+    EXPECT_EQ(toCp932(std::u16string_view(u"x\xD800y")), "x?y"); // lone surrogate
+}
+
+TEST(Cp932, NearestCharacterWhereTheCodePageHasOne)
+{
+    EXPECT_EQ(toCp932(std::string_view("−")), "\x81\x7C");
+    EXPECT_EQ(toCp932(std::string_view("〜")), "\x81\x60");
+    EXPECT_EQ(toCp932(std::string_view("¥")), "\x5C");
+}
+
+TEST(Cp932, InvalidBytesDecodeToReplacementCharacter)
+{
+    EXPECT_EQ(toUtf16(std::string("\x81\x20", 2)), u"\uFFFD ");
+    EXPECT_EQ(toUtf16(std::string("a\x80" "b")), u"a\uFFFDb");
+    EXPECT_EQ(toUtf16(std::string("ab\x82")), u"ab\uFFFD"); // lead byte cut off at the end
+    EXPECT_EQ(toUtf8(std::string("\xFF")), "\xEF\xBF\xBD");
+}
+
+TEST(Cp932, JpIsCachedAndStable)
+{
+    const std::string& first = jp("登録がゼロ件です。");
+    const std::string& second = jp("登録がゼロ件です。");
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(toUtf8(first), "登録がゼロ件です。");
+}
+
+TEST(HalfWidth, MapsFullWidthFormsAndKatakanaOnly)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        { "ＡＢＣ１２３", "ABC123" },
+        { "横浜ＦＭ　２－１", "横浜FM 2-1" },
+        { "（土）／：，", "(土)/:," },
+        { "ガンバ大阪", "ｶﾞﾝﾊﾞ大阪" },
+        { "パルセイロ", "ﾊﾟﾙｾｲﾛ" },
+        { "さくら・スーパー「」。、", "さくら･ｽｰﾊﾟｰ｢｣｡､" },
+        { "ｶﾞﾝﾊﾞ abc", "ｶﾞﾝﾊﾞ abc" },
+        // Their half-width forms are not in code page 932, so they stay.
+        { "→○■￠￣", "→○■￠￣" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(utf8(toHalfWidth(u16(c.in))), c.out);
+    }
+}
+
+// What the code page holds before the mapping it still holds after it: the
+// original maps code page 932 text, so it can never produce a "?".
+TEST(HalfWidth, NeverLeavesTheCodePage)
+{
+    for (char32_t c = 0x80; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c < 0xE000)
+            continue;
+        const std::u16string in(1, static_cast<char16_t>(c));
+        if (toCp932(in) == "?")
+            continue;
+        const std::u16string out = toHalfWidth(in);
+        if (out == u"?")
+            continue;
+        EXPECT_EQ(toCp932(out).find('?'), std::string::npos) << "U+" << std::hex << static_cast<unsigned>(c);
+    }
+}
+
+TEST(Format, CountsBytes)
+{
+    const std::string kashima = jp("鹿島");
+    ASSERT_EQ(kashima.size(), 4u);
+    EXPECT_EQ(format("%-6s|", kashima.c_str()), kashima + "  |");
+    EXPECT_EQ(format("%6s|", kashima.c_str()), "  " + kashima + "|");
+    EXPECT_EQ(format("%.2s", kashima.c_str()), kashima.substr(0, 2));
+    EXPECT_EQ(format("%02d %s", 3, kashima.c_str()), "03 " + kashima);
+    EXPECT_EQ(format("%2d|%2d", 7, 123), " 7|123");
+    EXPECT_EQ(format("%c", 'H'), "H");
+    EXPECT_EQ(format("%s", ""), "");
+    // A code page 932 format text passes through byte for byte.
+    EXPECT_EQ(format(jp("%02d節").c_str(), 5), "05" + jp("節"));
+    const std::string longText(5000, 'x');
+    EXPECT_EQ(format("%s!", longText.c_str()), longText + "!");
+}
+
+// The paste path: UTF-8 text, half-width mapping, code page 932 must give the
+// season file the original program stored from the same paste.
+TEST(Cp932, PastedTextGivesTheStoredSeasonFile)
+{
+    const char* pairs[][2] = {
+        { "paste-2019.txt", "2019VK.VKG" },
+        { "paste-2021.txt", "2021VK.VKG" },
+        { "paste-2019-open20.txt", "2019-open20VK.VKG" },
+    };
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p[0]);
+        const auto pasted = test::readSharedData(p[0]);
+        const auto stored = test::readSharedData(p[1]);
+        if (!pasted || !stored)
+            GTEST_SKIP() << "real league tables not present";
+        const std::string got = toCp932(toHalfWidth(u16(*pasted)));
+        ASSERT_EQ(got.size(), stored->size());
+        EXPECT_TRUE(got == *stored);
+    }
+}
+
+} // namespace
+} // namespace tabelix
