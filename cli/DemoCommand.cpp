@@ -1,13 +1,45 @@
 #include "Commands.h"
 
+#include "AtomicFile.h"
+#include "CliSeason.h"
+#include "Cp932.h"
+#include "DataFiles.h"
+#include "DemoSeason.h"
+#include "Settings.h"
+
 #include <cstdio>
+#include <ctime>
 
 namespace tabelix::cli {
 
-int runDemo(const Args&)
+int runDemo(const Args& args)
 {
-    std::fprintf(stderr, "tabelix: this command is not built yet\n");
-    return 1;
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: tabelix demo DIR\n");
+        return 2;
+    }
+    std::string folder = args[0];
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+
+    std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    const int year = local.tm_year + 1900;
+
+    const std::string name = demoFileName(year);
+    if (!defaultFileWriter().writeFile(folder + name, demoTable(year))) {
+        std::fprintf(stderr, "tabelix: %s (%s)\n", "ファイルに書き込めません", (folder + name).c_str());
+        return 1;
+    }
+    StderrNotifier notifier;
+    Settings settings;
+    settings.ResultsFile = name;
+    settings.BaseTeam = "Non";
+    if (WriteSettings(toCp932(folder), settings, defaultFileWriter(), notifier) != 0)
+        return 1;
+    std::printf("%s%s\n", folder.c_str(), name.c_str());
+    return 0;
 }
 
 } // namespace tabelix::cli

@@ -1,0 +1,45 @@
+#include "CliSeason.h"
+
+#include "AtomicFile.h"
+#include "BuildSeason.h"
+#include "Cp932.h"
+#include "Season.h"
+
+#include <cstdio>
+
+namespace tabelix::cli {
+
+void StderrNotifier::messageBox(const std::string& text, const std::string& caption)
+{
+    ++count;
+    std::fprintf(stderr, "tabelix: %s (%s)\n", toUtf8(text).c_str(), toUtf8(caption).c_str());
+}
+
+CliSeasonHost::CliSeasonHost(const std::string& categoryUtf8)
+    : m_category(toCp932(categoryUtf8))
+{
+}
+
+int loadSeason(const std::string& path, const std::string& categoryUtf8, Season& season)
+{
+    StderrNotifier notifier;
+    CliSeasonHost host(categoryUtf8);
+    ClearSeason(season);
+    // Read as the program reads its results file: the whole file, up to a zero byte.
+    std::string bytes;
+    if (!readWholeFile(path, bytes)) {
+        std::fprintf(stderr, "tabelix: %s (%s)\n", "INP-OPEN出来ません", path.c_str());
+        return -1;
+    }
+    season.TableText = bytes.substr(0, bytes.find('\0'));
+    return BuildSeason(season, host, notifier, {});
+}
+
+void reportSkippedRows(const Season& season)
+{
+    if (season.SkippedRows > 0)
+        std::fprintf(stderr, "tabelix: %d rows skipped: matchday number outside 1..%d\n", season.SkippedRows,
+                     Season::MaxMatchday);
+}
+
+} // namespace tabelix::cli

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Notifier.h"
+#include "SeasonHost.h"
+
+#include <string>
+
+namespace tabelix {
+struct Season;
+}
+
+namespace tabelix::cli {
+
+// Messages go to stderr as UTF-8: "tabelix: text (caption)".
+class StderrNotifier : public Notifier {
+public:
+    void messageBox(const std::string& text, const std::string& caption) override;
+    int count = 0;
+};
+
+// The command line's stand-in for the window: a fixed category, nothing to show.
+class CliSeasonHost : public SeasonHost {
+public:
+    explicit CliSeasonHost(const std::string& categoryUtf8);
+
+    std::string categoryText() const override { return m_category; }
+    void setBusyCursor(bool) override { }
+    void setMatchdayEntry(const std::string&) override { }
+    void reDisp() override { }
+    void setSeasonLabel(const std::string&) override { }
+    void setResultsFileLabel(const std::string&) override { }
+
+private:
+    std::string m_category;
+};
+
+// Reads a results file (a UTF-8 path) as the program loads its results file
+// and builds the category's season, storing nothing. Messages go to stderr.
+// 0 when a season was built, -1 otherwise.
+int loadSeason(const std::string& path, const std::string& categoryUtf8, Season& season);
+
+// Tells on stderr how many accepted rows had a matchday outside 1..999.
+void reportSkippedRows(const Season& season);
+
+} // namespace tabelix::cli

@@ -1,0 +1,239 @@
+#include "Cp932.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace tabelix {
+namespace {
+
+using test::TempFolder;
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& arg)
+{
+    std::string q = "'";
+    for (char c : arg)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs the built tool; a crash fails the test instead of passing for an exit code.
+CliRun tabelix(const std::vector<std::string>& args)
+{
+    static TempFolder scratch;
+    std::string command = quoted(TABELIX_CLI);
+    for (const auto& a : args)
+        command += " " + quoted(a);
+    command += " >" + quoted(scratch.path("out")) + " 2>" + quoted(scratch.path("err"));
+    const int status = std::system(command.c_str());
+    CliRun run;
+    EXPECT_TRUE(WIFEXITED(status)) << "tabelix did not exit normally: " << command;
+    if (WIFEXITED(status))
+        run.exitCode = WEXITSTATUS(status);
+    run.out = scratch.read("out");
+    run.err = scratch.read("err");
+    return run;
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+std::string column(const std::string& line, int n)
+{
+    std::istringstream in(line);
+    std::string cell;
+    for (int i = 0; i <= n; ++i)
+        std::getline(in, cell, '\t');
+    return cell;
+}
+
+std::string sharedData(const std::string& name)
+{
+    return std::string(TABELIX_SHARED_DATA) + "/" + name;
+}
+
+TEST(CliStandings, RealJ1Season2019)
+{
+    if (!std::ifstream(sharedData("2019VK.VKG")))
+        GTEST_SKIP() << "no real data";
+    CliRun run = tabelix({ "standings", sharedData("2019VK.VKG") });
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto table = lines(run.out);
+    ASSERT_EQ(table.size(), 18u);
+    EXPECT_EQ(table[0], "1\t横浜FM\t34\t70\t68\t38\t30\t22\t4\t8");
+    const char* const published[] = { "横浜FM 70", "FC東京 64", "鹿島 63", "川崎F 60", "C大阪 59", "広島 55",
+                                      "G大阪 47", "神戸 47", "大分 47", "札幌 46", "仙台 41", "清水 39",
+                                      "名古屋 37", "浦和 37", "鳥栖 36", "湘南 36", "松本 31", "磐田 31" };
+    for (size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(column(table[i], 0), std::to_string(i + 1));
+        EXPECT_EQ(column(table[i], 1) + " " + column(table[i], 3), published[i]);
+    }
+}
+
+TEST(CliStandings, ErrorsGoToStderrWithExitCode)
+{
+    TempFolder dir;
+    dir.write("j1.VKG", toCp932("2026\tJ1\t第1節\t26/02/14(土)\t\tA\t1-0\tB\t\t1\r\n"));
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        { { "standings", dir.path("none.VKG") }, 1, "INP-OPEN出来ません" },
+        { { "standings", dir.folder() }, 1, "INP-OPEN出来ません" },
+        { { "standings", dir.path("j1.VKG"), "--category", "J3" }, 1, "登録がゼロ件です。" },
+        { { "standings", dir.path("j1.VKG"), "--category", "J4" }, 2, "usage" },
+        { { "standings" }, 2, "usage" },
+        { { "standings", dir.path("j1.VKG"), "--category" }, 2, "needs a value" },
+        { { "paste", dir.path("j1.VKG") }, 2, "usage" },
+        { { "demo" }, 2, "usage" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        CliRun run = tabelix(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(CliStandings, OddInputNeverCrashes)
+{
+    TempFolder dir;
+    const std::string row = "2026\tJ1\t第%s節\t26/02/14(土)\t\tA\t%s\tB\t\t%s\r\n";
+    auto line = [&](const char* md, const char* score, const char* att) {
+        char buf[256];
+        std::snprintf(buf, sizeof buf, row.c_str(), md, score, att);
+        return toCp932(buf);
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        { "empty", "" },
+        { "tabs only", "\t\t\t\t\t\t\t\t\t\t\r\n\t\n" },
+        { "no line end", "2026\tJ1\t第1節\t26/02/14(土)\t\tA\t1-0\tB" },
+        { "huge matchday", line("99999999999", "1-0", "1") + line("1", "2-2", "1") },
+        { "bad scores", line("1", "-1-2", "") + line("1", "1-", "x") + line("2", "99999999999-1", "1") },
+        { "invalid bytes", std::string("2026\tJ1\t\x81\t\xFF\xFF\t\t\x82\t1-0\t\x9F\t\t\r\n") },
+        { "short row", "2026\tJ1\t1\r\n" },
+        { "zero byte", std::string("2026\tJ1\t1\t\t\tA\t1-0\tB\0\tmore\r\n", 25) },
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        dir.write("odd.VKG", bytes);
+        CliRun run = tabelix({ "standings", dir.path("odd.VKG") });
+        EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 1) << run.err;
+    }
+}
+
+TEST(CliStandings, ReportsRowsOutsideTheMatchdayRange)
+{
+    TempFolder dir;
+    dir.write("r.VKG", toCp932("2026\tJ1\t第1節\t26/02/14(土)\t\tA\t1-0\tB\t\t1\r\n"
+                               "2026\tJ1\t第1000節\t26/02/14(土)\t\tA\t1-0\tB\t\t1\r\n"
+                               "2026\tJ1\t第0節\t26/02/14(土)\t\tB\t1-0\tA\t\t1\r\n"));
+    CliRun run = tabelix({ "standings", dir.path("r.VKG") });
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "1\tA\t1\t3\t1\t0\t1\t1\t0\t0\n2\tB\t1\t0\t0\t1\t-1\t0\t0\t1\n");
+    EXPECT_NE(run.err.find("2 rows skipped"), std::string::npos) << run.err;
+}
+
+TEST(CliPaste, StoresTheRealPasteByteForByte)
+{
+    std::ifstream expectedFile(sharedData("2019VK.VKG"), std::ios::binary);
+    if (!expectedFile || !std::ifstream(sharedData("paste-2019.txt")))
+        GTEST_SKIP() << "no real data";
+    const std::string expected(std::istreambuf_iterator<char>(expectedFile), {});
+    TempFolder dir;
+    CliRun run = tabelix({ "paste", sharedData("paste-2019.txt"), "--dir", dir.folder(), "--category", "J2" });
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "2019VK.VKG\n");
+    EXPECT_TRUE(dir.read("2019VK.VKG") == expected);
+    EXPECT_EQ(dir.read("TabelixWORK.VKG"), "");
+}
+
+TEST(CliPaste, LfTextAndFailures)
+{
+    TempFolder dir;
+    dir.write("clip.txt", "2026\tJ1\t第１節\t26/02/14(土)\t\t北浜\t２－１\t南町\t\t1,000\n");
+    CliRun run = tabelix({ "paste", dir.path("clip.txt"), "--dir", dir.folder() });
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "2026VK.VKG\n");
+    EXPECT_EQ(dir.read("2026VK.VKG"), toCp932("2026\tJ1\t第1節\t26/02/14(土)\t\t北浜\t2-1\t南町\t\t1,000\r\n"));
+
+    run = tabelix({ "paste", dir.path("clip.txt"), "--dir", dir.folder(), "--category", "J3" });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("登録がゼロ件です。"), std::string::npos);
+    EXPECT_NE(dir.read("TabelixWORK.VKG"), "") << "the text waits in the work file";
+
+    run = tabelix({ "paste", dir.path("clip.txt"), "--dir", dir.path("missing") });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("ファイルに書き込めません"), std::string::npos);
+
+    run = tabelix({ "paste", dir.path("none.txt"), "--dir", dir.folder() });
+    EXPECT_EQ(run.exitCode, 1);
+}
+
+TEST(CliDemo, WritesADeterministicLeagueAndItsSettings)
+{
+    TempFolder a, b;
+    CliRun run = tabelix({ "demo", a.folder() });
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(tabelix({ "demo", b.folder() }).exitCode, 0);
+
+    const std::string settings = a.read("Tabelix2026.ini");
+    ASSERT_TRUE(settings.starts_with("FILE=")) << settings;
+    const std::string name = settings.substr(5, settings.find('\r') - 5);
+    EXPECT_EQ(run.out, a.folder() + name + "\n");
+    EXPECT_EQ(a.listing(), name + " Tabelix2026.ini");
+    const std::string table = a.read(name);
+    EXPECT_TRUE(table == b.read(name)) << "the demo is the same every time";
+    EXPECT_EQ(table.find('\n'), table.find("\r\n") + 1);
+
+    const std::string text = toUtf8(table);
+    EXPECT_TRUE(text.starts_with("年度\t大会\t節\t試合日\t")) << "a heading line";
+    EXPECT_NE(text.find("\t中止\t"), std::string::npos);
+    EXPECT_NE(text.find("\t未定\t"), std::string::npos);
+    EXPECT_EQ(text.find("\xEF\xBC"), std::string::npos) << "no full-width forms";
+
+    // The categories are interleaved by date: J2 and J3 rows appear between J1 rows.
+    const size_t firstJ3 = text.find("\tJ3\t");
+    EXPECT_LT(firstJ3, text.rfind("\tJ1\t"));
+
+    const struct {
+        const char* category;
+        size_t teams;
+        int matchdays;
+    } leagues[] = { { "J1", 20, 38 }, { "J2", 20, 38 }, { "J3", 18, 34 } };
+    for (const auto& l : leagues) {
+        SCOPED_TRACE(l.category);
+        CliRun standings = tabelix({ "standings", a.folder() + name, "--category", l.category });
+        ASSERT_EQ(standings.exitCode, 0) << standings.err;
+        const auto table = lines(standings.out);
+        ASSERT_EQ(table.size(), l.teams);
+        // About two thirds played: every team between 60% and 72% of its matches.
+        for (const auto& row : table) {
+            const int played = std::stoi(column(row, 2));
+            EXPECT_GE(played * 100, l.matchdays * 60) << row;
+            EXPECT_LE(played * 100, l.matchdays * 72) << row;
+        }
+    }
+}
+
+} // namespace
+} // namespace tabelix
