@@ -1,0 +1,58 @@
+#include "ApplyPredictions.h"
+
+#include "CellNumber.h"
+#include "Cp932.h"
+#include "Format.h"
+#include "PredictionEntry.h"
+#include "PredictionState.h"
+#include "SimuGrid.h"
+#include "TeamRecords.h"
+
+namespace tabelix {
+
+int ApplyPredictions(const GridModel& grid, Season& season, Notifier& notifier)
+{
+    int applied = 0;
+    int skipped = 0;
+    for (int y = 1; y < grid.rowCount(); ++y) {
+        if (grid.cell(SimuCol::Winner, y) == "-")
+            continue;
+        const int md = leadingNumber(grid.cell(SimuCol::Md, y));
+        if (md < 1 || md > season.MatchdayCount) {
+            ++skipped;
+            continue;
+        }
+        const int h = readScore(grid.cell(SimuCol::HomeGoals, y));
+        const int a = readScore(grid.cell(SimuCol::AwayGoals, y));
+        int homePts = 1;
+        int awayPts = 1;
+        if (h > a) {
+            homePts = 3;
+            awayPts = 0;
+        } else if (h < a) {
+            homePts = 0;
+            awayPts = 3;
+        }
+        RecordPrediction(season, notifier, grid.cell(SimuCol::Home, y), md, homePts, h, a);
+        RecordPrediction(season, notifier, grid.cell(SimuCol::Away, y), md, awayPts, a, h);
+        ++applied;
+    }
+    if (skipped > 0)
+        notifier.messageBox(format(jp("適用できない行があります: %d").c_str(), skipped), jp("予想"));
+    Accumulate(season);
+    RankMatchdays(season);
+    return applied;
+}
+
+void Button1Click(const GridModel& grid, Season& season, Notifier& notifier, SeasonHost& host)
+{
+    ApplyPredictions(grid, season, notifier);
+    host.reDisp();
+}
+
+void N5Click(const GridModel& grid, Season& season, Notifier& notifier, SeasonHost& host)
+{
+    Button1Click(grid, season, notifier, host);
+}
+
+} // namespace tabelix

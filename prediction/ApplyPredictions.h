@@ -1,0 +1,23 @@
+#pragma once
+
+#include "GridModel.h"
+#include "Notifier.h"
+#include "Season.h"
+#include "SeasonHost.h"
+
+namespace tabelix {
+
+// Records every row of the prediction grid that holds an entry ("勝者" not
+// "-") into both teams' records, with the points from the two scores, then
+// recomputes sums and ranks. A row whose matchday lies outside 1..N of the
+// season loaded now (another season was loaded while the window stayed open) is
+// skipped; one message "適用できない行があります: %d" / "予想" counts them.
+// Returns the number of rows offered to the records.
+int ApplyPredictions(const GridModel& grid, Season& season, Notifier& notifier);
+
+// "元画面に反映", the button and the menu item: apply, then redisplay the
+// main window.
+void Button1Click(const GridModel& grid, Season& season, Notifier& notifier, SeasonHost& host);
+void N5Click(const GridModel& grid, Season& season, Notifier& notifier, SeasonHost& host);
+
+} // namespace tabelix

@@ -1,0 +1,154 @@
+#include "PredictionEntry.h"
+
+#include "CellNumber.h"
+#include "Cp932.h"
+#include "SimuGrid.h"
+
+#include <algorithm>
+
+namespace tabelix {
+
+namespace {
+
+void setScores(GridModel& grid, int y, const char* home, const char* away)
+{
+    grid.setCell(SimuCol::HomeGoals, y, home);
+    grid.setCell(SimuCol::AwayGoals, y, away);
+}
+
+// Down to the home score of the next row; the last row keeps its row.
+void moveToNextRow(GridModel& grid, int y)
+{
+    grid.setCurrentCell(SimuCol::HomeGoals, y + 1 < grid.rowCount() ? y + 1 : y);
+}
+
+} // namespace
+
+int readScore(const std::string& text)
+{
+    return std::clamp(leadingNumber(text), 0, MaxScore);
+}
+
+void applyWinnerRule(GridModel& grid, int y)
+{
+    const int h = readScore(grid.cell(SimuCol::HomeGoals, y));
+    const int a = readScore(grid.cell(SimuCol::AwayGoals, y));
+    if (h > a)
+        grid.setCell(SimuCol::Winner, y, grid.cell(SimuCol::Home, y));
+    else if (h < a)
+        grid.setCell(SimuCol::Winner, y, grid.cell(SimuCol::Away, y));
+    else
+        grid.setCell(SimuCol::Winner, y, jp("引分け"));
+}
+
+bool isEntryCell(const GridModel& grid, int x, int y)
+{
+    return (x == SimuCol::HomeGoals || x == SimuCol::AwayGoals) && y >= 1 && y < grid.rowCount();
+}
+
+EntryResult SimuDblClick(GridModel& grid, int x, int y)
+{
+    EntryResult result;
+    if (!isEntryCell(grid, x, y))
+        return result;
+    const int other = x == SimuCol::HomeGoals ? SimuCol::AwayGoals : SimuCol::HomeGoals;
+    const std::string& text = grid.cell(x, y);
+    grid.setCell(x, y, text == "-" ? std::string("1") : std::to_string(readScore(text) + 1));
+    if (grid.cell(other, y) == "-")
+        grid.setCell(other, y, "0");
+    applyWinnerRule(grid, y);
+    result.CloseEditor = true;
+    result.Changed = true;
+    return result;
+}
+
+EntryResult SimuKeyPress(GridModel& grid, Notifier& notifier, int x, int y, char32_t key)
+{
+    EntryResult result;
+    if (!isEntryCell(grid, x, y)) {
+        // Nothing to edit: the header row is never an entry row.
+        result.Swallow = true;
+        return result;
+    }
+    const std::string kept = grid.cell(x, y);
+
+    bool handled = true;
+    switch (key) {
+    case U'H':
+    case U'h':
+        setScores(grid, y, "1", "0");
+        grid.setCell(SimuCol::Winner, y, grid.cell(SimuCol::Home, y));
+        break;
+    case U'A':
+    case U'a':
+        setScores(grid, y, "0", "1");
+        grid.setCell(SimuCol::Winner, y, grid.cell(SimuCol::Away, y));
+        break;
+    case U'D':
+    case U'd':
+        setScores(grid, y, "0", "0");
+        grid.setCell(SimuCol::Winner, y, jp("引分け"));
+        break;
+    default:
+        handled = false;
+    }
+
+    if (!handled && key > U'9') {
+        notifier.messageBox(jp("数値が入力されませんでした"), jp("入力エラー"));
+        grid.setCell(x, y, kept);
+        result.Swallow = true;
+        return result;
+    }
+
+    if (key == U'\r') {
+        const int other = x == SimuCol::HomeGoals ? SimuCol::AwayGoals : SimuCol::HomeGoals;
+        if (grid.cell(other, y) == "-")
+            grid.setCell(other, y, "0");
+        applyWinnerRule(grid, y);
+        if (x == SimuCol::HomeGoals)
+            grid.setCurrentCell(SimuCol::AwayGoals, y);
+        else
+            moveToNextRow(grid, y);
+        result.Swallow = true;
+        result.CloseEditor = true;
+        result.Moved = true;
+        result.Changed = true;
+        return result;
+    }
+
+    if (handled) {
+        moveToNextRow(grid, y);
+        result.Swallow = true;
+        result.CloseEditor = true;
+        result.Moved = true;
+        result.Changed = true;
+    }
+    return result;
+}
+
+int N9Click(SimuForm& form, Notifier& notifier, const std::string& baseTeam)
+{
+    if (baseTeam.empty() || baseTeam == "Non") {
+        notifier.messageBox(jp("基準チームが指定されていません"), "Non");
+        return -1;
+    }
+    form.Label2 = baseTeamText(baseTeam);
+    GridModel& grid = form.Grid;
+    int filled = 0;
+    for (int y = 1; y < grid.rowCount(); ++y) {
+        if (grid.cell(SimuCol::Winner, y) != "-")
+            continue;
+        if (grid.cell(SimuCol::Home, y) == baseTeam) {
+            grid.setCell(SimuCol::Winner, y, baseTeam);
+            setScores(grid, y, "1", "0");
+            ++filled;
+        } else if (grid.cell(SimuCol::Away, y) == baseTeam) {
+            grid.setCell(SimuCol::Winner, y, baseTeam);
+            setScores(grid, y, "0", "1");
+            ++filled;
+        }
+    }
+    return filled;
+}
+
+} // namespace tabelix

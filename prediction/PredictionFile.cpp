@@ -1,0 +1,217 @@
+#include "PredictionFile.h"
+
+#include "AtomicFile.h"
+#include "CellNumber.h"
+#include "Cp932.h"
+#include "DataFiles.h"
+#include "Format.h"
+#include "PredictionEntry.h"
+#include "SimuGrid.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tabelix {
+
+namespace {
+
+// A line is read in pieces of at most this many bytes, each taken as a line.
+constexpr size_t LinePiece = 198;
+constexpr size_t MaxFields = 7;
+
+bool isLeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// A name part without path separators; a '\' that is the second byte of a
+// double-byte character stays.
+std::string safeNamePart(const std::string& text)
+{
+    std::string out = text;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(out[i]);
+        if (isLeadByte(b) && i + 1 < out.size()) {
+            ++i;
+            continue;
+        }
+        if (b == '/' || b == '\\' || b == 0)
+            out[i] = '_';
+    }
+    return out;
+}
+
+bool startsWithNoCase(std::string_view line, std::string_view key)
+{
+    if (line.size() < key.size())
+        return false;
+    for (size_t i = 0; i < key.size(); ++i) {
+        char c = line[i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if (c != key[i])
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string_view> splitFields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    size_t i = 0;
+    while (fields.size() < MaxFields) {
+        while (i < line.size() && line[i] == ',')
+            ++i;
+        if (i >= line.size())
+            break;
+        const size_t end = std::min(line.find(',', i), line.size());
+        fields.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    return fields;
+}
+
+} // namespace
+
+std::string predictionFileName(const std::string& competition, const std::string& seasonYear,
+                               const std::tm& localTime)
+{
+    static constexpr char hourLetters[] = "ABCDEFGHIJKLMNPQRSTUVWXY";
+    const int hour = std::clamp(localTime.tm_hour, 0, 23);
+    const int minute = std::clamp(localTime.tm_min, 0, 59);
+    const std::string monthDay = format("%02d%02d", localTime.tm_mon + 1, localTime.tm_mday);
+    return format("%s_%s_%s%c%d.jsm", safeNamePart(competition).c_str(), safeNamePart(seasonYear).c_str(),
+                  monthDay.c_str(), hourLetters[hour], minute);
+}
+
+std::string predictionFileText(const GridModel& grid, const std::string& seasonYear,
+                               const std::string& competition)
+{
+    std::string text = "YYYY=" + seasonYear + "\r\n" + "L=" + competition + "\r\n";
+    for (int y = 1; y < grid.rowCount(); ++y) {
+        if (grid.cell(SimuCol::Winner, y) == "-")
+            continue;
+        text += format("%d,%d,%s,%d,%d\r\n", leadingNumber(grid.cell(SimuCol::Md, y)),
+                       leadingNumber(grid.cell(SimuCol::Seq, y)), grid.cell(SimuCol::Winner, y).c_str(),
+                       readScore(grid.cell(SimuCol::HomeGoals, y)), readScore(grid.cell(SimuCol::AwayGoals, y)));
+    }
+    return text;
+}
+
+int N6Click(SimuForm& form, const Season& season, const DataFolder& files, const std::tm& localTime)
+{
+    form.Panel2.Visible = true;
+    form.Button1Enabled = false;
+    const std::string name = predictionFileName(season.Competition, season.SeasonYear, localTime);
+    form.Panel2.Folder = files.folder;
+    form.Panel2.FileName = name;
+
+    const std::string path = files.folder + name;
+    const std::string text = predictionFileText(form.Grid, season.SeasonYear, season.Competition);
+    if (!files.writer.writeFile(nativePath(path), text)) {
+        files.notifier.messageBox(jp("予想ファイル　OPEN不可"), path);
+        return -1;
+    }
+    return 0;
+}
+
+void Button3Click(SimuForm& form)
+{
+    form.Panel2.Visible = false;
+    form.Button1Enabled = true;
+}
+
+void ApplySavedLine(GridModel& grid, int md, int seq, const std::string& winner, int h, int a)
+{
+    const bool draw = winner == jp("引分け");
+    for (int y = 1; y < grid.rowCount(); ++y) {
+        if (grid.cell(SimuCol::Winner, y) != "-")
+            continue;
+        const int rmd = leadingNumber(grid.cell(SimuCol::Md, y));
+        const int rseq = leadingNumber(grid.cell(SimuCol::Seq, y));
+        // The rows ascend by matchday: no later row can match.
+        if (md < rmd)
+            return;
+        if (md != rmd || seq != rseq)
+            continue;
+        if (!draw && winner != grid.cell(SimuCol::Home, y) && winner != grid.cell(SimuCol::Away, y))
+            continue;
+        grid.setCell(SimuCol::Winner, y, winner);
+        grid.setCell(SimuCol::HomeGoals, y, std::to_string(h));
+        grid.setCell(SimuCol::AwayGoals, y, std::to_string(a));
+    }
+}
+
+int readPredictionText(GridModel& grid, std::string_view text, const Season& season, Notifier& notifier)
+{
+    std::string fileYear;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        const bool ended = end != std::string_view::npos;
+        if (!ended)
+            end = text.size();
+        std::string_view whole = text.substr(pos, end - pos);
+        pos = ended ? end + 1 : end;
+        if (ended && !whole.empty() && whole.back() == '\r')
+            whole.remove_suffix(1);
+
+        for (size_t at = 0; at == 0 || at < whole.size(); at += LinePiece) {
+            const std::string_view line = whole.substr(std::min(at, whole.size()), LinePiece);
+            if (startsWithNoCase(line, "YYYY=")) {
+                fileYear = line.substr(5);
+                continue;
+            }
+            if (startsWithNoCase(line, "L=")) {
+                const std::string fileCategory(line.substr(2));
+                if (fileCategory != season.Competition || fileYear != season.SeasonYear) {
+                    notifier.messageBox(format(jp("年度（%s）またはカテゴリー（%s）が違います").c_str(),
+                                               fileYear.c_str(), fileCategory.c_str()),
+                                        jp("ファイルの誤り"));
+                    return -1;
+                }
+                continue;
+            }
+            const auto fields = splitFields(line);
+            if (fields.size() < 5)
+                continue;
+            ApplySavedLine(grid, leadingNumber(fields[0]), leadingNumber(fields[1]), std::string(fields[2]),
+                           leadingNumber(fields[3]), leadingNumber(fields[4]));
+        }
+    }
+    return 0;
+}
+
+int N3Click(GridModel& grid, const std::string& path, const Season& season, Notifier& notifier)
+{
+    std::string bytes;
+    if (!readWholeFile(nativePath(path), bytes)) {
+        notifier.messageBox(jp("DATA-FL  OPEN不可"), path);
+        return -1;
+    }
+    return readPredictionText(grid, bytes, season, notifier);
+}
+
+std::string simuCopyText(const GridModel& grid)
+{
+    GridSelection range = grid.selection();
+    if (range.Left == range.Right && range.Top == range.Bottom)
+        range = { 0, 0, SimuCol::Shown - 1, grid.rowCount() - 1 };
+    range.Left = std::max(range.Left, 0);
+    range.Top = std::max(range.Top, 0);
+    range.Right = std::min(range.Right, grid.colCount() - 1);
+    range.Bottom = std::min(range.Bottom, grid.rowCount() - 1);
+
+    std::string text;
+    for (int r = range.Top; r <= range.Bottom; ++r) {
+        for (int c = range.Left; c <= range.Right; ++c) {
+            text += '"';
+            text += grid.cell(c, r);
+            text += "\"\t";
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+} // namespace tabelix

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "GridModel.h"
+#include "Notifier.h"
+#include "Season.h"
+#include "SimuForm.h"
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace tabelix {
+
+struct DataFolder;
+
+// "%s_%s_%s%C%d.jsm": competition, season year, month and day of saving
+// ("mmdd"), one letter for the hour from "ABCDEFGHIJKLMNPQRSTUVWXY" (no O) and
+// the minute without leading zero; J1_2026_1214J5.jsm for 14 December 09:05.
+// A path separator inside the competition or year becomes '_', so the file
+// always lands in the program's folder.
+std::string predictionFileName(const std::string& competition, const std::string& seasonYear,
+                               const std::tm& localTime);
+
+// The file's bytes: "YYYY=" and "L=" lines, then "%d,%d,%s,%d,%d" (matchday,
+// Seq, winner, home goals, away goals) for every row with an entry, in grid
+// order; every line ends with CR LF.
+std::string predictionFileText(const GridModel& grid, const std::string& seasonYear,
+                               const std::string& competition);
+
+// "予想を保管": shows the output-file panel with the folder and the file name,
+// disables "元画面に反映", and writes the file atomically into the folder. A
+// failure shows "予想ファイル　OPEN不可" with the full path as caption and
+// leaves any older file of that name as it was; -1. 0 on success, no message.
+int N6Click(SimuForm& form, const Season& season, const DataFolder& files, const std::tm& localTime);
+
+// "確認": hides the output-file panel and enables "元画面に反映" again.
+void Button3Click(SimuForm& form);
+
+// Offers one saved line to the grid: the first rows still without entry whose
+// matchday and Seq are md and seq take the winner and the scores, provided the
+// winner is "引分け" or one of the row's teams. Rows with an entry keep it.
+void ApplySavedLine(GridModel& grid, int md, int seq, const std::string& winner, int h, int a);
+
+// Reads a prediction file's text into the grid. "YYYY=" and "L=" (any letter
+// case) give the file's year and category; at the "L=" line both are compared
+// with the loaded season, and a difference shows
+// "年度（%s）またはカテゴリー（%s）が違います" / "ファイルの誤り" and stops
+// (-1). Other lines are data lines: comma-separated, a run of commas one
+// separator, at most 7 fields; lines with fewer than five fields are skipped.
+int readPredictionText(GridModel& grid, std::string_view text, const Season& season, Notifier& notifier);
+
+// "前回予想FLを開く" after the dialog, with the chosen path (code page 932).
+// A file that cannot be read shows "DATA-FL  OPEN不可" with the path as
+// caption; -1.
+int N3Click(GridModel& grid, const std::string& path, const Season& season, Notifier& notifier);
+
+// The text of "コピー(&C)": every cell of the selected range in double quotes
+// and followed by TAB, CR LF after every row. A single selected cell copies the
+// whole table shown: the header row and every match row, columns 0 to 6.
+std::string simuCopyText(const GridModel& grid);
+
+} // namespace tabelix

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Notifier.h"
+#include "Season.h"
+#include "SeasonHost.h"
+
+#include <string>
+
+namespace tabelix {
+
+// Writes one side of one predicted match into the team's record: only a slot
+// without result takes it (Pred -1 becomes 1), so a real result or an earlier
+// prediction is never overwritten. A name not in TeamL shows
+// "List内　見つからない" with the name as caption and records nothing; a
+// matchday outside the record's arrays records nothing either.
+void RecordPrediction(Season& season, Notifier& notifier, const std::string& name, int md, int pts,
+                      int gf, int ga);
+
+// Turns every predicted slot of every team back into a slot without result.
+// Real results stay.
+void CancelPredictions(Season& season);
+
+// "予想を取り消す": cancels, recomputes sums and ranks, and redisplays the
+// main window. No confirmation, no message.
+void N15Click(Season& season, SeasonHost& host);
+
+} // namespace tabelix

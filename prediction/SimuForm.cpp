@@ -1,0 +1,56 @@
+#include "SimuForm.h"
+
+#include "Cp932.h"
+#include "SimuGrid.h"
+#include "SimuList.h"
+
+namespace tabelix {
+
+SimuForm::SimuForm()
+    : Label1(jp("色付きチーム：上位チーム"))
+    , Label2(baseTeamText("Non"))
+{
+}
+
+std::string baseTeamText(const std::string& baseTeam)
+{
+    return jp("基準チーム： ") + baseTeam;
+}
+
+void FormShow(SimuForm& form, const Season& season, const std::string& baseTeam, int w)
+{
+    form.Label2 = baseTeamText(baseTeam);
+    form.Panel2.Visible = false;
+    form.Button1Enabled = true;
+    form.WindowWidth = SetupSimuGrid(form.Grid, w);
+    form.SimuL = BuildSimuL(season);
+    SortSimuL(form.SimuL);
+    FillSimuGrid(form.Grid, form.SimuL);
+    form.HelpColor = 0xFFFFC8;
+    form.Caption = simuCaption(season.Competition, season.SeasonYear);
+    if (form.Grid.rowCount() > 1)
+        form.Grid.setCurrentCell(SimuCol::HomeGoals, 1);
+}
+
+void FormActivate(SimuForm& form, const std::string& baseTeam)
+{
+    form.Label2 = baseTeamText(baseTeam);
+}
+
+void Help1Click(SimuForm& form)
+{
+    form.HelpVisible = !form.HelpVisible;
+}
+
+void CloseSimu(SimuForm& form)
+{
+    form.SimuL.clear();
+    form.SimuL.shrink_to_fit();
+}
+
+void noteImageCopied(SimuForm& form)
+{
+    form.Label1 = jp("画面画像をクリップボードにCOPYしました");
+}
+
+} // namespace tabelix

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Color.h"
+#include "GridModel.h"
+#include "Season.h"
+#include "SimuRec.h"
+
+#include <string>
+
+namespace tabelix {
+
+// The output-file panel shown after saving predictions.
+struct OutputFilePanel {
+    bool Visible = false;
+    std::string Folder;    // the program's folder, ending with the path separator
+    std::string FileName;
+};
+
+// The platform-free state of the prediction window. The window renders it; the
+// command-line tool and the tests drive it directly. Texts are code page 932.
+struct SimuForm {
+    GridModel Grid;                   // StringGrid1
+    SimuList SimuL;
+    std::string Caption;
+    std::string Label1;               // bottom label: colour legend, or the picture-copy note
+    std::string Label2;               // "基準チーム： " and the base team
+    bool Button1Enabled = true;       // "元画面に反映"
+    bool HelpVisible = false;
+    Color HelpColor = 0xFFFFC8;
+    OutputFilePanel Panel2;
+    int WindowWidth = 0;              // outer width from the grid's columns
+
+    SimuForm();
+};
+
+// "基準チーム： " followed by the base team ("Non" when none is chosen).
+std::string baseTeamText(const std::string& baseTeam);
+
+// The window becomes visible: every row rebuilt from the season records with
+// "-" in its entry cells, the panel hidden, the button enabled, the caption
+// set. w is the width of "0" in the grid font. The current cell goes to the
+// first home score when there is a match row.
+void FormShow(SimuForm& form, const Season& season, const std::string& baseTeam, int w);
+
+// Activation and resizing refresh the base-team text.
+void FormActivate(SimuForm& form, const std::string& baseTeam);
+
+// "Help" shows or hides the help text.
+void Help1Click(SimuForm& form);
+
+// "閉じる": releases the rows' list; the grid keeps its cells until the next show.
+void CloseSimu(SimuForm& form);
+
+// The note the bottom label keeps after a picture copy.
+void noteImageCopied(SimuForm& form);
+
+} // namespace tabelix

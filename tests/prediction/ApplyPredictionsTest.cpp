@@ -1,0 +1,169 @@
+#include "ApplyPredictions.h"
+
+#include "Cp932.h"
+#include "FakeSeasonHost.h"
+#include "PredictionEntry.h"
+#include "PredictionState.h"
+#include "RecordingNotifier.h"
+#include "SimuGrid.h"
+#include "SmallLeague.h"
+
+#include <gtest/gtest.h>
+
+namespace tabelix {
+namespace {
+
+// Rows of the small league: 1 Eps-Alpha (md 2), 2 Beta-Gamma (md 2), 3 Gamma-Alpha (md 3).
+class ApplyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::buildSmallLeague(season);
+        FormShow(form, season, "Non", 8);
+    }
+
+    void setRow(int y, const std::string& winner, const char* h, const char* a)
+    {
+        form.Grid.setCell(SimuCol::Winner, y, winner);
+        form.Grid.setCell(SimuCol::HomeGoals, y, h);
+        form.Grid.setCell(SimuCol::AwayGoals, y, a);
+    }
+
+    TeamRec& team(const std::string& name)
+    {
+        for (auto& rec : season.TeamL)
+            if (rec->Name == name)
+                return *rec;
+        throw std::runtime_error(name);
+    }
+
+    Season season;
+    SimuForm form;
+    test::RecordingNotifier notifier;
+    test::FakeSeasonHost host;
+};
+
+TEST_F(ApplyTest, PointsAndGoalsFollowTheTwoScores)
+{
+    struct Case {
+        const char* winnerUtf8;
+        const char* h;
+        const char* a;
+        int homePts, awayPts, gf, ga;
+    };
+    const Case cases[] = {
+        { "引分け", "2", "2", 1, 1, 2, 2 },
+        { "Gamma", "0", "1", 0, 3, 0, 1 },
+        { "Beta", "3", "1", 3, 0, 3, 1 },
+        // A score changed after the winner was set counts with its new value.
+        { "Beta", "1", "4", 0, 3, 1, 4 },
+        // "-" reads as 0.
+        { "引分け", "-", "0", 1, 1, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.winnerUtf8 + std::string(" ") + c.h + "-" + c.a);
+        CancelPredictions(season);
+        setRow(2, toCp932(c.winnerUtf8), c.h, c.a);
+        EXPECT_EQ(ApplyPredictions(form.Grid, season, notifier), 1);
+        const TeamRec& home = team("Beta");
+        const TeamRec& away = team("Gamma");
+        EXPECT_EQ(home.Pts[2], c.homePts);
+        EXPECT_EQ(away.Pts[2], c.awayPts);
+        EXPECT_EQ(home.GF[2], c.gf);
+        EXPECT_EQ(home.GA[2], c.ga);
+        EXPECT_EQ(away.GF[2], c.ga);
+        EXPECT_EQ(away.GA[2], c.gf);
+        EXPECT_EQ(home.Pred[2], 1);
+        EXPECT_EQ(away.Pred[2], 1);
+        EXPECT_EQ(home.Played, 2);
+        EXPECT_EQ(home.CumPts[3], c.homePts);
+    }
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(ApplyTest, RowsWithoutWinnerAreNotApplied)
+{
+    // Scores typed but never confirmed with Enter.
+    setRow(1, "-", "3", "0");
+    EXPECT_EQ(ApplyPredictions(form.Grid, season, notifier), 0);
+    EXPECT_EQ(team("Eps").Pts[2], -1);
+    EXPECT_EQ(team("Eps").Rank[0], 1);
+}
+
+TEST_F(ApplyTest, ApplyingTwiceKeepsTheFirstResult)
+{
+    setRow(1, "Alpha", "0", "2");
+    Button1Click(form.Grid, season, notifier, host);
+    EXPECT_EQ(team("Alpha").Rank[0], 1);
+    EXPECT_EQ(team("Eps").Rank[0], 2);
+
+    setRow(1, "Eps", "5", "0");
+    N5Click(form.Grid, season, notifier, host);
+    EXPECT_EQ(team("Alpha").Pts[2], 3);
+    EXPECT_EQ(team("Alpha").GF[2], 2);
+    EXPECT_EQ(team("Eps").GA[2], 2);
+    EXPECT_EQ(host.reDispCount, 2);
+    EXPECT_EQ(season.LatestMatchday, 3);
+    EXPECT_EQ(season.SelMatchday, 3);
+}
+
+TEST_F(ApplyTest, CancelledMatchIsListedAgainAndAnAppliedOneNot)
+{
+    setRow(3, "Gamma", "1", "0");
+    ApplyPredictions(form.Grid, season, notifier);
+    FormShow(form, season, "Non", 8);
+    ASSERT_EQ(form.Grid.rowCount(), 3);
+    EXPECT_EQ(form.Grid.cell(SimuCol::Md, 2), "2");
+
+    N15Click(season, host);
+    FormShow(form, season, "Non", 8);
+    ASSERT_EQ(form.Grid.rowCount(), 4);
+    EXPECT_EQ(form.Grid.cell(SimuCol::Home, 3), "Gamma");
+    EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 3), "-");
+    EXPECT_EQ(form.Grid.cell(SimuCol::HomeGoals, 3), "-");
+}
+
+TEST_F(ApplyTest, AnotherSeasonLoadedMeanwhile)
+{
+    // The window stayed open while a season of two matchdays was loaded in
+    // which Gamma is missing: matchday 3 rows cannot be written anywhere, and
+    // the other rows go by name.
+    setRow(1, "Eps", "1", "0");
+    setRow(2, "Beta", "2", "0");
+    setRow(3, "Alpha", "0", "1");
+    Season other;
+    other.MatchdayCount = 2;
+    test::addMatch(other, 1, 1, "Eps", "Beta", "26/03/01", -1, -1);
+    test::addMatch(other, 2, 1, "Beta", "Delta", "26/03/08", -1, -1);
+    test::addMatch(other, 2, 2, "Eps", "Alpha", "26/03/08", -1, -1);
+
+    EXPECT_EQ(ApplyPredictions(form.Grid, other, notifier), 2);
+    ASSERT_EQ(notifier.messages.size(), 2u);
+    EXPECT_EQ(notifier.messages[0].text, jp("List内　見つからない"));
+    EXPECT_EQ(notifier.messages[0].caption, "Gamma");
+    EXPECT_EQ(toUtf8(notifier.messages[1].text), "適用できない行があります: 1");
+    EXPECT_EQ(toUtf8(notifier.messages[1].caption), "予想");
+    // Row 1 (md 2, Eps-Alpha) lands in the new season's empty slots; Beta's
+    // side of row 2 is recorded although Gamma is unknown.
+    for (auto& rec : other.TeamL) {
+        if (rec->Name == "Eps") {
+            EXPECT_EQ(rec->Pts[2], 3);
+            EXPECT_EQ(rec->Played, 1);
+        } else if (rec->Name == "Alpha") {
+            EXPECT_EQ(rec->Pts[2], 0);
+        } else if (rec->Name == "Beta") {
+            EXPECT_EQ(rec->Pts[2], 3);
+        }
+        EXPECT_EQ(rec->Pts.size(), 3u);
+    }
+}
+
+TEST_F(ApplyTest, EmptyGridStillRecomputesAndRedisplays)
+{
+    Button1Click(form.Grid, season, notifier, host);
+    EXPECT_EQ(host.reDispCount, 1);
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+} // namespace
+} // namespace tabelix

@@ -1,0 +1,284 @@
+#include "PredictionFile.h"
+
+#include "AtomicFile.h"
+#include "Cp932.h"
+#include "DataFiles.h"
+#include "PredictionEntry.h"
+#include "RecordingNotifier.h"
+#include "SimuGrid.h"
+#include "SmallLeague.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <unistd.h>
+
+namespace tabelix {
+namespace {
+
+std::tm at(int month, int day, int hour, int minute)
+{
+    std::tm t {};
+    t.tm_year = 126;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    return t;
+}
+
+// Keeps what would have been written; fails when told to.
+class MemoryWriter : public FileWriter {
+public:
+    bool writeFile(const std::string& path, std::string_view bytes) override
+    {
+        if (fail)
+            return false;
+        files[path] = std::string(bytes);
+        return true;
+    }
+    bool fail = false;
+    std::map<std::string, std::string> files;
+};
+
+TEST(PredictionFileName, SeasonDateHourLetterAndMinute)
+{
+    const struct {
+        std::tm when;
+        const char* name;
+    } cases[] = {
+        { at(12, 14, 9, 5), "J1_2026_1214J5.jsm" },
+        { at(1, 1, 0, 0), "J1_2026_0101A0.jsm" },
+        { at(12, 31, 23, 59), "J1_2026_1231Y59.jsm" },
+        { at(6, 3, 13, 30), "J1_2026_0603N30.jsm" },
+        { at(6, 3, 14, 7), "J1_2026_0603P7.jsm" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(predictionFileName("J1", "2026", c.when), c.name);
+    // The name never leaves the folder.
+    EXPECT_EQ(predictionFileName("J1", "../x", at(1, 1, 0, 0)), "J1_.._x_0101A0.jsm");
+    EXPECT_EQ(toUtf8(predictionFileName("J2", toCp932("2026特別"), at(1, 1, 0, 0))), "J2_2026特別_0101A0.jsm");
+}
+
+// Rows of the small league: 1 Eps-Alpha (md 2), 2 Beta-Gamma (md 2), 3 Gamma-Alpha (md 3).
+class FileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::buildSmallLeague(season);
+        FormShow(form, season, "Non", 8);
+    }
+
+    void setRow(int y, const std::string& winner, const char* h, const char* a)
+    {
+        form.Grid.setCell(SimuCol::Winner, y, winner);
+        form.Grid.setCell(SimuCol::HomeGoals, y, h);
+        form.Grid.setCell(SimuCol::AwayGoals, y, a);
+    }
+
+    std::vector<std::string> entries(const GridModel& grid)
+    {
+        std::vector<std::string> out;
+        for (int y = 1; y < grid.rowCount(); ++y)
+            out.push_back(toUtf8(grid.cell(SimuCol::Winner, y)) + " " + grid.cell(SimuCol::HomeGoals, y) + "-"
+                          + grid.cell(SimuCol::AwayGoals, y));
+        return out;
+    }
+
+    // A freshly shown grid with the text read into it.
+    std::vector<std::string> readFresh(const std::string& utf8Text)
+    {
+        SimuForm fresh;
+        FormShow(fresh, season, "Non", 8);
+        result = readPredictionText(fresh.Grid, toCp932(utf8Text), season, notifier);
+        return entries(fresh.Grid);
+    }
+
+    using Entries = std::vector<std::string>;
+
+    Season season;
+    SimuForm form;
+    test::RecordingNotifier notifier;
+    MemoryWriter writer;
+    DataFolder files { "/prog/", writer, notifier };
+    int result = 0;
+};
+
+TEST_F(FileTest, SavingWritesHeaderAndOneLinePerPredictedRow)
+{
+    EXPECT_EQ(N6Click(form, season, files, at(12, 14, 9, 5)), 0);
+    EXPECT_EQ(writer.files.at("/prog/J1_2026_1214J5.jsm"), "YYYY=2026\r\nL=J1\r\n");
+
+    setRow(1, jp("引分け"), "2", "2");
+    setRow(3, "Alpha", "-", "4");
+    EXPECT_EQ(N6Click(form, season, files, at(12, 14, 9, 5)), 0);
+    EXPECT_EQ(toUtf8(writer.files.at("/prog/J1_2026_1214J5.jsm")),
+              "YYYY=2026\r\nL=J1\r\n2,1,引分け,2,2\r\n3,2,Alpha,0,4\r\n");
+    EXPECT_EQ(writer.files.size(), 1u);
+    EXPECT_TRUE(form.Panel2.Visible);
+    EXPECT_FALSE(form.Button1Enabled);
+    EXPECT_EQ(form.Panel2.Folder, "/prog/");
+    EXPECT_EQ(form.Panel2.FileName, "J1_2026_1214J5.jsm");
+    EXPECT_TRUE(notifier.messages.empty());
+
+    Button3Click(form);
+    EXPECT_FALSE(form.Panel2.Visible);
+    EXPECT_TRUE(form.Button1Enabled);
+}
+
+TEST_F(FileTest, FailedSaveTellsAndKeepsThePanel)
+{
+    writer.fail = true;
+    EXPECT_EQ(N6Click(form, season, files, at(1, 1, 0, 0)), -1);
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text, jp("予想ファイル　OPEN不可"));
+    EXPECT_EQ(notifier.messages[0].caption, "/prog/J1_2026_0101A0.jsm");
+    EXPECT_TRUE(form.Panel2.Visible);
+    EXPECT_FALSE(form.Button1Enabled);
+}
+
+TEST_F(FileTest, SaveAndReadBackIntoAFreshGrid)
+{
+    setRow(1, "Alpha", "0", "3");
+    setRow(2, jp("引分け"), "1", "1");
+    N6Click(form, season, files, at(5, 5, 5, 5));
+    const std::string text = writer.files.begin()->second;
+
+    SimuForm fresh;
+    FormShow(fresh, season, "Non", 8);
+    EXPECT_EQ(readPredictionText(fresh.Grid, text, season, notifier), 0);
+    EXPECT_EQ(entries(fresh.Grid), entries(form.Grid));
+    // The same file again changes nothing, even over a row edited meanwhile.
+    fresh.Grid.setCell(SimuCol::HomeGoals, 1, "7");
+    EXPECT_EQ(readPredictionText(fresh.Grid, text, season, notifier), 0);
+    EXPECT_EQ(entries(fresh.Grid), (Entries { "Alpha 7-3", "引分け 1-1", "- ---" }));
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(FileTest, ReadingLines)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        Entries expected;
+    };
+    const Case cases[] = {
+        { "header keys in any case, LF ends", "yyyy=2026\nl=J1\n2,1,Eps,1,0\n", { "Eps 1-0", "- ---", "- ---" } },
+        { "runs of commas and leading commas", "YyYy=2026\r\nL=J1\r\n,,2,,,2,Gamma,0,,2,x,y,z\r\n",
+          { "- ---", "Gamma 0-2", "- ---" } },
+        { "fields beyond the fifth ignored", "2,1,Alpha,0,1,9,9,9,9\r\n", { "Alpha 0-1", "- ---", "- ---" } },
+        { "fewer than five fields and empty lines skipped", "\r\n2,1,Eps,1\r\n,,,\r\n2,2\r\n",
+          { "- ---", "- ---", "- ---" } },
+        { "a draw matches by matchday and Seq alone", "3,2,引分け,1,1\r\n2,1,引分け,0,0",
+          { "引分け 0-0", "- ---", "引分け 1-1" } },
+        { "a winner of neither team is skipped", "2,2,Alpha,3,0\r\n3,2,Beta,0,1\r\n",
+          { "- ---", "- ---", "- ---" } },
+        { "a key without open row changes nothing", "1,1,Alpha,3,0\r\n4,1,Alpha,3,0\r\n2,3,Eps,1,0\r\n",
+          { "- ---", "- ---", "- ---" } },
+        { "blanks and signs before the numbers", " 2, +1,Eps, 2 ,-1\r\n", { "Eps 2--1", "- ---", "- ---" } },
+        { "no check without L= line", "YYYY=1999\r\n2,1,Eps,1,0\r\n", { "Eps 1-0", "- ---", "- ---" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(readFresh(c.text), c.expected);
+        EXPECT_EQ(result, 0);
+        EXPECT_TRUE(notifier.messages.empty());
+    }
+}
+
+TEST_F(FileTest, EntriesInTheFirstRowBoundNothing)
+{
+    // The first row's home score does not limit the matchdays read.
+    setRow(1, "Eps", "9", "0");
+    readPredictionText(form.Grid, "YYYY=2026\r\nL=J1\r\n3,2,Gamma,2,0\r\n2,2,Beta,1,0\r\n", season, notifier);
+    EXPECT_EQ(entries(form.Grid), (Entries { "Eps 9-0", "Beta 1-0", "Gamma 2-0" }));
+}
+
+TEST_F(FileTest, AnotherSeasonOrCategoryStopsBeforeAnyDataLine)
+{
+    const struct {
+        const char* text;
+        const char* message;
+        Entries expected;
+    } cases[] = {
+        { "YYYY=2026\r\nL=J2\r\n2,1,Eps,1,0\r\n", "年度（2026）またはカテゴリー（J2）が違います",
+          { "- ---", "- ---", "- ---" } },
+        { "YYYY=2025\r\nL=J1\r\n2,1,Eps,1,0\r\n", "年度（2025）またはカテゴリー（J1）が違います",
+          { "- ---", "- ---", "- ---" } },
+        // No year line before it: the year compared is empty.
+        { "L=J1\r\nYYYY=2026\r\n2,1,Eps,1,0\r\n", "年度（）またはカテゴリー（J1）が違います",
+          { "- ---", "- ---", "- ---" } },
+        // A data line before the L= line has been used already.
+        { "2,2,Gamma,0,1\r\nYYYY=2026\r\nL=J3\r\n2,1,Eps,1,0\r\n", "年度（2026）またはカテゴリー（J3）が違います",
+          { "- ---", "Gamma 0-1", "- ---" } },
+    };
+    for (const auto& c : cases) {
+        notifier.messages.clear();
+        EXPECT_EQ(readFresh(c.text), c.expected);
+        EXPECT_EQ(result, -1);
+        ASSERT_EQ(notifier.messages.size(), 1u);
+        EXPECT_EQ(toUtf8(notifier.messages[0].text), c.message);
+        EXPECT_EQ(toUtf8(notifier.messages[0].caption), "ファイルの誤り");
+    }
+}
+
+TEST_F(FileTest, LongLinesAreReadInPieces)
+{
+    // A line of 200 bytes is read as a piece of 198 bytes, which still reads as
+    // a data line, and a piece of 2, which is skipped; the next line reads as usual.
+    const std::string longLine = "2,1,Eps,1,0," + std::string(188, 'x');
+    EXPECT_EQ(readFresh(longLine + "\r\n2,2,Beta,1,0\r\n"), (Entries { "Eps 1-0", "Beta 1-0", "- ---" }));
+    EXPECT_EQ(readFresh(std::string(198, ',') + "L=J9\r\n"), (Entries { "- ---", "- ---", "- ---" }));
+    EXPECT_EQ(result, -1);
+}
+
+TEST_F(FileTest, ReadingAFileFromDisk)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("tabelix-predict-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string folder = dir.string() + "/";
+    AtomicFileWriter atomic;
+    DataFolder disk { folder, atomic, notifier };
+
+    setRow(2, "Gamma", "0", "2");
+    ASSERT_EQ(N6Click(form, season, disk, at(3, 4, 10, 0)), 0);
+    // Saving again within the same minute replaces the file.
+    setRow(1, "Eps", "1", "0");
+    ASSERT_EQ(N6Click(form, season, disk, at(3, 4, 10, 0)), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+
+    SimuForm fresh;
+    FormShow(fresh, season, "Non", 8);
+    EXPECT_EQ(N3Click(fresh.Grid, folder + "J1_2026_0304K0.jsm", season, notifier), 0);
+    EXPECT_EQ(entries(fresh.Grid), (Entries { "Eps 1-0", "Gamma 0-2", "- ---" }));
+
+    EXPECT_EQ(N3Click(fresh.Grid, folder + "missing.jsm", season, notifier), -1);
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text, jp("DATA-FL  OPEN不可"));
+    EXPECT_EQ(notifier.messages[0].caption, folder + "missing.jsm");
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(FileTest, TextCopy)
+{
+    setRow(1, "Eps", "1", "0");
+    // A single selected cell copies the header row and every match row, seven columns.
+    form.Grid.setCurrentCell(6, 2);
+    const std::string all = toUtf8(simuCopyText(form.Grid));
+    EXPECT_EQ(all.substr(0, all.find("\r\n") + 2),
+              "\"節\"\t\"日付\"\t\"Home\"\t\"Away\"\t\"勝者\"\t\"H.得点\"\t\"A.得点\"\t\r\n");
+    EXPECT_NE(all.find("\"02節\"\t\"26/02/21\"\t\"Eps\"\t\"Alpha\"\t\"Eps\"\t\"1\"\t\"0\"\t\r\n"), std::string::npos);
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 4);
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\t'), 28);
+
+    // A range copies just the range, nothing escaped.
+    form.Grid.setCell(SimuCol::AwayGoals, 1, "a\"b");
+    form.Grid.setSelection({ 5, 1, 6, 2 });
+    EXPECT_EQ(simuCopyText(form.Grid), "\"1\"\t\"a\"b\"\t\r\n\"-\"\t\"-\"\t\r\n");
+}
+
+} // namespace
+} // namespace tabelix

@@ -1,0 +1,140 @@
+#include "PredictionState.h"
+
+#include "Cp932.h"
+#include "FakeSeasonHost.h"
+#include "RecordingNotifier.h"
+#include "SmallLeague.h"
+
+#include <gtest/gtest.h>
+
+namespace tabelix {
+namespace {
+
+TeamRec& team(Season& season, const std::string& name)
+{
+    for (auto& rec : season.TeamL)
+        if (rec->Name == name)
+            return *rec;
+    throw std::runtime_error("no team " + name);
+}
+
+struct Slot {
+    int pts, gf, ga, pred;
+};
+
+Slot slot(Season& season, const std::string& name, int md)
+{
+    TeamRec& t = team(season, name);
+    return { t.Pts[md], t.GF[md], t.GA[md], t.Pred[md] };
+}
+
+void expectSlot(const Slot& s, int pts, int gf, int ga, int pred)
+{
+    EXPECT_EQ(s.pts, pts);
+    EXPECT_EQ(s.gf, gf);
+    EXPECT_EQ(s.ga, ga);
+    EXPECT_EQ(s.pred, pred);
+}
+
+TEST(RecordPrediction, WritesOnlyASlotWithoutResult)
+{
+    struct Case {
+        const char* what;
+        std::string name;
+        int md;
+        Slot expected;
+    };
+    const Case cases[] = {
+        { "open slot takes the prediction", "Eps", 2, { 3, 4, 0, 1 } },
+        { "real result stays", "Alpha", 1, { 3, 2, 1, 0 } },
+        { "matchday beyond the arrays writes nothing", "Eps", 4, { -1, -1, -1, -1 } },
+        { "matchday 0, the current slot, is never written", "Eps", 0, { -1, -1, -1, -1 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Season season;
+        test::buildSmallLeague(season);
+        test::RecordingNotifier notifier;
+        const TeamRec before = team(season, c.name);
+        RecordPrediction(season, notifier, c.name, c.md, 3, 4, 0);
+        EXPECT_TRUE(notifier.messages.empty());
+        if (c.md >= 1 && c.md <= season.MatchdayCount) {
+            expectSlot(slot(season, c.name, c.md), c.expected.pts, c.expected.gf, c.expected.ga, c.expected.pred);
+        } else {
+            const TeamRec& after = team(season, c.name);
+            EXPECT_EQ(after.Pts, before.Pts);
+            EXPECT_EQ(after.Pred, before.Pred);
+        }
+    }
+}
+
+TEST(RecordPrediction, SecondRecordingKeepsTheFirstUntilCancelled)
+{
+    Season season;
+    test::buildSmallLeague(season);
+    test::RecordingNotifier notifier;
+    RecordPrediction(season, notifier, "Beta", 2, 3, 2, 0);
+    RecordPrediction(season, notifier, "Beta", 2, 0, 0, 5);
+    expectSlot(slot(season, "Beta", 2), 3, 2, 0, 1);
+
+    CancelPredictions(season);
+    expectSlot(slot(season, "Beta", 2), -1, -1, -1, -1);
+    RecordPrediction(season, notifier, "Beta", 2, 0, 0, 5);
+    expectSlot(slot(season, "Beta", 2), 0, 0, 5, 1);
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST(RecordPrediction, UnknownNameIsReportedAndNothingChanges)
+{
+    Season season;
+    test::buildSmallLeague(season);
+    test::RecordingNotifier notifier;
+    // Whole names compare: a prefix of a real name is another name.
+    RecordPrediction(season, notifier, "Alph", 2, 3, 1, 0);
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text, jp("List内　見つからない"));
+    EXPECT_EQ(notifier.messages[0].caption, "Alph");
+    expectSlot(slot(season, "Alpha", 2), -1, -1, -1, -1);
+    EXPECT_EQ(season.TeamL.size(), 5u);
+}
+
+TEST(CancelPredictions, LeavesRealResultsAndEmptySlots)
+{
+    Season season;
+    test::buildSmallLeague(season);
+    test::RecordingNotifier notifier;
+    RecordPrediction(season, notifier, "Gamma", 3, 1, 1, 1);
+    CancelPredictions(season);
+    expectSlot(slot(season, "Gamma", 3), -1, -1, -1, -1);
+    expectSlot(slot(season, "Gamma", 1), 1, 0, 0, 0);
+    expectSlot(slot(season, "Delta", 2), -1, -1, -1, -1);
+}
+
+TEST(N15Click, CancelsRecomputesAndRedisplays)
+{
+    Season season;
+    test::buildSmallLeague(season);
+    test::RecordingNotifier notifier;
+    test::FakeSeasonHost host;
+    // Beta wins both open matches on paper and climbs.
+    RecordPrediction(season, notifier, "Beta", 2, 3, 5, 0);
+    RecordPrediction(season, notifier, "Gamma", 2, 0, 0, 5);
+    Accumulate(season);
+    RankMatchdays(season);
+    ASSERT_EQ(team(season, "Beta").Rank[0], 1);
+
+    N15Click(season, host);
+    EXPECT_EQ(team(season, "Beta").Rank[0], 5);
+    EXPECT_EQ(team(season, "Beta").Played, 1);
+    EXPECT_EQ(team(season, "Beta").CumPts[3], 0);
+    EXPECT_EQ(team(season, "Eps").Rank[0], 1);
+    EXPECT_EQ(host.reDispCount, 1);
+    EXPECT_EQ(season.LatestMatchday, 3);
+
+    // Nothing to cancel: the recomputation and the redisplay still run.
+    N15Click(season, host);
+    EXPECT_EQ(host.reDispCount, 2);
+}
+
+} // namespace
+} // namespace tabelix
