@@ -1,13 +1,216 @@
 #include "Commands.h"
 
+#include "AtomicFile.h"
+#include "BuildSeason.h"
+#include "CellCopy.h"
+#include "Cp932.h"
+#include "DataFiles.h"
+#include "FixedWidthMeasurer.h"
+#include "Format.h"
+#include "Notifier.h"
+#include "Season.h"
+#include "ViewContext.h"
+#include "ViewHost.h"
+#include "ViewProtocol.h"
+#include "ViewState.h"
+
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
 
 namespace tabelix::cli {
 
-int runView(const Args&)
+namespace {
+
+constexpr const char* viewUsage =
+    "usage: tabelix view N FILE [--category J1|J2|J3] [--base-team NAME] [--matchday M]\n"
+    "                   [--format text|png|jpg] [--out PATH] [--encoding utf-8|cp932]\n";
+
+struct ViewOptions {
+    int view = 0;
+    std::string file;
+    std::map<std::string, std::string> values;
+
+    std::string get(const std::string& name, const std::string& fallback = {}) const
+    {
+        auto it = values.find(name);
+        return it == values.end() ? fallback : it->second;
+    }
+    bool has(const std::string& name) const { return values.count(name) != 0; }
+};
+
+bool parseViewNumber(const std::string& text, int& view)
 {
-    std::fprintf(stderr, "tabelix: this command is not built yet\n");
+    if (text.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < 0 || v > INT_MAX)
+        return false;
+    view = static_cast<int>(v);
+    return true;
+}
+
+// Fills `out` from the arguments; an empty result means they are usable,
+// otherwise it says what is wrong.
+std::string parseArgs(const Args& args, ViewOptions& out)
+{
+    static const char* known[] = { "category", "base-team", "matchday", "format", "out", "encoding" };
+    std::vector<std::string> positional;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.rfind("--", 0) != 0) {
+            positional.push_back(a);
+            continue;
+        }
+        const std::string name = a.substr(2);
+        bool isKnown = false;
+        for (const char* k : known)
+            isKnown = isKnown || name == k;
+        if (!isKnown)
+            return "unknown option " + a;
+        if (i + 1 >= args.size())
+            return "option " + a + " needs a value";
+        out.values[name] = args[++i];
+    }
+    if (positional.size() != 2)
+        return "a view number and a results file are needed";
+    if (!parseViewNumber(positional[0], out.view))
+        return "the view number must be a whole number, not '" + positional[0] + "'";
+    out.file = positional[1];
+
+    const std::string category = out.get("category", "J1");
+    if (category != "J1" && category != "J2" && category != "J3")
+        return "the category must be J1, J2 or J3";
+    const std::string fmt = out.get("format", "text");
+    if (fmt != "text" && fmt != "png" && fmt != "jpg")
+        return "the format must be text, png or jpg";
+    const std::string encoding = out.get("encoding", "utf-8");
+    if (encoding != "utf-8" && encoding != "cp932")
+        return "the encoding must be utf-8 or cp932";
+    return {};
+}
+
+// Messages the core shows in a box go to stderr here.
+class StderrMessages : public Notifier {
+public:
+    void messageBox(const std::string& text, const std::string& caption) override
+    {
+        std::fprintf(stderr, "tabelix: %s (%s)\n", toUtf8(text).c_str(), toUtf8(caption).c_str());
+        ++count;
+    }
+    int count = 0;
+};
+
+// The base team chosen as a double-click on its row of grid 1 chooses it: the
+// name after the first space of the row's column 0.
+bool selectBaseTeam(ViewContext& ctx, const std::string& name)
+{
+    ViewState& st = ctx.state;
+    const GridModel& g = st.Grid[1];
+    for (int y = 1; y < g.rowCount(); ++y) {
+        const std::string& text = g.cell(0, y);
+        const size_t space = text.find(' ');
+        if (space == std::string::npos || text.substr(space + 1) != name)
+            continue;
+        st.BaseTeam = name;
+        st.LabelSeleTeam.Text = jp("基準チーム： ") + name;
+        st.LabelMess.FontColor = Colors::clBlue;
+        st.LabelMess.FontSize = 10;
+        st.LabelMess.Text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), st.CurView, y);
+        return true;
+    }
+    return false;
+}
+
+int writeBytes(const std::string& bytes, const std::string& outPath)
+{
+    if (outPath.empty()) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "tabelix view: cannot write the output\n");
+            return 1;
+        }
+        return 0;
+    }
+    if (!defaultFileWriter().writeFile(outPath, bytes)) {
+        std::fprintf(stderr, "tabelix view: cannot write '%s'\n", outPath.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// The copy text of grid 1, as "全セルをコピー(&C)" gives it.
+int writeText(const ViewContext& ctx, const ViewOptions& options)
+{
+    const std::string cp932 = cellCopyText(ctx.state.Grid[1]);
+    return writeBytes(options.get("encoding", "utf-8") == "cp932" ? cp932 : toUtf8(cp932), options.get("out"));
+}
+
+// A picture of grid 1 as the window draws it. The renderer belongs to the user
+// interface, which this program is not built with yet.
+int writePicture(ViewContext&, const ViewOptions& options)
+{
+    std::fprintf(stderr, "tabelix view: --format %s needs the picture renderer, which this build lacks\n",
+                 options.get("format").c_str());
     return 1;
+}
+
+} // namespace
+
+int runView(const Args& args)
+{
+    ViewOptions options;
+    if (const std::string error = parseArgs(args, options); !error.empty()) {
+        std::fprintf(stderr, "tabelix view: %s\n%s", error.c_str(), viewUsage);
+        return 2;
+    }
+
+    Season season;
+    ViewState state;
+    StderrMessages notifier;
+    FixedWidthMeasurer measurer(state.FontUnit, 2 * state.FontUnit);
+    ViewContext ctx { season, state, notifier, measurer };
+    ViewHost host(ctx, toCp932(options.get("category", "J1")));
+
+    // The window at start: an empty grid 1 with the standings as its view.
+    state.GridView[1] = 10;
+    state.CurView = 10;
+
+    const size_t slash = options.file.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "./" : options.file.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? options.file : options.file.substr(slash + 1);
+    DataFolder files { toCp932(folder), defaultFileWriter(), notifier };
+    if (LoadResultsFile(files, season, host, toCp932(name)) != 0)
+        return 1;
+    if (BuildSeason(season, host, notifier, {}) != 0)
+        return 1;
+    if (season.SkippedRows > 0)
+        std::fprintf(stderr, "tabelix: %d rows with a matchday outside 1..%d were left out\n", season.SkippedRows,
+                     Season::MaxMatchday);
+
+    if (options.has("base-team")) {
+        const std::string team = options.get("base-team");
+        if (!selectBaseTeam(ctx, toCp932(team))) {
+            std::fprintf(stderr, "tabelix view: no team '%s' in the %s season\n", team.c_str(),
+                         options.get("category", "J1").c_str());
+            return 1;
+        }
+    }
+    if (options.has("matchday"))
+        state.Edit1 = toCp932(options.get("matchday"));
+
+    state.ActiveGrid = 1;
+    ShowView(ctx, options.view);
+
+    std::fprintf(stderr, "%s\n%s\n", toUtf8(state.Label101.Text).c_str(), toUtf8(state.LabelMess.Text).c_str());
+
+    if (options.get("format", "text") == "text")
+        return writeText(ctx, options);
+    return writePicture(ctx, options);
 }
 
 } // namespace tabelix::cli
