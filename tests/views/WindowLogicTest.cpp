@@ -1,0 +1,458 @@
+#include "Cp932.h"
+#include "FileCommands.h"
+#include "FixedWidthMeasurer.h"
+#include "RecordingNotifier.h"
+#include "Startup.h"
+#include "TempFolder.h"
+#include "ViewProtocol.h"
+#include "WindowLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tabelix {
+namespace {
+
+using test::RecordingNotifier;
+using test::TempFolder;
+
+class FakeParts : public WindowParts {
+public:
+    void initMainLayout() override { ++layouts; }
+    int applyGridFont(int points) override
+    {
+        fontPoints = points;
+        return 8;
+    }
+    void repaintGrid(int gridNo) override { repaints.push_back(gridNo); }
+    void setBusyCursor(bool busy) override { busyCalls.push_back(busy); }
+    void openUrl(const std::string& url) override { urls.push_back(url); }
+
+    int layouts = 0;
+    int fontPoints = 0;
+    std::vector<int> repaints;
+    std::vector<bool> busyCalls;
+    std::vector<std::string> urls;
+};
+
+// Four teams, three matchdays; matchday 3 has no results yet.
+std::string smallTable()
+{
+    const char* lines[] = {
+        "2026\tJ1\t第1節第1日\t26/02/14(土)\t14:00\t赤城\t2-1\t榛名\t赤城競技場\t10,000",
+        "2026\tJ1\t第1節第1日\t26/02/14(土)\t15:00\t妙義\t0-0\t浅間\t妙義競技場\t8,000",
+        "2026\tJ1\t第2節第1日\t26/02/21(土)\t14:00\t榛名\t1-3\t妙義\t榛名競技場\t9,000",
+        "2026\tJ1\t第2節第1日\t26/02/21(土)\t15:00\t浅間\t2-2\t赤城\t浅間競技場\t7,000",
+        "2026\tJ1\t第3節第1日\t26/02/28(土)\t14:00\t赤城\tvs\t妙義\t赤城競技場\t",
+        "2026\tJ2\t第1節第1日\t26/02/14(土)\t14:00\t白根\t1-0\t谷川\t白根競技場\t3,000",
+    };
+    std::string text;
+    for (const char* line : lines)
+        text += toCp932(line) + "\r\n";
+    return text;
+}
+
+struct Window : ::testing::Test {
+    TempFolder temp;
+    FakeParts parts;
+    RecordingNotifier notifier;
+    FixedWidthMeasurer measurer;
+    AtomicFileWriter writer;
+    WindowCore w { parts, notifier, measurer, writer, temp.folder() };
+
+    ViewState& view() { return w.model.view; }
+    std::string utf8(const std::string& cp932) { return toUtf8(cp932); }
+
+    // Starts the window on the small table saved as its results file.
+    void startWithSeason(const std::string& extraSettings = "")
+    {
+        temp.write("2026VK.VKG", smallTable());
+        temp.write("Tabelix2026.ini", "FILE=2026VK.VKG\r\n" + extraSettings);
+        ASSERT_EQ(FormShow(w), 0);
+        notifier.messages.clear();
+    }
+    void show(int v)
+    {
+        ViewContext ctx = w.context();
+        ShowView(ctx, v);
+    }
+};
+
+TEST_F(Window, FirstStartWithoutFilesLeavesEmptyGridsAndWritesSettingsAtClose)
+{
+    EXPECT_EQ(FormShow(w), -1);
+    ASSERT_EQ(notifier.messages.size(), 2u);
+    EXPECT_EQ(utf8(notifier.messages[0].text), "OPEN不可");
+    EXPECT_EQ(notifier.messages[0].caption, temp.path("Tabelix2026.ini"));
+    EXPECT_EQ(utf8(notifier.messages[1].text), "INP-OPEN出来ません");
+    EXPECT_EQ(notifier.messages[1].caption, "");
+    EXPECT_EQ(w.model.FixPColor, Colors::clBtnHighlight);
+    EXPECT_EQ(view().Grid[1].rowCount(), 5);
+    EXPECT_EQ(view().Grid[1].cell(0, 1), "");
+    EXPECT_EQ(view().FontUnit, 8);
+    EXPECT_EQ(view().Grid[1].defaultRowHeight(), 17);
+    EXPECT_EQ(parts.layouts, 1);
+
+    N3Click(w);
+    N3Click(w);
+    N4Click(w);
+    EXPECT_EQ(FormClose(w), 0);
+    EXPECT_EQ(temp.read("Tabelix2026.ini"),
+              "FILE=\r\nWeb=\r\nCBOX=0\r\nTeam=\r\nFont=10\r\nCateg=0\r\nSW=10\r\n");
+}
+
+TEST_F(Window, StartWithSeasonShowsInitialViewInOneGrid)
+{
+    startWithSeason("CBOX=1\r\nSW=20\r\nTeam=" + toCp932("妙義") + "\r\n");
+    EXPECT_EQ(view().LayoutNo, 0);
+    EXPECT_EQ(view().LayoutIndex, 0);
+    EXPECT_EQ(view().ActiveGrid, 1);
+    EXPECT_EQ(view().GridView[1], 20);
+    EXPECT_EQ(view().GridView[2], 0);
+    EXPECT_EQ(utf8(view().Label101.Text), "勝敗一覧");
+    EXPECT_EQ(view().Edit1, "2");
+    EXPECT_EQ(w.model.FixPColor, Colors::MarkedRowColor);
+    EXPECT_EQ(utf8(view().LabelSeleTeam.Text), "基準チーム： 妙義");
+    EXPECT_EQ(view().Lflnm, "2026VK.VKG");
+}
+
+TEST_F(Window, LayoutsPickTheActiveGrid)
+{
+    struct Step {
+        const char* action;     // "layout N" or "click N"
+        int arg;
+        int activeGrid;
+        int layoutNo;
+    };
+    const Step steps[] = {
+        { "layout", 1, 2, 1 },  // the newly shown grid becomes active
+        { "layout", 2, 2, 2 },  // between two-grid layouts the active grid stays
+        { "click", 1, 1, 2 },
+        { "layout", 1, 1, 1 },
+        { "layout", 0, 1, 0 },  // back to one grid: grid 1
+        { "layout", 2, 2, 2 },
+    };
+    startWithSeason();
+    for (const Step& s : steps) {
+        if (std::string(s.action) == "layout")
+            ComboBox1Click(w, s.arg);
+        else
+            StringGrid1Click(w, s.arg);
+        SCOPED_TRACE(std::string(s.action) + " " + std::to_string(s.arg));
+        EXPECT_EQ(view().ActiveGrid, s.activeGrid);
+        EXPECT_EQ(view().LayoutNo, s.layoutNo);
+        EXPECT_EQ(view().SubP1Color, s.activeGrid == 1 ? Colors::ActiveTitleColor : Colors::clBtnFace);
+        EXPECT_EQ(view().SubP2Color, s.activeGrid == 2 ? Colors::ActiveTitleColor : Colors::clBtnFace);
+        if (std::string(s.action) == "layout") {
+            EXPECT_EQ(utf8(view().LabelMess.Text), " アクティブSG=" + std::to_string(s.activeGrid)
+                          + "  レイアウト番号：" + std::to_string(s.layoutNo));
+        }
+    }
+}
+
+TEST_F(Window, LayoutChangeLeavesGridTwoAsItWas)
+{
+    startWithSeason();
+    view().Grid[2].setCell(0, 1, "old");
+    ComboBox1Click(w, 1);
+    EXPECT_EQ(view().Grid[2].cell(0, 1), "old");
+    EXPECT_EQ(parts.repaints, std::vector<int> { 1 });
+}
+
+TEST_F(Window, ClickSetsThePopupCaptionFromTheGridsView)
+{
+    startWithSeason();
+    ComboBox1Click(w, 1);
+    const struct {
+        int view;
+        const char* caption;
+    } cases[] = { { 10, "3行に色を付ける" }, { 20, "***" }, { 30, "***" }, { 40, "***" }, { 41, "3行に色を付ける" } };
+    for (const auto& c : cases) {
+        show(c.view);
+        view().Grid[2].setCurrentCell(1, 3);
+        StringGrid1Click(w, 2);
+        EXPECT_EQ(utf8(w.model.LineColorCaption), c.caption) << c.view;
+        EXPECT_EQ(view().CurView, c.view);
+    }
+}
+
+TEST_F(Window, RowMarksFollowTheActiveGrid)
+{
+    startWithSeason();
+    ComboBox1Click(w, 1);
+    show(10);                         // grid 2 shows view 10, grid 1 view 10 from the start
+    StringGrid1FixedCellClick(w, 1, 0, 2);
+    EXPECT_EQ(view().Grid[1].currentRow(), 2);
+    EXPECT_EQ(utf8(w.model.LineColorCaption), "2行に色を付ける");
+    LineColorClick(w);
+    StringGrid1FixedCellClick(w, 2, 0, 4);
+    LineColorClick(w);
+    EXPECT_EQ(view().Grid[1].cell(1, 2), "1");
+    EXPECT_EQ(view().Grid[2].cell(1, 4), "1");
+
+    LineColorCLRClick(w);             // grid 2 is active: only its marks go
+    EXPECT_EQ(view().Grid[2].cell(1, 4), "");
+    EXPECT_EQ(view().Grid[1].cell(1, 2), "1");
+
+    show(30);                         // view 30 has no marks to clear
+    view().Grid[2].setCell(1, 2, "x");
+    N5Click(w);
+    EXPECT_EQ(view().Grid[2].cell(1, 2), "x");
+
+    w.model.LineColorCaption = "***";
+    StringGrid1FixedCellClick(w, 1, 0, 3);
+    view().CurView = 20;
+    w.model.LineColorCaption = "***";
+    LineColorClick(w);
+    EXPECT_EQ(view().Grid[1].cell(1, 3), "");
+}
+
+TEST_F(Window, DoubleClickPicksTheBaseTeamOfTheRow)
+{
+    startWithSeason();
+    ComboBox1Click(w, 1);
+    show(40);                          // grid 2: base-team view
+    StringGrid1Click(w, 1);            // grid 1 still shows view 10
+    view().Grid[1].setCurrentCell(2, 1);
+    StringGrid1DblClick(w, 1);
+    const std::string leader = view().BaseTeam;
+    EXPECT_EQ(view().Grid[1].cell(0, 1), "01 " + leader);
+    EXPECT_EQ(utf8(view().LabelMess.Text), " 10 1行目　基準チーム　選択完了");
+    EXPECT_EQ(view().LabelMess.FontColor, Colors::clBlue);
+
+    // In grid 2 the base-team view is refilled at once for the new team.
+    StringGrid1Click(w, 2);
+    view().Grid[2].setCurrentCell(2, 3);
+    const std::string third = view().Grid[2].cell(0, 3);
+    StringGrid1DblClick(w, 2);
+    EXPECT_EQ("03 " + view().BaseTeam, third);
+    EXPECT_EQ(utf8(view().LabelSeleTeam.Text), "基準チーム： " + utf8(view().BaseTeam));
+    EXPECT_EQ(view().BaseRow[2], 3) << "view 40 refilled for the new base team";
+    EXPECT_EQ(view().Grid[2].cell(3, 3), "Home\nAway");
+    EXPECT_NE(view().BaseTeam, leader);
+}
+
+TEST_F(Window, DoubleClickSelectsNothingInResultViewsOrWithoutSpace)
+{
+    startWithSeason();
+    for (int v : { 20, 30 }) {
+        show(v);
+        StringGrid1Click(w, 1);
+        StringGrid1DblClick(w, 1);
+        EXPECT_EQ(view().BaseTeam, "") << v;
+    }
+    show(10);
+    view().Grid[1].setCell(0, 1, "nospace");
+    StringGrid1Click(w, 1);
+    view().Grid[1].setCurrentCell(2, 1);
+    StringGrid1DblClick(w, 1);
+    EXPECT_EQ(view().BaseTeam, "");
+}
+
+TEST_F(Window, EnterInMatchdayEntryShowsThatMatchdayOnlyInView30)
+{
+    startWithSeason();
+    view().Edit1 = "1";
+    EXPECT_FALSE(Edit1KeyPress(w, '\r'));
+    EXPECT_EQ(view().GridView[1], 10);
+
+    show(30);
+    EXPECT_TRUE(view().Panel3Visible);
+    view().Edit1 = "1";
+    EXPECT_FALSE(Edit1KeyPress(w, '1'));
+    EXPECT_TRUE(Edit1KeyPress(w, '\r'));
+    EXPECT_EQ(utf8(view().Label101.Text), "対戦結果　第1節");
+    EXPECT_EQ(w.model.season.SelMatchday, 1);
+}
+
+TEST_F(Window, InitialViewCommandSavesTheActiveGridsView)
+{
+    startWithSeason();
+    ComboBox1Click(w, 2);
+    show(30);
+    N8Click(w);
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(utf8(notifier.messages[0].text), "画面<2>を初期画面としてセットしました");
+    EXPECT_EQ(utf8(notifier.messages[0].caption), "初期画面の設定");
+    EXPECT_EQ(utf8(view().LabelMess.Text), "次回起動時に、初期画面として表示されます");
+    ASSERT_EQ(FormClose(w), 0);
+    EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nSW=30\r\n"), std::string::npos);
+    EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nCBOX=2\r\n"), std::string::npos);
+}
+
+TEST_F(Window, FontCommandsShowTheSignedPendingChange)
+{
+    const char* expected[] = { " ◎Fontサイズを+1調整します。再起動すると有効になります。",
+                               " ◎Fontサイズを+2調整します。再起動すると有効になります。",
+                               " ◆Fontサイズを+1調整します。再起動すると有効になります。",
+                               " ◆Fontサイズを+0調整します。再起動すると有効になります。",
+                               " ◆Fontサイズを-1調整します。再起動すると有効になります。" };
+    void (*commands[])(WindowCore&) = { N3Click, N3Click, N4Click, N4Click, N4Click };
+    for (int i = 0; i < 5; ++i) {
+        commands[i](w);
+        EXPECT_EQ(utf8(view().LabelMess.Text), expected[i]);
+    }
+    EXPECT_TRUE(parts.repaints.empty());
+}
+
+TEST_F(Window, FitSizeAddsLinesTitleBarsAndWindowParts)
+{
+    GridModel& g1 = view().Grid[1];
+    g1.setColCount(3);
+    g1.setRowCount(2);
+    g1.setDefaultColWidth(100);
+    g1.setDefaultRowHeight(20);
+    GridModel& g2 = view().Grid[2];
+    g2.setColCount(2);
+    g2.setRowCount(4);
+    g2.setDefaultColWidth(50);
+    g2.setDefaultRowHeight(10);
+    FitMetrics m;
+    m.VScrollWidth = 17;
+    m.HScrollHeight = 17;
+    m.FrameThickness = 4;
+    m.MenuHeight = 20;
+    m.CaptionHeight = 23;
+    m.ScreenWidth = 1920;
+    m.ScreenHeight = 1080;
+    m.FixPHeight = 32;
+    m.LabelMessHeight = 13;
+    m.SubP1Height = 21;
+    m.SubP2Height = 21;
+    // W1 = 300 + 3 + 1, H1 = 40 + 2 + 1 + 21; W2 = 100 + 2 + 1, H2 = 40 + 4 + 1 + 21.
+    const int fixedHeight = 20 + 32 + 23 + 13 + 17 + 8 + 4;
+    const struct {
+        int layout;
+        int width;
+        int height;
+    } cases[] = { { 0, 304, 64 }, { 1, 304 + 103, 66 }, { 2, 304, 64 + 66 } };
+    for (const auto& c : cases) {
+        view().LayoutIndex = c.layout;
+        const FitResult r = FitSizeClick(w, m);
+        EXPECT_EQ(r.Panel1Width, 304);
+        EXPECT_EQ(r.Panel1Height, 64);
+        EXPECT_EQ(r.Panel2Sized, c.layout > 0);
+        EXPECT_EQ(r.WindowWidth, c.width + 17 + 8) << c.layout;
+        EXPECT_EQ(r.WindowHeight, c.height + fixedHeight) << c.layout;
+        EXPECT_FALSE(r.MoveToOrigin);
+    }
+
+    m.ScreenWidth = 300;
+    m.ScreenHeight = 100;
+    const FitResult small = FitSizeClick(w, m);
+    EXPECT_TRUE(small.MoveToOrigin);
+    EXPECT_EQ(small.WindowWidth, 300);
+    EXPECT_EQ(small.WindowHeight, 100 - 23);
+}
+
+TEST_F(Window, WebPageOpensOnlyForWebAddresses)
+{
+    const struct {
+        const char* address;
+        bool opens;
+    } cases[] = {
+        { "https://www.example.jp/schedule/", true },
+        { "HTTP://example.jp", true },
+        { "", false },
+        { "file:///etc/passwd", false },
+        { "javascript:alert(1)", false },
+        { "ftp://example.jp/", false },
+        { "https://", false },
+        { "http://exa mple.jp", false },
+        { "-n http://example.jp", false },
+    };
+    for (const auto& c : cases) {
+        parts.urls.clear();
+        notifier.messages.clear();
+        w.model.settings.WebAddress = c.address;
+        Web1Click(w);
+        EXPECT_TRUE(w.model.WebPVisible);
+        EXPECT_FALSE(w.model.Grid1Visible);
+        EXPECT_EQ(parts.urls.size(), c.opens ? 1u : 0u) << c.address;
+        if (!c.opens) {
+            ASSERT_EQ(notifier.messages.size(), 1u) << c.address;
+            EXPECT_EQ(utf8(notifier.messages[0].text), "Webアドレスが不正です");
+            EXPECT_EQ(notifier.messages[0].caption, c.address);
+        }
+    }
+}
+
+TEST_F(Window, PasteStoresTheSeasonFileAndClosesThePanel)
+{
+    FormShow(w);
+    Web1Click(w);
+    EXPECT_EQ(Button1Click(w, nullptr), -1);
+    EXPECT_TRUE(w.model.WebPVisible) << "no text on the clipboard: nothing happens";
+
+    std::string lfTable = smallTable();
+    for (size_t p; (p = lfTable.find("\r\n")) != std::string::npos;)
+        lfTable.erase(p, 1);
+    const std::u16string clipboard = toUtf16(lfTable);
+    EXPECT_EQ(Button1Click(w, &clipboard), 0);
+    EXPECT_FALSE(w.model.WebPVisible);
+    EXPECT_TRUE(w.model.Grid1Visible);
+    EXPECT_EQ(temp.read("TabelixWORK.VKG"), "");
+    EXPECT_EQ(temp.read("2026VK.VKG"), smallTable());
+    EXPECT_EQ(view().Lflnm, "2026VK.VKG");
+    EXPECT_EQ(view().BaseTeam, "Non");
+    EXPECT_EQ(view().Grid[1].rowCount(), 5);
+    ASSERT_EQ(FormClose(w), 0);
+    EXPECT_EQ(temp.read("Tabelix2026.ini").rfind("FILE=2026VK.VKG\r\n", 0), 0u);
+}
+
+TEST_F(Window, CancelOfThePastePanelRedisplays)
+{
+    startWithSeason();
+    Web1Click(w);
+    view().Grid[1].setCell(0, 1, "stale");
+    Button2Click(w);
+    EXPECT_FALSE(w.model.WebPVisible);
+    EXPECT_TRUE(w.model.Grid1Visible);
+    EXPECT_NE(view().Grid[1].cell(0, 1), "stale");
+}
+
+TEST_F(Window, CategorySwitchRereadsTheFileAndResetsTheBaseTeam)
+{
+    startWithSeason("Team=" + toCp932("赤城") + "\r\n");
+    EXPECT_EQ(ComboBox2Click(w, 1), 0);
+    EXPECT_EQ(view().BaseTeam, "Non");
+    EXPECT_EQ(view().Grid[1].rowCount(), 3);
+    EXPECT_EQ(utf8(view().Grid[1].cell(0, 1)), "01 白根");
+    EXPECT_EQ(utf8(view().LabelSeleTeam.Text), "基準チーム： Non");
+    ASSERT_EQ(FormClose(w), 0);
+    EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nCateg=1\r\n"), std::string::npos);
+}
+
+TEST_F(Window, OpenFileUsesOnlyTheNameInTheProgramsFolder)
+{
+    startWithSeason();
+    EXPECT_EQ(F2inpClick(w, "/somewhere/else/2026VK.VKG"), 0);
+    EXPECT_EQ(utf8(view().LabelMess.Text), "  読込ファイル2026VK.VKG");
+    EXPECT_EQ(F2inpClick(w, "/somewhere/else/other.VKG"), -1);
+    EXPECT_EQ(utf8(notifier.messages.back().text), "INP-OPEN出来ません");
+    EXPECT_TRUE(w.model.season.empty());
+}
+
+TEST_F(Window, SaveAsWritesTheDatedCopy)
+{
+    startWithSeason();
+    EXPECT_EQ(F2outClick(w, "20260315"), 0);
+    EXPECT_EQ(temp.read("2026VK_20260315.VKG"), smallTable());
+    EXPECT_EQ(utf8(view().LabelMess.Text), "  出力ファイル名： " + temp.path("2026VK_20260315.VKG"));
+}
+
+TEST_F(Window, MenuGuardWhenNoGridIsActive)
+{
+    N1Click(w);
+    EXPECT_TRUE(notifier.messages.empty());
+    view().ActiveGrid = 0;
+    N1Click(w);
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(utf8(notifier.messages[0].text), "どちらの表か選択されていません");
+    EXPECT_EQ(notifier.messages[0].caption, "ERR");
+}
+
+} // namespace
+} // namespace tabelix

@@ -1,0 +1,248 @@
+#include "WindowLogic.h"
+
+#include "Cp932.h"
+#include "Format.h"
+#include "ViewProtocol.h"
+
+#include <algorithm>
+
+namespace tabelix {
+
+namespace {
+
+// Repaints a grid now. Its draw handler leaves CurGrid and CurView on that
+// grid, so the commands that read them afterwards see the same on every
+// platform, whether or not a cell was actually painted.
+void repaintGrid(WindowCore& w, int gridNo)
+{
+    w.parts().repaintGrid(gridNo);
+    w.model.view.CurGrid = gridNo;
+    w.model.view.CurView = w.model.view.GridView[gridNo];
+}
+
+void activateGrid(WindowCore& w, int gridNo)
+{
+    w.model.view.CurGrid = gridNo;
+    w.model.view.ActiveGrid = gridNo;
+    MarkActiveGrid(w.model.view);
+}
+
+// Views whose column 1 is no mark column.
+bool marksRows(int view)
+{
+    return view != 20 && view != 30 && view != 40;
+}
+
+void setLineColorCaption(WindowCore& w, int row)
+{
+    w.model.LineColorCaption = marksRows(w.model.view.CurView) ? format(jp("%d行に色を付ける").c_str(), row) : "***";
+}
+
+// Cuts a code page 932 text to at most `bytes` bytes without splitting a
+// double-byte character.
+std::string cutText(const std::string& text, size_t bytes)
+{
+    size_t end = 0;
+    while (end < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[end]);
+        const size_t width = ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) ? 2 : 1;
+        if (end + width > bytes)
+            break;
+        end += width;
+    }
+    return text.substr(0, std::min(end, text.size()));
+}
+
+// Sum of the sizes plus one pixel per grid line, as a grid shows them.
+int contentWidth(const GridModel& grid)
+{
+    return grid.totalWidth() + grid.colCount() + 1;
+}
+
+int contentHeight(const GridModel& grid)
+{
+    return grid.totalHeight() + grid.rowCount() + 1;
+}
+
+} // namespace
+
+void ApplyScreenLayout(WindowCore& w)
+{
+    ViewState& state = w.model.view;
+    switch (state.LayoutIndex) {
+    case 1:
+    case 2:
+        if (state.LayoutNo == 0) {
+            repaintGrid(w, 1);
+            state.ActiveGrid = 2;
+        }
+        state.LayoutNo = state.LayoutIndex;
+        break;
+    default:
+        state.ActiveGrid = 1;
+        state.LayoutNo = 0;
+        break;
+    }
+    MarkActiveGrid(state);
+    state.LabelMess.Text = format(jp(" アクティブSG=%d  レイアウト番号：%d").c_str(), state.ActiveGrid, state.LayoutNo);
+}
+
+void ComboBox1Click(WindowCore& w, int index)
+{
+    w.model.view.LayoutIndex = std::clamp(index, 0, 2);
+    ApplyScreenLayout(w);
+}
+
+void StringGrid1Click(WindowCore& w, int gridNo)
+{
+    activateGrid(w, gridNo);
+    repaintGrid(w, gridNo);
+    setLineColorCaption(w, w.model.view.Grid[gridNo].currentRow());
+}
+
+void StringGrid1FixedCellClick(WindowCore& w, int gridNo, int col, int row)
+{
+    (void)col;
+    activateGrid(w, gridNo);
+    GridModel& grid = w.model.view.Grid[gridNo];
+    // The header row cannot be the current row; a click there selects nothing.
+    if (row >= 1 && row < grid.rowCount()) {
+        const int current = std::max(grid.currentCol(), grid.fixedCols());
+        grid.setCurrentCell(current, row);
+        grid.setSelection(GridSelection { current, row, current, row });
+    }
+    setLineColorCaption(w, grid.currentRow());
+}
+
+void StringGrid1DblClick(WindowCore& w, int gridNo)
+{
+    ViewState& state = w.model.view;
+    if (state.CurView == 20 || state.CurView == 30)
+        return;
+    state.CurGrid = gridNo;
+    const int y = state.Grid[gridNo].currentRow();
+    const std::string text = cutText(state.Grid[gridNo].cell(0, y), 20);
+    const size_t space = text.find(' ');
+    if (space == std::string::npos)
+        return;
+    state.BaseTeam = text.substr(space + 1);
+    state.LabelSeleTeam.Text = jp("基準チーム： ") + state.BaseTeam;
+    state.LabelMess.FontColor = Colors::clBlue;
+    state.LabelMess.FontSize = 10;
+    state.LabelMess.Text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), state.CurView, y);
+    if (state.CurView == 40) {
+        ViewContext ctx = w.context();
+        StoreGridView(ctx);
+        SetupView(ctx);
+        FillView(ctx);
+    }
+}
+
+bool Edit1KeyPress(WindowCore& w, char key)
+{
+    if (key != '\r' || w.model.view.CurView != 30)
+        return false;
+    ViewContext ctx = w.context();
+    StoreGridView(ctx);
+    SetupView(ctx);
+    FillView(ctx);
+    return true;
+}
+
+void N1Click(WindowCore& w)
+{
+    if (w.model.view.ActiveGrid == 0)
+        w.notifier().messageBox(jp("どちらの表か選択されていません"), "ERR");
+}
+
+void N3Click(WindowCore& w)
+{
+    ++w.model.settings.FontDelta;
+    w.model.view.LabelMess.Text =
+        format(jp(" ◎Fontサイズを%+d調整します。再起動すると有効になります。").c_str(), w.model.settings.FontDelta);
+}
+
+void N4Click(WindowCore& w)
+{
+    --w.model.settings.FontDelta;
+    w.model.view.LabelMess.Text =
+        format(jp(" ◆Fontサイズを%+d調整します。再起動すると有効になります。").c_str(), w.model.settings.FontDelta);
+}
+
+void N5Click(WindowCore& w)
+{
+    ViewState& state = w.model.view;
+    const int gridNo = state.ActiveGrid == 2 ? 2 : 1;
+    if (state.GridView[gridNo] == 30)
+        return;
+    GridModel& grid = state.Grid[gridNo];
+    for (int r = 1; r < grid.rowCount(); ++r)
+        grid.setCell(1, r, std::string());
+    repaintGrid(w, gridNo);
+}
+
+void N8Click(WindowCore& w)
+{
+    ViewState& state = w.model.view;
+    const int gridNo = state.ActiveGrid == 2 ? 2 : 1;
+    w.notifier().messageBox(gridNo == 1 ? jp("画面<1>を初期画面としてセットしました")
+                                        : jp("画面<2>を初期画面としてセットしました"),
+                            jp("初期画面の設定"));
+    w.model.settings.InitialView = state.GridView[gridNo];
+    state.LabelMess.Text = jp("次回起動時に、初期画面として表示されます");
+}
+
+FitResult FitSizeClick(WindowCore& w, const FitMetrics& m)
+{
+    const ViewState& state = w.model.view;
+    const int layout = state.LayoutIndex;
+    FitResult result;
+    result.Panel1Width = contentWidth(state.Grid[1]);
+    result.Panel1Height = contentHeight(state.Grid[1]) + m.SubP1Height;
+    int width = result.Panel1Width;
+    int height = result.Panel1Height;
+    if (layout > 0) {
+        result.Panel2Sized = true;
+        result.Panel2Width = contentWidth(state.Grid[2]);
+        result.Panel2Height = contentHeight(state.Grid[2]) + m.SubP2Height;
+    }
+    if (layout == 1) {
+        width = result.Panel1Width + result.Panel2Width;
+        height = std::max(result.Panel1Height, result.Panel2Height);
+    } else if (layout == 2) {
+        height = result.Panel1Height + result.Panel2Height;
+        width = std::max(result.Panel1Width, result.Panel2Width);
+    }
+    const int wantedWidth = width + m.VScrollWidth + 2 * m.FrameThickness;
+    if (wantedWidth > m.ScreenWidth) {
+        result.WindowWidth = m.ScreenWidth;
+        result.MoveToOrigin = true;
+    } else {
+        result.WindowWidth = wantedWidth;
+    }
+    const int wantedHeight = m.MenuHeight + m.FixPHeight + height + m.CaptionHeight + m.LabelMessHeight
+        + m.HScrollHeight + 2 * m.FrameThickness + 4 * m.GridLineWidth;
+    result.WindowHeight = std::min(wantedHeight, m.ScreenHeight - m.CaptionHeight);
+    return result;
+}
+
+void LineColorClick(WindowCore& w)
+{
+    if (w.model.LineColorCaption == "***")
+        return;
+    ViewState& state = w.model.view;
+    const int gridNo = state.ActiveGrid == 2 ? 2 : 1;
+    GridModel& grid = state.Grid[gridNo];
+    const int row = grid.currentRow();
+    if (row < 1 || row >= grid.rowCount())
+        return;
+    grid.setCell(1, row, "1");
+    repaintGrid(w, gridNo);
+}
+
+void LineColorCLRClick(WindowCore& w)
+{
+    N5Click(w);
+}
+
+} // namespace tabelix
