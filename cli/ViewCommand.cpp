@@ -8,6 +8,7 @@
 #include "FixedWidthMeasurer.h"
 #include "Format.h"
 #include "Notifier.h"
+#include "PredictionOptions.h"
 #include "Season.h"
 #include "ViewContext.h"
 #include "ViewHost.h"
@@ -27,7 +28,8 @@ namespace {
 
 constexpr const char* viewUsage =
     "usage: tabelix view N FILE [--category J1|J2|J3] [--base-team NAME] [--matchday M]\n"
-    "                   [--format text|png|jpg] [--out PATH] [--encoding utf-8|cp932]\n";
+    "                   [--format text|png|jpg] [--out PATH] [--encoding utf-8|cp932]\n"
+    "                   [--predictions FILE.jsm] [--base-team-wins NAME]\n";
 
 struct ViewOptions {
     int view = 0;
@@ -59,7 +61,8 @@ bool parseViewNumber(const std::string& text, int& view)
 // otherwise it says what is wrong.
 std::string parseArgs(const Args& args, ViewOptions& out)
 {
-    static const char* known[] = { "category", "base-team", "matchday", "format", "out", "encoding" };
+    static const char* known[] = { "category", "base-team", "matchday", "format", "out", "encoding",
+                                   "predictions", "base-team-wins" };
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -191,6 +194,11 @@ int runView(const Args& args)
     if (season.SkippedRows > 0)
         std::fprintf(stderr, "tabelix: %d rows with a matchday outside 1..%d were left out\n", season.SkippedRows,
                      Season::MaxMatchday);
+
+    if (options.has("predictions") || options.has("base-team-wins")) {
+        if (playOutSeason(season, host, notifier, options.get("predictions"), options.get("base-team-wins")) != 0)
+            return 1;
+    }
 
     if (options.has("base-team")) {
         const std::string team = options.get("base-team");

@@ -1,0 +1,46 @@
+#include "PredictionOptions.h"
+
+#include "ApplyPredictions.h"
+#include "Cp932.h"
+#include "PredictionEntry.h"
+#include "PredictionFile.h"
+#include "Season.h"
+#include "SimuForm.h"
+
+#include <cstdio>
+
+namespace tabelix::cli {
+
+namespace {
+// The grid's font unit does not matter without a window.
+constexpr int FontUnit = 8;
+}
+
+bool checkTeam(const Season& season, const std::string& nameUtf8, const char* command)
+{
+    const std::string name = toCp932(nameUtf8);
+    for (const auto& team : season.TeamL)
+        if (team->Name == name)
+            return true;
+    std::fprintf(stderr, "tabelix %s: no team '%s' in the %s season\n", command, nameUtf8.c_str(),
+                 toUtf8(season.Competition).c_str());
+    return false;
+}
+
+int playOutSeason(Season& season, SeasonHost& host, Notifier& notifier, const std::string& jsmPath,
+                  const std::string& baseTeamWins)
+{
+    SimuForm form;
+    FormShow(form, season, "Non", FontUnit);
+    if (!jsmPath.empty() && N3Click(form.Grid, toCp932(jsmPath), season, notifier) != 0)
+        return -1;
+    if (!baseTeamWins.empty()) {
+        if (!checkTeam(season, baseTeamWins, "view"))
+            return -1;
+        N9Click(form, notifier, toCp932(baseTeamWins));
+    }
+    Button1Click(form.Grid, season, notifier, host);
+    return 0;
+}
+
+} // namespace tabelix::cli
