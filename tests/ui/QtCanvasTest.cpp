@@ -1,0 +1,105 @@
+#include "QtCanvas.h"
+
+#include "Cp932.h"
+#include "GridFont.h"
+#include "UiTestSupport.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace tabelix {
+namespace {
+
+using test::allOf;
+using test::inkIn;
+using test::rgb;
+
+QImage whiteImage()
+{
+    QImage image(120, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+TEST(QtCanvas, TextRectFillsWithTheBrushAndClipsTheTextToTheRectangle)
+{
+    QImage image = whiteImage();
+    {
+        QPainter painter(&image);
+        Cp932TextCache cache;
+        QtCanvas canvas(painter, gridFont(), cache);
+        canvas.setBrushColor(Colors::MarkedRowColor);
+        canvas.textRect({ 10, 10, 40, 40 }, 12, 14, "WWWWWWWWWWWW");
+    }
+    // 0x00BBGGRR: the marked-row colour is RGB 220, 230, 255.
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(220, 230, 255));
+    EXPECT_EQ(image.pixelColor(39, 39), QColor(220, 230, 255));
+    // y is the top of the text line, not its baseline: nothing above it.
+    EXPECT_TRUE(allOf(image, QRect(10, 10, 30, 4), rgb(Colors::MarkedRowColor)));
+    EXPECT_GT(inkIn(image, QRect(12, 14, 28, 20)), 0);
+    // The long text stops at the rectangle's right edge.
+    EXPECT_TRUE(allOf(image, QRect(40, 0, 80, 80), Qt::white));
+}
+
+TEST(QtCanvas, LinesLeaveOutTheEndPointAndSpreadWidePensToBothSides)
+{
+    QImage image = whiteImage();
+    {
+        QPainter painter(&image);
+        Cp932TextCache cache;
+        QtCanvas canvas(painter, gridFont(), cache);
+        canvas.setPenColor(Colors::clBlue);
+        canvas.line(50, 5, 50, 20);
+        canvas.setPenWidth(3);
+        canvas.line(80, 5, 80, 20);
+        canvas.setPenWidth(1);
+        canvas.line(30, 40, 20, 40);
+    }
+    const QColor blue(0, 0, 255);
+    EXPECT_TRUE(allOf(image, QRect(50, 5, 1, 15), blue));
+    EXPECT_EQ(image.pixelColor(50, 20), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(49, 10), QColor(Qt::white));
+    EXPECT_TRUE(allOf(image, QRect(79, 5, 3, 15), blue));
+    EXPECT_EQ(image.pixelColor(78, 10), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(82, 10), QColor(Qt::white));
+    // Drawn right to left: from 30 down to 21, 20 excluded.
+    EXPECT_TRUE(allOf(image, QRect(21, 40, 10, 1), blue));
+    EXPECT_EQ(image.pixelColor(20, 40), QColor(Qt::white));
+}
+
+TEST(QtCanvas, MultiLineBreaksAtLineFeedsAndDoesNotFill)
+{
+    auto draw = [](const std::string& text) {
+        QImage image = whiteImage();
+        QPainter painter(&image);
+        Cp932TextCache cache;
+        QtCanvas canvas(painter, gridFont(), cache);
+        canvas.setBrushColor(Colors::clLime);
+        canvas.drawMultiLine({ 0, 0, 120, 80 }, text);
+        return image;
+    };
+    const int lineHeight = QFontMetrics(gridFont()).height();
+    const QRect secondLine(0, lineHeight, 120, lineHeight);
+
+    const QImage twoLines = draw(jp("勝\n点"));
+    EXPECT_GT(inkIn(twoLines, QRect(0, 0, 120, lineHeight)), 0);
+    EXPECT_GT(inkIn(twoLines, secondLine), 0);
+    EXPECT_EQ(twoLines.pixelColor(119, 79), QColor(Qt::white));
+    EXPECT_EQ(draw(jp("勝\r\n点")), twoLines);
+    EXPECT_EQ(inkIn(draw(jp("勝点")), secondLine), 0);
+}
+
+TEST(QtTextMeasurer, MeasuresCodePage932TextsInTheFont)
+{
+    const QFont font = gridFont();
+    QtTextMeasurer measurer(font);
+    const QFontMetrics metrics(font);
+    EXPECT_EQ(measurer.textWidth(jp("順.Team")), metrics.horizontalAdvance(QString::fromUtf8("順.Team")));
+    EXPECT_EQ(measurer.textWidth(""), 0);
+    EXPECT_EQ(measurer.textHeight("0"), metrics.height());
+    EXPECT_GE(fontUnit(font), 1);
+}
+
+} // namespace
+} // namespace tabelix
