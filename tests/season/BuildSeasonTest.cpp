@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <algorithm>
+#include <numeric>
+#include <random>
 
 namespace tabelix {
 namespace {
@@ -270,6 +272,72 @@ TEST(BuildSeason, ClearThenRebuildStartsAfresh)
     EXPECT_EQ(b.season.MatchdayCount, 2);
     EXPECT_EQ(b.team("D")->Rank[0], 1);
     EXPECT_EQ(b.team("A"), nullptr);
+}
+
+// Random tables: lines of random length whose columns mostly hold what the
+// column should hold and sometimes anything. Every build must end in a
+// consistent season or in the message, never in a crash.
+TEST(BuildSeason, RandomTablesBuildConsistently)
+{
+    const std::vector<std::vector<std::string>> columns = {
+        { "2026", "2015", "1999", "2026/27", "" },
+        { "J1", "J2", "J1 1st", "J1 2nd", "" },
+        { jp("第1節"), jp("第2節第1日"), jp("第17節"), jp("第0節"), jp("第99999999999節"), "" },
+        { "26/02/14(" + jp("土") + ")", jp("未定"), "(", "" },
+        { "14:00", "" },
+        { "A", "B", "C", "D", "" },
+        { "1-0", "2-2", "0-3", "VS", jp("中止"), "-1-2", "1-", "99999999999-0", "" },
+        { "A", "B", "C", "D", "" },
+        { "x" },
+        { "12,345", "0", "-5", "99999999999999999999", "" },
+    };
+    const std::vector<std::string> noise = { "\t", "\r", "\x81", "\x82\xA0", "VS", " ", "-", "9" };
+    const std::vector<std::string> lineEnds = { "\r\n", "\n", "\r\n", "" };
+    std::mt19937 random(20260214);
+    auto pick = [&random](const std::vector<std::string>& from) -> const std::string& {
+        return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(random)];
+    };
+    int withTeams = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const int lines = std::uniform_int_distribution<int>(0, 40)(random);
+        for (int l = 0; l < lines; ++l) {
+            const int count = std::uniform_int_distribution<int>(0, 12)(random);
+            for (int c = 0; c < count; ++c) {
+                if (c > 0)
+                    text += '\t';
+                const bool noisy = std::uniform_int_distribution<int>(0, 9)(random) == 0;
+                text += noisy || c >= 10 ? pick(noise) : pick(columns[c]);
+            }
+            text += pick(lineEnds);
+        }
+        Built b(text, round % 2 ? "J1" : "J2");
+        const Season& s = b.season;
+        ASSERT_EQ(b.host.calls.front(), "busy");
+        ASSERT_EQ(b.host.calls.back(), "idle");
+        if (b.result != 0) {
+            ASSERT_TRUE(s.GameL.empty());
+            continue;
+        }
+        ASSERT_LE(s.MatchdayCount, 2 * Season::MaxMatchday);
+        withTeams += !s.TeamL.empty();
+        for (int m = 0; m <= s.MatchdayCount && !s.TeamL.empty(); ++m) {
+            std::vector<int> ranks;
+            for (const auto& t : s.TeamL)
+                ranks.push_back(t->Rank[m]);
+            std::sort(ranks.begin(), ranks.end());
+            std::vector<int> expected(s.TeamL.size());
+            std::iota(expected.begin(), expected.end(), 1);
+            ASSERT_EQ(ranks, expected) << "round " << round << " matchday " << m;
+        }
+        for (const auto& t : s.TeamL) {
+            ASSERT_FALSE(t->Name.empty());
+            ASSERT_EQ(t->Played, t->Won + t->Drawn + t->Lost);
+            for (int m = 1; m <= s.MatchdayCount; ++m)
+                ASSERT_TRUE((t->GF[m] >= 0) == (t->GA[m] >= 0)) << "round " << round;
+        }
+    }
+    EXPECT_GT(withTeams, 100);
 }
 
 } // namespace
