@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -27,17 +27,22 @@ size_t scanSeparators(const std::string& bytes)
     return count;
 }
 
+// Processor time, so that other work on a busy machine does not skew the ratio.
+double cpuNanoseconds()
+{
+    return static_cast<double>(std::clock()) * (1e9 / CLOCKS_PER_SEC);
+}
+
 double scanNanoseconds(const std::string& bytes)
 {
     constexpr int Rounds = 2000;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuNanoseconds();
     for (int i = 0; i < Rounds; ++i) {
         size_t n = scanSeparators(bytes);
         benchmark::DoNotOptimize(n);
         benchmark::ClobberMemory();
     }
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count() / Rounds;
+    return (cpuNanoseconds() - start) / Rounds;
 }
 
 void BM_ScanSeparators(benchmark::State& state)
@@ -69,7 +74,7 @@ void BM_ClearAndBuildSeason(benchmark::State& state)
     test::FakeSeasonHost host("J1");
     test::RecordingNotifier notifier;
     const double scanNs = scanNanoseconds(bytes);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuNanoseconds();
     for (auto _ : state) {
         ClearSeason(season);
         host.calls.clear();
@@ -77,12 +82,12 @@ void BM_ClearAndBuildSeason(benchmark::State& state)
         const int result = BuildSeason(season, host, notifier, {});
         benchmark::DoNotOptimize(result);
     }
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    const double elapsed = cpuNanoseconds() - start;
     if (season.TeamL.size() != 18)
         state.SkipWithError("J1 2019 did not build");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
     state.counters["scan_ns"] = scanNs;
-    state.counters["build/scan"] = elapsed.count() / static_cast<double>(state.iterations()) / scanNs;
+    state.counters["build/scan"] = elapsed / static_cast<double>(state.iterations()) / scanNs;
 }
 BENCHMARK(BM_ClearAndBuildSeason);
 
