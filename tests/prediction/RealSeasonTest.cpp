@@ -1,0 +1,142 @@
+#include "ApplyPredictions.h"
+#include "AtomicFile.h"
+#include "BuildSeason.h"
+#include "Cp932.h"
+#include "DataFiles.h"
+#include "FixedWidthMeasurer.h"
+#include "PredictionEntry.h"
+#include "PredictionFile.h"
+#include "PredictionState.h"
+#include "RecordingNotifier.h"
+#include "SimuForm.h"
+#include "SimuGrid.h"
+#include "ViewCatalogue.h"
+#include "ViewHost.h"
+#include "ViewProtocol.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <map>
+
+namespace tabelix {
+namespace {
+
+// What a view shows in grid 1: its title and every cell.
+struct ViewPicture {
+    std::string title;
+    std::vector<std::vector<std::string>> cells;
+    bool operator==(const ViewPicture&) const = default;
+};
+
+class MemoryWriter : public FileWriter {
+public:
+    bool writeFile(const std::string& path, std::string_view bytes) override
+    {
+        files[path] = std::string(bytes);
+        return true;
+    }
+    std::map<std::string, std::string> files;
+};
+
+// J1 2019 after matchday 20, in a main window without a window.
+class RealSeason : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string bytes;
+        if (!readWholeFile(std::string(TABELIX_SHARED_DATA) + "/2019-open20VK.VKG", bytes))
+            GTEST_SKIP() << "no real data";
+        state.GridView[1] = 10;
+        state.CurView = 10;
+        season.TableText = bytes.substr(0, bytes.find('\0'));
+        ASSERT_EQ(BuildSeason(season, host, notifier, {}), 0);
+        state.BaseTeam = marinos;
+    }
+
+    std::map<int, ViewPicture> everyView()
+    {
+        std::map<int, ViewPicture> pictures;
+        for (const CatalogueItem& item : viewCatalogue()) {
+            ShowView(ctx, item.view);
+            const GridModel& g = state.Grid[1];
+            ViewPicture& p = pictures[item.view];
+            p.title = state.Label101.Text;
+            for (int r = 0; r < g.rowCount(); ++r) {
+                p.cells.emplace_back();
+                for (int c = 0; c < g.colCount(); ++c)
+                    p.cells.back().push_back(g.cell(c, r));
+            }
+        }
+        return pictures;
+    }
+
+    void expectSameViews(const std::map<int, ViewPicture>& expected, const std::map<int, ViewPicture>& actual)
+    {
+        ASSERT_EQ(expected.size(), actual.size());
+        for (const auto& [view, picture] : expected)
+            EXPECT_TRUE(actual.at(view) == picture) << "view " << view;
+    }
+
+    const TeamRec& team(const std::string& name)
+    {
+        for (const auto& rec : season.TeamL)
+            if (rec->Name == name)
+                return *rec;
+        throw std::runtime_error("no team");
+    }
+
+    const std::string marinos = jp("横浜FM");
+    Season season;
+    ViewState state;
+    test::RecordingNotifier notifier;
+    FixedWidthMeasurer measurer;
+    ViewContext ctx { season, state, notifier, measurer };
+    ViewHost host { ctx, "J1" };
+};
+
+TEST_F(RealSeason, BaseTeamWinsTheRestSaveReloadAndCancel)
+{
+    ASSERT_EQ(season.MatchdayCount, 34);
+    ASSERT_EQ(team(marinos).CumPts[34], 39);
+    const auto before = everyView();
+
+    SimuForm form;
+    FormShow(form, season, state.BaseTeam, 8);
+    ASSERT_EQ(form.Grid.rowCount(), 1 + 14 * 9);
+    EXPECT_EQ(N9Click(form, notifier, state.BaseTeam), 14);
+    Button1Click(form.Grid, season, notifier, host);
+    EXPECT_EQ(team(marinos).CumPts[34], 39 + 14 * 3);
+    EXPECT_EQ(team(marinos).Played, 34);
+    EXPECT_EQ(team(marinos).Rank[34], 1);
+    EXPECT_EQ(season.LatestMatchday, 20);
+    const auto predicted = everyView();
+    EXPECT_FALSE(predicted.at(10) == before.at(10));
+
+    MemoryWriter writer;
+    DataFolder files { "/prog/", writer, notifier };
+    std::tm when {};
+    when.tm_mon = 11;
+    when.tm_mday = 1;
+    ASSERT_EQ(N6Click(form, season, files, when), 0);
+    const std::string saved = writer.files.at("/prog/J1_2019_1201A0.jsm");
+
+    N15Click(season, host);
+    expectSameViews(before, everyView());
+
+    SimuForm fresh;
+    FormShow(fresh, season, "Non", 8);
+    ASSERT_EQ(fresh.Grid.rowCount(), 1 + 14 * 9);
+    ASSERT_EQ(readPredictionText(fresh.Grid, saved, season, notifier), 0);
+    ApplyPredictions(fresh.Grid, season, notifier);
+    expectSameViews(predicted, everyView());
+
+    N15Click(season, host);
+    expectSameViews(before, everyView());
+    // Only view 52's box was shown; no prediction missed its team or matchday.
+    for (const auto& m : notifier.messages)
+        EXPECT_EQ(m.caption, "Working") << toUtf8(m.text);
+}
+
+} // namespace
+} // namespace tabelix
