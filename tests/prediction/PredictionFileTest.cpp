@@ -7,14 +7,12 @@
 #include "RecordingNotifier.h"
 #include "SimuGrid.h"
 #include "SmallLeague.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
-#include <unistd.h>
 
 namespace tabelix {
 namespace {
@@ -237,9 +235,8 @@ TEST_F(FileTest, LongLinesAreReadInPieces)
 
 TEST_F(FileTest, ReadingAFileFromDisk)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("tabelix-predict-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string folder = dir.string() + "/";
+    test::TempFolder dir;
+    const std::string folder = dir.folder();
     AtomicFileWriter atomic;
     DataFolder disk { folder, atomic, notifier };
 
@@ -248,7 +245,7 @@ TEST_F(FileTest, ReadingAFileFromDisk)
     // Saving again within the same minute replaces the file.
     setRow(1, "Eps", "1", "0");
     ASSERT_EQ(N6Click(form, season, disk, at(3, 4, 10, 0)), 0);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(dir.listing(), "J1_2026_0304K0.jsm");
 
     SimuForm fresh;
     FormShow(fresh, season, "Non", 8);
@@ -259,7 +256,6 @@ TEST_F(FileTest, ReadingAFileFromDisk)
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].text, jp("DATA-FL  OPEN不可"));
     EXPECT_EQ(notifier.messages[0].caption, folder + "missing.jsm");
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(FileTest, TextCopy)

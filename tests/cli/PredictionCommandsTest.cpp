@@ -1,0 +1,130 @@
+#include "Cp932.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace tabelix {
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+ToolRun run(const std::vector<std::string>& args)
+{
+    static test::TempFolder scratch;
+    auto quoted = [](const std::string& arg) {
+        std::string q = "'";
+        for (char c : arg)
+            q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return q + "'";
+    };
+    std::string command = quoted(TABELIX_CLI);
+    for (const auto& a : args)
+        command += " " + quoted(a);
+    command += " >" + quoted(scratch.path("out")) + " 2>" + quoted(scratch.path("err"));
+    const int status = std::system(command.c_str());
+    ToolRun r;
+    EXPECT_TRUE(WIFEXITED(status)) << command;
+    if (WIFEXITED(status))
+        r.exitCode = WEXITSTATUS(status);
+    r.out = scratch.read("out");
+    r.err = scratch.read("err");
+    return r;
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+class PredictionCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::ifstream(open20))
+            GTEST_SKIP() << "no real data";
+    }
+    const std::string open20 = std::string(TABELIX_SHARED_DATA) + "/2019-open20VK.VKG";
+};
+
+TEST_F(PredictionCommands, OpenMatchesPrintsTheGridAsItsTextCopy)
+{
+    const ToolRun r = run({ "open-matches", open20 });
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 1u + 14 * 9);
+    EXPECT_EQ(rows[0], "\"節\"\t\"日付\"\t\"Home\"\t\"Away\"\t\"勝者\"\t\"H.得点\"\t\"A.得点\"\t\r");
+    EXPECT_EQ(rows[2], "\"21節\"\t\"19/08/03\"\t\"横浜FM\"\t\"清水\"\t\"-\"\t\"-\"\t\"-\"\t\r");
+    EXPECT_EQ(rows.back().substr(0, 7), "\"34節\"");
+
+    const ToolRun finished = run({ "open-matches", std::string(TABELIX_SHARED_DATA) + "/2019VK.VKG" });
+    ASSERT_EQ(finished.exitCode, 0);
+    EXPECT_EQ(lines(finished.out).size(), 1u);
+}
+
+TEST_F(PredictionCommands, PredictWritesTheFileAndViewPlaysItOut)
+{
+    test::TempFolder dir;
+    const ToolRun saved = run({ "predict", open20, "--dir", dir.folder(), "--base-team-wins", "横浜FM" });
+    ASSERT_EQ(saved.exitCode, 0) << saved.err;
+    const std::string name = saved.out.substr(0, saved.out.find('\n'));
+    EXPECT_TRUE(std::regex_match(name, std::regex("J1_2019_[0-9]{4}[A-HJ-NP-Y][0-9]{1,2}\\.jsm"))) << name;
+    const auto file = lines(toUtf8(dir.read(name)));
+    ASSERT_EQ(file.size(), 2u + 14);
+    EXPECT_EQ(file[0], "YYYY=2019\r");
+    EXPECT_EQ(file[1], "L=J1\r");
+    EXPECT_EQ(file[2], "21,2,横浜FM,1,0\r");
+
+    const ToolRun wins = run({ "view", "10", open20, "--base-team-wins", "横浜FM" });
+    ASSERT_EQ(wins.exitCode, 0) << wins.err;
+    EXPECT_EQ(lines(wins.out)[1].rfind("01 横浜FM\t\t34\t81\t", 0), 0u) << wins.out;
+    const ToolRun fromFile = run({ "view", "10", open20, "--predictions", dir.path(name) });
+    ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, wins.out);
+    // The file first, then the base team: FC東京 wins the rest of its matches
+    // except the one against 横浜FM, which the file already decided; both end
+    // on 81 points and goal difference puts FC東京 first.
+    const ToolRun both = run({ "view", "10", open20, "--predictions", dir.path(name), "--base-team-wins", "FC東京" });
+    ASSERT_EQ(both.exitCode, 0) << both.err;
+    EXPECT_EQ(lines(both.out)[1].rfind("01 FC東京\t\t34\t81\t43\t17\t26\t", 0), 0u) << both.out;
+    EXPECT_EQ(lines(both.out)[2].rfind("02 横浜FM\t\t34\t81\t", 0), 0u) << both.out;
+}
+
+TEST_F(PredictionCommands, Failures)
+{
+    test::TempFolder dir;
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* err;
+    } cases[] = {
+        { { "predict", open20, "--dir", dir.folder(), "--base-team-wins", "Nobody" }, 1, "no team 'Nobody'" },
+        { { "predict", open20, "--dir", dir.folder() }, 2, "usage" },
+        { { "view", "10", open20, "--predictions", dir.path("none.jsm") }, 1, "DATA-FL  OPEN不可" },
+        { { "view", "10", open20, "--base-team-wins", "Nobody" }, 1, "no team 'Nobody'" },
+        { { "predict", open20, "--dir", dir.path("missing/deeper"), "--base-team-wins", "横浜FM" }, 1,
+          "予想ファイル　OPEN不可" },
+        { { "open-matches", open20, "--category", "J4" }, 2, "usage" },
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << " " << r.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(dir.listing(), "");
+}
+
+} // namespace
+} // namespace tabelix
