@@ -140,5 +140,102 @@ TEST(CellRenderer, DrawEventMakesItsGridAndViewCurrent)
     EXPECT_EQ(f.state.CurView, 20);
 }
 
+TEST(CellRenderer, GoalDifferenceTotalsEndTwoPixelsBeforeTheRightEdge)
+{
+    ViewFixture f(15);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    const GridModel& g = f.grid();
+    // Bravo's "-1" and "-3", Charlie's "2": every total ends at width - 2.
+    for (auto [c, r] : { std::pair { 4, 4 }, { 6, 4 }, { 4, 2 } }) {
+        const int width = static_cast<int>(g.cell(c, r).size()) * 8;
+        EXPECT_EQ(finalText(f, c, r).dx + width, g.colWidth(c) - 2) << c << "," << r;
+    }
+    // Headers from column 4 and the data of columns 1 to 3 are centred.
+    EXPECT_EQ(finalText(f, 4, 0).dx, (g.colWidth(4) - 16) / 2);
+    EXPECT_EQ(finalText(f, 2, 1).dx, (g.colWidth(2) - 8) / 2);
+    EXPECT_EQ(finalText(f, 3, 0).dx, 0);
+}
+
+TEST(CellRenderer, GoalMarksDrawTwoLinesInTallRows)
+{
+    ViewFixture f(16);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    const GridModel& g = f.grid();
+    const int moved = 3;   // trunc(0.4 × 8)
+
+    // Column 4: filled, then two lines from the moved left edge; blue line after it.
+    RecordingCanvas goals = drawCell(f, 4, 1);
+    const Rect r4 = cellRect(g, 4, 1);
+    const auto* multi = goals.lastText();
+    ASSERT_NE(multi, nullptr);
+    EXPECT_EQ(multi->op, Op::MultiLine);
+    EXPECT_EQ(multi->text, "3\n2");
+    EXPECT_EQ(multi->rect.Left, r4.Left + moved);
+    EXPECT_EQ(linesOf(goals), (std::vector<Line> { { r4.Right, r4.Top, r4.Right, r4.Bottom + 1, Colors::clBlue, 1 } }));
+
+    // Header of column 2 on two lines too; column 0 centred across and down.
+    EXPECT_EQ(drawCell(f, 2, 0).lastText()->op, Op::MultiLine);
+    const std::string name = g.cell(0, 2);
+    EXPECT_EQ(finalText(f, 0, 2), (TextPlace { (g.colWidth(0) - static_cast<int>(name.size()) * 8) / 2, (31 - 16) / 2, Colors::clBtnFace }));
+
+    // Column 6: right-aligned 7 pixels in from the right, counted from the moved edge.
+    RecordingCanvas diff = drawCell(f, 6, 4);
+    const Rect r6 = cellRect(g, 6, 4);
+    const auto* text = diff.lastText();
+    ASSERT_EQ(text->op, Op::TextRect);
+    EXPECT_EQ(text->rect.Left, r6.Left + moved);
+    EXPECT_EQ(text->x, r6.Left + moved + g.colWidth(6) - 16 - 7);
+}
+
+TEST(CellRenderer, ResultListHasABlueLineAfterEveryCell)
+{
+    ViewFixture f(20);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    for (auto [c, r] : { std::pair { 0, 0 }, { 0, 2 }, { 1, 0 }, { 1, 2 }, { 4, 3 } }) {
+        const Rect rect = cellRect(f.grid(), c, r);
+        std::vector<Line> want { { rect.Right, rect.Top, rect.Right, rect.Bottom + 1, Colors::clBlue, 1 } };
+        if (c == 1 && r >= 1)
+            want.push_back({ rect.Left, rect.Top, rect.Left, rect.Bottom + 1, Colors::FixedEdgeColor, 1 });
+        EXPECT_EQ(linesOf(drawCell(f, c, r)), want) << c << "," << r;
+    }
+}
+
+TEST(CellRenderer, MatchdayResultsBandsAndTheBareTodayColumn)
+{
+    ViewFixture f(10);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    f.state.Edit1 = "2";
+    ShowView(f.ctx, 30);
+    const GridModel& g = f.grid();
+
+    struct Case {
+        int c, r;
+        Color brush;
+        int dx;
+    };
+    const Case cases[] = {
+        { 2, 1, Colors::clWindow, 0 },          // above the band
+        { 2, 2, Colors::MatchEvenColor, 4 },
+        { 2, 3, Colors::MatchEvenColor, 4 },    // the space between the teams
+        { 2, 4, Colors::MatchEvenColor, 4 },
+        { 3, 1, Colors::MatchOddColor, 4 },
+        { 3, 4, Colors::clWindow, 0 },          // below the band
+        { 4, 1, Colors::clWindow, 0 },          // "今節"
+    };
+    for (const auto& c : cases) {
+        const TextPlace p = finalText(f, c.c, c.r);
+        EXPECT_EQ(p.brush, c.brush) << c.c << "," << c.r;
+        EXPECT_EQ(p.dx, c.dx) << c.c << "," << c.r;
+    }
+
+    // Lines after the match columns, none below the "今節" header, no fixed edge.
+    const Rect r23 = cellRect(g, 2, 3);
+    EXPECT_EQ(linesOf(drawCell(f, 2, 3)), (std::vector<Line> { { r23.Right, r23.Top, r23.Right, r23.Bottom + 1, Colors::clBlue, 1 } }));
+    EXPECT_TRUE(linesOf(drawCell(f, 4, 2)).empty());
+    EXPECT_EQ(linesOf(drawCell(f, 4, 0)).size(), 1u);
+    EXPECT_TRUE(linesOf(drawCell(f, 1, 2)).empty());
+    EXPECT_EQ(drawCell(f, 2, 0).lastText()->op, Op::MultiLine);
+}
+
 } // namespace
 } // namespace tabelix::test
