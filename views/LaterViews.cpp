@@ -1,10 +1,49 @@
 #include "LaterViews.h"
 
+#include "BaseTeamViews.h"
+#include "Cp932.h"
+#include "ViewProtocol.h"
+
+#include <algorithm>
+#include <array>
+
 namespace tabelix {
+
+namespace later {
+
+const TeamMatchList& teamMatchList(ViewContext& ctx, int teamIndex)
+{
+    ctx.season.CurrentTeam = teamIndex;
+    BuildTeamMatchList(ctx);
+    return ctx.state.TeamMatches;
+}
+
+int lastMatchday(const TeamRec& team, int matchdayCount)
+{
+    return std::min(matchdayCount, static_cast<int>(team.Pts.size()) - 1);
+}
+
+void writeHeaders(GridModel& grid, std::initializer_list<const char*> utf8Texts)
+{
+    int c = 0;
+    for (const char* text : utf8Texts)
+        grid.setCell(c++, 0, jp(text));
+}
+
+} // namespace later
+
+namespace {
+
+const std::array<ViewEntry, 2> entries { {
+    { 40, "基準チーム　勝敗", setupBaseTeamView, FillBaseTeamView, drawBaseTeamView },
+    { 41, "全チーム対戦表", setupCrossTable, FillCrossTable, drawCrossTable },
+} };
+
+} // namespace
 
 std::span<const ViewEntry> laterViewEntries()
 {
-    return {};
+    return entries;
 }
 
 } // namespace tabelix

@@ -1,10 +1,30 @@
 #pragma once
 
+#include "GridModel.h"
+#include "TeamMatchList.h"
+#include "ViewContext.h"
 #include "ViewEntry.h"
+
+#include <initializer_list>
 
 namespace tabelix {
 
 // Base-team, home/away, streak, score-count, monthly and attendance views.
-// Filled in view by view; laterViewEntries() lists those that exist.
+// laterViewEntries() (ViewEntry.h) lists them.
+
+namespace later {
+
+// Makes TeamL[teamIndex] the current team and builds its team match list:
+// its matches in order of play, then those without a result by matchday.
+const TeamMatchList& teamMatchList(ViewContext& ctx, int teamIndex);
+
+// The last matchday a view reads of the team: N, or less when the record's
+// arrays are shorter, so nothing is read past them.
+int lastMatchday(const TeamRec& team, int matchdayCount);
+
+// Writes texts (UTF-8 in the source) to row 0 from column 0 on.
+void writeHeaders(GridModel& grid, std::initializer_list<const char*> utf8Texts);
+
+} // namespace later
 
 } // namespace tabelix

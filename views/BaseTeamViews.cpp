@@ -1,0 +1,224 @@
+#include "BaseTeamViews.h"
+
+#include "Cp932.h"
+#include "Format.h"
+#include "CellRenderer.h"
+#include "LaterViews.h"
+#include "ViewProtocol.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tabelix {
+
+namespace {
+
+// View 40's mark of a result: the first character of its result text.
+const std::string& baseTeamMark(int32_t pts)
+{
+    switch (pts) {
+    case 3: return jp("〇");
+    case 1: return jp("△");
+    case 0: return jp("◆");
+    default: return jp("--");
+    }
+}
+
+// View 41's mark of one meeting, from the row team's points.
+const std::string& crossTableMark(int32_t pts)
+{
+    switch (pts) {
+    case 3: return jp("〇");
+    case 1: return jp("△");
+    case 0: return jp("◆");
+    default: return jp("- ");
+    }
+}
+
+} // namespace
+
+std::string baseTeamResultText(int32_t pts, int32_t gf, int32_t ga)
+{
+    if (pts != 3 && pts != 1 && pts != 0)
+        return jp("未試合");
+    return baseTeamMark(pts) + format(" %d-%d", gf, ga);
+}
+
+void setupBaseTeamView(ViewContext& ctx)
+{
+    GridModel& grid = ctx.grid();
+    const int u = ctx.u();
+    grid.setDefaultColWidth(unitWidth(ctx, 6.5));
+    grid.setColWidth(0, 10 * u);
+    grid.setColWidth(1, 0);
+    grid.setColWidth(2, 3 * u);
+    grid.setColWidth(3, unitWidth(ctx, 4.5));
+    // Columns 0 and 1 are written too, so the grid reads the same whatever
+    // view it showed before.
+    later::writeHeaders(grid, { "順.Team", "色", "勝点", "通季" });
+    grid.setFixedCols(4);
+}
+
+void FillBaseTeamView(ViewContext& ctx)
+{
+    FillTeamRows(ctx);
+    GridModel& grid = ctx.grid();
+    Season& season = ctx.season;
+    ViewState& state = ctx.state;
+    const TeamList& teams = season.TeamL;
+
+    for (size_t i = 0; i < teams.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        grid.setCell(2, r, format("%d", teams[i]->CumPts[0]));
+        grid.setCell(3, r, "");
+    }
+
+    const auto found = std::find_if(teams.begin(), teams.end(),
+        [&](const auto& team) { return team->Name == state.BaseTeam; });
+    if (state.BaseTeam.empty() || state.BaseTeam == "Non" || found == teams.end()) {
+        state.LabelMess.Text = jp(" エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定");
+        state.LabelMess.FontColor = Colors::clRed;
+        state.LabelMess.FontSize = 18;
+        // No row stands for the base team now; a row left from an earlier
+        // fill must not be highlighted as if it did.
+        state.BaseRow[state.ActiveGrid] = 0;
+        return;
+    }
+
+    const int baseIndex = static_cast<int>(found - teams.begin());
+    const int b = baseIndex + 1;
+    grid.setColCount(season.MatchdayCount + 4);
+
+    const TeamMatchList& matches = later::teamMatchList(ctx, baseIndex);
+    int32_t p = 0;
+    int c = 4;
+    for (const TeamMatchEntry& entry : matches) {
+        const int o = entry.OppPos;
+        const std::string& mark = baseTeamMark(entry.Pts);
+        // An opponent that is not in the standings has no row to write to.
+        if (o >= 1) {
+            grid.setCell(c, o, baseTeamResultText(entry.Pts, entry.GF, entry.GA));
+            grid.setCell(3, o, grid.cell(3, o) + mark);
+        }
+        if (entry.Pts >= 0)
+            p += entry.Pts;
+        grid.setCell(c, b, format(entry.HA == 'H' ? "%s %d" : "\n%s %d", mark.c_str(), p));
+        const std::string monthDay = entry.Date.size() > 3 ? entry.Date.substr(3, 5) : std::string();
+        grid.setCell(c, 0, format(jp("%02d節%c\n%s").c_str(), entry.Matchday, entry.HA, monthDay.c_str()));
+        ++c;
+    }
+
+    const int tall = unitWidth(ctx, state.TallRowFactor);
+    grid.setRowHeight(b, tall);
+    grid.setRowHeight(0, tall);
+    grid.setColCount(static_cast<int>(matches.size()) + 4);
+    grid.setCell(3, b, "Home\nAway");
+    state.LabelMess.Text = jp(" 40  基準チームの結果 ") + format("%d", state.ActiveGrid);
+    state.BaseRow[state.ActiveGrid] = b;
+}
+
+void drawBaseTeamView(CellDrawContext& d)
+{
+    const int b = d.view.state.BaseRow[d.gridNo];
+    const bool baseRow = b >= 1 && d.r == b;
+    if (baseRow)
+        d.canvas.setBrushColor(Colors::BaseTeamRowColor);
+    if (d.r == 0 || baseRow)
+        drawMultiLineCell(d);
+    if (baseRow && d.c <= 2) {
+        const int dy = (d.grid.rowHeight(d.r) - d.canvas.textHeight(cellText(d))) / 2;
+        drawAt(d, 0, dy);
+    }
+}
+
+void setupCrossTable(ViewContext& ctx)
+{
+    GridModel& grid = ctx.grid();
+    grid.setColWidth(0, 10 * ctx.u());
+    grid.setFixedCols(4);
+    later::writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "〇〇", "◆◆", "△△", "上昇", "下降" });
+}
+
+void FillCrossTable(ViewContext& ctx)
+{
+    FillTeamRows(ctx);
+    GridModel& grid = ctx.grid();
+    const TeamList& teams = ctx.season.TeamL;
+    const int teamCount = static_cast<int>(teams.size());
+    const int n = ctx.season.MatchdayCount;
+
+    for (int j = 0; j < teamCount; ++j)
+        grid.setCell(9 + j, 0, teams[j]->Name);
+    grid.setColCount(teamCount + 9);
+    grid.setRowCount(teamCount + 1);
+
+    auto positionOf = [&](const std::string& name) {
+        for (int j = 0; j < teamCount; ++j) {
+            if (teams[j]->Name == name)
+                return j;
+        }
+        return -1;
+    };
+
+    const std::string& win = jp("〇");
+    const std::string& draw = jp("△");
+    const std::string& loss = jp("◆");
+    const std::string same[3] = { win + win, loss + loss, draw + draw };
+    const std::string better[3] = { draw + win, loss + win, loss + draw };
+    const std::string worse[3] = { win + draw, win + loss, draw + loss };
+
+    std::vector<std::string> pairTexts(teamCount);
+    for (int i = 0; i < teamCount; ++i) {
+        const TeamRec& team = *teams[i];
+        std::fill(pairTexts.begin(), pairTexts.end(), std::string());
+        // Marks gather in matchday order; teams meeting more than twice simply
+        // get a longer text.
+        const int last = later::lastMatchday(team, n);
+        for (int d = 1; d <= last; ++d) {
+            if (team.Opp[d].empty())
+                continue;
+            const int j = positionOf(team.Opp[d]);
+            if (j >= 0)
+                pairTexts[j] += crossTableMark(team.Pts[d]);
+        }
+
+        int counts[5] = {};
+        for (int j = 0; j < teamCount; ++j) {
+            const std::string& text = pairTexts[j];
+            grid.setCell(9 + j, i + 1, text);
+            for (int k = 0; k < 3; ++k) {
+                if (text == same[k])
+                    ++counts[k];
+                if (text == better[k])
+                    ++counts[3];
+                if (text == worse[k])
+                    ++counts[4];
+            }
+        }
+        for (int k = 0; k < 5; ++k)
+            grid.setCell(4 + k, i + 1, format("%d", counts[k]));
+    }
+
+    ctx.state.LabelMess.Text = jp("　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す");
+    FitColumnWidths(ctx);
+    grid.setColWidth(1, 0);
+}
+
+void drawCrossTable(CellDrawContext& d)
+{
+    if (d.r >= 1 && d.c >= 2 && d.c <= 8)
+        drawCentred(d);
+}
+
+void FitColumnWidths(ViewContext& ctx)
+{
+    GridModel& grid = ctx.grid();
+    for (int c = 1; c < grid.colCount(); ++c) {
+        int w = 0;
+        for (int r = 0; r < grid.rowCount(); ++r)
+            w = std::max(w, ctx.measurer.textWidth(grid.cell(c, r)));
+        grid.setColWidth(c, std::max(w, 8) + ctx.u());
+    }
+}
+
+} // namespace tabelix
