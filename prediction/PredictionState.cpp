@@ -44,6 +44,14 @@ void CancelPredictions(Season& season)
     }
 }
 
+bool N14Click(SimuForm& form, const Season& season, const std::string& baseTeam, int w)
+{
+    if (form.Visible)
+        return false;
+    FormShow(form, season, baseTeam, w);
+    return true;
+}
+
 void N15Click(Season& season, SeasonHost& host)
 {
     CancelPredictions(season);

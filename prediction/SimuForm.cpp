@@ -19,6 +19,7 @@ std::string baseTeamText(const std::string& baseTeam)
 
 void FormShow(SimuForm& form, const Season& season, const std::string& baseTeam, int w)
 {
+    form.Visible = true;
     form.Label2 = baseTeamText(baseTeam);
     form.Panel2.Visible = false;
     form.Button1Enabled = true;
@@ -42,8 +43,19 @@ void Help1Click(SimuForm& form)
     form.HelpVisible = !form.HelpVisible;
 }
 
+Rect PlaceHelp(const Rect& grid, int topBarHeight, int helpHeight, int scrollBarWidth)
+{
+    Rect help;
+    help.Left = grid.Left;
+    help.Top = grid.height() + topBarHeight - helpHeight;
+    help.Right = help.Left + grid.width() - scrollBarWidth - 3;
+    help.Bottom = help.Top + helpHeight;
+    return help;
+}
+
 void CloseSimu(SimuForm& form)
 {
+    form.Visible = false;
     form.SimuL.clear();
     form.SimuL.shrink_to_fit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "Color.h"
 #include "GridModel.h"
 #include "Season.h"
@@ -19,6 +20,7 @@ struct OutputFilePanel {
 // The platform-free state of the prediction window. The window renders it; the
 // command-line tool and the tests drive it directly. Texts are code page 932.
 struct SimuForm {
+    bool Visible = false;
     GridModel Grid;                   // StringGrid1
     SimuList SimuL;
     std::string Caption;
@@ -48,7 +50,13 @@ void FormActivate(SimuForm& form, const std::string& baseTeam);
 // "Help" shows or hides the help text.
 void Help1Click(SimuForm& form);
 
-// "閉じる": releases the rows' list; the grid keeps its cells until the next show.
+// Where the help text goes when it is shown: at the grid's left edge, its
+// bottom on the grid's bottom, as wide as the grid less the vertical scroll
+// bar and 3 pixels; its height stays as designed.
+Rect PlaceHelp(const Rect& grid, int topBarHeight, int helpHeight, int scrollBarWidth);
+
+// "閉じる": releases the rows' list and hides the window; the grid keeps its
+// cells until the next show.
 void CloseSimu(SimuForm& form);
 
 // The note the bottom label keeps after a picture copy.

@@ -1,6 +1,7 @@
 #include "SimuGrid.h"
 
 #include "Cp932.h"
+#include "PredictionState.h"
 #include "RecordingCanvas.h"
 #include "SimuForm.h"
 #include "SimuList.h"
@@ -89,6 +90,33 @@ TEST(FormShow, ResetsTheWindowAndRebuildsFromTheRecords)
     ASSERT_EQ(form.Grid.rowCount(), 5);
     EXPECT_EQ(row(form.Grid, 1), (Row { "01節", "26/02/14", "Alpha", "Beta", "-", "-", "-", "2", "5", "1", "1" }));
     EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 2), "-");
+}
+
+TEST(N14Click, AVisibleWindowKeepsItsEntriesAClosedOneIsRebuilt)
+{
+    Season season;
+    test::buildSmallLeague(season);
+    SimuForm form;
+    EXPECT_TRUE(N14Click(form, season, "Non", 8));
+    form.Grid.setCell(SimuCol::Winner, 1, "Eps");
+    EXPECT_FALSE(N14Click(form, season, "Non", 8));
+    EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 1), "Eps");
+
+    CloseSimu(form);
+    EXPECT_FALSE(form.Visible);
+    EXPECT_TRUE(form.SimuL.empty());
+    EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 1), "Eps");
+    EXPECT_TRUE(N14Click(form, season, "Non", 8));
+    EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 1), "-");
+}
+
+TEST(PlaceHelp, BottomOnTheGridsBottomNarrowerByTheScrollBar)
+{
+    const Rect help = PlaceHelp({ 0, 65, 500, 565 }, 65, 194, 17);
+    EXPECT_EQ(help.Left, 0);
+    EXPECT_EQ(help.Top, 500 + 65 - 194);
+    EXPECT_EQ(help.width(), 500 - 17 - 3);
+    EXPECT_EQ(help.height(), 194);
 }
 
 TEST(FillSimuGrid, NothingOpenLeavesTheHeaderRowOnly)
