@@ -15,11 +15,19 @@
 #include "ViewProtocol.h"
 #include "ViewState.h"
 
+#ifdef TABELIX_WITH_PICTURES
+#include "CellRenderer.h"
+#include "GridFont.h"
+#include "GridPicture.h"
+#include "QtCanvas.h"
+#endif
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace tabelix::cli {
@@ -153,14 +161,46 @@ int writeText(const ViewContext& ctx, const ViewOptions& options)
     return writeBytes(options.get("encoding", "utf-8") == "cp932" ? cp932 : toUtf8(cp932), options.get("out"));
 }
 
-// A picture of grid 1 as the window draws it. The renderer belongs to the user
-// interface, which this program is not built with yet.
+#ifdef TABELIX_WITH_PICTURES
+// A picture is measured and drawn in the real grid font, so the font unit
+// and the column widths must come from it before the views are filled.
+std::unique_ptr<TextMeasurer> pictureMeasurer(ViewState& state)
+{
+    ensureGuiApplication();
+    const QFont font = gridFont();
+    state.FontUnit = fontUnit(font);
+    return std::make_unique<QtTextMeasurer>(font);
+}
+
+// A picture of grid 1 as the window draws it, every column and row.
+int writePicture(ViewContext& ctx, const ViewOptions& options)
+{
+    const QImage picture = renderGridPicture(ctx.state.Grid[1], gridFont(),
+                                             [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
+                                                 drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
+                                             });
+    const PictureFormat format = options.get("format") == "png" ? PictureFormat::Png : PictureFormat::Jpeg;
+    std::string bytes;
+    std::string error;
+    if (!encodeGridPicture(picture, format, bytes, error)) {
+        std::fprintf(stderr, "tabelix view: %s\n", error.c_str());
+        return 1;
+    }
+    return writeBytes(bytes, options.get("out"));
+}
+#else
+std::unique_ptr<TextMeasurer> pictureMeasurer(ViewState&)
+{
+    return nullptr;
+}
+
 int writePicture(ViewContext&, const ViewOptions& options)
 {
     std::fprintf(stderr, "tabelix view: --format %s needs the picture renderer, which this build lacks\n",
                  options.get("format").c_str());
     return 1;
 }
+#endif
 
 } // namespace
 
@@ -176,7 +216,9 @@ int runView(const Args& args)
     ViewState state;
     StderrMessages notifier;
     FixedWidthMeasurer measurer(state.FontUnit, 2 * state.FontUnit);
-    ViewContext ctx { season, state, notifier, measurer };
+    const std::unique_ptr<TextMeasurer> fontMeasurer =
+        options.get("format", "text") == "text" ? nullptr : pictureMeasurer(state);
+    ViewContext ctx { season, state, notifier, fontMeasurer ? *fontMeasurer : measurer };
     ViewHost host(ctx, toCp932(options.get("category", "J1")));
 
     // The window at start: an empty grid 1 with the standings as its view.

@@ -31,11 +31,10 @@ QImage renderGridPicture(const GridModel& model, const QFont& font, const CellPa
     return picture;
 }
 
-bool saveGridPicture(const QImage& picture, PictureFormat format, const std::string& path, FileWriter& writer,
-                     std::string& error)
+bool encodeGridPicture(const QImage& picture, PictureFormat format, std::string& bytes, std::string& error)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter encoder(&buffer, format == PictureFormat::Jpeg ? "jpg" : "png");
     if (format == PictureFormat::Jpeg)
@@ -44,7 +43,17 @@ bool saveGridPicture(const QImage& picture, PictureFormat format, const std::str
         error = "cannot encode the picture: " + encoder.errorString().toStdString();
         return false;
     }
-    if (!writer.writeFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+    bytes.assign(encoded.constData(), static_cast<size_t>(encoded.size()));
+    return true;
+}
+
+bool saveGridPicture(const QImage& picture, PictureFormat format, const std::string& path, FileWriter& writer,
+                     std::string& error)
+{
+    std::string bytes;
+    if (!encodeGridPicture(picture, format, bytes, error))
+        return false;
+    if (!writer.writeFile(path, bytes)) {
         error = "cannot write " + path;
         return false;
     }

@@ -20,7 +20,11 @@ enum class PictureFormat { Png, Jpeg };
 QImage renderGridPicture(const GridModel& model, const QFont& font, const CellPainter& cellPainter,
                          qreal devicePixelRatio = 1.0);
 
-// Encodes the picture (JPEG at quality 90) and writes it in one piece through
+// The picture as the bytes of a PNG or JPEG (quality 90) file; false when
+// the encoder fails, with the reason in `error`.
+bool encodeGridPicture(const QImage& picture, PictureFormat format, std::string& bytes, std::string& error);
+
+// Encodes the picture and writes it in one piece through
 // the writer, so the file is either the old one or the whole new one.
 // Returns false and says why in `error` when encoding or writing fails.
 bool saveGridPicture(const QImage& picture, PictureFormat format, const std::string& path, FileWriter& writer,
