@@ -1,0 +1,165 @@
+#include "CellCopy.h"
+#include "DrawHelpers.h"
+#include "SharedData.h"
+#include "ViewCatalogue.h"
+#include "ViewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace tabelix::test {
+namespace {
+
+// A grid as text: the title, the message line, the fixed columns, the column
+// widths and the copy text, with LF line ends so the files read well.
+std::string gridDump(ViewFixture& f)
+{
+    const GridModel& g = f.grid();
+    std::string out = "title: " + f.title() + "\nmessage: " + f.mess() + "\nfixed: " + std::to_string(g.fixedCols())
+        + "\nwidths:";
+    for (int c = 0; c < g.colCount(); ++c)
+        out += " " + std::to_string(g.colWidth(c));
+    out += "\n";
+    std::string text = toUtf8(cellCopyText(g));
+    for (size_t i = 0; (i = text.find("\r\n", i)) != std::string::npos;)
+        text.erase(i, 1);
+    return out + text;
+}
+
+// Compares with golden/NAME.expected.txt. On a difference NAME.actual.txt is
+// written beside it and the diff shown; TABELIX_UPDATE_GOLDEN=1 rewrites the
+// expected file instead.
+void expectGolden(const std::string& name, const std::string& actual)
+{
+    const std::string base = std::string(TABELIX_GOLDEN_DIR) + "/" + name;
+    if (std::getenv("TABELIX_UPDATE_GOLDEN")) {
+        std::ofstream(base + ".expected.txt", std::ios::binary) << actual;
+        return;
+    }
+    std::ifstream in(base + ".expected.txt", std::ios::binary);
+    ASSERT_TRUE(in) << "missing " << base << ".expected.txt (run with TABELIX_UPDATE_GOLDEN=1)";
+    std::stringstream expected;
+    expected << in.rdbuf();
+    if (expected.str() == actual)
+        return;
+    std::ofstream(base + ".actual.txt", std::ios::binary) << actual;
+    const std::string diff = "diff -u '" + base + ".expected.txt' '" + base + ".actual.txt'";
+    ADD_FAILURE() << name << " differs from its golden file:";
+    [[maybe_unused]] const int rc = std::system(diff.c_str());
+}
+
+struct SeasonCase {
+    const char* file;
+    const char* category;
+    int teams;
+    int matchdays;
+};
+
+class RealSeasonViews : public ::testing::TestWithParam<SeasonCase> { };
+
+void drawWholeGrid(ViewFixture& f)
+{
+    const GridModel& g = f.grid();
+    RecordingCanvas canvas;
+    for (int r = 0; r < g.rowCount(); ++r) {
+        for (int c = 0; c < g.colCount(); ++c)
+            drawGridCellForGrid(f.ctx, 1, c, r, cellRect(g, c, r), canvas);
+    }
+    EXPECT_FALSE(canvas.calls.empty());
+}
+
+TEST_P(RealSeasonViews, EveryViewFillsAndDrawsWithAndWithoutBaseTeam)
+{
+    const SeasonCase& sc = GetParam();
+    const auto bytes = readSharedData(sc.file);
+    if (!bytes)
+        GTEST_SKIP() << sc.file << " is not there";
+
+    for (bool withBase : { false, true }) {
+        ViewFixture f(10);
+        ASSERT_EQ(f.load(*bytes, sc.category), 0);
+        const int t = static_cast<int>(f.season.TeamL.size());
+        const int n = f.season.MatchdayCount;
+        ASSERT_EQ(t, sc.teams);
+        ASSERT_EQ(n, sc.matchdays);
+        if (withBase)
+            f.state.BaseTeam = f.season.TeamL[4]->Name;
+
+        for (const auto& item : viewCatalogue()) {
+            const int v = item.view;
+            SCOPED_TRACE(std::string(sc.file) + " " + sc.category + " view " + std::to_string(v)
+                         + (withBase ? " with base team" : ""));
+            if (v == 30) {
+                for (int m : { 1, n / 2, n }) {
+                    f.state.Edit1 = std::to_string(m);
+                    ShowView(f.ctx, v);
+                    EXPECT_EQ(f.grid().rowCount(), t + 1);
+                    EXPECT_EQ(f.grid().colCount(), t / 2 + 3);
+                    EXPECT_EQ(f.title(), "対戦結果　第" + std::to_string(m) + "節");
+                    // Every team stands in one row, every match column joins two teams.
+                    for (int r = 1; r <= t; ++r)
+                        EXPECT_FALSE(f.grid().cell(0, r).empty()) << "row " << r;
+                    drawWholeGrid(f);
+                }
+                continue;
+            }
+            const size_t boxes = f.notifier.messages.size();
+            ShowView(f.ctx, v);
+            if (v == 52) {
+                EXPECT_EQ(f.notifier.messages.size(), boxes + 1);
+                continue;
+            }
+            if (v == 20) {
+                EXPECT_EQ(f.grid().rowCount(), n + 1);
+                EXPECT_EQ(f.grid().colCount(), t + 1);
+            } else if (findViewEntry(v) && findViewEntry(v)->fill) {
+                EXPECT_EQ(f.grid().rowCount(), t + 1);
+            }
+            drawWholeGrid(f);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons2019, RealSeasonViews,
+                         ::testing::Values(SeasonCase { "2019VK.VKG", "J1", 18, 34 },
+                                           SeasonCase { "2019VK.VKG", "J2", 22, 42 },
+                                           SeasonCase { "2019VK.VKG", "J3", 18, 34 },
+                                           SeasonCase { "2019-open20VK.VKG", "J1", 18, 34 }),
+                         [](const auto& info) {
+                             return std::string(info.param.file[4] == '-' ? "Open20" : "Full") + info.param.category;
+                         });
+
+TEST(GoldenViews, J1Of2019)
+{
+    const auto bytes = readSharedData("2019VK.VKG");
+    if (!bytes)
+        GTEST_SKIP() << "2019VK.VKG is not there";
+    ViewFixture f(10);
+    ASSERT_EQ(f.load(*bytes, "J1"), 0);
+    for (int v : { 10, 11, 15, 16, 20 }) {
+        ShowView(f.ctx, v);
+        expectGolden("j1-2019-view" + std::to_string(v), gridDump(f));
+    }
+    f.state.Edit1 = "17";
+    ShowView(f.ctx, 30);
+    expectGolden("j1-2019-view30-matchday17", gridDump(f));
+}
+
+TEST(GoldenViews, MidSeasonMatchdayOfJ1)
+{
+    const auto bytes = readSharedData("2019-open20VK.VKG");
+    if (!bytes)
+        GTEST_SKIP() << "2019-open20VK.VKG is not there";
+    ViewFixture f(10);
+    ASSERT_EQ(f.load(*bytes, "J1"), 0);
+    expectGolden("j1-2019-open20-view10", gridDump(f));
+    f.state.Edit1 = "21";
+    ShowView(f.ctx, 30);
+    expectGolden("j1-2019-open20-view30-matchday21", gridDump(f));
+}
+
+} // namespace
+} // namespace tabelix::test
