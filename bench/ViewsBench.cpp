@@ -1,0 +1,123 @@
+#include "BuildSeason.h"
+#include "FakeSeasonHost.h"
+#include "FixedWidthMeasurer.h"
+#include "RecordingNotifier.h"
+#include "SharedData.h"
+#include "ViewCatalogue.h"
+#include "ViewContext.h"
+#include "ViewProtocol.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tabelix;
+using Clock = std::chrono::steady_clock;
+
+const std::string& j1Bytes()
+{
+    static const std::string bytes = test::readSharedData("2019VK.VKG").value_or(std::string());
+    return bytes;
+}
+
+// The nineteen views of the catalogue; 52 only shows a message box.
+std::vector<int> shownViews()
+{
+    std::vector<int> views;
+    for (const auto& item : viewCatalogue()) {
+        if (item.view != 52)
+            views.push_back(item.view);
+    }
+    return views;
+}
+
+struct Workbench {
+    Season season;
+    ViewState state;
+    test::RecordingNotifier notifier;
+    FixedWidthMeasurer measurer;
+    ViewContext ctx { season, state, notifier, measurer };
+    test::FakeSeasonHost host { "J1" };
+
+    bool build()
+    {
+        ClearSeason(season);
+        season.TableText = j1Bytes();
+        return BuildSeason(season, host, notifier, {}) == 0;
+    }
+};
+
+double seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// One BuildSeason of J1 2019 (without the redisplay), as the yardstick.
+void BM_BuildSeasonJ1(benchmark::State& state)
+{
+    if (j1Bytes().empty()) {
+        state.SkipWithError("2019VK.VKG not found");
+        return;
+    }
+    Workbench w;
+    for (auto _ : state) {
+        const bool ok = w.build();
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_BuildSeasonJ1)->Unit(benchmark::kMicrosecond);
+
+// All nineteen views filled once on grid 1 after a build. Counters: the
+// slowest view and its share, and the ratio of the whole round to one build.
+void BM_FillAllViewsJ1(benchmark::State& state)
+{
+    if (j1Bytes().empty()) {
+        state.SkipWithError("2019VK.VKG not found");
+        return;
+    }
+    Workbench w;
+    if (!w.build()) {
+        state.SkipWithError("J1 2019 did not build");
+        return;
+    }
+    const std::vector<int> views = shownViews();
+    std::vector<double> perView(views.size(), 0.0);
+    w.state.Edit1 = "17";
+
+    double total = 0;
+    for (auto _ : state) {
+        const auto roundStart = Clock::now();
+        for (size_t i = 0; i < views.size(); ++i) {
+            const auto start = Clock::now();
+            ShowView(w.ctx, views[i]);
+            perView[i] += seconds(Clock::now() - start);
+        }
+        total += seconds(Clock::now() - roundStart);
+    }
+
+    // The yardstick, measured here so that the ratio comes from one run.
+    constexpr int Builds = 20;
+    const auto buildStart = Clock::now();
+    for (int i = 0; i < Builds; ++i)
+        w.build();
+    const double oneBuild = seconds(Clock::now() - buildStart) / Builds;
+
+    size_t slowest = 0;
+    for (size_t i = 1; i < perView.size(); ++i) {
+        if (perView[i] > perView[slowest])
+            slowest = i;
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["slowest_view"] = views[slowest];
+    state.counters["slowest_us"] = perView[slowest] / rounds * 1e6;
+    state.counters["total_us"] = total / rounds * 1e6;
+    state.counters["build_us"] = oneBuild * 1e6;
+    state.counters["total_per_build"] = total / rounds / oneBuild;
+}
+BENCHMARK(BM_FillAllViewsJ1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
