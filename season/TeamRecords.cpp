@@ -74,6 +74,13 @@ void BuildTeamRecords(Season& season, SeasonHost& host)
                 home.Pts[m] = h > a ? 3 : (h < a ? 0 : 1);
                 home.Att[m] = readAttendance(row.Col[9]);
                 home.Pred[m] = 0;
+            } else {
+                // A second row of the team on this matchday replaces the
+                // whole slot: points of the first with the goals of the
+                // second would count -1 goals.
+                home.Pts[m] = -1;
+                home.Att[m] = 0;
+                home.Pred[m] = -1;
             }
             home.Seq[m] = seq;
         }
@@ -92,6 +99,9 @@ void BuildTeamRecords(Season& season, SeasonHost& host)
             if (h >= 0) {
                 away.Pts[m] = a > h ? 3 : (a < h ? 0 : 1);
                 away.Pred[m] = 0;
+            } else {
+                away.Pts[m] = -1;
+                away.Pred[m] = -1;
             }
             away.Att[m] = 0;
             away.Seq[m] = seq;

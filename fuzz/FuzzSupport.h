@@ -1,0 +1,203 @@
+#pragma once
+
+// What every fuzz target shares: a main window without a window, drawing of
+// every view on a recording canvas, and the invariants a built season keeps.
+// A broken invariant aborts, so libFuzzer reports it like a crash.
+
+#include "AtomicFile.h"
+#include "BuildSeason.h"
+#include "CellRenderer.h"
+#include "Cp932.h"
+#include "FixedWidthMeasurer.h"
+#include "Notifier.h"
+#include "RecordingCanvas.h"
+#include "Season.h"
+#include "TeamRecords.h"
+#include "ViewCatalogue.h"
+#include "ViewContext.h"
+#include "ViewHost.h"
+#include "ViewProtocol.h"
+#include "ViewState.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+#define FUZZ_CHECK(cond)                                                                   \
+    do {                                                                                   \
+        if (!(cond)) {                                                                     \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
+            std::abort();                                                                  \
+        }                                                                                  \
+    } while (0)
+
+namespace tabelix::fuzz {
+
+class CountingNotifier : public Notifier {
+public:
+    void messageBox(const std::string& text, const std::string& caption) override
+    {
+        ++count;
+        lastText = text;
+        lastCaption = caption;
+    }
+    int count = 0;
+    std::string lastText;
+    std::string lastCaption;
+};
+
+// The main window's season and view side, as the views see it.
+struct ViewRig {
+    Season season;
+    ViewState state;
+    CountingNotifier notifier;
+    FixedWidthMeasurer measurer;
+    ViewContext ctx { season, state, notifier, measurer };
+    ViewHost host { ctx, "J1" };
+
+    int build(std::string table, const std::string& category)
+    {
+        ClearSeason(season);
+        host.setCategory(category);
+        season.TableText = std::move(table);
+        return BuildSeason(season, host, notifier, {});
+    }
+};
+
+inline const char* categoryName(unsigned selector)
+{
+    static const char* const names[] = { "J1", "J2", "J3" };
+    return names[selector % 3];
+}
+
+// The columns or rows a widget would paint: all of them for a grid of
+// ordinary size, else the first and the last ones, so one run stays fast.
+inline std::vector<int> paintedIndexes(int count, int head, int tail)
+{
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i) {
+        if (i < head || i >= count - tail)
+            out.push_back(i);
+    }
+    return out;
+}
+
+// Paints grid gridNo cell by cell as the grid widget does.
+inline void drawGrid(ViewContext& ctx, int gridNo)
+{
+    const GridModel& grid = ctx.state.Grid[gridNo];
+    FUZZ_CHECK(grid.colCount() >= 0 && grid.rowCount() >= 0);
+    std::vector<int> left(static_cast<size_t>(grid.colCount()) + 1, 0);
+    for (int c = 0; c < grid.colCount(); ++c)
+        left[c + 1] = left[c] + grid.colWidth(c);
+    std::vector<int> top(static_cast<size_t>(grid.rowCount()) + 1, 0);
+    for (int r = 0; r < grid.rowCount(); ++r)
+        top[r + 1] = top[r] + grid.rowHeight(r);
+
+    RecordingCanvas canvas;
+    for (int r : paintedIndexes(grid.rowCount(), 200, 8)) {
+        for (int c : paintedIndexes(grid.colCount(), 60, 8)) {
+            canvas.clear();
+            const Rect rect { left[c], top[r], left[c + 1], top[r + 1] };
+            drawGridCellForGrid(ctx, gridNo, c, r, rect, canvas);
+        }
+    }
+}
+
+// Every view of the catalogue shown on the active grid and painted.
+inline void showEveryView(ViewContext& ctx)
+{
+    for (const CatalogueItem& item : viewCatalogue()) {
+        ShowView(ctx, item.view);
+        drawGrid(ctx, ctx.state.ActiveGrid == 2 ? 2 : 1);
+    }
+}
+
+// What a built season always holds: arrays of N + 1 entries, results that
+// are whole (both goals or neither), points that follow from the goals,
+// running totals that add up, and a ranking that is a permutation.
+inline void checkSeason(const Season& season)
+{
+    const int n = season.MatchdayCount;
+    FUZZ_CHECK(n >= 0 && n <= Season::MaxMatchday * 2);
+    FUZZ_CHECK(season.LatestMatchday >= 0 && season.LatestMatchday <= n);
+    const int teams = static_cast<int>(season.TeamL.size());
+    for (const auto& rec : season.TeamL) {
+        const TeamRec& t = *rec;
+        FUZZ_CHECK(!t.Name.empty());
+        const size_t size = static_cast<size_t>(n) + 1;
+        FUZZ_CHECK(t.Pts.size() == size && t.GF.size() == size && t.GA.size() == size && t.Rank.size() == size);
+        FUZZ_CHECK(t.CumPts.size() == size && t.CumGD.size() == size && t.Pred.size() == size);
+        FUZZ_CHECK(t.Date.size() == size && t.Opp.size() == size && t.HA.size() == size && t.Seq.size() == size);
+        long long pts = 0, gf = 0, ga = 0;
+        int played = 0;
+        for (int m = 1; m <= n; ++m) {
+            const int p = t.Pts[m];
+            FUZZ_CHECK(p == -1 || p == 0 || p == 1 || p == 3);
+            if (p >= 0) {
+                FUZZ_CHECK(t.GF[m] >= 0 && t.GA[m] >= 0);
+                FUZZ_CHECK(p == (t.GF[m] > t.GA[m] ? 3 : t.GF[m] == t.GA[m] ? 1 : 0));
+                FUZZ_CHECK(t.Pred[m] == 0 || t.Pred[m] == 1);
+                FUZZ_CHECK(t.HA[m] == 'H' || t.HA[m] == 'A');
+                pts += p;
+                gf += t.GF[m];
+                ga += t.GA[m];
+                ++played;
+            }
+            FUZZ_CHECK(t.CumPts[m] == pts && t.CumGF[m] == gf && t.CumGA[m] == ga);
+            FUZZ_CHECK(t.CumGD[m] == gf - ga);
+            FUZZ_CHECK(t.Rank[m] >= 1 && t.Rank[m] <= teams);
+        }
+        FUZZ_CHECK(t.Played == played && t.Won + t.Drawn + t.Lost == played);
+    }
+    for (int m = 1; m <= n; ++m) {
+        std::set<int> ranks;
+        for (const auto& rec : season.TeamL)
+            ranks.insert(rec->Rank[m]);
+        FUZZ_CHECK(static_cast<int>(ranks.size()) == teams);
+    }
+}
+
+// The file system calls of the atomic writer without fsync, so that a fuzz
+// run can write thousands of files a second.
+class NoSyncCalls : public FileSystemCalls {
+public:
+    int fsync(int) override { return 0; }
+};
+
+// A fresh folder for one fuzz process, emptied before every run.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        const char* base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
+        std::string pattern = std::string(base) + "/tabelix-fuzz-XXXXXX";
+        if (char* made = ::mkdtemp(pattern.data()))
+            m_path = made;
+        FUZZ_CHECK(!m_path.empty());
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+
+    std::string folder() const { return m_path + "/"; }
+    void empty() const
+    {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(m_path, ignored))
+            std::filesystem::remove_all(entry.path(), ignored);
+    }
+
+private:
+    std::string m_path;
+};
+
+} // namespace tabelix::fuzz

@@ -1,0 +1,49 @@
+// A results table of any bytes: build the season of a category, check what the
+// records hold, then show and paint every view with and without a base team,
+// on one grid and on the second grid of a two-grid layout.
+//
+// Input: byte 0 picks the category (bits 0-1), the layout (bit 2) and whether
+// the base team is taken from the table (bit 3); byte 1 picks that team; the
+// rest is the table text, code page 932.
+
+#include "FuzzSupport.h"
+
+using namespace tabelix;
+using namespace tabelix::fuzz;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    const unsigned selector = data[0];
+    const unsigned teamPick = data[1];
+    std::string table(reinterpret_cast<const char*>(data + 2), size - 2);
+
+    ViewRig rig;
+    rig.state.LayoutIndex = (selector & 4) ? 1 : 0;
+    rig.state.GridView[2] = 41;
+    if (rig.build(std::move(table), categoryName(selector)) != 0) {
+        FUZZ_CHECK(rig.season.TeamL.empty());
+        FUZZ_CHECK(rig.notifier.count == 1);
+        return 0;
+    }
+    checkSeason(rig.season);
+
+    rig.state.BaseTeam = "Non";
+    showEveryView(rig.ctx);
+
+    if (!rig.season.TeamL.empty()) {
+        if (selector & 8)
+            rig.state.BaseTeam = rig.season.TeamL[teamPick % rig.season.TeamL.size()]->Name;
+        else
+            rig.state.BaseTeam = "NoSuchTeam";
+        rig.state.ActiveGrid = rig.state.LayoutIndex != 0 ? 2 : 1;
+        showEveryView(rig.ctx);
+        ReDisp(rig.ctx);
+        drawGrid(rig.ctx, 1);
+    }
+    // The views sort TeamL and copy matchdays into the current slot; the
+    // records themselves must be as the build left them.
+    checkSeason(rig.season);
+    return 0;
+}
