@@ -2,6 +2,7 @@
 
 #include "BaseTeamViews.h"
 #include "Cp932.h"
+#include "HomeAwayViews.h"
 #include "ViewProtocol.h"
 
 #include <algorithm>
@@ -34,9 +35,11 @@ void writeHeaders(GridModel& grid, std::initializer_list<const char*> utf8Texts)
 
 namespace {
 
-const std::array<ViewEntry, 2> entries { {
+const std::array<ViewEntry, 4> entries { {
     { 40, "基準チーム　勝敗", setupBaseTeamView, FillBaseTeamView, drawBaseTeamView },
     { 41, "全チーム対戦表", setupCrossTable, FillCrossTable, drawCrossTable },
+    { 50, "Home.Awayマーク", setupHomeAwayMarks, FillHomeAwayMarks, drawHomeAwayMarks },
+    { 51, "Home.Away得失点", setupHomeAwayGoals, FillHomeAwayGoals, drawHomeAwayGoals },
 } };
 
 } // namespace
