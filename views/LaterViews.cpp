@@ -3,6 +3,7 @@
 #include "BaseTeamViews.h"
 #include "Cp932.h"
 #include "HomeAwayViews.h"
+#include "StreakViews.h"
 #include "ViewProtocol.h"
 
 #include <algorithm>
@@ -35,11 +36,13 @@ void writeHeaders(GridModel& grid, std::initializer_list<const char*> utf8Texts)
 
 namespace {
 
-const std::array<ViewEntry, 4> entries { {
+const std::array<ViewEntry, 6> entries { {
     { 40, "基準チーム　勝敗", setupBaseTeamView, FillBaseTeamView, drawBaseTeamView },
     { 41, "全チーム対戦表", setupCrossTable, FillCrossTable, drawCrossTable },
     { 50, "Home.Awayマーク", setupHomeAwayMarks, FillHomeAwayMarks, drawHomeAwayMarks },
     { 51, "Home.Away得失点", setupHomeAwayGoals, FillHomeAwayGoals, drawHomeAwayGoals },
+    { 60, "連勝連敗色表示", setupStreakColours, FillStreakColours, drawStreakColours },
+    { 61, "連勝連敗回数", setupStreakCounts, FillStreakCounts, drawStreakCounts },
 } };
 
 } // namespace
