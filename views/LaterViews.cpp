@@ -3,6 +3,7 @@
 #include "BaseTeamViews.h"
 #include "Cp932.h"
 #include "HomeAwayViews.h"
+#include "ScoreViews.h"
 #include "StreakViews.h"
 #include "ViewProtocol.h"
 
@@ -36,13 +37,17 @@ void writeHeaders(GridModel& grid, std::initializer_list<const char*> utf8Texts)
 
 namespace {
 
-const std::array<ViewEntry, 6> entries { {
+const std::array<ViewEntry, 10> entries { {
     { 40, "基準チーム　勝敗", setupBaseTeamView, FillBaseTeamView, drawBaseTeamView },
     { 41, "全チーム対戦表", setupCrossTable, FillCrossTable, drawCrossTable },
     { 50, "Home.Awayマーク", setupHomeAwayMarks, FillHomeAwayMarks, drawHomeAwayMarks },
     { 51, "Home.Away得失点", setupHomeAwayGoals, FillHomeAwayGoals, drawHomeAwayGoals },
     { 60, "連勝連敗色表示", setupStreakColours, FillStreakColours, drawStreakColours },
     { 61, "連勝連敗回数", setupStreakCounts, FillStreakCounts, drawStreakCounts },
+    { 70, "得失点別試合数", setupScoreCounts, FillScoreCounts, drawScoreCounts },
+    { 90, "月別成績", setupMonthlyRecord, FillMonthlyRecord, drawMonthlyRecord },
+    { 100, "入場観客数", setupAttendance, FillAttendance, drawAttendance },
+    { 101, "入場観客数", setupAttendance, FillAttendance, drawAttendance },
 } };
 
 } // namespace

@@ -1,0 +1,232 @@
+#include "ScoreViews.h"
+
+#include "BaseTeamViews.h"
+#include "Cp932.h"
+#include "Format.h"
+#include "CellRenderer.h"
+#include "LaterViews.h"
+#include "ViewProtocol.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tabelix {
+
+void setupScoreCounts(ViewContext& ctx)
+{
+    GridModel& grid = ctx.grid();
+    const int u = ctx.u();
+    grid.setColCount(17);
+    grid.setDefaultColWidth(4 * u);
+    grid.setColWidth(0, 10 * u);
+    grid.setColWidth(1, 0);
+    grid.setColWidth(8, 5 * u);
+    grid.setColWidth(13, 5 * u);
+    later::writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "0得", "1得", "2得", "3得", "4以上",
+                                "0失", "1失", "2失", "3失", "4以上", "得点", "失点", "差" });
+}
+
+void FillScoreCounts(ViewContext& ctx)
+{
+    FillTeamRows(ctx);
+    GridModel& grid = ctx.grid();
+    const TeamList& teams = ctx.season.TeamL;
+    const int n = ctx.season.MatchdayCount;
+
+    for (size_t i = 0; i < teams.size(); ++i) {
+        const TeamRec& team = *teams[i];
+        const int r = static_cast<int>(i) + 1;
+        int scored[5] = {};
+        int conceded[5] = {};
+        const int last = later::lastMatchday(team, n);
+        for (int d = 1; d <= last; ++d) {
+            if (team.GF[d] < 0 || team.GA[d] < 0)
+                continue;
+            ++scored[std::min(team.GF[d], 4)];
+            ++conceded[std::min(team.GA[d], 4)];
+        }
+        for (int k = 0; k < 5; ++k) {
+            grid.setCell(4 + k, r, format("%d", scored[k]));
+            grid.setCell(9 + k, r, format("%d", conceded[k]));
+        }
+        grid.setCell(14, r, format("%d", team.CumGF[0]));
+        grid.setCell(15, r, format("%d", team.CumGA[0]));
+        grid.setCell(16, r, format("%d", team.CumGF[0] - team.CumGA[0]));
+    }
+
+    ctx.state.LabelMess.Text = jp("  70 得失点別試合数");
+    FitColumnWidths(ctx);
+    grid.setColWidth(1, 0);
+    grid.setFixedCols(4);
+}
+
+void drawScoreCounts(CellDrawContext& d)
+{
+    if (d.r >= 1 && d.c >= 2)
+        drawCentred(d);
+    if (d.c == 3 || d.c == 8 || d.c == 13)
+        drawSeparator(d, Colors::clBlue, 3);
+}
+
+bool MonthOrder(const MonthEntry& a, const MonthEntry& b)
+{
+    if (a.Month != b.Month)
+        return a.Month < b.Month;
+    return a.Row < b.Row;
+}
+
+void setupMonthlyRecord(ViewContext& ctx)
+{
+    GridModel& grid = ctx.grid();
+    grid.setFixedCols(2);
+    // Written here so the first columns read the same whatever view came before.
+    later::writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点" });
+}
+
+void FillMonthlyRecord(ViewContext& ctx)
+{
+    FillTeamRows(ctx);
+    GridModel& grid = ctx.grid();
+    const TeamList& teams = ctx.season.TeamL;
+    const int n = ctx.season.MatchdayCount;
+
+    std::vector<MonthEntry> matches;
+    for (size_t i = 0; i < teams.size(); ++i) {
+        const TeamRec& team = *teams[i];
+        const int last = later::lastMatchday(team, n);
+        for (int d = 1; d <= last; ++d) {
+            if (team.Pts[d] == -1)
+                continue;
+            matches.push_back({ team.Date[d].substr(0, 5), static_cast<int32_t>(i) + 1,
+                                team.Pts[d], team.GF[d], team.GA[d] });
+        }
+    }
+    grid.setRowCount(static_cast<int>(teams.size()) + 1);
+    std::sort(matches.begin(), matches.end(), MonthOrder);
+
+    int c = 4;
+    if (!matches.empty()) {
+        std::string month = matches.front().Month;
+        int row = matches.front().Row;
+        grid.setCell(c, 0, month);
+        int won = 0, drawn = 0, lost = 0, scored = 0, conceded = 0;
+        for (const MonthEntry& entry : matches) {
+            if (entry.Row != row || entry.Month != month) {
+                grid.setCell(c, row, format("%d-%d-%d %2d %2d", won, drawn, lost, scored, conceded));
+                won = drawn = lost = scored = conceded = 0;
+                row = entry.Row;
+                if (entry.Month != month) {
+                    ++c;
+                    month = entry.Month;
+                    grid.setCell(c, 0, month);
+                }
+            }
+            if (entry.Pts == 3)
+                ++won;
+            else if (entry.Pts == 1)
+                ++drawn;
+            else if (entry.Pts == 0)
+                ++lost;
+            scored += entry.GF;
+            conceded += entry.GA;
+        }
+        grid.setCell(c, row, format("%d-%d-%d %2d %2d", won, drawn, lost, scored, conceded));
+    }
+
+    grid.setColCount(c + 1);
+    FitColumnWidths(ctx);
+    const int u = ctx.u();
+    grid.setColWidth(1, 0);
+    grid.setColWidth(2, 3 * u);
+    grid.setColWidth(3, 3 * u);
+    grid.setFixedCols(4);
+    ctx.state.LabelMess.Text = jp("  90 月別成績  勝敗表示・得点・失点");
+}
+
+void drawMonthlyRecord(CellDrawContext& d)
+{
+    drawAt(d, 3, 2);
+    if ((d.r == 0 && d.c >= 4) || (d.r >= 1 && (d.c == 2 || d.c == 3)))
+        drawCentred(d);
+    if (d.c >= 4)
+        drawSeparator(d, Colors::clBlue, 1);
+}
+
+std::string groupThousands(int64_t value)
+{
+    const bool negative = value < 0;
+    std::string digits = std::to_string(negative ? -value : value);
+    std::string out;
+    const size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    out.append(digits, 0, lead);
+    for (size_t i = lead; i < digits.size(); i += 3) {
+        out += ',';
+        out.append(digits, i, 3);
+    }
+    return negative ? "-" + out : out;
+}
+
+void setupAttendance(ViewContext& ctx)
+{
+    GridModel& grid = ctx.grid();
+    const int u = ctx.u();
+    grid.setColCount(6);
+    grid.setDefaultColWidth((ctx.state.CurView == 101 ? 13 : 8) * u);
+    grid.setColWidth(0, 10 * u);
+    grid.setColWidth(1, 0);
+    grid.setColWidth(2, 3 * u);
+    grid.setColWidth(3, 3 * u);
+    grid.setColWidth(4, 9 * u);
+    grid.setFixedCols(5);
+    later::writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "平均人数" });
+}
+
+void FillAttendance(ViewContext& ctx)
+{
+    FillTeamRows(ctx);
+    GridModel& grid = ctx.grid();
+    const TeamList& teams = ctx.season.TeamL;
+    const int n = ctx.season.MatchdayCount;
+    const bool withOpponent = ctx.state.CurView == 101;
+
+    int most = 0;
+    for (size_t i = 0; i < teams.size(); ++i) {
+        const TeamRec& team = *teams[i];
+        const int r = static_cast<int>(i) + 1;
+        int64_t sum = 0;
+        int played = 0;
+        int k = 0;
+        const int last = later::lastMatchday(team, n);
+        for (int d = 1; d <= last; ++d) {
+            if (team.HA[d] != 'H')
+                continue;
+            sum += team.Att[d];
+            if (team.Pts[d] >= 0)
+                ++played;
+            ++k;
+            std::string text = format("%7s ", groupThousands(team.Att[d]).c_str());
+            if (withOpponent)
+                text += team.Opp[d];
+            grid.setCell(k + 4, r, std::move(text));
+        }
+        most = std::max(most, k);
+        grid.setCell(4, r, played >= 1 ? format("%8s", groupThousands(sum / played).c_str()) : std::string());
+    }
+
+    for (int k = 1; k <= most; ++k)
+        grid.setCell(k + 4, 0, format("  %02d", k));
+    grid.setColCount(most + 5);
+    ctx.state.LabelMess.Text = jp(withOpponent ? "  101 入場観客数" : "  100 入場観客数");
+}
+
+void drawAttendance(CellDrawContext& d)
+{
+    if (d.r >= 1 && (d.c == 2 || d.c == 3))
+        drawCentred(d);
+    if (d.c == 4)
+        drawSeparator(d, Colors::clRed, 1);
+    else if (d.c > 4)
+        drawSeparator(d, Colors::clBlue, 1);
+}
+
+} // namespace tabelix

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ViewContext.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tabelix {
+
+// View 70: matches by goals scored and by goals conceded, 0 to 4 and more.
+void setupScoreCounts(ViewContext& ctx);
+void FillScoreCounts(ViewContext& ctx);
+void drawScoreCounts(CellDrawContext& d);
+
+// View 90: every team's record month by month.
+void setupMonthlyRecord(ViewContext& ctx);
+void FillMonthlyRecord(ViewContext& ctx);
+void drawMonthlyRecord(CellDrawContext& d);
+
+// One played match in view 90's list of all teams' matches.
+struct MonthEntry {
+    std::string Month;                // "YY/MM", the first five bytes of the date
+    int32_t Row = 0;                  // the team's grid row
+    int32_t Pts = 0;
+    int32_t GF = 0;
+    int32_t GA = 0;
+};
+
+// The byte-wise smaller month first, then the smaller row.
+bool MonthOrder(const MonthEntry& a, const MonthEntry& b);
+
+// Views 100 and 101: the attendance of every home match and the average;
+// view 101 adds the opponent.
+void setupAttendance(ViewContext& ctx);
+void FillAttendance(ViewContext& ctx);
+void drawAttendance(CellDrawContext& d);
+
+// "#,##0": thousands grouped with ",".
+std::string groupThousands(int64_t value);
+
+} // namespace tabelix
