@@ -64,7 +64,8 @@ int WriteWorkFile(const DataFolder& files, std::string_view text);
 // 0 when nothing failed, -1 after a reported failure.
 int StoreSeasonFile(const DataFolder& files, SeasonHost& host, Settings& settings, const std::string& seasonYear);
 
-// StoreSeasonFile bound for BuildSeason's last step.
+// StoreSeasonFile bound for BuildSeason's last step; it refers to its
+// arguments, which must outlive it.
 std::function<void(const std::string& year)> seasonFileStore(const DataFolder& files, SeasonHost& host,
                                                             Settings& settings);
 
