@@ -1,0 +1,122 @@
+#include "Cp932.h"
+#include "TempFolder.h"
+#include "season/TableFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+
+namespace tabelix {
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& arg)
+{
+    std::string q = "'";
+    for (char c : arg)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+ToolRun view(const test::TempFolder& dir, const std::vector<std::string>& args)
+{
+    std::string command = quoted(TABELIX_CLI) + " view";
+    for (const auto& a : args)
+        command += " " + quoted(a);
+    command += " >" + quoted(dir.path("stdout")) + " 2>" + quoted(dir.path("stderr"));
+    const int status = std::system(command.c_str());
+    ToolRun run;
+    EXPECT_TRUE(WIFEXITED(status)) << command;
+    if (WIFEXITED(status))
+        run.exitCode = WEXITSTATUS(status);
+    run.out = dir.read("stdout");
+    run.err = dir.read("stderr");
+    return run;
+}
+
+// Two matchdays of three teams.
+std::string table()
+{
+    using test::matchLine;
+    return matchLine("2019", "J1", "第1節第1日", "19/03/01(金)", "浦和", "2-0", "Bravo", "10,000", "19:00")
+        + matchLine("2019", "J1", "第2節第1日", "19/03/08(金)", "Bravo", "1-1", "Charlie", "8,000", "14:00")
+        + matchLine("2019", "J2", "第1節第1日", "19/03/01(金)", "Other", "1-0", "Team");
+}
+
+class ViewCommand : public ::testing::Test {
+protected:
+    void SetUp() override { dir.write("2019VK.VKG", table()); }
+    std::string file() const { return dir.path("2019VK.VKG"); }
+    test::TempFolder dir;
+};
+
+TEST_F(ViewCommand, PrintsTheCopyTextAndTellsTitleAndMessageOnStderr)
+{
+    const ToolRun r = view(dir, { "30", file(), "--matchday", "2" });
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "\t前節\t\"03/08\n14:00\"\t今節\t\r\n"
+              "01 浦和\t 3 〇\t\t01(3)\t\r\n"
+              "02 Charlie\t 0 \tA △1\t02(1)\t\r\n"   // idle on matchday 1, ahead of Bravo on goals
+              "03 Bravo\t 0 ◆\tH △1\t03(1)\t\r\n");
+    EXPECT_EQ(r.err, "対戦結果　第2節\n 30  指定節の対戦結果\n");
+
+    const ToolRun cp932 = view(dir, { "30", file(), "--matchday", "2", "--encoding", "cp932" });
+    EXPECT_EQ(cp932.out, toCp932(r.out));
+
+    const ToolRun toFile = view(dir, { "30", file(), "--matchday", "2", "--out", dir.path("out.txt") });
+    ASSERT_EQ(toFile.exitCode, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(dir.read("out.txt"), r.out);
+}
+
+TEST_F(ViewCommand, CategoryAndBaseTeam)
+{
+    const ToolRun j2 = view(dir, { "10", file(), "--category", "J2" });
+    ASSERT_EQ(j2.exitCode, 0) << j2.err;
+    EXPECT_NE(j2.out.find("01 Other\t"), std::string::npos) << j2.out;
+
+    const ToolRun base = view(dir, { "52", file(), "--base-team", "Bravo" });
+    ASSERT_EQ(base.exitCode, 0) << base.err;
+    // View 52 keeps the grid and the message of the base-team choice.
+    EXPECT_NE(base.err.find("Working"), std::string::npos) << base.err;
+    EXPECT_NE(base.err.find(" 10 3行目　基準チーム　選択完了"), std::string::npos) << base.err;
+
+    const ToolRun unknown = view(dir, { "10", file(), "--base-team", "Nobody" });
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_NE(unknown.err.find("no team 'Nobody'"), std::string::npos) << unknown.err;
+}
+
+TEST_F(ViewCommand, WrongArgumentsAndFiles)
+{
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* err;
+    } cases[] = {
+        { {}, 2, "usage" },
+        { { "10" }, 2, "usage" },
+        { { "ten", "x.VKG" }, 2, "whole number" },
+        { { "10", "x.VKG", "--encoding", "latin1" }, 2, "encoding" },
+        { { "10", "x.VKG", "--format", "gif" }, 2, "format" },
+        { { "10", "x.VKG", "--category", "J4" }, 2, "category" },
+        { { "10", "x.VKG", "--colour", "red" }, 2, "unknown option" },
+        { { "10", "x.VKG", "--matchday" }, 2, "needs a value" },
+        { { "10", "/nonexistent/folder/x.VKG" }, 1, "INP-OPEN" },
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = view(dir, c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+} // namespace
+} // namespace tabelix
