@@ -117,6 +117,10 @@ void StringGrid1FixedCellClick(WindowCore& w, int gridNo, int col, int row)
 void StringGrid1DblClick(WindowCore& w, int gridNo)
 {
     ViewState& state = w.model.view;
+    // The click before every double-click leaves CurView on this grid's view.
+    // Paints of the other grid may come in between on this platform, so it is
+    // taken from the grid itself.
+    state.CurView = state.GridView[gridNo];
     if (state.CurView == 20 || state.CurView == 30)
         return;
     state.CurGrid = gridNo;
@@ -140,7 +144,13 @@ void StringGrid1DblClick(WindowCore& w, int gridNo)
 
 bool Edit1KeyPress(WindowCore& w, char key)
 {
-    if (key != '\r' || w.model.view.CurView != 30)
+    ViewState& state = w.model.view;
+    if (key != '\r')
+        return false;
+    // The view last set up or drawn: the active grid's, whatever paint of the
+    // other grid came after it.
+    state.CurView = state.GridView[state.ActiveGrid == 2 ? 2 : 1];
+    if (state.CurView != 30)
         return false;
     ViewContext ctx = w.context();
     StoreGridView(ctx);

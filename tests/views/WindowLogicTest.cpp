@@ -240,6 +240,7 @@ TEST_F(Window, DoubleClickSelectsNothingInResultViewsOrWithoutSpace)
     for (int v : { 20, 30 }) {
         show(v);
         StringGrid1Click(w, 1);
+        view().CurView = 10;           // a paint of the other grid came in between
         StringGrid1DblClick(w, 1);
         EXPECT_EQ(view().BaseTeam, "") << v;
     }

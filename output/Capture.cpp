@@ -1,0 +1,63 @@
+#include "Capture.h"
+
+#include "Cp932.h"
+#include "DataFiles.h"
+#include "Format.h"
+
+namespace tabelix {
+
+namespace {
+
+// Undresses the window however the capture ends.
+class Undress {
+public:
+    explicit Undress(CaptureSurface& surface) : m_surface(surface) { }
+    ~Undress() { m_surface.undress(); }
+    Undress(const Undress&) = delete;
+    Undress& operator=(const Undress&) = delete;
+
+private:
+    CaptureSurface& m_surface;
+};
+
+} // namespace
+
+std::string CaptureStamp(const std::string& extension, const std::tm& localTime, ViewState& state)
+{
+    const int seconds = localTime.tm_hour * 3600 + localTime.tm_min * 60 + localTime.tm_sec;
+    const std::string stamp = format("%04d%02d%02d_%d", localTime.tm_year + 1900, localTime.tm_mon + 1,
+                                     localTime.tm_mday, seconds);
+    state.LabelMess.Text = format(jp("出力File名   FormYYYYMMDD_%d%s").c_str(), seconds, extension.c_str());
+    return stamp;
+}
+
+std::string captureFileName(const std::string& stamp)
+{
+    return "Form" + stamp + ".jpg";
+}
+
+void CaptureWindow(CaptureDestination destination, CaptureSurface& surface, const std::string& category,
+                   ViewState& state, const std::string& folder, FileWriter& writer, Notifier& notifier,
+                   const std::tm& localTime)
+{
+    surface.dress(category);
+    Undress undress(surface);
+
+    const std::string jpeg = surface.grabJpeg();
+    if (jpeg.empty()) {
+        notifier.messageBox(jp("画面キャプチャを作成できません"), "ERR");
+        return;
+    }
+    if (destination == CaptureDestination::File) {
+        // Beside the program, where the user finds the other files; the
+        // process's current folder may be anywhere.
+        const std::string path = folder + captureFileName(CaptureStamp(".JPG", localTime, state));
+        if (!writer.writeFile(nativePath(path), jpeg))
+            notifier.messageBox(jp("ファイルに書き込めません"), path);
+        return;
+    }
+    surface.setClipboardPicture(jpeg);
+    state.LabelMess.Text = jp(" 画面キャプチャをクリップボードにコピーしました");
+}
+
+} // namespace tabelix

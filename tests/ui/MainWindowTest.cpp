@@ -1,0 +1,410 @@
+#include "Cp932.h"
+#include "GridWidget.h"
+#include "MainWindow.h"
+#include "RecordingNotifier.h"
+#include "TempFolder.h"
+#include "UiTestSupport.h"
+#include "ViewCatalogue.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace tabelix {
+namespace {
+
+using test::RecordingNotifier;
+using test::TempFolder;
+
+std::string sharedFile(const char* name)
+{
+    return std::string(TABELIX_SHARED_DATA) + "/" + name;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+QString u(const std::string& cp932)
+{
+    return QString::fromStdU16String(toUtf16(cp932));
+}
+
+// A window over a temporary program folder, with recorded messages.
+struct MainWindowTest : ::testing::Test {
+    TempFolder temp;
+    RecordingNotifier notifier;
+    std::unique_ptr<MainWindow> window;
+
+    void start(const std::string& settings = "", const char* seasonFile = nullptr)
+    {
+        if (seasonFile != nullptr) {
+            const std::string bytes = readFile(sharedFile(seasonFile));
+            if (bytes.empty())
+                GTEST_SKIP() << "no " << seasonFile;
+            temp.write(seasonFile, bytes);
+        }
+        if (!settings.empty())
+            temp.write("Tabelix2026.ini", settings);
+        window = std::make_unique<MainWindow>(temp.folder(), &notifier);
+        window->show();
+        QApplication::processEvents();
+    }
+    void startJ1_2019(const std::string& extra = "")
+    {
+        start("FILE=2019VK.VKG\r\n" + extra, "2019VK.VKG");
+    }
+
+    ViewState& view() { return window->core().model.view; }
+    QString text(const char* label) { return window->findChild<QLabel*>(label)->text(); }
+    void trigger(const char* action)
+    {
+        QAction* a = window->action(action);
+        ASSERT_NE(a, nullptr) << action;
+        a->trigger();
+        QApplication::processEvents();
+    }
+    QImage grabGrid(int g)
+    {
+        return window->grid(g)->viewport()->grab().toImage();
+    }
+    QPoint cellCentre(int g, int c, int r)
+    {
+        return window->grid(g)->cellRect(c, r).center();
+    }
+};
+
+TEST_F(MainWindowTest, FirstStartWithoutFiles)
+{
+    start();
+    ASSERT_EQ(notifier.messages.size(), 2u);
+    EXPECT_EQ(toUtf8(notifier.messages[0].text), "OPEN不可");
+    EXPECT_EQ(toUtf8(notifier.messages[1].text), "INP-OPEN出来ません");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tabelix2026 Jリーグ試合結果"));
+    EXPECT_EQ(window->centralWidget()->width(), 907);
+    EXPECT_EQ(window->centralWidget()->height(), 729);
+    EXPECT_EQ(window->grid(1)->model()->cell(0, 1), "");
+    EXPECT_FALSE(window->findChild<QWidget*>("Panel2")->isVisible());
+    EXPECT_EQ(window->findChild<QWidget*>("FixP")->palette().color(QPalette::Window), test::rgb(Colors::clBtnHighlight));
+    window->close();
+    EXPECT_TRUE(temp.exists("Tabelix2026.ini"));
+}
+
+TEST_F(MainWindowTest, StartWithSeasonShowsTheSavedView)
+{
+    startJ1_2019("SW=11\r\nCBOX=2\r\n");
+    EXPECT_TRUE(notifier.messages.empty());
+    EXPECT_EQ(view().GridView[1], 11);
+    EXPECT_EQ(text("Label101"), QStringLiteral("順位推移"));
+    EXPECT_EQ(window->matchdayEntry()->text(), QStringLiteral("34"));
+    EXPECT_EQ(window->layoutSelector()->currentIndex(), 0);
+    EXPECT_FALSE(window->findChild<QWidget*>("Panel2")->isVisible());
+    EXPECT_EQ(window->findChild<QWidget*>("FixP")->palette().color(QPalette::Window), test::rgb(Colors::MarkedRowColor));
+    EXPECT_EQ(text("Lseason"), QStringLiteral("2019年"));
+    EXPECT_EQ(text("Lflnm"), QStringLiteral("2019VK.VKG"));
+    EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), QStringLiteral("01 横浜FM"));
+}
+
+TEST_F(MainWindowTest, PasteThroughTheClipboard)
+{
+    const std::string paste = readFile(sharedFile("paste-2019.txt"));
+    if (paste.empty())
+        GTEST_SKIP() << "no paste-2019.txt";
+    start();
+    trigger("Web1");
+    EXPECT_TRUE(window->findChild<QWidget*>("WebP")->isVisible());
+    EXPECT_FALSE(window->grid(1)->isVisible());
+    notifier.messages.clear();
+
+    // Clipboard text on this platform has LF line ends.
+    QString text = QString::fromUtf8(paste.data(), static_cast<qsizetype>(paste.size()));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QGuiApplication::clipboard()->setText(text);
+    QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+
+    EXPECT_TRUE(notifier.messages.empty());
+    EXPECT_FALSE(window->findChild<QWidget*>("WebP")->isVisible());
+    EXPECT_TRUE(window->grid(1)->isVisible());
+    EXPECT_EQ(temp.read("TabelixWORK.VKG"), "");
+    const std::string expected = readFile(sharedFile("2019VK.VKG"));
+    if (!expected.empty()) {
+        EXPECT_TRUE(temp.read("2019VK.VKG") == expected) << "season file holds the converted text";
+    }
+    EXPECT_EQ(this->text("Lflnm"), QStringLiteral("2019VK.VKG"));
+    EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), QStringLiteral("01 横浜FM"));
+    window->close();
+    EXPECT_EQ(temp.read("Tabelix2026.ini").rfind("FILE=2019VK.VKG\r\n", 0), 0u);
+}
+
+TEST_F(MainWindowTest, CategorySwitchFromTheSelector)
+{
+    startJ1_2019("Team=" + toCp932("鹿島") + "\r\n");
+    EXPECT_EQ(toUtf8(view().BaseTeam), "鹿島");
+    QComboBox* category = window->categorySelector();
+    category->setCurrentIndex(1);
+    emit category->activated(1);
+    EXPECT_EQ(view().BaseTeam, "Non");
+    EXPECT_EQ(text("LabelSeleTeam"), QStringLiteral("基準チーム： Non"));
+    EXPECT_EQ(window->grid(1)->model()->rowCount(), 23);
+}
+
+TEST_F(MainWindowTest, EveryViewCommandFromTheMenu)
+{
+    startJ1_2019();
+    QMenu* menu = window->menuBar()->findChild<QMenu*>("N1");
+    ASSERT_NE(menu, nullptr);
+    int shown = 0;
+    for (const CatalogueItem& item : viewCatalogue()) {
+        if (item.menuItem == nullptr)
+            continue;
+        SCOPED_TRACE(item.view);
+        QAction* action = window->action(item.menuItem);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
+        action->trigger();
+        window->grid(1)->refresh();
+        EXPECT_EQ(view().GridView[1], item.view);
+        EXPECT_TRUE(text("Label101").startsWith(QString::fromUtf8(item.title)));  // view 30 adds its matchday
+        EXPECT_EQ(window->findChild<QWidget*>("Panel3")->isVisible(), item.view == 30);
+        EXPECT_GT(window->grid(1)->model()->rowCount(), 1);
+        ++shown;
+    }
+    EXPECT_EQ(shown, 19);
+    // Submenus as the catalogue groups them.
+    for (const char* sub : { "N010", "N40", "N50", "N60", "N100" })
+        EXPECT_NE(menu->findChild<QMenu*>(sub), nullptr) << sub;
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirShortcuts)
+{
+    start();
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    } items[] = {
+        { "N12", "終了", "Ctrl+Q" },       { "HcopyF", "画面キャプチャ.出力", "Ctrl+Alt+F" },
+        { "HcopyC", "画面キャプチャ.COPY", "Ctrl+Alt+C" }, { "FitSize", "画面最適化", "Ctrl+W" },
+        { "N9", "全セルをコピー(&C)", "Ctrl+C" }, { "ReDisp", "再表示", "" },
+    };
+    for (const auto& i : items) {
+        QAction* a = window->action(i.name);
+        ASSERT_NE(a, nullptr) << i.name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(i.caption));
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(i.shortcut))) << i.name;
+    }
+    EXPECT_FALSE(window->action("N14")->isEnabled());
+    EXPECT_FALSE(window->action("N15")->isEnabled());
+}
+
+TEST_F(MainWindowTest, LayoutsAndTheActiveGrid)
+{
+    startJ1_2019();
+    QComboBox* layout = window->layoutSelector();
+    layout->setCurrentIndex(1);
+    emit layout->activated(1);
+    QWidget* panel1 = window->findChild<QWidget*>("Panel1");
+    QWidget* panel2 = window->findChild<QWidget*>("Panel2");
+    EXPECT_TRUE(panel2->isVisible());
+    EXPECT_EQ(panel1->y(), panel2->y());
+    EXPECT_NEAR(panel1->width(), 907 / 2, 2);
+    EXPECT_EQ(view().ActiveGrid, 2);
+    EXPECT_EQ(window->findChild<QWidget*>("SubP2")->palette().color(QPalette::Window), test::rgb(Colors::ActiveTitleColor));
+    EXPECT_EQ(text("LabelMess"), QStringLiteral(" アクティブSG=2  レイアウト番号：1"));
+
+    trigger("S41");                    // a view for grid 2
+    EXPECT_EQ(view().GridView[2], 41);
+    EXPECT_EQ(text("Label102"), QStringLiteral("全チーム対戦表"));
+
+    layout->setCurrentIndex(2);
+    emit layout->activated(2);
+    EXPECT_EQ(panel1->x(), panel2->x());
+    EXPECT_LT(panel1->y(), panel2->y());
+    EXPECT_EQ(view().ActiveGrid, 2);
+
+    QTest::mouseClick(window->grid(1)->viewport(), Qt::LeftButton, {}, cellCentre(1, 2, 3));
+    EXPECT_EQ(view().ActiveGrid, 1);
+    EXPECT_EQ(window->findChild<QWidget*>("SubP1")->palette().color(QPalette::Window), test::rgb(Colors::ActiveTitleColor));
+
+    layout->setCurrentIndex(0);
+    emit layout->activated(0);
+    EXPECT_FALSE(panel2->isVisible());
+    EXPECT_EQ(view().ActiveGrid, 1);
+}
+
+TEST_F(MainWindowTest, DoubleClickInGridTwoPicksItsTeam)
+{
+    startJ1_2019();
+    QComboBox* layout = window->layoutSelector();
+    layout->setCurrentIndex(1);
+    emit layout->activated(1);
+    trigger("S12");                    // grid 2: points in order of play, grid 1 standings
+    QWidget* viewport = window->grid(2)->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cellCentre(2, 2, 5));
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, cellCentre(2, 2, 5));
+    const std::string row5 = window->grid(2)->model()->cell(0, 5);
+    EXPECT_EQ(toUtf8(row5), "05 " + toUtf8(view().BaseTeam));
+    EXPECT_EQ(text("LabelSeleTeam"), QStringLiteral("基準チーム： ") + u(view().BaseTeam));
+    EXPECT_EQ(text("LabelMess"), QStringLiteral(" 12 5行目　基準チーム　選択完了"));
+}
+
+TEST_F(MainWindowTest, EnterInTheMatchdayEntry)
+{
+    startJ1_2019();
+    trigger("N30");
+    QLineEdit* edit = window->matchdayEntry();
+    EXPECT_TRUE(edit->isVisible());
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "7");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(text("Label101"), QStringLiteral("対戦結果　第7節"));
+    EXPECT_EQ(window->core().model.season.SelMatchday, 7);
+}
+
+TEST_F(MainWindowTest, RowMarksShowOnTheGrid)
+{
+    startJ1_2019();
+    const QColor marked = test::rgb(Colors::MarkedRowColor);
+    EXPECT_EQ(marked, QColor(220, 230, 255));
+    QTest::mouseClick(window->grid(1)->viewport(), Qt::LeftButton, {}, cellCentre(1, 0, 4));
+    EXPECT_EQ(window->action("LineColor")->text(), QStringLiteral("4行に色を付ける"));
+    trigger("LineColor");
+    QImage image = grabGrid(1);
+    const QRect row4 = window->grid(1)->cellRect(2, 4).adjusted(1, 1, -1, -1);
+    EXPECT_EQ(image.pixelColor(row4.topLeft() + QPoint(1, 1)), marked);
+    const QRect row5 = window->grid(1)->cellRect(2, 5).adjusted(1, 1, -1, -1);
+    EXPECT_NE(image.pixelColor(row5.topLeft() + QPoint(1, 1)), marked);
+
+    trigger("N5");
+    image = grabGrid(1);
+    EXPECT_NE(image.pixelColor(row4.topLeft() + QPoint(1, 1)), marked);
+
+    // View 30 paints its match columns in two bands and knows no marks.
+    trigger("N30");
+    image = grabGrid(1);
+    int even = 0;
+    int odd = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            even += image.pixelColor(x, y) == test::rgb(Colors::MatchEvenColor);
+            odd += image.pixelColor(x, y) == test::rgb(Colors::MatchOddColor);
+        }
+    EXPECT_GT(even, 100);
+    EXPECT_GT(odd, 100);
+}
+
+TEST_F(MainWindowTest, CopyAllCellsOfTheActiveGrid)
+{
+    startJ1_2019();
+    trigger("N9");
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QStringList lines = copied.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 20);       // header, 18 teams, the empty rest after the last CR LF
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("01 横浜FM\t\t34\t70\t")));
+    EXPECT_TRUE(lines[19].isEmpty());
+}
+
+TEST_F(MainWindowTest, CaptureToFileAndClipboard)
+{
+    startJ1_2019();
+    window->setClock([] {
+        std::tm t {};
+        t.tm_year = 2026 - 1900;
+        t.tm_mon = 1;
+        t.tm_mday = 14;
+        t.tm_hour = 14;
+        t.tm_min = 5;
+        t.tm_sec = 9;
+        return t;
+    });
+    trigger("HcopyF");
+    EXPECT_TRUE(notifier.messages.empty());
+    ASSERT_TRUE(temp.exists("Form20260214_50709.jpg"));
+    QImage picture;
+    ASSERT_TRUE(picture.load(QString::fromStdString(temp.path("Form20260214_50709.jpg")), "JPG"));
+    EXPECT_EQ(picture.size(), window->frameGeometry().size());
+    EXPECT_EQ(text("LabelMess"), QStringLiteral("出力File名   FormYYYYMMDD_50709.JPG"));
+    // Undressed again.
+    EXPECT_TRUE(window->categorySelector()->isVisible());
+    EXPECT_TRUE(window->layoutSelector()->isVisible());
+    EXPECT_FALSE(window->findChild<QLabel*>("L123")->isVisible());
+    EXPECT_FALSE(window->findChild<QLabel*>("Label3")->isVisible());
+
+    trigger("HcopyC");
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), window->frameGeometry().size());
+    EXPECT_EQ(text("LabelMess"), QStringLiteral(" 画面キャプチャをクリップボードにコピーしました"));
+}
+
+TEST_F(MainWindowTest, FitSizeWiderThanTheScreen)
+{
+    startJ1_2019();
+    trigger("S11");
+    GridModel& grid = view().Grid[1];
+    for (int c = 0; c < grid.colCount(); ++c)
+        grid.setColWidth(c, 200);
+    trigger("FitSize");
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_EQ(window->frameGeometry().width(), screen.width());
+    EXPECT_EQ(window->frameGeometry().topLeft(), screen.topLeft());
+}
+
+TEST_F(MainWindowTest, InitialViewIsWrittenAtClose)
+{
+    startJ1_2019();
+    trigger("S13");
+    trigger("N8");
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(toUtf8(notifier.messages[0].text), "画面<1>を初期画面としてセットしました");
+    trigger("N12");
+    EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nSW=13\r\n"), std::string::npos);
+}
+
+// Pictures of the window for a person to look at: every view in one grid,
+// and two views side by side and one above the other. Runs only when
+// TABELIX_SHOTS_DIR names a folder.
+TEST_F(MainWindowTest, Screenshots)
+{
+    const QString dir = qEnvironmentVariable("TABELIX_SHOTS_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "TABELIX_SHOTS_DIR not set";
+    startJ1_2019("Team=" + toCp932("川崎F") + "\r\n");
+    QDir().mkpath(dir);
+    for (const CatalogueItem& item : viewCatalogue()) {
+        if (item.menuItem == nullptr)
+            continue;
+        trigger(item.menuItem);
+        QApplication::processEvents();
+        window->grab().save(dir + QStringLiteral("/view%1.png").arg(item.view));
+    }
+    QComboBox* layout = window->layoutSelector();
+    for (int index : { 1, 2 }) {
+        layout->setCurrentIndex(index);
+        emit layout->activated(index);
+        trigger("S10");
+        QApplication::processEvents();
+        window->grab().save(dir + QStringLiteral("/layout%1.png").arg(index));
+    }
+    trigger("Web1");
+    window->grab().save(dir + QStringLiteral("/paste-panel.png"));
+}
+
+} // namespace
+} // namespace tabelix
