@@ -16,9 +16,24 @@ TEST(ViewProtocol, BuildFillsGridOneWithItsViewAndLeavesGridTwoInOneGridLayout)
     EXPECT_EQ(f.title(1), "最新順位");
     EXPECT_EQ(f.mess(), "  SW:10");
 
+    // What the build told the window.
+    EXPECT_EQ(f.state.Edit1, "3");
+    EXPECT_EQ(toUtf8(f.state.Lseason), "2019年");
+    EXPECT_EQ(f.host.reDispCount(), 1);
+    EXPECT_FALSE(f.host.busy());
+
     f.host.reDisp();
     EXPECT_EQ(f.grid(2).cell(0, 0), "keep");
     EXPECT_EQ(f.state.Label102.Text, "");
+
+    // Two grids, grid 2 still without a view: the prologue only, cells kept.
+    f.state.LayoutIndex = 2;
+    f.grid(2).setDefaultRowHeight(40);
+    f.host.reDisp();
+    EXPECT_EQ(f.grid(2).cell(0, 0), "keep");
+    EXPECT_EQ(f.grid(2).defaultRowHeight(), 17);
+    EXPECT_EQ(f.state.Label102.Text, "");
+    EXPECT_EQ(f.state.ActiveGrid, 1);
 }
 
 TEST(ViewProtocol, ReDispInTwoGridLayoutFillsBothAndRestoresTheActiveGrid)
