@@ -59,6 +59,9 @@ TEST(PredictionFileName, SeasonDateHourLetterAndMinute)
     // The name never leaves the folder.
     EXPECT_EQ(predictionFileName("J1", "../x", at(1, 1, 0, 0)), "J1_.._x_0101A0.jsm");
     EXPECT_EQ(toUtf8(predictionFileName("J2", toCp932("2026特別"), at(1, 1, 0, 0))), "J2_2026特別_0101A0.jsm");
+    // "表" ends in the byte of '\'; a lead byte before '/' makes no character of it.
+    EXPECT_EQ(toUtf8(predictionFileName("J1", toCp932("表"), at(1, 1, 0, 0))), "J1_表_0101A0.jsm");
+    EXPECT_EQ(predictionFileName("J1", "\x81/x", at(1, 1, 0, 0)), "J1_\x81_x_0101A0.jsm");
 }
 
 // Rows of the small league: 1 Eps-Alpha (md 2), 2 Beta-Gamma (md 2), 3 Gamma-Alpha (md 3).
