@@ -9,14 +9,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace tabelix;
-using Clock = std::chrono::steady_clock;
 
 const std::string& j1Bytes()
 {
@@ -51,9 +50,10 @@ struct Workbench {
     }
 };
 
-double seconds(Clock::duration d)
+// Processor time, so that other work on a busy machine does not skew the figures.
+double cpuSeconds()
 {
-    return std::chrono::duration<double>(d).count();
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 // One BuildSeason of J1 2019 (without the redisplay), as the yardstick.
@@ -90,21 +90,21 @@ void BM_FillAllViewsJ1(benchmark::State& state)
 
     double total = 0;
     for (auto _ : state) {
-        const auto roundStart = Clock::now();
+        const double roundStart = cpuSeconds();
         for (size_t i = 0; i < views.size(); ++i) {
-            const auto start = Clock::now();
+            const double start = cpuSeconds();
             ShowView(w.ctx, views[i]);
-            perView[i] += seconds(Clock::now() - start);
+            perView[i] += cpuSeconds() - start;
         }
-        total += seconds(Clock::now() - roundStart);
+        total += cpuSeconds() - roundStart;
     }
 
     // The yardstick, measured here so that the ratio comes from one run.
-    constexpr int Builds = 20;
-    const auto buildStart = Clock::now();
+    constexpr int Builds = 200;
+    const double buildStart = cpuSeconds();
     for (int i = 0; i < Builds; ++i)
         w.build();
-    const double oneBuild = seconds(Clock::now() - buildStart) / Builds;
+    const double oneBuild = (cpuSeconds() - buildStart) / Builds;
 
     size_t slowest = 0;
     for (size_t i = 1; i < perView.size(); ++i) {
