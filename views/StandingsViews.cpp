@@ -12,6 +12,9 @@ namespace tabelix {
 
 namespace {
 
+// The longest run of goal marks in view 16.
+constexpr int maxMarks = 500;
+
 std::string number(int value)
 {
     return format("%d", value);
@@ -220,10 +223,13 @@ void FillGoalMarks(ViewContext& ctx)
     if (lo > 10)
         lo -= 1;
 
+    // A season spreads its goal counts over a few dozen; a forged table with
+    // enormous scores must not make runs of millions of marks.
+    auto run = [lo](int goals, char mark) { return std::string(std::clamp(goals - lo, 0, maxMarks), mark); };
     for (int r = 1; r <= t; ++r) {
         const int gf = teams[r - 1]->CumGF[0];
         const int ga = teams[r - 1]->CumGA[0];
-        g.setCell(5, r, std::string(std::max(gf - lo, 0), 'o') + "\n" + std::string(std::max(ga - lo, 0), '*'));
+        g.setCell(5, r, run(gf, 'o') + "\n" + run(ga, '*'));
         g.setCell(4, r, format("%d\n%d", gf, ga));
         g.setCell(6, r, number(gf - ga));
     }
@@ -231,7 +237,7 @@ void FillGoalMarks(ViewContext& ctx)
     g.setCell(4, 0, jp("得\n失"));
     g.setRowCount(t + 1);
     ctx.state.LabelMess.Text = jp("　16 得失点マーク   得点：00000     失点：*****");
-    g.setColWidth(5, std::max(hi - lo + 7, 47) * ctx.u());
+    g.setColWidth(5, std::clamp(hi - lo + 7, 47, maxMarks + 7) * ctx.u());
 }
 
 void drawGoalMarkRules(CellDrawContext& cell)

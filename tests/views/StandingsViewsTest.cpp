@@ -121,6 +121,8 @@ TEST(StandingsViews, GoalMarksAroundTheLowestCount)
         { "25-30", " 得失点 （24から30）　上段：得点　下段：失点", "o\n******", 47 * 8 },
         { "8-12", " 得失点 （8から12）　上段：得点　下段：失点", "\n****", 47 * 8 },
         { "60-10", " 得失点 （10から60）　上段：得点　下段：失点", std::string(50, 'o') + "\n", 57 * 8 },
+        // Runs stop at 500 marks, and the column with them.
+        { "999999-0", " 得失点 （0から999999）　上段：得点　下段：失点", std::string(500, 'o') + "\n", 507 * 8 },
     };
     for (const auto& c : cases) {
         ViewFixture g(16);
