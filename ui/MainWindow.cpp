@@ -7,6 +7,8 @@
 #include "FileCommands.h"
 #include "GridFont.h"
 #include "GridWidget.h"
+#include "PredictionState.h"
+#include "SimuWindow.h"
 #include "Startup.h"
 #include "ViewCatalogue.h"
 #include "ViewProtocol.h"
@@ -121,6 +123,9 @@ MainWindow::MainWindow(std::string folder, Notifier* notifier, FileWriter* write
     setFont(designFont(QStringLiteral("Tahoma"), 11));
     buildControls();
     buildMenus();
+    // The prediction window, hidden until "予想画面表示"; applying repaints this window.
+    auto* simu = new SimuWindow(m_core, this);
+    connect(simu, &SimuWindow::seasonChanged, this, &MainWindow::render);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     render();
 }
@@ -304,12 +309,10 @@ void MainWindow::buildMenus()
     addCommand(screen, "ReDisp", "再表示", {}, &MainWindow::ReDispClick);
     addCommand(screen, "N8", "初期画面に設定する", {}, &MainWindow::N8Click);
 
-    // The prediction window comes with its own change; until then its
-    // commands are shown but disabled.
     QMenu* prediction = menuBar()->addMenu(QStringLiteral("勝敗予想"));
     prediction->setObjectName("N13");
-    addCommand(prediction, "N14", "予想画面表示", {}, &MainWindow::N14Click)->setEnabled(false);
-    addCommand(prediction, "N15", "予想を取り消す", {}, &MainWindow::N15Click)->setEnabled(false);
+    addCommand(prediction, "N14", "予想画面表示", {}, &MainWindow::N14Click);
+    addCommand(prediction, "N15", "予想を取り消す", {}, &MainWindow::N15Click);
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
     info->setObjectName("Info1");
@@ -709,10 +712,16 @@ void MainWindow::N8Click()
     run([&] { tabelix::N8Click(m_core); });
 }
 
-// The prediction window hooks in here.
-void MainWindow::N14Click() { }
+void MainWindow::N14Click()
+{
+    if (auto* simu = findChild<SimuWindow*>())
+        simu->N14Click();
+}
 
-void MainWindow::N15Click() { }
+void MainWindow::N15Click()
+{
+    run([&] { tabelix::N15Click(m_core.model.season, m_core); });
+}
 
 void MainWindow::Path1Click()
 {

@@ -210,8 +210,8 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcuts)
         EXPECT_EQ(a->text(), QString::fromUtf8(i.caption));
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(i.shortcut))) << i.name;
     }
-    EXPECT_FALSE(window->action("N14")->isEnabled());
-    EXPECT_FALSE(window->action("N15")->isEnabled());
+    EXPECT_TRUE(window->action("N14")->isEnabled());
+    EXPECT_TRUE(window->action("N15")->isEnabled());
 }
 
 TEST_F(MainWindowTest, LayoutsAndTheActiveGrid)

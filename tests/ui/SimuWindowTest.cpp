@@ -1,0 +1,416 @@
+#include "CellCopy.h"
+#include "Cp932.h"
+#include "GridWidget.h"
+#include "MainWindow.h"
+#include "RecordingNotifier.h"
+#include "SimuGrid.h"
+#include "SimuWindow.h"
+#include "SyntheticLeague.h"
+#include "TempFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace tabelix {
+namespace {
+
+using test::RecordingNotifier;
+using test::TempFolder;
+
+std::string u8(const std::string& cp932)
+{
+    return toUtf8(cp932);
+}
+
+// The main window over a four-team league after two of its six matchdays:
+// four open matchdays of two matches each.
+struct SimuWindowTest : ::testing::Test {
+    TempFolder temp;
+    RecordingNotifier notifier;
+    std::unique_ptr<MainWindow> window;
+    SimuWindow* simu = nullptr;
+
+    void SetUp() override { start(test::syntheticLeague(4, 2)); }
+
+    void start(const std::string& table, const std::string& extraSettings = "")
+    {
+        temp.write("2026VK.VKG", table);
+        temp.write("Tabelix2026.ini", "FILE=2026VK.VKG\r\n" + extraSettings);
+        window = std::make_unique<MainWindow>(temp.folder(), &notifier);
+        window->show();
+        QApplication::processEvents();
+        simu = window->findChild<SimuWindow*>();
+        ASSERT_NE(simu, nullptr);
+        ASSERT_EQ(season().MatchdayCount, 6);
+    }
+
+    Season& season() { return window->core().model.season; }
+    ViewState& view() { return window->core().model.view; }
+    GridModel& rows() { return simu->form().Grid; }
+    GridWidget* grid() { return simu->grid(); }
+
+    void mainMenu(const char* name)
+    {
+        window->action(QString::fromLatin1(name))->trigger();
+        QApplication::processEvents();
+    }
+    void simuMenu(const char* name)
+    {
+        simu->action(QString::fromLatin1(name))->trigger();
+        QApplication::processEvents();
+    }
+    template <typename T = QWidget> T* part(const char* name)
+    {
+        return simu->findChild<T*>(QString::fromLatin1(name));
+    }
+    void click(const char* button)
+    {
+        QTest::mouseClick(part<QPushButton>(button), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    // Keys go where a user's would: to the cell editor while it is open.
+    QWidget* keyTarget()
+    {
+        if (grid()->isEditing())
+            return grid()->viewport()->findChild<QLineEdit*>();
+        return grid();
+    }
+    void type(const QString& keys)
+    {
+        for (QChar ch : keys) {
+            if (ch == QLatin1Char('\r'))
+                QTest::keyClick(keyTarget(), Qt::Key_Return);
+            else if (ch.unicode() < 0x80)
+                QTest::keyClick(keyTarget(), ch.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, QString(ch), {});
+        }
+    }
+    void goTo(int c, int r) { grid()->setCurrentCell(c, r); }
+    void doubleClick(int c, int r)
+    {
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, grid()->cellRect(c, r).center());
+    }
+
+    // Winner, home goals and away goals of a row, in UTF-8.
+    std::string entry(int r)
+    {
+        const std::string winner = rows().cell(SimuCol::Winner, r);
+        const std::string home = rows().cell(SimuCol::Home, r);
+        const std::string away = rows().cell(SimuCol::Away, r);
+        const std::string side = winner == home ? "home" : winner == away ? "away" : u8(winner);
+        return side + " " + rows().cell(SimuCol::HomeGoals, r) + "-" + rows().cell(SimuCol::AwayGoals, r);
+    }
+    std::pair<int, int> current() { return { rows().currentCol(), rows().currentRow() }; }
+};
+
+TEST_F(SimuWindowTest, ShownFromTheMainMenuKeepsEntriesWhileVisible)
+{
+    EXPECT_FALSE(simu->isVisible());
+    mainMenu("N14");
+    ASSERT_TRUE(simu->isVisible());
+    EXPECT_EQ(simu->windowTitle(), QStringLiteral("Simulation  <J1>  2026年"));
+    EXPECT_EQ(part<QLabel>("Label2")->text(), QStringLiteral("基準チーム： Non"));
+    EXPECT_EQ(part<QLabel>("Label1")->text(), QStringLiteral("色付きチーム：上位チーム"));
+    EXPECT_TRUE(part("Button1")->isEnabled());
+    EXPECT_FALSE(part("Panel2")->isVisible());
+    EXPECT_FALSE(part("Memo1")->isVisible());
+    ASSERT_EQ(rows().rowCount(), 9);
+    EXPECT_EQ(rows().colCount(), 7);
+    EXPECT_EQ(u8(rows().cell(0, 1)), "03節");
+    EXPECT_EQ(u8(rows().cell(0, 8)), "06節");
+    EXPECT_EQ(current(), std::make_pair(5, 1));
+    // Every shown column fits: no horizontal scrolling is needed.
+    EXPECT_LE(rows().totalWidth() - rows().colWidth(SimuCol::Shown - 1), grid()->viewport()->width());
+
+    type("h");
+    EXPECT_EQ(entry(1), "home 1-0");
+    mainMenu("N14");
+    EXPECT_EQ(entry(1), "home 1-0") << "a visible window keeps its entries";
+
+    click("Button2");
+    EXPECT_FALSE(simu->isVisible());
+    EXPECT_TRUE(simu->form().SimuL.empty());
+    mainMenu("N14");
+    EXPECT_TRUE(simu->isVisible());
+    EXPECT_EQ(entry(1), "- ---") << "shown anew, every row is rebuilt";
+}
+
+TEST_F(SimuWindowTest, KeysInTheGridAndItsEditor)
+{
+    mainMenu("N14");
+    const int last = rows().rowCount() - 1;
+
+    // H, A, D act at once, in either case, and move down to the next home score.
+    type("h");
+    EXPECT_EQ(entry(1), "home 1-0");
+    EXPECT_EQ(current(), std::make_pair(5, 2));
+    EXPECT_FALSE(grid()->isEditing());
+
+    // A digit opens the editor; a rejected character leaves what was typed.
+    type("3");
+    ASSERT_TRUE(grid()->isEditing());
+    type("x");
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(u8(notifier.messages[0].text), "数値が入力されませんでした");
+    EXPECT_EQ(u8(notifier.messages[0].caption), "入力エラー");
+    EXPECT_EQ(keyTarget()->property("text").toString(), QStringLiteral("3"));
+    EXPECT_EQ(rows().cell(5, 2), "3");
+    // A full-width digit is above '9' too.
+    type(QStringLiteral("３"));
+    EXPECT_EQ(notifier.messages.size(), 2u);
+    EXPECT_EQ(rows().cell(5, 2), "3");
+
+    // A letter command while editing closes the editor without writing "3" back.
+    type("A");
+    EXPECT_FALSE(grid()->isEditing());
+    EXPECT_EQ(entry(2), "away 0-1");
+    EXPECT_EQ(current(), std::make_pair(5, 3));
+
+    // Digits and Enter: the other score becomes 0, the winner follows.
+    type("2\r");
+    EXPECT_EQ(entry(3), "home 2-0");
+    EXPECT_EQ(current(), std::make_pair(6, 3));
+    type("2\r");
+    EXPECT_EQ(entry(3), "引分け 2-2");
+    EXPECT_EQ(current(), std::make_pair(5, 4));
+
+    // A score typed without Enter leaves the winner as it was.
+    type("5");
+    goTo(5, 5);
+    EXPECT_EQ(rows().cell(5, 4), "5");
+    EXPECT_EQ(u8(rows().cell(SimuCol::Winner, 4)), "-");
+
+    // '-' is taken by the editor and reads as no goals.
+    type("-\r");
+    EXPECT_EQ(entry(5), "引分け --0");
+
+    // The last row keeps its row after D and after Enter in the away score.
+    goTo(6, last);
+    type("d");
+    EXPECT_EQ(entry(last), "引分け 0-0");
+    EXPECT_EQ(current(), std::make_pair(5, last));
+    goTo(6, last);
+    type("1\r");
+    EXPECT_EQ(entry(last), "away 0-1");
+    EXPECT_EQ(current(), std::make_pair(5, last));
+    for (int r = 1; r <= last; ++r) {
+        for (int c : { 5, 6 })
+            EXPECT_EQ(rows().cell(c, r).find_first_of("HhAaDdx"), std::string::npos) << c << "," << r;
+    }
+}
+
+TEST_F(SimuWindowTest, DoubleClicksCountTheScoresUp)
+{
+    mainMenu("N14");
+    doubleClick(6, 2);
+    EXPECT_EQ(entry(2), "away 0-1");
+    doubleClick(5, 2);
+    EXPECT_EQ(entry(2), "引分け 1-1");
+    doubleClick(5, 2);
+    EXPECT_EQ(entry(2), "home 2-1");
+    EXPECT_FALSE(grid()->isEditing());
+    // The team names are not entry cells.
+    doubleClick(2, 3);
+    EXPECT_EQ(entry(3), "- ---");
+}
+
+TEST_F(SimuWindowTest, ApplyFromTheButtonAndCancelFromTheMainMenu)
+{
+    const std::string before = cellCopyText(view().Grid[1]);
+    mainMenu("N14");
+
+    simuMenu("N9");
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(u8(notifier.messages[0].text), "基準チームが指定されていません");
+    EXPECT_EQ(notifier.messages[0].caption, "Non");
+
+    const std::string base = toCp932("クラブ001");
+    view().BaseTeam = base;
+    simuMenu("N9");
+    EXPECT_EQ(part<QLabel>("Label2")->text(), QStringLiteral("基準チーム： クラブ001"));
+    int filled = 0;
+    for (int r = 1; r < rows().rowCount(); ++r)
+        filled += rows().cell(SimuCol::Winner, r) == base;
+    EXPECT_EQ(filled, 4);
+
+    click("Button1");
+    const TeamRec* team = nullptr;
+    for (const auto& t : season().TeamL)
+        if (t->Name == base)
+            team = t.get();
+    ASSERT_NE(team, nullptr);
+    for (int md = 3; md <= 6; ++md) {
+        EXPECT_EQ(team->Pred[md], 1) << md;
+        EXPECT_EQ(team->Pts[md], 3) << md;
+    }
+    EXPECT_EQ(team->Played, 6);
+    // The main window's grid shows the season with the predictions.
+    const std::string applied = cellCopyText(view().Grid[1]);
+    EXPECT_NE(applied, before);
+    EXPECT_NE(applied.find(base), std::string::npos);
+    EXPECT_EQ(window->grid(1)->model(), &view().Grid[1]);
+    // The rows stay until the window is shown anew; then the applied ones are gone.
+    EXPECT_EQ(rows().rowCount(), 9);
+    click("Button2");
+    mainMenu("N14");
+    EXPECT_EQ(rows().rowCount(), 5);
+
+    mainMenu("N15");
+    EXPECT_EQ(cellCopyText(view().Grid[1]), before);
+    EXPECT_EQ(team->Played, 2);
+    click("Button2");
+    mainMenu("N14");
+    EXPECT_EQ(rows().rowCount(), 9);
+}
+
+TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
+{
+    simu->setClock([] {
+        std::tm t {};
+        t.tm_year = 2026 - 1900;
+        t.tm_mon = 11;
+        t.tm_mday = 14;
+        t.tm_hour = 9;
+        t.tm_min = 5;
+        return t;
+    });
+    mainMenu("N14");
+    type("hd");
+    goTo(6, 4);
+    type("3\r");
+
+    simuMenu("N6");
+    ASSERT_TRUE(temp.exists("J1_2026_1214J5.jsm"));
+    const std::string saved = temp.read("J1_2026_1214J5.jsm");
+    EXPECT_EQ(saved.substr(0, 17), "YYYY=2026\r\nL=J1\r\n");
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 5);
+    EXPECT_TRUE(part("Panel2")->isVisible());
+    EXPECT_EQ(part("Panel2")->geometry().topLeft(), grid()->geometry().topLeft());
+    EXPECT_FALSE(part("Button1")->isEnabled());
+    EXPECT_TRUE(simu->action("N5")->isEnabled());
+    EXPECT_EQ(part<QLabel>("Label5")->text(), QStringLiteral("J1_2026_1214J5.jsm"));
+    EXPECT_EQ(part<QLabel>("Label4")->toolTip().toStdString(), temp.folder());
+    click("Button3");
+    EXPECT_FALSE(part("Panel2")->isVisible());
+    EXPECT_TRUE(part("Button1")->isEnabled());
+
+    std::vector<std::string> entered;
+    for (int r = 1; r < rows().rowCount(); ++r)
+        entered.push_back(entry(r));
+
+    // Shown anew, every row is empty; reading the file restores the entries.
+    click("Button2");
+    mainMenu("N14");
+    EXPECT_EQ(entry(1), "- ---");
+    QString offeredFolder;
+    QString chosen = QString::fromStdString(temp.path("J1_2026_1214J5.jsm"));
+    simu->setFileChooser([&](QWidget*, const QString& folder) {
+        offeredFolder = folder;
+        return chosen;
+    });
+    simuMenu("N3");
+    EXPECT_EQ(offeredFolder.toStdString(), temp.folder());
+    for (int r = 1; r < rows().rowCount(); ++r)
+        EXPECT_EQ(entry(r), entered[r - 1]) << r;
+
+    // A cancelled dialog changes nothing; a file of another category stops.
+    chosen.clear();
+    simuMenu("N3");
+    temp.write("other.jsm", "YYYY=2026\r\nL=J2\r\n3,1," + toCp932("引分け") + ",4,4\r\n");
+    chosen = QString::fromStdString(temp.path("other.jsm"));
+    click("Button2");
+    mainMenu("N14");
+    simuMenu("N3");
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(u8(notifier.messages[0].caption), "ファイルの誤り");
+    EXPECT_EQ(entry(1), "- ---");
+}
+
+TEST_F(SimuWindowTest, TextAndPictureCopies)
+{
+    mainMenu("N14");
+    type("h");
+    goTo(5, 1);
+    simuMenu("extCopy1");
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 10);    // header, 8 matches, the empty rest after the last CR LF
+    EXPECT_EQ(lines[0], QStringLiteral("\"節\"\t\"日付\"\t\"Home\"\t\"Away\"\t\"勝者\"\t\"H.得点\"\t\"A.得点\"\t"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\"03節\"\t")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("\"1\"\t\"0\"\t")));
+    EXPECT_TRUE(lines[9].isEmpty());
+
+    simuMenu("Copy1");
+    const QImage picture = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(picture.size(), simu->centralWidget()->size() * simu->devicePixelRatio());
+    EXPECT_EQ(part<QLabel>("Label1")->text(), QStringLiteral("画面画像をクリップボードにCOPYしました"));
+}
+
+TEST_F(SimuWindowTest, HelpTextAndBaseTeamLabel)
+{
+    mainMenu("N14");
+    auto* memo = part<QPlainTextEdit>("Memo1");
+    simuMenu("Help1");
+    ASSERT_TRUE(memo->isVisible());
+    EXPECT_EQ(memo->document()->blockCount(), 14);
+    EXPECT_EQ(memo->geometry().bottom(), grid()->geometry().bottom());
+    EXPECT_EQ(memo->x(), grid()->x());
+    simu->resize(simu->width(), simu->height() + 40);
+    QApplication::processEvents();
+    EXPECT_EQ(memo->geometry().bottom(), grid()->geometry().bottom()) << "follows a resize";
+    simuMenu("Help1");
+    EXPECT_FALSE(memo->isVisible());
+
+    // The base-team text follows the main window at every resize.
+    view().BaseTeam = toCp932("クラブ002");
+    simu->resize(simu->width() + 10, simu->height());
+    QApplication::processEvents();
+    EXPECT_EQ(part<QLabel>("Label2")->text(), QStringLiteral("基準チーム： クラブ002"));
+}
+
+// A picture of the window for a person to look at. Runs only when
+// TABELIX_SHOTS_DIR names a folder.
+TEST_F(SimuWindowTest, Screenshot)
+{
+    const QString dir = qEnvironmentVariable("TABELIX_SHOTS_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "TABELIX_SHOTS_DIR not set";
+    std::ifstream in(std::string(TABELIX_SHARED_DATA) + "/2019-open20VK.VKG", std::ios::binary);
+    const std::string table((std::istreambuf_iterator<char>(in)), {});
+    if (table.empty())
+        GTEST_SKIP() << "no 2019-open20VK.VKG";
+    window.reset();
+    temp.write("2019VK.VKG", table);
+    temp.write("Tabelix2026.ini", "FILE=2019VK.VKG\r\nTeam=" + toCp932("横浜FM") + "\r\n");
+    window = std::make_unique<MainWindow>(temp.folder(), &notifier);
+    window->show();
+    simu = window->findChild<SimuWindow*>();
+    mainMenu("N14");
+    type("h2\r1\r");
+    simuMenu("N9");
+    QDir().mkpath(dir);
+    simu->grab().save(dir + QStringLiteral("/simu.png"));
+    simuMenu("Help1");
+    simu->grab().save(dir + QStringLiteral("/simu-help.png"));
+    simuMenu("Help1");
+    simuMenu("N6");
+    simu->grab().save(dir + QStringLiteral("/simu-saved.png"));
+}
+
+} // namespace
+} // namespace tabelix

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "SimuForm.h"
+
+#include <QFont>
+#include <QMainWindow>
+#include <QString>
+
+#include <ctime>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tabelix {
+
+class GridWidget;
+class WindowCore;
+
+// The prediction window `SimuF`: the open matches of the main window's season,
+// the entry of predicted scores, applying them to the season, the prediction
+// file and the copies. Its state lives in a SimuForm; this class forwards the
+// events to the prediction core and shows the state afterwards. It reads the
+// season, the base team and the program's folder through the main window's
+// core, never through the main window's widgets.
+class SimuWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Chooses a prediction file to read, starting in `folder`; an empty text
+    // when the user cancels. Replaceable so tests need no dialog.
+    using FileChooser = std::function<QString(QWidget* parent, const QString& folder)>;
+
+    // With a parent window the prediction window stays a window of its own,
+    // modeless, kept above its owner.
+    explicit SimuWindow(WindowCore& core, QWidget* parent = nullptr);
+    ~SimuWindow() override;
+
+    SimuForm& form() { return m_form; }
+    GridWidget* grid() const { return m_grid; }
+    QAction* action(const QString& name) const;
+    void setFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
+    // The clock that names saved prediction files, replaceable in tests.
+    void setClock(std::function<std::tm()> clock) { m_clock = std::move(clock); }
+
+    // "予想画面表示" of the main window: a hidden window is shown beside the
+    // main window and rebuilds its rows; a visible one only comes to the front.
+    void N14Click();
+
+    // Shows the form's state: captions, labels, panels and the grid.
+    void render();
+
+signals:
+    // Predictions were written into the season and the main window's grids
+    // refilled: the main window shows them.
+    void seasonChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    QAction* addCommand(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut,
+                        void (SimuWindow::*slot)());
+    void placeBesideOwner();
+    void placeHelp();
+    bool keyHook(int c, int r, QChar ch);
+    void afterEntry(int c, int r, bool closeEditor, bool moved, bool changed);
+    std::string baseTeam() const;
+
+    // Event handlers.
+    void FormShow();
+    void FormActivate();
+    void FormResize();
+    void StringGrid1DblClick(int c, int r);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void N3Click();
+    void N5Click();
+    void N6Click();
+    void N9Click();
+    void extCopy1Click();
+    void Copy1Click();
+    void Help1Click();
+    void CloseSimu();
+
+    WindowCore& m_core;
+    SimuForm m_form;
+    QFont m_gridFont;
+    FileChooser m_chooser;
+    std::function<std::tm()> m_clock;
+    bool m_placed = false;
+
+    QFrame* m_panel1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QPushButton* m_button1 = nullptr;
+    QPushButton* m_button2 = nullptr;
+    GridWidget* m_grid = nullptr;
+    QLabel* m_label1 = nullptr;
+    QPlainTextEdit* m_memo1 = nullptr;
+    QFrame* m_panel2 = nullptr;
+    QLabel* m_label4 = nullptr;
+    QLabel* m_label5 = nullptr;
+    QPushButton* m_button3 = nullptr;
+};
+
+} // namespace tabelix
