@@ -129,7 +129,9 @@ TEST(StandingsViews, GoalMarksAroundTheLowestCount)
         ASSERT_EQ(g.load(j1(1, "19/03/01(金)", "Home", c.score, "Away")), 0);
         EXPECT_EQ(g.cell(5, 0), c.header) << c.score;
         const int homeRow = g.cell(0, 1) == "01 Home" ? 1 : 2;
-        EXPECT_EQ(g.cell(5, homeRow), c.homeMarks) << c.score;
+        // Compared whole but not printed whole: the runs can be long.
+        const std::string marks = g.cell(5, homeRow);
+        EXPECT_TRUE(marks == c.homeMarks) << c.score << ": " << marks.size() << " bytes, " << marks.substr(0, 60);
         EXPECT_EQ(g.grid().colWidth(5), c.width) << c.score;
     }
 }
