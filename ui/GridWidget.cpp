@@ -80,6 +80,7 @@ void GridWidget::setCellPainter(CellPainter painter)
 void GridWidget::setGridFont(const QFont& font)
 {
     m_font = font;
+    m_textCache.clear();
     setFont(font);
     if (m_editor)
         m_editor->setFont(font);

@@ -27,7 +27,7 @@ QRect toQRect(const Rect& rect)
 
 } // namespace
 
-const QString& Cp932TextCache::get(const std::string& cp932)
+Cp932TextCache::Entry& Cp932TextCache::entry(const std::string& cp932)
 {
     auto found = m_texts.find(cp932);
     if (found != m_texts.end())
@@ -35,8 +35,9 @@ const QString& Cp932TextCache::get(const std::string& cp932)
     if (m_texts.size() >= MaxCachedTexts)
         m_texts.clear();
     const std::u16string utf16 = toUtf16(cp932);
-    QString text = QString::fromUtf16(utf16.data(), static_cast<qsizetype>(utf16.size()));
-    return m_texts.emplace(cp932, std::move(text)).first->second;
+    Entry added;
+    added.text = QString::fromUtf16(utf16.data(), static_cast<qsizetype>(utf16.size()));
+    return m_texts.emplace(cp932, std::move(added)).first->second;
 }
 
 QColor toQColor(Color color)
@@ -51,7 +52,12 @@ QtTextMeasurer::QtTextMeasurer(const QFont& font)
 
 int QtTextMeasurer::textWidth(const std::string& text) const
 {
-    return text.empty() ? 0 : m_metrics.horizontalAdvance(m_cache.get(text));
+    if (text.empty())
+        return 0;
+    Cp932TextCache::Entry& entry = m_cache.entry(text);
+    if (entry.width[0] < 0)
+        entry.width[0] = m_metrics.horizontalAdvance(entry.text);
+    return entry.width[0];
 }
 
 int QtTextMeasurer::textHeight(const std::string&) const
@@ -104,6 +110,32 @@ void QtCanvas::fillRect(const Rect& rect)
         m_painter.fillRect(toQRect(rect), toQColor(m_brush));
 }
 
+int QtCanvas::widthOf(Cp932TextCache::Entry& entry) const
+{
+    int& width = entry.width[m_bold];
+    if (width < 0)
+        width = metrics().horizontalAdvance(entry.text);
+    return width;
+}
+
+const QStaticText& QtCanvas::shapedOf(Cp932TextCache::Entry& entry)
+{
+    QStaticText& shaped = entry.shaped[m_bold];
+    if (!entry.prepared[m_bold]) {
+        shaped.setText(entry.text);
+        shaped.setTextFormat(Qt::PlainText);
+        shaped.prepare(QTransform(), m_bold ? m_boldFont : m_font);
+        entry.prepared[m_bold] = true;
+    }
+    return shaped;
+}
+
+// Writes one line with the top of its text box at y.
+void QtCanvas::drawText(int x, int y, Cp932TextCache::Entry& entry)
+{
+    m_painter.drawStaticText(QPoint(x, y), shapedOf(entry));
+}
+
 void QtCanvas::textRect(const Rect& rect, int x, int y, const std::string& text)
 {
     if (rect.width() <= 0 || rect.height() <= 0)
@@ -113,9 +145,16 @@ void QtCanvas::textRect(const Rect& rect, int x, int y, const std::string& text)
     if (text.empty())
         return;
     useFont();
+    Cp932TextCache::Entry& entry = m_cache.entry(text);
+    // Most texts fit their cell; clipping only the others saves a clip per cell.
+    const bool fits = x >= rect.Left && y >= rect.Top && x + widthOf(entry) <= rect.Right
+        && y + metrics().height() <= rect.Bottom;
+    if (fits) {
+        drawText(x, y, entry);
+        return;
+    }
     m_painter.setClipRect(box);
-    // (x, y) is the top of the text line, as on the classic canvas.
-    m_painter.drawText(QPoint(x, y + metrics().ascent()), m_cache.get(text));
+    drawText(x, y, entry);
     m_painter.setClipping(false);
 }
 
@@ -126,9 +165,9 @@ void QtCanvas::drawMultiLine(const Rect& rect, const std::string& text)
     useFont();
     m_painter.setClipRect(toQRect(rect));
     const int lineHeight = metrics().height();
-    int y = rect.Top + metrics().ascent();
+    int y = rect.Top;
     size_t start = 0;
-    while (start <= text.size() && y - metrics().ascent() < rect.Bottom) {
+    while (start <= text.size() && y < rect.Bottom) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();
@@ -136,7 +175,7 @@ void QtCanvas::drawMultiLine(const Rect& rect, const std::string& text)
         if (stop > start && text[stop - 1] == '\r')
             --stop;
         if (stop > start)
-            m_painter.drawText(QPoint(rect.Left, y), m_cache.get(text.substr(start, stop - start)));
+            drawText(rect.Left, y, m_cache.entry(text.substr(start, stop - start)));
         y += lineHeight;
         start = end + 1;
     }
@@ -171,7 +210,7 @@ void QtCanvas::line(int x1, int y1, int x2, int y2)
 
 int QtCanvas::textWidth(const std::string& text) const
 {
-    return text.empty() ? 0 : metrics().horizontalAdvance(m_cache.get(text));
+    return text.empty() ? 0 : widthOf(m_cache.entry(text));
 }
 
 int QtCanvas::textHeight(const std::string&) const

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QStaticText>
 #include <QString>
 
 #include <string>
@@ -14,15 +15,25 @@ class QPainter;
 
 namespace tabelix {
 
-// Code page 932 texts converted for Qt, kept between paints: a grid repaints
-// the same few hundred texts over and over.
+// Code page 932 texts converted for Qt, with their widths and laid-out
+// glyphs in one font, kept between paints: a grid repaints the same few
+// hundred texts over and over, and laying out text is the dearest part of a
+// paint. One cache serves one font; whoever changes the font clears it.
 class Cp932TextCache {
 public:
-    const QString& get(const std::string& cp932);
+    struct Entry {
+        QString text;
+        int width[2] = { -1, -1 };    // plain, bold
+        QStaticText shaped[2];
+        bool prepared[2] = { false, false };
+    };
+
+    Entry& entry(const std::string& cp932);
+    const QString& get(const std::string& cp932) { return entry(cp932).text; }
     void clear() { m_texts.clear(); }
 
 private:
-    std::unordered_map<std::string, QString> m_texts;
+    std::unordered_map<std::string, Entry> m_texts;
 };
 
 // 0x00BBGGRR to a Qt colour.
@@ -70,6 +81,9 @@ public:
 
 private:
     const QFontMetrics& metrics() const { return m_bold ? m_boldMetrics : m_metrics; }
+    int widthOf(Cp932TextCache::Entry& entry) const;
+    const QStaticText& shapedOf(Cp932TextCache::Entry& entry);
+    void drawText(int x, int y, Cp932TextCache::Entry& entry);
     void useFont();
 
     QPainter& m_painter;

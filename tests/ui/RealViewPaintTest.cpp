@@ -1,0 +1,156 @@
+#include "GridPicture.h"
+#include "GridWidget.h"
+
+#include "BuildSeason.h"
+#include "CellRenderer.h"
+#include "Cp932.h"
+#include "GridFont.h"
+#include "QtCanvas.h"
+#include "RecordingNotifier.h"
+#include "SharedData.h"
+#include "UiTestSupport.h"
+#include "ViewCatalogue.h"
+#include "ViewHost.h"
+#include "ViewProtocol.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tabelix {
+namespace {
+
+// The J1 2019 season built as the window builds it, measured in the grid font.
+class RealViewPaintTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto table = test::readSharedData("2019VK.VKG");
+        if (!table)
+            GTEST_SKIP() << "2019VK.VKG not found";
+        state.FontUnit = fontUnit(font);
+        season.TableText = *table;
+        ASSERT_EQ(BuildSeason(season, host, notifier, {}), 0);
+    }
+
+    CellPainter painterFor(int gridNo)
+    {
+        return [this, gridNo](int c, int r, const Rect& rect, Canvas& canvas) {
+            drawGridCellForGrid(ctx, gridNo, c, r, rect, canvas);
+        };
+    }
+
+    void show(int view)
+    {
+        ShowView(ctx, view);
+        ASSERT_EQ(state.GridView[1], view);
+    }
+
+    const QFont font = gridFont();
+    QtTextMeasurer measurer { font };
+    Season season;
+    ViewState state;
+    test::RecordingNotifier notifier;
+    ViewContext ctx { season, state, notifier, measurer };
+    ViewHost host { ctx };
+};
+
+// Runs of pure blue at least two pixels wide along one line of pixels: view
+// 10's thick separator lines. A 3-pixel pen on a cell's right edge shows two
+// of them; the next cell paints over the third, as on the classic grid.
+int thickBlueLines(const QImage& image, int y)
+{
+    int lines = 0;
+    int run = 0;
+    for (int x = 0; x <= image.width(); ++x) {
+        if (x < image.width() && image.pixelColor(x, y) == QColor(0, 0, 255)) {
+            ++run;
+            continue;
+        }
+        lines += run >= 2;
+        run = 0;
+    }
+    return lines;
+}
+
+TEST_F(RealViewPaintTest, EveryViewPaintsIntoAPictureOfTheWholeGrid)
+{
+    for (const CatalogueItem& item : viewCatalogue()) {
+        if (item.view == 52)
+            continue;
+        show(item.view);
+        const GridModel& grid = state.Grid[1];
+        const QImage picture = renderGridPicture(grid, font, painterFor(1));
+        EXPECT_EQ(picture.size(), QSize(fullGridWidth(grid), fullGridHeight(grid))) << item.view;
+        EXPECT_GT(grid.rowCount(), 1) << item.view;
+    }
+}
+
+TEST_F(RealViewPaintTest, StandingsShowTheirThickSeparatorsInEveryRow)
+{
+    show(10);
+    const QImage picture = renderGridPicture(state.Grid[1], font, painterFor(1));
+    EXPECT_EQ(thickBlueLines(picture, 3), 2);
+    EXPECT_EQ(thickBlueLines(picture, picture.height() - 3), 2);
+}
+
+TEST_F(RealViewPaintTest, MarkedRowShowsInTheWidgetAcrossAllColumns)
+{
+    show(12);
+    GridModel& grid = state.Grid[1];
+    grid.setCell(1, 3, "1");
+    GridWidget widget;
+    widget.setGridFont(font);
+    widget.setModel(&grid);
+    widget.setCellPainter(painterFor(1));
+    widget.resize(900, 600);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+
+    const QImage grab = widget.grab().toImage();
+    const qreal ratio = grab.devicePixelRatio();
+    auto background = [&](int c, int r) {
+        const QRect cell = widget.cellRect(c, r);
+        return grab.pixelColor(widget.viewport()->mapTo(&widget, cell.bottomRight() - QPoint(1, 1)) * ratio);
+    };
+    // Column 1 holds the mark and is hidden in this view.
+    ASSERT_EQ(grid.colWidth(1), 0);
+    for (int c : { 0, 2, 4, 10 })
+        EXPECT_EQ(background(c, 3), QColor(220, 230, 255)) << c;
+    EXPECT_EQ(background(4, 2), QColor(Qt::white));
+    EXPECT_EQ(background(4, 4), QColor(Qt::white));
+}
+
+TEST_F(RealViewPaintTest, CommandLinePicturesDecode)
+{
+    QTemporaryDir dir;
+    const QString table = QString::fromUtf8(TABELIX_SHARED_DATA) + "/2019VK.VKG";
+    QSize pngSize;
+    for (const char* format : { "png", "jpg" }) {
+        const QString out = dir.filePath(QString("view10.") + format);
+        QProcess tool;
+        tool.start(TABELIX_CLI, { "view", "10", table, "--format", format, "--out", out });
+        ASSERT_TRUE(tool.waitForFinished(30000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        QImageReader reader(out);
+        EXPECT_EQ(reader.format(), QByteArray(format == std::string("png") ? "png" : "jpeg"));
+        const QImage picture = reader.read();
+        ASSERT_FALSE(picture.isNull()) << format;
+        if (pngSize.isEmpty()) {
+            pngSize = picture.size();
+            EXPECT_EQ(thickBlueLines(picture, 3), 2);
+        }
+        EXPECT_EQ(picture.size(), pngSize);
+    }
+    show(10);
+    EXPECT_EQ(pngSize, QSize(fullGridWidth(state.Grid[1]), fullGridHeight(state.Grid[1])));
+}
+
+} // namespace
+} // namespace tabelix
