@@ -1,6 +1,7 @@
 #include "BuildSeason.h"
 
 #include "Cp932.h"
+#include "InputLimits.h"
 #include "TableColumns.h"
 #include "TeamRecords.h"
 
@@ -118,6 +119,7 @@ int BuildSeason(Season& season, SeasonHost& host, Notifier& notifier,
     // a line end counts like any other.
     const std::string_view text(season.TableText);
     int32_t rowNo = 0;
+    bool tooManyRows = false;
     size_t lineStart = 0;
     while (lineStart < text.size()) {
         size_t lineEnd = text.find('\n', lineStart);
@@ -134,12 +136,22 @@ int BuildSeason(Season& season, SeasonHost& host, Notifier& notifier,
         season.Competition.assign(keys.Competition);
         if (!passesFilter(keys, category))
             continue;
+        if (rowNo == MaxTableRows) {
+            tooManyRows = true;
+            break;
+        }
         GameRec row;
         row.RowNo = ++rowNo;
         splitColumns(line, row);
         season.GameL.push_back(row);
     }
 
+    if (tooManyRows) {
+        season.GameL.clear();
+        season.GameL.shrink_to_fit();
+        reportTooManyRows(notifier);
+        return -1;
+    }
     if (season.GameL.empty()) {
         notifier.messageBox(jp("登録がゼロ件です。"), "GameL->Count");
         return -1;
@@ -177,6 +189,15 @@ int BuildSeason(Season& season, SeasonHost& host, Notifier& notifier,
         season.MatchdayCount += firstStage;
         if (season.Competition.size() > 2)
             season.Competition.resize(2);
+    }
+
+    // Every team costs a record of N + 1 matchdays and view 41 a row and a
+    // column; a table naming more teams than a league has is refused.
+    if (countTeams(season.GameL, season.MatchdayCount, MaxTeams) > MaxTeams) {
+        season.GameL.clear();
+        season.GameL.shrink_to_fit();
+        reportTooManyTeams(notifier);
+        return -1;
     }
 
     std::sort(season.GameL.begin(), season.GameL.end(), RowOrder);

@@ -116,9 +116,28 @@ std::u16string toHalfWidth(std::u16string_view text)
     }();
     if (!transliterator)
         return std::u16string(text);
-    icu::UnicodeString s(reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()));
-    transliterator->transliterate(s);
-    return std::u16string(reinterpret_cast<const char16_t*>(s.getBuffer()), s.length());
+    // Every replacement moves the rest of the string, so one call on a long
+    // text takes quadratic time (minutes for 50 MB). The mapping works
+    // character by character: pieces that end at a line end map the same.
+    constexpr size_t Piece = 32768;
+    std::u16string out;
+    out.reserve(text.size());
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.size();
+        if (end - start > Piece) {
+            const size_t lf = text.rfind(u'\n', start + Piece);
+            end = lf != std::u16string_view::npos && lf >= start ? lf + 1 : start + Piece;
+            // Never between the halves of a surrogate pair.
+            if (end < text.size() && (text[end] & 0xFC00) == 0xDC00)
+                ++end;
+        }
+        icu::UnicodeString s(reinterpret_cast<const UChar*>(text.data() + start), static_cast<int32_t>(end - start));
+        transliterator->transliterate(s);
+        out.append(reinterpret_cast<const char16_t*>(s.getBuffer()), static_cast<size_t>(s.length()));
+        start = end;
+    }
+    return out;
 }
 
 const std::string& jp(const char* utf8)

@@ -4,6 +4,7 @@
 #include "BuildSeason.h"
 #include "Cp932.h"
 #include "Format.h"
+#include "InputLimits.h"
 #include "Notifier.h"
 #include "Season.h"
 #include "SeasonHost.h"
@@ -12,6 +13,7 @@
 #include <unicode/unistr.h>
 
 #include <ctime>
+#include <filesystem>
 
 namespace tabelix {
 
@@ -149,7 +151,12 @@ int LoadResultsFile(const DataFolder& files, Season& season, SeasonHost& host, c
     ClearSeason(season);
     std::string bytes;
     if (resultsFile.empty() || !readWholeFile(nativePath(path), bytes)) {
-        files.notifier.messageBox(jp("INP-OPEN出来ません"), resultsFile);
+        std::error_code error;
+        const auto size = std::filesystem::file_size(nativePath(path), error);
+        if (!resultsFile.empty() && !error && size > MaxTableBytes)
+            reportTableTooLarge(files.notifier, resultsFile);
+        else
+            files.notifier.messageBox(jp("INP-OPEN出来ません"), resultsFile);
         return -1;
     }
     season.TableText = untilZero(std::move(bytes));
@@ -188,6 +195,11 @@ std::function<void(const std::string& year)> seasonFileStore(const DataFolder& f
 int PasteConvertedTable(const DataFolder& files, Season& season, SeasonHost& host, Settings& settings,
                         std::string& baseTeam, std::string tableText)
 {
+    // Refused before anything changes: the season shown and the work file stay.
+    if (tableText.size() > MaxTableBytes) {
+        reportTableTooLarge(files.notifier, jp("貼付け"));
+        return -1;
+    }
     ClearSeason(season);
     baseTeam = "Non";
     season.TableText = std::move(tableText);
@@ -200,6 +212,12 @@ int PasteConvertedTable(const DataFolder& files, Season& season, SeasonHost& hos
 int PasteTable(const DataFolder& files, Season& season, SeasonHost& host, Settings& settings,
                std::string& baseTeam, std::u16string_view clipboardText)
 {
+    // Every UTF-16 unit but half a surrogate pair gives at least one byte: a
+    // text this long is refused without converting it.
+    if (clipboardText.size() / 2 > MaxTableBytes) {
+        reportTableTooLarge(files.notifier, jp("貼付け"));
+        return -1;
+    }
     return PasteConvertedTable(files, season, host, settings, baseTeam, pasteText(clipboardText));
 }
 
