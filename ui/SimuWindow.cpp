@@ -128,8 +128,10 @@ void SimuWindow::buildControls()
     m_button1 = new QPushButton(QStringLiteral("元画面に反映"), m_panel1);
     m_button1->setObjectName(QStringLiteral("Button1"));
     m_button1->setFont(designFont(QString::fromUtf16(u"ＭＳ Ｐゴシック"), 13, true));
+    // Red while it can be pressed; disabled it greys out like any button.
     QPalette red = m_button1->palette();
-    red.setColor(QPalette::ButtonText, toQColor(Colors::clRed));
+    red.setColor(QPalette::Active, QPalette::ButtonText, toQColor(Colors::clRed));
+    red.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(Colors::clRed));
     m_button1->setPalette(red);
     m_button1->setGeometry(8, 25, 105, 28);
     connect(m_button1, &QPushButton::clicked, this, &SimuWindow::Button1Click);
@@ -394,6 +396,10 @@ void SimuWindow::placeHelp()
 
 bool SimuWindow::keyHook(int c, int r, QChar ch)
 {
+    // A character beyond the basic plane comes as two halves; the first one
+    // was already rejected, so the second is only dropped.
+    if (ch.isLowSurrogate())
+        return true;
     const EntryResult result = SimuKeyPress(m_form.Grid, m_core.notifier(), c, r, ch.unicode());
     afterEntry(c, r, result.CloseEditor, result.Moved, result.Changed);
     return result.Swallow;

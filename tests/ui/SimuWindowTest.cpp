@@ -7,6 +7,7 @@
 #include "SimuWindow.h"
 #include "SyntheticLeague.h"
 #include "TempFolder.h"
+#include "UiTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -303,6 +304,8 @@ TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
     EXPECT_TRUE(part("Panel2")->isVisible());
     EXPECT_EQ(part("Panel2")->geometry().topLeft(), grid()->geometry().topLeft());
     EXPECT_FALSE(part("Button1")->isEnabled());
+    EXPECT_NE(part("Button1")->palette().color(QPalette::Disabled, QPalette::ButtonText), test::rgb(Colors::clRed))
+        << "a disabled button must not look pressable";
     EXPECT_TRUE(simu->action("N5")->isEnabled());
     EXPECT_EQ(part<QLabel>("Label5")->text(), QStringLiteral("J1_2026_1214J5.jsm"));
     EXPECT_EQ(part<QLabel>("Label4")->toolTip().toStdString(), temp.folder());
