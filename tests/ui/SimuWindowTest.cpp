@@ -216,6 +216,22 @@ TEST_F(SimuWindowTest, KeysInTheGridAndItsEditor)
     }
 }
 
+TEST_F(SimuWindowTest, SeasonWithoutOpenMatches)
+{
+    window.reset();
+    start(test::syntheticLeague(4));
+    mainMenu("N14");
+    ASSERT_EQ(rows().rowCount(), 1);
+    type("h3\r");
+    doubleClick(5, 0);
+    EXPECT_TRUE(notifier.messages.empty());
+    EXPECT_FALSE(grid()->isEditing());
+    EXPECT_EQ(u8(rows().cell(SimuCol::HomeGoals, 0)), "H.得点");
+    click("Button1");
+    click("Button2");
+    EXPECT_FALSE(simu->isVisible());
+}
+
 TEST_F(SimuWindowTest, DoubleClicksCountTheScoresUp)
 {
     mainMenu("N14");
@@ -350,6 +366,8 @@ TEST_F(SimuWindowTest, TextAndPictureCopies)
     mainMenu("N14");
     type("h");
     goTo(5, 1);
+    EXPECT_EQ(simu->action("extCopy1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    EXPECT_EQ(simu->action("Copy1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
     simuMenu("extCopy1");
     const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 10);    // header, 8 matches, the empty rest after the last CR LF
