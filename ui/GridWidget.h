@@ -76,6 +76,8 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
+    // A press on a scrolling cell, or the current cell moved by a key (the
+    // classic grid reports both as a click).
     void cellClicked(int c, int r);
     void cellDoubleClicked(int c, int r);
     void fixedCellClicked(int c, int r);

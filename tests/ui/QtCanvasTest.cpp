@@ -101,5 +101,25 @@ TEST(QtTextMeasurer, MeasuresCodePage932TextsInTheFont)
     EXPECT_GE(fontUnit(font), 1);
 }
 
+TEST(GridFont, PutsTheDesignFaceFirstAndResolvesToAFaceWithJapanese)
+{
+    const QStringList families = designFontFamilies(QString::fromUtf8("ＭＳ 明朝"));
+    ASSERT_GE(families.size(), 3);
+    EXPECT_EQ(families[0], QString::fromUtf8("ＭＳ 明朝"));
+    EXPECT_EQ(families[1], QStringLiteral("MS Mincho"));
+    EXPECT_EQ(designFontFamilies(QStringLiteral("ms gothic"))[0], QString::fromUtf8("ＭＳ ゴシック"));
+
+    const QFont font = gridFont();
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(font.pixelSize(), 12);
+    // Whatever face the machine has, the grid's kanji and kana must not fall
+    // back to boxes.
+    const QFontMetrics metrics(font);
+    for (char32_t ch : { U'順', U'勝', U'点', U'ー', U'〇', U'◆' })
+        EXPECT_TRUE(metrics.inFontUcs4(ch)) << static_cast<unsigned>(ch) << " in " << QFontInfo(font).family().toStdString();
+    EXPECT_EQ(pointsToPixels(9), 12);
+    EXPECT_EQ(pixelsToPoints(12), 9);
+}
+
 } // namespace
 } // namespace tabelix
