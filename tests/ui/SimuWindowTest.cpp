@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -426,6 +427,8 @@ TEST_F(SimuWindowTest, Screenshot)
     simuMenu("N9");
     QDir().mkpath(dir);
     simu->grab().save(dir + QStringLiteral("/simu.png"));
+    QTest::qWait(300);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/screen.png"));
     simuMenu("Help1");
     simu->grab().save(dir + QStringLiteral("/simu-help.png"));
     simuMenu("Help1");
