@@ -402,6 +402,8 @@ TEST_F(MainWindowTest, Screenshots)
         QApplication::processEvents();
         window->grab().save(dir + QStringLiteral("/layout%1.png").arg(index));
     }
+    trigger("HcopyC");
+    QGuiApplication::clipboard()->image().save(dir + QStringLiteral("/capture.png"));
     trigger("Web1");
     window->grab().save(dir + QStringLiteral("/paste-panel.png"));
 }
