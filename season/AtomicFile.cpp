@@ -3,8 +3,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,7 +48,56 @@ std::string temporaryName(const std::string& path, int attempt)
     return folder + "." + name + suffix;
 }
 
+// A temporary file of `name` left by a writer that was killed: ".name.PID.N.A.tmp"
+// whose process no longer runs.
+bool isStaleTemporary(const std::string& entry, const std::string& name)
+{
+    const std::string prefix = "." + name + ".";
+    if (entry.size() <= prefix.size() + 4 || entry.compare(0, prefix.size(), prefix) != 0
+        || entry.compare(entry.size() - 4, 4, ".tmp") != 0)
+        return false;
+    const std::string middle = entry.substr(prefix.size(), entry.size() - prefix.size() - 4);
+    int fields = 0;
+    size_t pos = 0;
+    long pid = 0;
+    while (pos <= middle.size()) {
+        size_t dot = middle.find('.', pos);
+        if (dot == std::string::npos)
+            dot = middle.size();
+        if (dot == pos || dot - pos > 18)
+            return false;
+        for (size_t i = pos; i < dot; ++i) {
+            if (middle[i] < '0' || middle[i] > '9')
+                return false;
+        }
+        if (fields == 0)
+            pid = std::stol(middle.substr(pos, dot - pos));
+        ++fields;
+        pos = dot + 1;
+    }
+    if (fields != 3 || pid <= 0 || pid == static_cast<long>(::getpid()))
+        return false;
+    // EPERM: the process runs under another user; leave its file alone.
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
 } // namespace
+
+void AtomicFileWriter::removeStaleTemporaries(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const std::string inFolder = slash == std::string::npos ? std::string() : folder;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (isStaleTemporary(entry->d_name, name))
+            m_calls.unlink((inFolder + entry->d_name).c_str());
+    }
+    ::closedir(dir);
+}
 
 AtomicFileWriter::AtomicFileWriter()
     : m_calls(systemCalls())
@@ -62,6 +113,9 @@ bool AtomicFileWriter::writeFile(const std::string& path, std::string_view bytes
 {
     if (path.empty() || path.back() == '/')
         return false;
+    // A writer killed between creating its temporary file and the rename
+    // leaves that file behind; the next write of the same file removes it.
+    removeStaleTemporaries(path);
 
     std::string temp;
     int fd = -1;

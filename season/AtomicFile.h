@@ -46,6 +46,11 @@ public:
     bool writeFile(const std::string& path, std::string_view bytes) override;
 
 private:
+    // Removes the temporary files of `path` that writers killed mid-write
+    // left behind. The loader never reads them: their names start with '.'
+    // and end with ".tmp", and no file name the program uses does.
+    void removeStaleTemporaries(const std::string& path);
+
     FileSystemCalls& m_calls;
 };
 

@@ -1,0 +1,132 @@
+// A process writing the season file and the settings file in a loop is killed
+// with SIGKILL at random moments. After every kill each file holds exactly one
+// of the contents written, the loader reads it as a season, and a temporary
+// file left behind by the kill is never read and is removed by the next write.
+
+#include "AtomicFile.h"
+#include "DataFiles.h"
+#include "ProofRig.h"
+#include "Settings.h"
+#include "SyntheticLeague.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tabelix {
+namespace {
+
+using test::TempFolder;
+
+int countTemporaries(const TempFolder& dir)
+{
+    int count = 0;
+    const std::string listing = " " + dir.listing() + " ";
+    for (size_t pos = listing.find(".tmp "); pos != std::string::npos; pos = listing.find(".tmp ", pos + 1))
+        ++count;
+    return count;
+}
+
+TEST(CrashConsistency, KilledWritersLeaveOldOrNewFiles)
+{
+    constexpr int Kills = 200;
+    const std::string seasonName = "2026VK.VKG";
+    // Two seasons of different sizes, large enough that a kill often lands
+    // inside a write.
+    const std::string seasonA = test::syntheticLeague(18, 20);
+    const std::string seasonB = test::syntheticLeague(20, 30);
+    Settings settingsA;
+    settingsA.ResultsFile = seasonName;
+    settingsA.InitialView = 10;
+    Settings settingsB = settingsA;
+    settingsB.InitialView = 41;
+    settingsB.WebAddress = std::string(3000, 'w');
+
+    TempFolder dir;
+    dir.write(seasonName, seasonA);
+    dir.write(SettingsFileName, settingsText(settingsA));
+
+    std::mt19937 random(20260315);
+    std::uniform_int_distribution<int> delayMicros(0, 40000);
+    int sawA = 0, sawB = 0, leftTemporaries = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The writer: alternate contents forever, through the real writer.
+            AtomicFileWriter writer;
+            test::RecordingNotifier quiet;
+            for (unsigned i = 0;; ++i) {
+                writer.writeFile(dir.path(seasonName), i % 2 ? seasonA : seasonB);
+                WriteSettings(dir.folder(), i % 2 ? settingsA : settingsB, writer, quiet);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const std::string season = dir.read(seasonName);
+        ASSERT_TRUE(season == seasonA || season == seasonB) << "kill " << kill << ": " << season.size() << " bytes";
+        (season == seasonA ? sawA : sawB)++;
+        const std::string settings = dir.read(SettingsFileName);
+        ASSERT_TRUE(settings == settingsText(settingsA) || settings == settingsText(settingsB)) << "kill " << kill;
+        leftTemporaries += countTemporaries(dir);
+
+        // What the program would load now: the named file, never a temporary one.
+        test::ProofRig rig;
+        Settings read;
+        ASSERT_EQ(ReadSettings(dir.folder(), read, rig.notifier), 0);
+        ASSERT_EQ(read.ResultsFile, seasonName);
+        const DataFolder files { dir.folder(), defaultFileWriter(), rig.notifier };
+        ASSERT_EQ(LoadResultsFile(files, rig.season, rig.host, read.ResultsFile), 0);
+        ASSERT_EQ(BuildSeason(rig.season, rig.host, rig.notifier, {}), 0);
+        EXPECT_EQ(rig.season.TeamL.size(), season == seasonA ? 18u : 20u);
+    }
+    std::cout << Kills << " kills: old/new content " << sawA << "/" << sawB << ", temporary files left by kills "
+              << leftTemporaries << "\n";
+
+    // The next write of each file removes what killed writers left.
+    AtomicFileWriter writer;
+    test::RecordingNotifier notifier;
+    ASSERT_TRUE(writer.writeFile(dir.path(seasonName), seasonA));
+    ASSERT_EQ(WriteSettings(dir.folder(), settingsA, writer, notifier), 0);
+    EXPECT_EQ(countTemporaries(dir), 0) << dir.listing();
+}
+
+// Only a temporary file of a writer that has ended goes; one of a running
+// writer and files that merely look alike stay.
+TEST(CrashConsistency, NextWriteRemovesOnlyStaleTemporaries)
+{
+    TempFolder dir;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child);
+    const std::string alive = std::to_string(::getppid());
+    const char* keep[] = { "x.VKG", ".2026VK.VKG.tmp", ".2026VK.VKG.12a.0.0.tmp", ".other.VKG.1.0.0.tmp" };
+    for (const char* name : keep)
+        dir.write(name, "keep");
+    dir.write(".2026VK.VKG." + alive + ".0.0.tmp", "keep");
+    dir.write(".2026VK.VKG." + dead + ".3.0.tmp", "stale");
+
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.writeFile(dir.path("2026VK.VKG"), "new"));
+    EXPECT_FALSE(dir.exists(".2026VK.VKG." + dead + ".3.0.tmp"));
+    EXPECT_TRUE(dir.exists(".2026VK.VKG." + alive + ".0.0.tmp"));
+    for (const char* name : keep)
+        EXPECT_TRUE(dir.exists(name)) << name;
+}
+
+} // namespace
+} // namespace tabelix
