@@ -85,6 +85,12 @@ struct MainWindowTest : ::testing::Test {
     {
         return window->grid(g)->viewport()->grab().toImage();
     }
+    // The colour at a point given in the window's own (logical) pixels.
+    static QColor colorAt(const QImage& image, const QPoint& logical)
+    {
+        return image.pixelColor((QPointF(logical) * image.devicePixelRatio()).toPoint());
+    }
+    QSize outerPixels() { return window->frameGeometry().size() * window->devicePixelRatio(); }
     QPoint cellCentre(int g, int c, int r)
     {
         return window->grid(g)->cellRect(c, r).center();
@@ -289,13 +295,13 @@ TEST_F(MainWindowTest, RowMarksShowOnTheGrid)
     trigger("LineColor");
     QImage image = grabGrid(1);
     const QRect row4 = window->grid(1)->cellRect(2, 4).adjusted(1, 1, -1, -1);
-    EXPECT_EQ(image.pixelColor(row4.topLeft() + QPoint(1, 1)), marked);
+    EXPECT_EQ(colorAt(image, row4.topLeft() + QPoint(1, 1)), marked);
     const QRect row5 = window->grid(1)->cellRect(2, 5).adjusted(1, 1, -1, -1);
-    EXPECT_NE(image.pixelColor(row5.topLeft() + QPoint(1, 1)), marked);
+    EXPECT_NE(colorAt(image, row5.topLeft() + QPoint(1, 1)), marked);
 
     trigger("N5");
     image = grabGrid(1);
-    EXPECT_NE(image.pixelColor(row4.topLeft() + QPoint(1, 1)), marked);
+    EXPECT_NE(colorAt(image, row4.topLeft() + QPoint(1, 1)), marked);
 
     // View 30 paints its match columns in two bands and knows no marks.
     trigger("N30");
@@ -340,7 +346,7 @@ TEST_F(MainWindowTest, CaptureToFileAndClipboard)
     ASSERT_TRUE(temp.exists("Form20260214_50709.jpg"));
     QImage picture;
     ASSERT_TRUE(picture.load(QString::fromStdString(temp.path("Form20260214_50709.jpg")), "JPG"));
-    EXPECT_EQ(picture.size(), window->frameGeometry().size());
+    EXPECT_EQ(picture.size(), outerPixels());
     EXPECT_EQ(text("LabelMess"), QStringLiteral("出力File名   FormYYYYMMDD_50709.JPG"));
     // Undressed again.
     EXPECT_TRUE(window->categorySelector()->isVisible());
@@ -349,7 +355,7 @@ TEST_F(MainWindowTest, CaptureToFileAndClipboard)
     EXPECT_FALSE(window->findChild<QLabel*>("Label3")->isVisible());
 
     trigger("HcopyC");
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), window->frameGeometry().size());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), outerPixels());
     EXPECT_EQ(text("LabelMess"), QStringLiteral(" 画面キャプチャをクリップボードにコピーしました"));
 }
 
