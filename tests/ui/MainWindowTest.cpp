@@ -391,8 +391,14 @@ TEST_F(MainWindowTest, Screenshots)
     const QString dir = qEnvironmentVariable("TABELIX_SHOTS_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "TABELIX_SHOTS_DIR not set";
-    startJ1_2019("Team=" + toCp932("川崎F") + "\r\n");
     QDir().mkpath(dir);
+    {
+        MainWindow empty(temp.folder() + "empty/", &notifier);
+        empty.show();
+        QApplication::processEvents();
+        empty.grab().save(dir + QStringLiteral("/first-start.png"));
+    }
+    startJ1_2019("Team=" + toCp932("川崎F") + "\r\n");
     for (const CatalogueItem& item : viewCatalogue()) {
         if (item.menuItem == nullptr)
             continue;
