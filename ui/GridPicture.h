@@ -31,8 +31,8 @@ bool saveGridPicture(const QImage& picture, PictureFormat format, const std::str
                      std::string& error);
 
 // A picture needs a Qt application object for its fonts. The command-line
-// program has none: this creates one, on the offscreen platform when no
-// display is set, and keeps it for the rest of the process.
+// program has none: this creates one, on the offscreen platform unless
+// QT_QPA_PLATFORM names another, and keeps it for the rest of the process.
 void ensureGuiApplication();
 
 } // namespace tabelix
