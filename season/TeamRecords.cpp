@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace tabelix {
 
@@ -43,6 +45,21 @@ void BuildTeamRecords(Season& season, SeasonHost& host)
     season.CurrentTeam = -1;
     season.LatestMatchday = 0;
 
+    // FindOrAddTeam looks through TeamL one by one; a build does that twice
+    // per row, which grows with teams × matches. Known names go through an
+    // index instead; only a new name asks FindOrAddTeam.
+    std::unordered_map<std::string_view, int32_t> known;
+    const auto findOrAdd = [&season, &known](std::string_view name) {
+        const auto found = known.find(name);
+        if (found != known.end()) {
+            season.CurrentTeam = found->second;
+            return;
+        }
+        FindOrAddTeam(season, name);
+        if (season.CurrentTeam >= 0)
+            known.emplace(name, season.CurrentTeam);
+    };
+
     int32_t previous = -1;
     int32_t seq = 0;
     for (const GameRec& row : season.GameL) {
@@ -61,7 +78,7 @@ void BuildTeamRecords(Season& season, SeasonHost& host)
         const int32_t a = score.Away;
         const std::string date = readDateText(row.Col[3]);
 
-        FindOrAddTeam(season, row.Col[5]);
+        findOrAdd(row.Col[5]);
         if (season.CurrentTeam >= 0) {
             TeamRec& home = *season.TeamL[season.CurrentTeam];
             home.Date[m] = date;
@@ -87,7 +104,7 @@ void BuildTeamRecords(Season& season, SeasonHost& host)
         if (h >= 0 && m > season.LatestMatchday)
             season.LatestMatchday = m;
 
-        FindOrAddTeam(season, row.Col[7]);
+        findOrAdd(row.Col[7]);
         if (season.CurrentTeam >= 0) {
             TeamRec& away = *season.TeamL[season.CurrentTeam];
             away.Date[m] = date;
