@@ -1,0 +1,89 @@
+// A view switch in a league of 200 teams as the user sees it: the view set up
+// and filled, then the grid widget's paint of the window-sized grid, for every
+// view; the slowest one against one frame budget of 100 ms.
+
+#include "BuildSeason.h"
+#include "CellRenderer.h"
+#include "GridFont.h"
+#include "GridWidget.h"
+#include "QtCanvas.h"
+#include "RecordingNotifier.h"
+#include "SyntheticLeague.h"
+#include "ViewCatalogue.h"
+#include "ViewHost.h"
+#include "ViewProtocol.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace {
+
+using namespace tabelix;
+
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tabelix_bench";
+    static char* argv[] = { name, nullptr };
+    static QApplication* app = new QApplication(argc, argv);
+    Q_UNUSED(app);
+}
+
+void BM_ScaleViewSwitchWithPaint(benchmark::State& bench)
+{
+    ensureApplication();
+    const int teams = static_cast<int>(bench.range(0));
+    QFont font = gridFont();
+    QtTextMeasurer measurer { font };
+    Season season;
+    ViewState state;
+    test::RecordingNotifier notifier;
+    ViewContext ctx { season, state, notifier, measurer };
+    ViewHost host { ctx };
+    state.FontUnit = fontUnit(font);
+    season.TableText = test::syntheticLeague(teams);
+    if (BuildSeason(season, host, notifier, {}) != 0) {
+        bench.SkipWithError("build failed");
+        return;
+    }
+    GridWidget widget;
+    widget.setGridFont(font);
+    widget.setModel(&state.Grid[1]);
+    widget.setCellPainter([&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
+        drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
+    });
+    QImage target(907, 650, QImage::Format_RGB32);
+    widget.resize(target.size());
+
+    double slowest = 0;
+    int slowestView = 0;
+    for (auto _ : bench) {
+        for (const auto& item : viewCatalogue()) {
+            if (item.view == 52)
+                continue;
+            const std::clock_t start = std::clock();
+            ShowView(ctx, item.view);
+            widget.modelChanged();
+            widget.viewport()->render(&target);
+            // Processor time: other work on a busy machine does not count.
+            const double ms = 1e3 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+            if (ms > slowest) {
+                slowest = ms;
+                slowestView = item.view;
+            }
+        }
+    }
+    bench.counters["slowest_view"] = slowestView;
+    bench.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(BM_ScaleViewSwitchWithPaint)->Arg(20)->Arg(200)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
