@@ -618,7 +618,8 @@ bool GridWidget::handleTypedChar(QChar ch)
         if (m_model->currentCol() != m_editCol || m_model->currentRow() != m_editRow) {
             closeEditor();
         } else {
-            const QString shown = toQString(m_model->cell(m_editCol, m_editRow));
+            m_editWritten = m_model->cell(m_editCol, m_editRow);
+            const QString shown = toQString(m_editWritten);
             if (shown != m_editor->text())
                 m_editor->setText(shown);
         }
@@ -653,8 +654,10 @@ void GridWidget::openEditor(const QString& text, bool selectAll)
         connect(m_editor, &QLineEdit::textEdited, this, [this](const QString& edited) {
             // The cell follows the editor as it is typed, so the key hook
             // reads what is shown.
-            if (m_model && m_editing)
-                m_model->setCell(m_editCol, m_editRow, toCp932Text(edited));
+            if (m_model && m_editing) {
+                m_editWritten = toCp932Text(edited);
+                m_model->setCell(m_editCol, m_editRow, m_editWritten);
+            }
         });
     }
     ensureVisible(c, r);
@@ -668,7 +671,8 @@ void GridWidget::openEditor(const QString& text, bool selectAll)
         m_editor->selectAll();
     else
         m_editor->end(false);
-    m_model->setCell(c, r, toCp932Text(text));
+    m_editWritten = toCp932Text(text);
+    m_model->setCell(c, r, m_editWritten);
     placeEditor();
     m_editor->show();
     m_editor->setFocus(Qt::OtherFocusReason);
@@ -706,6 +710,12 @@ void GridWidget::commitEditing()
         return;
     const int c = m_editCol;
     const int r = m_editRow;
+    // When the owner wrote the cell while the editor was open (a key hook
+    // that enters a result), its text wins over the editor's.
+    if (m_model->cell(c, r) != m_editWritten) {
+        closeEditor();
+        return;
+    }
     std::string text = toCp932Text(m_editor->text());
     const bool changed = text != m_editOriginal;
     m_model->setCell(c, r, std::move(text));

@@ -48,7 +48,8 @@ public:
     bool isEditing() const { return m_editor != nullptr && m_editing; }
     // Opens the editor on the current cell if its column is editable.
     void startEditing();
-    // Writes the editor's text into the cell and closes the editor.
+    // Writes the editor's text into the cell and closes the editor; a cell the
+    // owner wrote meanwhile keeps the owner's text.
     void commitEditing();
     // Puts back the text the cell had when editing began and closes the editor.
     void cancelEditing();
@@ -145,6 +146,7 @@ private:
     int m_editCol = -1;
     int m_editRow = -1;
     std::string m_editOriginal;
+    std::string m_editWritten;        // what the editor last wrote into the cell
 };
 
 } // namespace tabelix

@@ -252,6 +252,12 @@ protected:
                 model.setCurrentCell(5, r + 1);
                 return true;
             }
+            if (ch == u'D') {
+                // Enters a draw and moves on without closing the editor.
+                model.setCell(5, r, "0");
+                widget.setCurrentCell(5, r + 1);
+                return true;
+            }
             if (ch == u'x') {
                 model.setCell(c, r, "-");
                 return true;
@@ -310,6 +316,19 @@ TEST_F(GridEditingTest, TypingOpensTheEditorAndEnterCommitsBeforeTheOwnerSeesIt)
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back().ch, QChar(u'\r'));
     EXPECT_EQ(seen.back().cellText, "7");
+}
+
+TEST_F(GridEditingTest, WhatTheOwnerWritesDuringEditingIsNotOverwrittenByTheEditor)
+{
+    QSignalSpy edited(&widget, &GridWidget::cellEdited);
+    QTest::keyClicks(&widget, "12");
+    ASSERT_TRUE(widget.isEditing());
+    QLineEdit* editor = widget.viewport()->findChild<QLineEdit*>();
+    QTest::keyClicks(editor, "D");
+    EXPECT_FALSE(widget.isEditing());
+    EXPECT_EQ(model.cell(5, 1), "0");
+    EXPECT_EQ(model.currentRow(), 2);
+    EXPECT_TRUE(edited.isEmpty());
 }
 
 TEST_F(GridEditingTest, EscapeRestoresTheCellAndOtherColumnsDoNotEdit)
