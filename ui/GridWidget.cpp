@@ -458,9 +458,26 @@ void GridWidget::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     if (m_selecting && (event->buttons() & Qt::LeftButton)) {
-        int c = 0;
-        int r = 0;
-        if (cellAt(pos, c, r) && (c != m_extentCol || r != m_extentRow))
+        // Past an edge of the scrolling part the range grows by one cell,
+        // which scrolls it into view.
+        int hitCol = m_extentCol;
+        int hitRow = m_extentRow;
+        const bool inside = cellAt(pos, hitCol, hitRow);
+        int c = m_extentCol;
+        int r = m_extentRow;
+        if (pos.x() >= viewport()->width())
+            c = m_extentCol + 1;
+        else if (pos.x() < fixedWidth())
+            c = m_extentCol - 1;
+        else if (inside)
+            c = hitCol;
+        if (pos.y() >= viewport()->height())
+            r = m_extentRow + 1;
+        else if (pos.y() < headerHeight())
+            r = m_extentRow - 1;
+        else if (inside)
+            r = hitRow;
+        if (c != m_extentCol || r != m_extentRow)
             moveTo(c, r, true, false);
         return;
     }

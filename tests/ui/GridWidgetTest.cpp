@@ -223,6 +223,21 @@ TEST_F(GridWidgetTest, MouseClicksReportCellsAndDragSelectsARange)
     EXPECT_EQ(std::vector<int>({ s.Left, s.Top, s.Right, s.Bottom }), std::vector<int>({ 1, 1, 3, 4 }));
 }
 
+TEST_F(GridWidgetTest, DraggingPastTheEdgeScrollsAndGrowsTheRange)
+{
+    fill(model, 20, 40);
+    show(300, 200);
+    QTest::mousePress(widget.viewport(), Qt::LeftButton, {}, centreOf(2, 2));
+    const QPoint below(50, widget.viewport()->height() + 10);
+    for (int i = 0; i < 15; ++i)
+        QTest::mouseMove(widget.viewport(), below + QPoint(0, i % 2));
+    QTest::mouseRelease(widget.viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(model.selection().Bottom, 17);
+    EXPECT_GT(widget.topRow(), 1);
+    EXPECT_FALSE(widget.cellRect(1, 17).isEmpty());
+    EXPECT_EQ(model.currentRow(), 2);
+}
+
 TEST_F(GridWidgetTest, DraggingAHeaderLineResizesTheColumn)
 {
     fill(model, 6, 8);
