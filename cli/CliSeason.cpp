@@ -42,4 +42,32 @@ void reportSkippedRows(const Season& season)
                      Season::MaxMatchday);
 }
 
+int openSeason(const Args& args, const SeasonCommand& command, CliOptions& options, Season& season)
+{
+    std::vector<std::string> known = command.options;
+    known.push_back("category");
+    options = parseOptions(args, known);
+    const std::string category = categoryOption(options);
+    bool usable = options.error.empty() && options.positional.size() == 1 && !category.empty();
+    for (const std::string& name : command.required)
+        usable = usable && !options.get(name).empty();
+    if (!usable) {
+        std::fprintf(stderr, "tabelix %s: %s\nusage: tabelix %s %s\n", command.name,
+                     options.error.empty() ? command.needs : options.error.c_str(), command.name, command.usage);
+        return 2;
+    }
+    const int built = loadSeason(options.positional[0], category, season);
+    reportSkippedRows(season);
+    return built == 0 ? 0 : 1;
+}
+
+int writeStdout(const std::string& bytes, const char* command)
+{
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "tabelix %s: cannot write the output\n", command);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace tabelix::cli

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "CliOptions.h"
 #include "Notifier.h"
 #include "SeasonHost.h"
 
 #include <string>
+#include <vector>
 
 namespace tabelix {
 struct Season;
@@ -41,5 +43,22 @@ int loadSeason(const std::string& path, const std::string& categoryUtf8, Season&
 
 // Tells on stderr how many accepted rows had a matchday outside 1..999.
 void reportSkippedRows(const Season& season);
+
+// A command that reads one results file and a category.
+struct SeasonCommand {
+    const char* name;                  // "standings"
+    const char* usage;                 // what follows the name in the usage line
+    const char* needs;                 // said when the arguments are off
+    std::vector<std::string> options;  // known options besides --category
+    std::vector<std::string> required; // options that must be given
+};
+
+// Reads the command's arguments and builds its season, telling on stderr how
+// many rows were skipped. 0 when built; 2 after printing the usage when the
+// arguments are off; 1 when the season could not be built.
+int openSeason(const Args& args, const SeasonCommand& command, CliOptions& options, Season& season);
+
+// Writes bytes to stdout; 1 after telling on stderr when that fails, else 0.
+int writeStdout(const std::string& bytes, const char* command);
 
 } // namespace tabelix::cli

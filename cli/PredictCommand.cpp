@@ -1,7 +1,6 @@
 #include "Commands.h"
 
 #include "AtomicFile.h"
-#include "CliOptions.h"
 #include "CliSeason.h"
 #include "Cp932.h"
 #include "DataFiles.h"
@@ -18,23 +17,13 @@ namespace tabelix::cli {
 
 int runPredict(const Args& args)
 {
-    const CliOptions options = parseOptions(args, { "category", "dir", "base-team-wins" });
-    const std::string category = categoryOption(options);
-    if (!options.error.empty() || options.positional.size() != 1 || category.empty() || options.get("dir").empty()
-        || options.get("base-team-wins").empty()) {
-        std::fprintf(stderr,
-                     "tabelix predict: %s\n"
-                     "usage: tabelix predict FILE --dir DIR --base-team-wins NAME [--category J1|J2|J3]\n",
-                     options.error.empty() ? "one results file, a folder, a base team and a category J1, J2 or J3"
-                                           : options.error.c_str());
-        return 2;
-    }
-
+    const SeasonCommand command { "predict", "FILE --dir DIR --base-team-wins NAME [--category J1|J2|J3]",
+                                  "one results file, a folder, a base team and a category J1, J2 or J3",
+                                  { "dir", "base-team-wins" }, { "dir", "base-team-wins" } };
+    CliOptions options;
     Season season;
-    const int built = loadSeason(options.positional[0], category, season);
-    reportSkippedRows(season);
-    if (built != 0)
-        return 1;
+    if (const int status = openSeason(args, command, options, season); status != 0)
+        return status;
     const std::string team = options.get("base-team-wins");
     if (!checkTeam(season, team, "predict"))
         return 1;

@@ -1,6 +1,5 @@
 #include "Commands.h"
 
-#include "CliOptions.h"
 #include "CliSeason.h"
 #include "Cp932.h"
 #include "Season.h"
@@ -12,19 +11,12 @@ namespace tabelix::cli {
 
 int runStandings(const Args& args)
 {
-    const CliOptions options = parseOptions(args, { "category" });
-    const std::string category = categoryOption(options);
-    if (!options.error.empty() || options.positional.size() != 1 || category.empty()) {
-        std::fprintf(stderr, "tabelix standings: %s\nusage: tabelix standings FILE [--category J1|J2|J3]\n",
-                     options.error.empty() ? "one results file and a category J1, J2 or J3" : options.error.c_str());
-        return 2;
-    }
-
+    const SeasonCommand command { "standings", "FILE [--category J1|J2|J3]",
+                                  "one results file and a category J1, J2 or J3", {}, {} };
+    CliOptions options;
     Season season;
-    const int built = loadSeason(options.positional[0], category, season);
-    reportSkippedRows(season);
-    if (built != 0)
-        return 1;
+    if (const int status = openSeason(args, command, options, season); status != 0)
+        return status;
 
     // The table after the last matchday, in its order.
     std::vector<const TeamRec*> teams;

@@ -3,11 +3,12 @@
 #include "AtomicFile.h"
 #include "BuildSeason.h"
 #include "CellCopy.h"
+#include "CliOptions.h"
+#include "CliSeason.h"
 #include "Cp932.h"
 #include "DataFiles.h"
 #include "FixedWidthMeasurer.h"
 #include "Format.h"
-#include "Notifier.h"
 #include "PredictionOptions.h"
 #include "Season.h"
 #include "ViewContext.h"
@@ -26,7 +27,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -39,17 +39,17 @@ constexpr const char* viewUsage =
     "                   [--format text|png|jpg] [--out PATH] [--encoding utf-8|cp932]\n"
     "                   [--predictions FILE.jsm] [--base-team-wins NAME]\n";
 
+// A view's arguments: the view number, the results file and the options.
 struct ViewOptions {
     int view = 0;
     std::string file;
-    std::map<std::string, std::string> values;
+    CliOptions options;
 
     std::string get(const std::string& name, const std::string& fallback = {}) const
     {
-        auto it = values.find(name);
-        return it == values.end() ? fallback : it->second;
+        return options.get(name, fallback);
     }
-    bool has(const std::string& name) const { return values.count(name) != 0; }
+    bool has(const std::string& name) const { return options.has(name); }
 };
 
 bool parseViewNumber(const std::string& text, int& view)
@@ -69,33 +69,18 @@ bool parseViewNumber(const std::string& text, int& view)
 // otherwise it says what is wrong.
 std::string parseArgs(const Args& args, ViewOptions& out)
 {
-    static const char* known[] = { "category", "base-team", "matchday", "format", "out", "encoding",
-                                   "predictions", "base-team-wins" };
-    std::vector<std::string> positional;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a.rfind("--", 0) != 0) {
-            positional.push_back(a);
-            continue;
-        }
-        const std::string name = a.substr(2);
-        bool isKnown = false;
-        for (const char* k : known)
-            isKnown = isKnown || name == k;
-        if (!isKnown)
-            return "unknown option " + a;
-        if (i + 1 >= args.size())
-            return "option " + a + " needs a value";
-        out.values[name] = args[++i];
-    }
+    out.options = parseOptions(args, { "category", "base-team", "matchday", "format", "out", "encoding",
+                                       "predictions", "base-team-wins" });
+    if (!out.options.error.empty())
+        return out.options.error;
+    const std::vector<std::string>& positional = out.options.positional;
     if (positional.size() != 2)
         return "a view number and a results file are needed";
     if (!parseViewNumber(positional[0], out.view))
         return "the view number must be a whole number, not '" + positional[0] + "'";
     out.file = positional[1];
 
-    const std::string category = out.get("category", "J1");
-    if (category != "J1" && category != "J2" && category != "J3")
+    if (categoryOption(out.options).empty())
         return "the category must be J1, J2 or J3";
     const std::string fmt = out.get("format", "text");
     if (fmt != "text" && fmt != "png" && fmt != "jpg")
@@ -105,17 +90,6 @@ std::string parseArgs(const Args& args, ViewOptions& out)
         return "the encoding must be utf-8 or cp932";
     return {};
 }
-
-// Messages the core shows in a box go to stderr here.
-class StderrMessages : public Notifier {
-public:
-    void messageBox(const std::string& text, const std::string& caption) override
-    {
-        std::fprintf(stderr, "tabelix: %s (%s)\n", toUtf8(text).c_str(), toUtf8(caption).c_str());
-        ++count;
-    }
-    int count = 0;
-};
 
 // The base team chosen as a double-click on its row of grid 1 chooses it: the
 // name after the first space of the row's column 0.
@@ -140,13 +114,8 @@ bool selectBaseTeam(ViewContext& ctx, const std::string& name)
 
 int writeBytes(const std::string& bytes, const std::string& outPath)
 {
-    if (outPath.empty()) {
-        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
-            std::fprintf(stderr, "tabelix view: cannot write the output\n");
-            return 1;
-        }
-        return 0;
-    }
+    if (outPath.empty())
+        return writeStdout(bytes, "view");
     if (!defaultFileWriter().writeFile(outPath, bytes)) {
         std::fprintf(stderr, "tabelix view: cannot write '%s'\n", outPath.c_str());
         return 1;
@@ -214,7 +183,7 @@ int runView(const Args& args)
 
     Season season;
     ViewState state;
-    StderrMessages notifier;
+    StderrNotifier notifier;
     FixedWidthMeasurer measurer(state.FontUnit, 2 * state.FontUnit);
     const std::unique_ptr<TextMeasurer> fontMeasurer =
         options.get("format", "text") == "text" ? nullptr : pictureMeasurer(state);
@@ -233,9 +202,7 @@ int runView(const Args& args)
         return 1;
     if (BuildSeason(season, host, notifier, {}) != 0)
         return 1;
-    if (season.SkippedRows > 0)
-        std::fprintf(stderr, "tabelix: %d rows with a matchday outside 1..%d were left out\n", season.SkippedRows,
-                     Season::MaxMatchday);
+    reportSkippedRows(season);
 
     if (options.has("predictions") || options.has("base-team-wins")) {
         if (playOutSeason(season, host, notifier, options.get("predictions"), options.get("base-team-wins")) != 0)

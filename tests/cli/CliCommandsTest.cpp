@@ -1,58 +1,24 @@
 #include "Cp932.h"
 #include "TempFolder.h"
+#include "ToolRun.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace tabelix {
 namespace {
 
+using test::lines;
 using test::TempFolder;
+using CliRun = test::ToolRun;
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& arg)
-{
-    std::string q = "'";
-    for (char c : arg)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// Runs the built tool; a crash fails the test instead of passing for an exit code.
 CliRun tabelix(const std::vector<std::string>& args)
 {
     static TempFolder scratch;
-    std::string command = quoted(TABELIX_CLI);
-    for (const auto& a : args)
-        command += " " + quoted(a);
-    command += " >" + quoted(scratch.path("out")) + " 2>" + quoted(scratch.path("err"));
-    const int status = std::system(command.c_str());
-    CliRun run;
-    EXPECT_TRUE(WIFEXITED(status)) << "tabelix did not exit normally: " << command;
-    if (WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
-    run.out = scratch.read("out");
-    run.err = scratch.read("err");
-    return run;
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
+    return test::runTool(args, scratch);
 }
 
 std::string column(const std::string& line, int n)

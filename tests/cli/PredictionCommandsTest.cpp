@@ -1,52 +1,22 @@
 #include "Cp932.h"
 #include "TempFolder.h"
+#include "ToolRun.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <regex>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace tabelix {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using test::lines;
+using test::ToolRun;
 
 ToolRun run(const std::vector<std::string>& args)
 {
     static test::TempFolder scratch;
-    auto quoted = [](const std::string& arg) {
-        std::string q = "'";
-        for (char c : arg)
-            q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        return q + "'";
-    };
-    std::string command = quoted(TABELIX_CLI);
-    for (const auto& a : args)
-        command += " " + quoted(a);
-    command += " >" + quoted(scratch.path("out")) + " 2>" + quoted(scratch.path("err"));
-    const int status = std::system(command.c_str());
-    ToolRun r;
-    EXPECT_TRUE(WIFEXITED(status)) << command;
-    if (WIFEXITED(status))
-        r.exitCode = WEXITSTATUS(status);
-    r.out = scratch.read("out");
-    r.err = scratch.read("err");
-    return r;
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
+    return test::runTool(args, scratch);
 }
 
 class PredictionCommands : public ::testing::Test {

@@ -1,43 +1,19 @@
 #include "Cp932.h"
 #include "TempFolder.h"
+#include "ToolRun.h"
 #include "season/TableFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sys/wait.h>
-
 namespace tabelix {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using test::ToolRun;
 
-std::string quoted(const std::string& arg)
+ToolRun view(const test::TempFolder& dir, std::vector<std::string> args)
 {
-    std::string q = "'";
-    for (char c : arg)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-ToolRun view(const test::TempFolder& dir, const std::vector<std::string>& args)
-{
-    std::string command = quoted(TABELIX_CLI) + " view";
-    for (const auto& a : args)
-        command += " " + quoted(a);
-    command += " >" + quoted(dir.path("stdout")) + " 2>" + quoted(dir.path("stderr"));
-    const int status = std::system(command.c_str());
-    ToolRun run;
-    EXPECT_TRUE(WIFEXITED(status)) << command;
-    if (WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
-    run.out = dir.read("stdout");
-    run.err = dir.read("stderr");
-    return run;
+    args.insert(args.begin(), "view");
+    return test::runTool(args, dir);
 }
 
 // Two matchdays of three teams.
