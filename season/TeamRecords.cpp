@@ -78,51 +78,32 @@ void BuildTeamRecords(Season& season, SeasonHost& host)
         const int32_t a = score.Away;
         const std::string date = readDateText(row.Col[3]);
 
-        findOrAdd(row.Col[5]);
-        if (season.CurrentTeam >= 0) {
-            TeamRec& home = *season.TeamL[season.CurrentTeam];
-            home.Date[m] = date;
-            home.Opp[m].assign(row.Col[7]);
-            home.KickOff[m].assign(row.Col[4]);
-            home.HA[m] = 'H';
-            home.GF[m] = h;
-            home.GA[m] = a;
-            if (h >= 0) {
-                home.Pts[m] = h > a ? 3 : (h < a ? 0 : 1);
-                home.Att[m] = readAttendance(row.Col[9]);
-                home.Pred[m] = 0;
-            } else {
-                // A second row of the team on this matchday replaces the
-                // whole slot: points of the first with the goals of the
-                // second would count -1 goals.
-                home.Pts[m] = -1;
-                home.Att[m] = 0;
-                home.Pred[m] = -1;
-            }
-            home.Seq[m] = seq;
-        }
+        // One side's slot of the match. A second row of the team on this
+        // matchday replaces the whole slot: points of the first with the
+        // goals of the second would count -1 goals.
+        const auto record = [&](std::string_view team, std::string_view opp, char side, int32_t gf, int32_t ga,
+                                int32_t att) {
+            findOrAdd(team);
+            if (season.CurrentTeam < 0)
+                return;
+            TeamRec& t = *season.TeamL[season.CurrentTeam];
+            const bool played = gf >= 0;
+            t.Date[m] = date;
+            t.Opp[m].assign(opp);
+            t.KickOff[m].assign(row.Col[4]);
+            t.HA[m] = side;
+            t.GF[m] = gf;
+            t.GA[m] = ga;
+            t.Pts[m] = !played ? -1 : (gf > ga ? 3 : (gf < ga ? 0 : 1));
+            t.Att[m] = played ? att : 0;
+            t.Pred[m] = played ? 0 : -1;
+            t.Seq[m] = seq;
+        };
+        // Only the home row carries the attendance.
+        record(row.Col[5], row.Col[7], 'H', h, a, readAttendance(row.Col[9]));
         if (h >= 0 && m > season.LatestMatchday)
             season.LatestMatchday = m;
-
-        findOrAdd(row.Col[7]);
-        if (season.CurrentTeam >= 0) {
-            TeamRec& away = *season.TeamL[season.CurrentTeam];
-            away.Date[m] = date;
-            away.Opp[m].assign(row.Col[5]);
-            away.KickOff[m].assign(row.Col[4]);
-            away.HA[m] = 'A';
-            away.GF[m] = a;
-            away.GA[m] = h;
-            if (h >= 0) {
-                away.Pts[m] = a > h ? 3 : (a < h ? 0 : 1);
-                away.Pred[m] = 0;
-            } else {
-                away.Pts[m] = -1;
-                away.Pred[m] = -1;
-            }
-            away.Att[m] = 0;
-            away.Seq[m] = seq;
-        }
+        record(row.Col[7], row.Col[5], 'A', a, h, 0);
         ++seq;
     }
 
