@@ -19,28 +19,17 @@ namespace {
 constexpr size_t LinePiece = 198;
 constexpr size_t MaxFields = 7;
 
-bool isLeadByte(unsigned char b)
-{
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-
-bool isTrailByte(unsigned char b)
-{
-    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
-}
-
 // A name part without path separators; a '\' that is the second byte of a
 // double-byte character stays. A '/' is never a second byte.
 std::string safeNamePart(const std::string& text)
 {
     std::string out = text;
     for (size_t i = 0; i < out.size(); ++i) {
-        const unsigned char b = static_cast<unsigned char>(out[i]);
-        if (isLeadByte(b) && i + 1 < out.size() && isTrailByte(static_cast<unsigned char>(out[i + 1]))) {
+        if (isDoubleByteAt(out, i)) {
             ++i;
             continue;
         }
-        if (b == '/' || b == '\\' || b == 0)
+        if (out[i] == '/' || out[i] == '\\' || out[i] == 0)
             out[i] = '_';
     }
     return out;

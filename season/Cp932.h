@@ -19,6 +19,23 @@ std::u16string toUtf16(std::string_view cp932);
 // their one-byte forms and katakana to half-width katakana; kanji and hiragana stay.
 std::u16string toHalfWidth(std::u16string_view text);
 
+// Whether a byte can be the first byte of a double-byte character.
+inline bool isLeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// Whether text[i] starts a double-byte character. A lead byte followed by a
+// byte that cannot be a second byte ('/' for one) stands alone: the
+// conversion keeps that byte, so it must count as itself.
+inline bool isDoubleByteAt(std::string_view text, size_t i)
+{
+    if (i + 1 >= text.size() || !isLeadByte(static_cast<unsigned char>(text[i])))
+        return false;
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    return (next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFC);
+}
+
 // A text of the program written in UTF-8 in the source, as code page 932.
 // Conversions are cached, so it is cheap in loops.
 const std::string& jp(const char* utf8);

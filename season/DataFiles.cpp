@@ -19,22 +19,6 @@ namespace tabelix {
 
 namespace {
 
-bool isLeadByte(unsigned char c)
-{
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
-// Whether text[i] starts a double-byte character. A lead byte followed by a
-// byte that cannot be a second byte ('/' for one) stands alone: the
-// conversion to a native path keeps that byte, so it must count as itself.
-bool isDoubleByteAt(std::string_view text, size_t i)
-{
-    if (!isLeadByte(static_cast<unsigned char>(text[i])) || i + 1 >= text.size())
-        return false;
-    const unsigned char next = static_cast<unsigned char>(text[i + 1]);
-    return (next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFC);
-}
-
 std::string untilZero(std::string text)
 {
     auto zero = text.find('\0');

@@ -6,29 +6,15 @@
 #include "PredictionState.h"
 #include "RecordingNotifier.h"
 #include "SimuGrid.h"
-#include "SmallLeague.h"
+#include "SmallLeagueForm.h"
 
 #include <gtest/gtest.h>
 
 namespace tabelix {
 namespace {
 
-// Rows of the small league: 1 Eps-Alpha (md 2), 2 Beta-Gamma (md 2), 3 Gamma-Alpha (md 3).
-class ApplyTest : public ::testing::Test {
+class ApplyTest : public test::SmallLeagueForm {
 protected:
-    void SetUp() override
-    {
-        test::buildSmallLeague(season);
-        FormShow(form, season, "Non", 8);
-    }
-
-    void setRow(int y, const std::string& winner, const char* h, const char* a)
-    {
-        form.Grid.setCell(SimuCol::Winner, y, winner);
-        form.Grid.setCell(SimuCol::HomeGoals, y, h);
-        form.Grid.setCell(SimuCol::AwayGoals, y, a);
-    }
-
     TeamRec& team(const std::string& name)
     {
         for (auto& rec : season.TeamL)
@@ -37,9 +23,6 @@ protected:
         throw std::runtime_error(name);
     }
 
-    Season season;
-    SimuForm form;
-    test::RecordingNotifier notifier;
     test::FakeSeasonHost host;
 };
 

@@ -3,27 +3,19 @@
 #include "Cp932.h"
 #include "RecordingNotifier.h"
 #include "SimuGrid.h"
-#include "SmallLeague.h"
+#include "SmallLeagueForm.h"
 
 #include <gtest/gtest.h>
 
 namespace tabelix {
 namespace {
 
-// Rows of the small league: 1 Eps-Alpha, 2 Beta-Gamma, 3 Gamma-Alpha (last).
-class EntryTest : public ::testing::Test {
+class EntryTest : public test::SmallLeagueForm {
 protected:
-    void SetUp() override
-    {
-        test::buildSmallLeague(season);
-        FormShow(form, season, "Non", 8);
-    }
-
+    // The winner given in UTF-8.
     void setRow(int y, const char* winner, const char* h, const char* a)
     {
-        grid().setCell(SimuCol::Winner, y, toCp932(winner));
-        grid().setCell(SimuCol::HomeGoals, y, h);
-        grid().setCell(SimuCol::AwayGoals, y, a);
+        SmallLeagueForm::setRow(y, toCp932(winner), h, a);
     }
 
     // "winner h-a" in UTF-8.
@@ -34,10 +26,6 @@ protected:
     }
 
     GridModel& grid() { return form.Grid; }
-
-    Season season;
-    SimuForm form;
-    test::RecordingNotifier notifier;
 };
 
 TEST(ReadScore, NumberAtTheStartOfTheText)

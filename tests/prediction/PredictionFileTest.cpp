@@ -6,7 +6,7 @@
 #include "PredictionEntry.h"
 #include "RecordingNotifier.h"
 #include "SimuGrid.h"
-#include "SmallLeague.h"
+#include "SmallLeagueForm.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -64,22 +64,8 @@ TEST(PredictionFileName, SeasonDateHourLetterAndMinute)
     EXPECT_EQ(predictionFileName("J1", "\x81/x", at(1, 1, 0, 0)), "J1_\x81_x_0101A0.jsm");
 }
 
-// Rows of the small league: 1 Eps-Alpha (md 2), 2 Beta-Gamma (md 2), 3 Gamma-Alpha (md 3).
-class FileTest : public ::testing::Test {
+class FileTest : public test::SmallLeagueForm {
 protected:
-    void SetUp() override
-    {
-        test::buildSmallLeague(season);
-        FormShow(form, season, "Non", 8);
-    }
-
-    void setRow(int y, const std::string& winner, const char* h, const char* a)
-    {
-        form.Grid.setCell(SimuCol::Winner, y, winner);
-        form.Grid.setCell(SimuCol::HomeGoals, y, h);
-        form.Grid.setCell(SimuCol::AwayGoals, y, a);
-    }
-
     std::vector<std::string> entries(const GridModel& grid)
     {
         std::vector<std::string> out;
@@ -100,9 +86,6 @@ protected:
 
     using Entries = std::vector<std::string>;
 
-    Season season;
-    SimuForm form;
-    test::RecordingNotifier notifier;
     MemoryWriter writer;
     DataFolder files { "/prog/", writer, notifier };
     int result = 0;
