@@ -55,7 +55,7 @@ void setupBaseTeamView(ViewContext& ctx)
     grid.setColWidth(3, unitWidth(ctx, 4.5));
     // Columns 0 and 1 are written too, so the grid reads the same whatever
     // view it showed before.
-    later::writeHeaders(grid, { "順.Team", "色", "勝点", "通季" });
+    writeHeaders(grid, { "順.Team", "色", "勝点", "通季" });
     grid.setFixedCols(4);
 }
 
@@ -136,7 +136,7 @@ void setupCrossTable(ViewContext& ctx)
     GridModel& grid = ctx.grid();
     grid.setColWidth(0, 10 * ctx.u());
     grid.setFixedCols(4);
-    later::writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "〇〇", "◆◆", "△△", "上昇", "下降" });
+    writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "〇〇", "◆◆", "△△", "上昇", "下降" });
 }
 
 void FillCrossTable(ViewContext& ctx)

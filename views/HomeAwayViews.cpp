@@ -55,7 +55,7 @@ void setupHomeAwayMarks(ViewContext& ctx)
     grid.setColWidth(0, 10 * u);
     grid.setColWidth(1, 0);
     grid.setFixedCols(2);
-    later::writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "Home", "Away", "勝-分-敗", "Home勝敗", "Away勝敗" });
+    writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "Home", "Away", "勝-分-敗", "Home勝敗", "Away勝敗" });
 }
 
 void FillHomeAwayMarks(ViewContext& ctx)
@@ -120,7 +120,7 @@ void setupHomeAwayGoals(ViewContext& ctx)
     grid.setColWidth(0, 10 * u);
     grid.setColWidth(1, 0);
     grid.setFixedCols(2);
-    later::writeHeaders(grid, { "順.Team", "色", "Gm\n数", "勝\n点", "得\n失", "Home", "得\n失", "Away" });
+    writeHeaders(grid, { "順.Team", "色", "Gm\n数", "勝\n点", "得\n失", "Home", "得\n失", "Away" });
     grid.setDefaultRowHeight(unitWidth(ctx, ctx.state.TallRowFactor));
 }
 

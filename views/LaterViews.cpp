@@ -1,7 +1,6 @@
 #include "LaterViews.h"
 
 #include "BaseTeamViews.h"
-#include "Cp932.h"
 #include "HomeAwayViews.h"
 #include "ScoreViews.h"
 #include "StreakViews.h"
@@ -24,13 +23,6 @@ const TeamMatchList& teamMatchList(ViewContext& ctx, int teamIndex)
 int lastMatchday(const TeamRec& team, int matchdayCount)
 {
     return std::min(matchdayCount, static_cast<int>(team.Pts.size()) - 1);
-}
-
-void writeHeaders(GridModel& grid, std::initializer_list<const char*> utf8Texts)
-{
-    int c = 0;
-    for (const char* text : utf8Texts)
-        grid.setCell(c++, 0, jp(text));
 }
 
 } // namespace later

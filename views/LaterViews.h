@@ -1,11 +1,9 @@
 #pragma once
 
-#include "GridModel.h"
 #include "TeamMatchList.h"
 #include "ViewContext.h"
 #include "ViewEntry.h"
 
-#include <initializer_list>
 
 namespace tabelix {
 
@@ -21,9 +19,6 @@ const TeamMatchList& teamMatchList(ViewContext& ctx, int teamIndex);
 // The last matchday a view reads of the team: N, or less when the record's
 // arrays are shorter, so nothing is read past them.
 int lastMatchday(const TeamRec& team, int matchdayCount);
-
-// Writes texts (UTF-8 in the source) to row 0 from column 0 on.
-void writeHeaders(GridModel& grid, std::initializer_list<const char*> utf8Texts);
 
 } // namespace later
 

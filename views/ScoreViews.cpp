@@ -22,7 +22,7 @@ void setupScoreCounts(ViewContext& ctx)
     grid.setColWidth(1, 0);
     grid.setColWidth(8, 5 * u);
     grid.setColWidth(13, 5 * u);
-    later::writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "0得", "1得", "2得", "3得", "4以上",
+    writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "0得", "1得", "2得", "3得", "4以上",
                                 "0失", "1失", "2失", "3失", "4以上", "得点", "失点", "差" });
 }
 
@@ -80,7 +80,7 @@ void setupMonthlyRecord(ViewContext& ctx)
     GridModel& grid = ctx.grid();
     grid.setFixedCols(2);
     // Written here so the first columns read the same whatever view came before.
-    later::writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点" });
+    writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点" });
 }
 
 void FillMonthlyRecord(ViewContext& ctx)
@@ -178,7 +178,7 @@ void setupAttendance(ViewContext& ctx)
     grid.setColWidth(3, 3 * u);
     grid.setColWidth(4, 9 * u);
     grid.setFixedCols(5);
-    later::writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "平均人数" });
+    writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "平均人数" });
 }
 
 void FillAttendance(ViewContext& ctx)

@@ -32,10 +32,7 @@ void setSwMessage(ViewContext& ctx)
 
 void writeTeamHeaders(GridModel& g)
 {
-    g.setCell(0, 0, jp("順.Team"));
-    g.setCell(1, 0, jp("色"));
-    g.setCell(2, 0, jp("Gm数"));
-    g.setCell(3, 0, jp("勝点"));
+    writeHeaders(g, { "順.Team", "色", "Gm数", "勝点" });
 }
 
 void setupStandings(ViewContext& ctx)
@@ -46,10 +43,7 @@ void setupStandings(ViewContext& ctx)
     g.setColWidth(0, unitWidth(ctx, 13));
     g.setColWidth(1, 0);
     g.setFixedCols(2);
-    writeTeamHeaders(g);
-    const char* rest[] = { "得点", "失点", "差", "勝", "分", "敗" };
-    for (int i = 0; i < 6; ++i)
-        g.setCell(4 + i, 0, jp(rest[i]));
+    writeHeaders(g, { "順.Team", "色", "Gm数", "勝点", "得点", "失点", "差", "勝", "分", "敗" });
     setSwMessage(ctx);
 }
 

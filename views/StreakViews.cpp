@@ -56,7 +56,7 @@ void setupStreakColours(ViewContext& ctx)
     grid.setColWidth(1, 0);
     grid.setColWidth(3, 3 * u);
     grid.setFixedCols(4);
-    later::writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点" });
+    writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点" });
     for (int k = 1; k <= n; ++k)
         grid.setCell(k + 3, 0, format("%02d", k));
 }
@@ -113,7 +113,7 @@ void setupStreakCounts(ViewContext& ctx)
     grid.setColCount(12);
     grid.setDefaultColWidth(5 * u);
     grid.setColWidth(0, 10 * u);
-    later::writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "2連勝", "3連勝", "4連勝", "5以上",
+    writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "2連勝", "3連勝", "4連勝", "5以上",
                                 "2連敗", "3連敗", "4連敗", "5以上" });
 }
 

@@ -170,4 +170,11 @@ int unitWidth(const ViewContext& ctx, double factor)
     return static_cast<int>(factor * ctx.u() + 1e-9);
 }
 
+void writeHeaders(GridModel& grid, std::initializer_list<const char*> utf8Texts)
+{
+    int c = 0;
+    for (const char* text : utf8Texts)
+        grid.setCell(c++, 0, jp(text));
+}
+
 } // namespace tabelix

@@ -3,6 +3,7 @@
 #include "ViewContext.h"
 #include "ViewEntry.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace tabelix {
@@ -42,5 +43,8 @@ int TeamPosition(const Season& season, const std::string& name);
 
 // trunc(factor × u), as every width and height of the views is given.
 int unitWidth(const ViewContext& ctx, double factor);
+
+// Writes texts (UTF-8 in the source) to row 0 from column 0 on.
+void writeHeaders(GridModel& grid, std::initializer_list<const char*> utf8Texts);
 
 } // namespace tabelix

@@ -45,7 +45,7 @@ std::string cutText(const std::string& text, size_t bytes)
     size_t end = 0;
     while (end < text.size()) {
         const auto lead = static_cast<unsigned char>(text[end]);
-        const size_t width = ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) ? 2 : 1;
+        const size_t width = isLeadByte(lead) ? 2 : 1;
         if (end + width > bytes)
             break;
         end += width;
