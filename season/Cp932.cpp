@@ -24,13 +24,12 @@ UConverter* cp932Converter()
         UErrorCode status = U_ZERO_ERROR;
         ConverterPtr c(ucnv_open("windows-31j", &status));
         if (U_SUCCESS(status)) {
-            // The original platform writes "?" for what the code page lacks;
-            // ICU's own substitute would be 0xFC 0xFC.
+            // A character the code page lacks becomes "?", which every reader
+            // of the files shows; ICU's own substitute would be 0xFC 0xFC.
             UErrorCode subStatus = U_ZERO_ERROR;
             ucnv_setSubstChars(c.get(), "?", 1, &subStatus);
-            // Like the original platform, write the nearest code page 932
-            // character where there is one ("−" as "－", "〜" as "～", "¥" as
-            // 0x5C) rather than "?".
+            // Write the nearest code page 932 character where there is one
+            // ("−" as "－", "〜" as "～", "¥" as 0x5C) rather than "?".
             ucnv_setFallback(c.get(), true);
         }
         return c;
@@ -107,8 +106,8 @@ std::u16string toHalfWidth(std::u16string_view text)
 {
     thread_local std::unique_ptr<icu::Transliterator> transliterator = [] {
         UErrorCode status = U_ZERO_ERROR;
-        // The original maps code page 932 text, so its result is always code
-        // page 932. Leave out the few characters whose half-width forms the
+        // The result is stored as code page 932 text, so it must stay within
+        // that code page. Leave out the few characters whose half-width forms the
         // code page lacks (arrows, box line, square, circle, cent, pound, not,
         // macron): mapped, they would turn into "?".
         return std::unique_ptr<icu::Transliterator>(icu::Transliterator::createInstance(
