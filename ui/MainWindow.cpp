@@ -12,6 +12,7 @@
 #include "Startup.h"
 #include "ViewCatalogue.h"
 #include "ViewProtocol.h"
+#include "WidgetHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,37 +57,11 @@ constexpr int SplitterWidth = 3;
 constexpr int TitlePixels = 16;
 constexpr int MessagePixels = 13;
 
-QString qs(const std::string& cp932)
-{
-    return QString::fromStdU16String(toUtf16(cp932));
-}
-
-std::string cp932(const QString& text)
-{
-    return toCp932(text.toStdU16String());
-}
-
-void setBackground(QWidget* widget, Color color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, toQColor(color));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 void setTextColor(QLabel* label, Color color)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, toQColor(color));
     label->setPalette(palette);
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    label->adjustSize();
-    return label;
 }
 
 // A label as the views left it: text, colour, and a size in points (0 keeps

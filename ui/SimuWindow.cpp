@@ -11,6 +11,7 @@
 #include "QtCanvas.h"
 #include "SimuGrid.h"
 #include "WindowCore.h"
+#include "WidgetHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,30 +47,11 @@ constexpr int Panel2Height = 73;
 // The inactive caption's gradient colour of the classic desktop.
 constexpr Color GradientInactiveCaption = 0xF2E4D7;
 
-QString qs(const std::string& cp932)
-{
-    return QString::fromStdU16String(toUtf16(cp932));
-}
-
-std::string cp932(const QString& text)
-{
-    return toCp932(text.toStdU16String());
-}
-
-void setBackground(QWidget* widget, Color color, QPalette::ColorRole role = QPalette::Window)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, toQColor(color));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
+// A label of the design: named and placed where the design has it.
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, int x, int y)
 {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = tabelix::makeLabel(parent, text, font);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
-    label->adjustSize();
     label->move(x, y);
     return label;
 }

@@ -1,0 +1,37 @@
+#include "WidgetHelpers.h"
+
+#include "Cp932.h"
+#include "QtCanvas.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace tabelix {
+
+QString qs(const std::string& cp932)
+{
+    return QString::fromStdU16String(toUtf16(cp932));
+}
+
+std::string cp932(const QString& text)
+{
+    return toCp932(text.toStdU16String());
+}
+
+void setBackground(QWidget* widget, Color color, QPalette::ColorRole role)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, toQColor(color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace tabelix

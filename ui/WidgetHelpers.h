@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Color.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+#include <string>
+
+class QLabel;
+class QWidget;
+
+namespace tabelix {
+
+// Texts of the core (code page 932) as the widgets show them, and back.
+QString qs(const std::string& cp932);
+std::string cp932(const QString& text);
+
+// Fills a widget's role (its background by default) with a colour.
+void setBackground(QWidget* widget, Color color, QPalette::ColorRole role = QPalette::Window);
+
+// A label of the text in the font, sized to it.
+QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font);
+
+} // namespace tabelix
