@@ -183,10 +183,7 @@ void SimuWindow::buildControls()
 QAction* SimuWindow::addCommand(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut,
                                 void (SimuWindow::*slot)())
 {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
+    QAction* action = addMenuItem(menu, name, caption, shortcut);
     connect(action, &QAction::triggered, this, slot);
     return action;
 }

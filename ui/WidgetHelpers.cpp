@@ -3,7 +3,10 @@
 #include "Cp932.h"
 #include "QtCanvas.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QWidget>
 
 namespace tabelix {
@@ -32,6 +35,15 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font)
     label->setFont(font);
     label->adjustSize();
     return label;
+}
+
+QAction* addMenuItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut)
+{
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
 }
 
 } // namespace tabelix

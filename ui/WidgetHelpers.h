@@ -8,7 +8,10 @@
 
 #include <string>
 
+class QAction;
+class QKeySequence;
 class QLabel;
+class QMenu;
 class QWidget;
 
 namespace tabelix {
@@ -22,5 +25,9 @@ void setBackground(QWidget* widget, Color color, QPalette::ColorRole role = QPal
 
 // A label of the text in the font, sized to it.
 QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font);
+
+// A menu item of the caption (UTF-8), named as the design names it, with its
+// shortcut when one is given.
+QAction* addMenuItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut);
 
 } // namespace tabelix
