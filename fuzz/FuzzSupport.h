@@ -101,8 +101,8 @@ inline void drawGrid(ViewContext& ctx, int gridNo)
         top[r + 1] = top[r] + grid.rowHeight(r);
 
     RecordingCanvas canvas;
-    for (int r : paintedIndexes(grid.rowCount(), 200, 8)) {
-        for (int c : paintedIndexes(grid.colCount(), 60, 8)) {
+    for (int r : paintedIndexes(grid.rowCount(), 60, 6)) {
+        for (int c : paintedIndexes(grid.colCount(), 40, 6)) {
             canvas.clear();
             const Rect rect { left[c], top[r], left[c + 1], top[r + 1] };
             drawGridCellForGrid(ctx, gridNo, c, r, rect, canvas);
