@@ -1,3 +1,4 @@
+#include "BenchApplication.h"
 #include "BuildSeason.h"
 #include "CellRenderer.h"
 #include "GridFont.h"
@@ -19,20 +20,7 @@
 namespace {
 
 using namespace tabelix;
-
-// Widgets need an application object; the benchmark runs without a display.
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tabelix_bench";
-    static char* argv[] = { name, nullptr };
-    static QApplication* app = new QApplication(argc, argv);
-    Q_UNUSED(app);
-}
+using bench::ensureApplication;
 
 // J1 2019 built and shown in grid 1 of a window-sized grid widget.
 struct ShownView {

@@ -2,6 +2,7 @@
 // and filled, then the grid widget's paint of the window-sized grid, for every
 // view; the slowest one against one frame budget of 100 ms.
 
+#include "BenchApplication.h"
 #include "BuildSeason.h"
 #include "CellRenderer.h"
 #include "GridFont.h"
@@ -23,19 +24,7 @@
 namespace {
 
 using namespace tabelix;
-
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tabelix_bench";
-    static char* argv[] = { name, nullptr };
-    static QApplication* app = new QApplication(argc, argv);
-    Q_UNUSED(app);
-}
+using bench::ensureApplication;
 
 void BM_ScaleViewSwitchWithPaint(benchmark::State& bench)
 {
