@@ -139,7 +139,9 @@ TEST(GoldenViews, J1Of2019)
         GTEST_SKIP() << "2019VK.VKG is not there";
     ViewFixture f(10);
     ASSERT_EQ(f.load(*bytes, "J1"), 0);
-    for (int v : { 10, 11, 15, 16, 20 }) {
+    // Only view 40 reads the base team; the other views must not change with it.
+    f.state.BaseTeam = toCp932("川崎F");
+    for (int v : { 10, 11, 15, 16, 20, 40, 41, 50, 51, 60, 61, 70, 90, 100, 101 }) {
         ShowView(f.ctx, v);
         expectGolden("j1-2019-view" + std::to_string(v), gridDump(f));
     }
