@@ -1,5 +1,6 @@
 #include "GridPainter.h"
 
+#include "CellRenderer.h"
 #include "QtCanvas.h"
 
 #include <QPainter>
@@ -34,11 +35,6 @@ int fullLength(int count, auto sizeOf)
     return length;
 }
 
-bool inSelection(const GridSelection& s, int c, int r)
-{
-    return c >= s.Left && c <= s.Right && r >= s.Top && r <= s.Bottom;
-}
-
 } // namespace
 
 std::vector<GridSpan> layoutColumns(const GridModel& model, int first, int last, int start, int limit)
@@ -59,23 +55,6 @@ int fullGridWidth(const GridModel& model)
 int fullGridHeight(const GridModel& model)
 {
     return fullLength(model.rowCount(), [&](int r) { return model.rowHeight(r); });
-}
-
-void paintDefaultCell(const GridModel& model, int c, int r, const Rect& rect, Canvas& canvas, bool focused)
-{
-    const bool fixed = c < model.fixedCols() || r < GridModel::fixedRows();
-    const bool current = c == model.currentCol() && r == model.currentRow();
-    if (fixed) {
-        canvas.setBrushColor(Colors::clBtnFace);
-        canvas.setFontColor(Colors::clWindowText);
-    } else if (inSelection(model.selection(), c, r) && !(current && focused)) {
-        canvas.setBrushColor(Colors::clHighlight);
-        canvas.setFontColor(Colors::clHighlightText);
-    } else {
-        canvas.setBrushColor(Colors::clWindow);
-        canvas.setFontColor(Colors::clWindowText);
-    }
-    canvas.textRect(rect, rect.Left + 2, rect.Top + 2, model.cell(c, r));
 }
 
 void paintGridCells(QPainter& painter, const QFont& font, Cp932TextCache& cache, const GridModel& model,
@@ -107,7 +86,7 @@ void paintGridCells(QPainter& painter, const QFont& font, Cp932TextCache& cache,
             if (cellPainter)
                 cellPainter(col.index, row.index, rect, canvas);
             else
-                paintDefaultCell(model, col.index, row.index, rect, canvas, focused);
+                drawPlatformCell(model, col.index, row.index, rect, canvas, focused);
         }
     }
 }

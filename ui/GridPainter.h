@@ -41,11 +41,6 @@ std::vector<GridSpan> layoutRows(const GridModel& model, int first, int last, in
 int fullGridWidth(const GridModel& model);
 int fullGridHeight(const GridModel& model);
 
-// The string grid's own drawing of a cell: fixed cells in the fixed colour,
-// selected cells in the selection colour, others in the window colour, the
-// text at (2, 2). The focused current cell is drawn like unselected cells.
-void paintDefaultCell(const GridModel& model, int c, int r, const Rect& rect, Canvas& canvas, bool focused);
-
 // Paints the cells of the given columns and rows: the grid lines first, then
 // every cell through the painter (the default drawing when it is empty), with
 // the canvas pen at width 1 at the start, as the classic grid leaves it.

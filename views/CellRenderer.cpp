@@ -6,12 +6,6 @@ namespace tabelix {
 
 namespace {
 
-bool inSelection(const GridModel& grid, int c, int r)
-{
-    const GridSelection& s = grid.selection();
-    return c >= s.Left && c <= s.Right && r >= s.Top && r <= s.Bottom;
-}
-
 // Views below 15 and a grid without a view: data from column 2 on and the
 // headers from column 4 on are centred.
 void drawLowViewRule(CellDrawContext& cell)
@@ -22,14 +16,14 @@ void drawLowViewRule(CellDrawContext& cell)
 
 } // namespace
 
-void drawPlatformCell(const GridModel& grid, int c, int r, const Rect& rect, Canvas& canvas)
+void drawPlatformCell(const GridModel& grid, int c, int r, const Rect& rect, Canvas& canvas, bool focused)
 {
     const bool fixed = c < grid.fixedCols() || r < GridModel::fixedRows();
     const bool current = c == grid.currentCol() && r == grid.currentRow();
     if (fixed) {
         canvas.setBrushColor(Colors::clBtnFace);
         canvas.setFontColor(Colors::clWindowText);
-    } else if (inSelection(grid, c, r) && !current) {
+    } else if (grid.selection().contains(c, r) && !(current && focused)) {
         canvas.setBrushColor(Colors::clHighlight);
         canvas.setFontColor(Colors::clHighlightText);
     } else {

@@ -19,8 +19,9 @@ namespace tabelix {
 // What the platform grid paints before the program's drawing: fixed cells
 // (column < fixed columns, or row 0) in the button face colour, selected cells
 // other than the current one in the selection colours, the others in the
-// window colour; the text at (2, 2) in the grid font's colour.
-void drawPlatformCell(const GridModel& grid, int c, int r, const Rect& rect, Canvas& canvas);
+// window colour; the text at (2, 2) in the grid font's colour. The current
+// cell of a grid without the keyboard focus shows as selected.
+void drawPlatformCell(const GridModel& grid, int c, int r, const Rect& rect, Canvas& canvas, bool focused = true);
 
 // The program's drawing of one cell of the grid CurGrid showing CurView: the
 // common first part, the view's rules, and the common last part.

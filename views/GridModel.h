@@ -13,6 +13,8 @@ struct GridSelection {
     int Top = 1;
     int Right = 1;
     int Bottom = 1;
+
+    bool contains(int col, int row) const { return col >= Left && col <= Right && row >= Top && row <= Bottom; }
 };
 
 // What a view produces for one grid: counts, fixed columns, one fixed header
