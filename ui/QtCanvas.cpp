@@ -3,6 +3,7 @@
 #include "Cp932.h"
 
 #include <QPainter>
+#include <QPolygon>
 
 #include <algorithm>
 
@@ -131,7 +132,7 @@ const QStaticText& QtCanvas::shapedOf(Cp932TextCache::Entry& entry)
 }
 
 // Writes one line with the top of its text box at y.
-void QtCanvas::drawText(int x, int y, Cp932TextCache::Entry& entry)
+void QtCanvas::drawShaped(int x, int y, Cp932TextCache::Entry& entry)
 {
     m_painter.drawStaticText(QPoint(x, y), shapedOf(entry));
 }
@@ -150,11 +151,11 @@ void QtCanvas::textRect(const Rect& rect, int x, int y, const std::string& text)
     const bool fits = x >= rect.Left && y >= rect.Top && x + widthOf(entry) <= rect.Right
         && y + metrics().height() <= rect.Bottom;
     if (fits) {
-        drawText(x, y, entry);
+        drawShaped(x, y, entry);
         return;
     }
     m_painter.setClipRect(box);
-    drawText(x, y, entry);
+    drawShaped(x, y, entry);
     m_painter.setClipping(false);
 }
 
@@ -175,7 +176,7 @@ void QtCanvas::drawMultiLine(const Rect& rect, const std::string& text)
         if (stop > start && text[stop - 1] == '\r')
             --stop;
         if (stop > start)
-            drawText(rect.Left, y, m_cache.entry(text.substr(start, stop - start)));
+            drawShaped(rect.Left, y, m_cache.entry(text.substr(start, stop - start)));
         y += lineHeight;
         start = end + 1;
     }
@@ -206,6 +207,29 @@ void QtCanvas::line(int x1, int y1, int x2, int y2)
     pen.setCapStyle(Qt::FlatCap);
     m_painter.setPen(pen);
     m_painter.drawLine(x1, y1, x2, y2);
+}
+
+void QtCanvas::polyline(std::span<const Point> points)
+{
+    if (points.empty())
+        return;
+    QPen pen(toQColor(m_pen));
+    pen.setWidth(std::max(m_penWidth, 1));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    m_painter.setPen(pen);
+    QPolygon polygon(static_cast<int>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i)
+        polygon.setPoint(static_cast<int>(i), points[i].X, points[i].Y);
+    m_painter.drawPolyline(polygon);
+}
+
+void QtCanvas::drawText(int x, int y, const std::string& text)
+{
+    if (text.empty())
+        return;
+    useFont();
+    drawShaped(x, y, m_cache.entry(text));
 }
 
 int QtCanvas::textWidth(const std::string& text) const

@@ -72,6 +72,8 @@ public:
     void textRect(const Rect& rect, int x, int y, const std::string& text) override;
     void drawMultiLine(const Rect& rect, const std::string& text) override;
     void line(int x1, int y1, int x2, int y2) override;
+    void polyline(std::span<const Point> points) override;
+    void drawText(int x, int y, const std::string& text) override;
 
     int textWidth(const std::string& text) const override;
     int textHeight(const std::string& text) const override;
@@ -83,7 +85,7 @@ private:
     const QFontMetrics& metrics() const { return m_bold ? m_boldMetrics : m_metrics; }
     int widthOf(Cp932TextCache::Entry& entry) const;
     const QStaticText& shapedOf(Cp932TextCache::Entry& entry);
-    void drawText(int x, int y, Cp932TextCache::Entry& entry);
+    void drawShaped(int x, int y, Cp932TextCache::Entry& entry);
     void useFont();
 
     QPainter& m_painter;

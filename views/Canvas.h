@@ -2,6 +2,7 @@
 
 #include "Color.h"
 
+#include <span>
 #include <string>
 
 namespace tabelix {
@@ -15,6 +16,12 @@ struct Rect {
 
     int width() const { return Right - Left; }
     int height() const { return Bottom - Top; }
+};
+
+// A point in pixels.
+struct Point {
+    int X = 0;
+    int Y = 0;
 };
 
 // Measures texts in the grid font. Texts are code page 932.
@@ -48,6 +55,14 @@ public:
     virtual void drawMultiLine(const Rect& rect, const std::string& text) = 0;
     // A line with the pen from (x1, y1) to (x2, y2), end point excluded.
     virtual void line(int x1, int y1, int x2, int y2) = 0;
+
+    // Charts draw what a grid never needs: joined lines and free text.
+    // A line with the pen through the points in order, end point included,
+    // joined round at every point so that a wide pen leaves no notches.
+    virtual void polyline(std::span<const Point> points) = 0;
+    // Writes the text with the top-left corner of its box at (x, y) in the
+    // font colour; neither fills nor clips.
+    virtual void drawText(int x, int y, const std::string& text) = 0;
 };
 
 } // namespace tabelix

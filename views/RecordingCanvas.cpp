@@ -49,10 +49,26 @@ void RecordingCanvas::line(int x1, int y1, int x2, int y2)
     calls.push_back(std::move(c));
 }
 
+void RecordingCanvas::polyline(std::span<const Point> points)
+{
+    Call c = make(Op::Polyline);
+    c.points.assign(points.begin(), points.end());
+    calls.push_back(std::move(c));
+}
+
+void RecordingCanvas::drawText(int x, int y, const std::string& text)
+{
+    Call c = make(Op::Text);
+    c.x = x;
+    c.y = y;
+    c.text = text;
+    calls.push_back(std::move(c));
+}
+
 const RecordingCanvas::Call* RecordingCanvas::lastPaint() const
 {
     for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
-        if (it->op != Op::Line)
+        if (it->op == Op::FillRect || it->op == Op::TextRect || it->op == Op::MultiLine)
             return &*it;
     }
     return nullptr;

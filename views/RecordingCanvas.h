@@ -13,15 +13,16 @@ namespace tabelix {
 // pixels high unless told otherwise. For tests of the drawing rules.
 class RecordingCanvas : public Canvas {
 public:
-    enum class Op { FillRect, TextRect, MultiLine, Line };
+    enum class Op { FillRect, TextRect, MultiLine, Line, Polyline, Text };
 
     struct Call {
         Op op;
         Rect rect;                    // FillRect, TextRect, MultiLine
-        int x = 0;                    // TextRect: where the text starts
+        int x = 0;                    // TextRect, Text: where the text starts
         int y = 0;
-        std::string text;             // TextRect, MultiLine
+        std::string text;             // TextRect, MultiLine, Text
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Line
+        std::vector<Point> points;    // Polyline
         Color brush = 0;
         Color font = 0;
         bool bold = false;
@@ -45,6 +46,8 @@ public:
     void textRect(const Rect& rect, int x, int y, const std::string& text) override;
     void drawMultiLine(const Rect& rect, const std::string& text) override;
     void line(int x1, int y1, int x2, int y2) override;
+    void polyline(std::span<const Point> points) override;
+    void drawText(int x, int y, const std::string& text) override;
 
     Color penColor() const { return m_pen; }
     int penWidth() const { return m_penWidth; }

@@ -1,0 +1,160 @@
+#include "ChartData.h"
+
+#include "Cp932.h"
+
+#include <algorithm>
+
+namespace tabelix {
+
+namespace {
+
+int lastResultMatchday(const Season& season)
+{
+    int last = 0;
+    for (const auto& team : season.TeamL) {
+        for (int m = static_cast<int>(team->Pts.size()) - 1; m > last; --m) {
+            if (team->Pts[m] >= 0) {
+                last = m;
+                break;
+            }
+        }
+    }
+    return last;
+}
+
+int firstPredictedMatchday(const Season& season, int last)
+{
+    int first = 0;
+    for (const auto& team : season.TeamL) {
+        const int end = std::min(last, static_cast<int>(team->Pred.size()) - 1);
+        for (int m = 1; m <= end; ++m) {
+            if (team->Pred[m] == 1) {
+                if (first == 0 || m < first)
+                    first = m;
+                break;
+            }
+        }
+    }
+    return first;
+}
+
+int valueAt(const TeamRec& team, ChartKind kind, int m)
+{
+    const auto at = [m](const std::vector<int32_t>& v) { return m < static_cast<int>(v.size()) ? v[m] : 0; };
+    switch (kind) {
+    case ChartKind::Rank:
+        return at(team.Rank);
+    case ChartKind::Points:
+        return at(team.CumPts);
+    case ChartKind::GoalDifference:
+        return at(team.CumGD);
+    }
+    return 0;
+}
+
+// Points now plus three for every match of the team not yet played by
+// matchday m (later matchdays and postponed ones alike).
+std::vector<int> possiblePoints(const TeamRec& team, int last)
+{
+    const int size = static_cast<int>(team.Pts.size());
+    int matches = 0;
+    for (int m = 1; m < size; ++m) {
+        if (team.HA[m] != '0')
+            ++matches;
+    }
+    std::vector<int> out;
+    int played = 0;
+    for (int m = 1; m <= last; ++m) {
+        if (m < size && team.Pts[m] >= 0)
+            ++played;
+        out.push_back(valueAt(team, ChartKind::Points, m) + 3 * std::max(matches - played, 0));
+    }
+    return out;
+}
+
+} // namespace
+
+ChartData makeChartData(const Season& season, ChartKind kind, const ChartOptions& options)
+{
+    ChartData data;
+    data.kind = kind;
+    data.teams = static_cast<int>(season.TeamL.size());
+    data.baseTeam = options.baseTeam;
+    data.highlightTeam = options.highlightTeam;
+    data.lastMatchday = lastResultMatchday(season);
+    if (options.lastMatchday > 0)
+        data.lastMatchday = std::min(data.lastMatchday, options.lastMatchday);
+    data.predictedFrom = firstPredictedMatchday(season, data.lastMatchday);
+    data.title = chartName(kind) + "  " + options.category + " " + season.SeasonYear;
+    if (kind == ChartKind::Rank)
+        data.zones = zonesFor(options.category, data.teams);
+
+    // Colours follow the name, so a team keeps its colour from chart to chart
+    // and from matchday to matchday.
+    std::vector<std::string> names;
+    for (const auto& team : season.TeamL)
+        names.push_back(team->Name);
+    std::sort(names.begin(), names.end());
+
+    const int last = data.lastMatchday;
+    for (const auto& team : season.TeamL) {
+        ChartSeries s;
+        s.team = team->Name;
+        s.colorIndex = static_cast<int>(std::lower_bound(names.begin(), names.end(), team->Name) - names.begin());
+        s.finalPosition = last > 0 ? valueAt(*team, ChartKind::Rank, last) : 0;
+        for (int m = 1; m <= last; ++m)
+            s.values.push_back(valueAt(*team, kind, m));
+        if (kind == ChartKind::Points && options.possiblePoints)
+            s.possible = possiblePoints(*team, last);
+        data.series.push_back(std::move(s));
+    }
+    std::stable_sort(data.series.begin(), data.series.end(),
+                     [](const ChartSeries& a, const ChartSeries& b) { return a.finalPosition < b.finalPosition; });
+
+    if (kind == ChartKind::Rank) {
+        data.minValue = 1;
+        data.maxValue = std::max(data.teams, 1);
+    } else {
+        int lo = 0;
+        int hi = 0;
+        for (const ChartSeries& s : data.series) {
+            for (int v : s.values) {
+                lo = std::min(lo, v);
+                hi = std::max(hi, v);
+            }
+            for (int v : s.possible)
+                hi = std::max(hi, v);
+        }
+        data.minValue = lo;
+        data.maxValue = std::max(hi, lo + 1);
+    }
+    return data;
+}
+
+const std::string& chartName(ChartKind kind)
+{
+    switch (kind) {
+    case ChartKind::Rank:
+        return jp("順位推移グラフ");
+    case ChartKind::Points:
+        return jp("勝点推移グラフ");
+    case ChartKind::GoalDifference:
+        return jp("得失点差推移グラフ");
+    }
+    return jp("");
+}
+
+std::string valueText(ChartKind kind, int value)
+{
+    switch (kind) {
+    case ChartKind::Rank:
+        return std::to_string(value) + jp("位");
+    case ChartKind::Points:
+        return jp("勝点") + std::to_string(value);
+    case ChartKind::GoalDifference:
+        return (value > 0 ? "+" : "") + std::to_string(value);
+    }
+    return {};
+}
+
+} // namespace tabelix

@@ -1,0 +1,194 @@
+#include "ChartDrawing.h"
+
+#include "ChartPalette.h"
+#include "Cp932.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tabelix {
+
+namespace {
+
+constexpr Color GridLineColor = 0xE0E0E0;
+constexpr Color AxisColor = 0x606060;
+constexpr Color TickTextColor = 0x404040;
+constexpr Color PredictedColor = 0xF4F4F4;
+constexpr int PossibleFade = 85;     // how far the possible-points band fades to white
+constexpr int MutedFade = 60;
+
+bool anyFocused(const ChartData& data)
+{
+    for (size_t i = 0; i < data.series.size(); ++i) {
+        if (isFocused(data, static_cast<int>(i)))
+            return true;
+    }
+    return false;
+}
+
+void drawBands(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
+{
+    const Rect& plot = layout.plot;
+    if (data.predictedFrom > 0 && data.lastMatchday > 0) {
+        // Half a step before the first predicted matchday: its line segments lie beyond.
+        const int left = std::max(plot.Left, (layout.xOf(data.predictedFrom - 1) + layout.xOf(data.predictedFrom)) / 2);
+        canvas.setBrushColor(PredictedColor);
+        canvas.fillRect({ left, plot.Top, plot.Right, plot.Bottom });
+        canvas.setFontColor(TickTextColor);
+        canvas.drawText(left + 4, plot.Top - layout.lineHeight - 2, jp("予想"));
+    }
+    const int half = (layout.yOf(2) - layout.yOf(1)) / 2;
+    for (const ZoneBand& zone : data.zones) {
+        const int top = std::max(plot.Top, layout.yOf(zone.first) - half);
+        const int bottom = std::min(plot.Bottom, layout.yOf(zone.last) + half + 1);
+        canvas.setBrushColor(zoneColor(zone.kind));
+        canvas.fillRect({ plot.Left, top, plot.Right, bottom });
+        if (bottom - top >= layout.lineHeight) {
+            canvas.setFontColor(TickTextColor);
+            canvas.drawText(plot.Left + 4, top + (bottom - top - layout.lineHeight) / 2, zoneName(zone.kind));
+        }
+    }
+}
+
+void drawGrid(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
+{
+    const Rect& plot = layout.plot;
+    const int lh = layout.lineHeight;
+    canvas.setPenWidth(1);
+    canvas.setFontColor(TickTextColor);
+    // Value ticks from a multiple of the step; the rank race also marks position 1.
+    int first = data.minValue - ((data.minValue % layout.valueStep) + layout.valueStep) % layout.valueStep;
+    if (first < data.minValue)
+        first += layout.valueStep;
+    std::vector<int> values;
+    if (data.kind == ChartKind::Rank && first != 1)
+        values.push_back(1);
+    for (int v = first; v <= data.maxValue; v += layout.valueStep)
+        values.push_back(v);
+    for (int v : values) {
+        const int y = layout.yOf(v);
+        canvas.setPenColor(v == 0 && data.kind != ChartKind::Rank ? AxisColor : GridLineColor);
+        canvas.line(plot.Left, y, plot.Right, y);
+        const std::string text = std::to_string(v);
+        canvas.drawText(layout.valueLabelRight - canvas.textWidth(text),
+                        y - lh / 2, text);
+    }
+    for (int m = data.firstMatchday; m <= layout.lastMatchday; ++m) {
+        if ((m - data.firstMatchday) % layout.matchdayStep != 0 && m != data.firstMatchday)
+            continue;
+        const int x = layout.xOf(m);
+        canvas.setPenColor(GridLineColor);
+        canvas.line(x, plot.Top, x, plot.Bottom);
+        const std::string text = std::to_string(m);
+        canvas.drawText(x - canvas.textWidth(text) / 2, plot.Bottom + 4, text);
+    }
+    canvas.drawText(plot.Right - canvas.textWidth(jp("節")), plot.Bottom + 4 + lh, jp("節"));
+    canvas.setPenColor(AxisColor);
+    canvas.line(plot.Left, plot.Top, plot.Left, plot.Bottom);
+    canvas.line(plot.Left, plot.Bottom, plot.Right, plot.Bottom);
+}
+
+void drawPossible(const ChartData& data, const ChartLayout& layout, Canvas& canvas, bool focusedOnly)
+{
+    for (size_t i = 0; i < data.series.size(); ++i) {
+        const ChartSeries& s = data.series[i];
+        if (s.possible.empty() || (focusedOnly && !isFocused(data, static_cast<int>(i))))
+            continue;
+        canvas.setBrushColor(fadeColor(paletteColor(s.colorIndex), PossibleFade));
+        for (size_t k = 0; k < s.possible.size() && k < s.values.size(); ++k) {
+            const int m = data.firstMatchday + static_cast<int>(k);
+            const int left = k == 0 ? layout.xOf(m) : (layout.xOf(m - 1) + layout.xOf(m)) / 2;
+            const int right = k + 1 < s.values.size() ? (layout.xOf(m) + layout.xOf(m + 1)) / 2 : layout.xOf(m) + 1;
+            canvas.fillRect({ left, layout.yOf(s.possible[k]), right, layout.yOf(s.values[k]) + 1 });
+        }
+    }
+}
+
+void drawLabels(const ChartData& data, const ChartLayout& layout, const std::vector<ChartLabel>& labels,
+                Canvas& canvas)
+{
+    canvas.setBrushColor(Colors::clWindow);
+    for (const ChartLabel& label : labels) {
+        const bool focused = isFocused(data, label.series);
+        const Color color = paletteColor(data.series[label.series].colorIndex);
+        const int middle = label.y + layout.lineHeight / 2;
+        if (middle != label.anchorY) {
+            // A leader from the line's end to the moved name.
+            const int nameEdge = label.x > label.anchorX ? label.x - 1 : label.x + label.width + 1;
+            canvas.setPenColor(fadeColor(color, 40));
+            canvas.setPenWidth(1);
+            const Point leader[] = { { label.anchorX, label.anchorY }, { nameEdge, middle } };
+            canvas.polyline(leader);
+        }
+        canvas.setFontBold(focused);
+        canvas.setFontColor(color);
+        canvas.textRect({ label.x, label.y, label.x + label.width, label.y + layout.lineHeight }, label.x, label.y,
+                        data.series[label.series].team);
+    }
+    canvas.setFontBold(false);
+}
+
+} // namespace
+
+Color seriesColor(const ChartData& data, int series)
+{
+    const Color color = paletteColor(data.series[series].colorIndex);
+    return anyFocused(data) && !isFocused(data, series) ? fadeColor(color, MutedFade) : color;
+}
+
+Color zoneColor(ZoneKind kind)
+{
+    switch (kind) {
+    case ZoneKind::Title:
+        return 0xB8F0FF;              // light gold
+    case ZoneKind::Continental:
+        return 0xFAE8D8;              // light blue
+    case ZoneKind::Promotion:
+        return 0xD8F4DC;              // light green
+    case ZoneKind::PlayOff:
+        return 0xD8F4F8;              // light sand
+    case ZoneKind::Relegation:
+        return 0xE0E0FA;              // light red
+    }
+    return Colors::clWindow;
+}
+
+void drawChart(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
+{
+    canvas.setBrushColor(Colors::clWindow);
+    canvas.fillRect({ 0, 0, layout.width, layout.height });
+    canvas.setFontColor(Colors::clWindowText);
+    canvas.setFontBold(true);
+    canvas.drawText(layout.plot.Left, layout.titleY, data.title);
+    canvas.setFontBold(false);
+
+    drawBands(data, layout, canvas);
+    const bool focus = anyFocused(data);
+    drawPossible(data, layout, canvas, focus);
+    drawGrid(data, layout, canvas);
+
+    if (data.lastMatchday <= 0) {
+        canvas.setFontColor(TickTextColor);
+        const std::string& text = jp("結果のある節がありません");
+        canvas.drawText((layout.plot.Left + layout.plot.Right - canvas.textWidth(text)) / 2,
+                        (layout.plot.Top + layout.plot.Bottom - layout.lineHeight) / 2, text);
+        return;
+    }
+
+    // Muted lines below, the teams in focus on top.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < data.series.size(); ++i) {
+            const bool focused = isFocused(data, static_cast<int>(i));
+            if (focused != (pass == 1))
+                continue;
+            canvas.setPenColor(seriesColor(data, static_cast<int>(i)));
+            canvas.setPenWidth(focused ? FocusedLineWidth : (focus ? MutedLineWidth : PlainLineWidth));
+            canvas.polyline(layout.points[i]);
+        }
+    }
+    canvas.setPenWidth(1);
+    drawLabels(data, layout, layout.startLabels, canvas);
+    drawLabels(data, layout, layout.endLabels, canvas);
+}
+
+} // namespace tabelix

@@ -1,0 +1,255 @@
+#include "ChartLayout.h"
+
+#include "Cp932.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace tabelix {
+
+namespace {
+
+constexpr int Gap = 8;                // between the parts of the picture
+constexpr int LabelGap = 6;           // between a line's end and its name
+constexpr int MinPlotWidth = 480;
+constexpr int MinPlotHeight = 360;
+constexpr int MatchdayPixels = 8;     // the least room a matchday gets at natural size
+
+int maxNameWidth(const ChartData& data, const TextMeasurer& measurer)
+{
+    int widest = 0;
+    for (const ChartSeries& s : data.series)
+        widest = std::max(widest, measurer.textWidth(s.team));
+    return widest;
+}
+
+int tickLabelWidth(const ChartData& data, const TextMeasurer& measurer)
+{
+    return std::max(measurer.textWidth(std::to_string(data.maxValue)),
+                    measurer.textWidth(std::to_string(data.minValue)));
+}
+
+// The smallest step of 1, 2 or 5 times a power of ten that puts ticks at
+// least `minPixels` apart.
+int niceStep(int range, int pixels, int minPixels)
+{
+    if (range <= 0 || pixels <= 0)
+        return 1;
+    for (long long power = 1; power < INT_MAX / 10; power *= 10) {
+        for (int f : { 1, 2, 5 }) {
+            const long long step = f * power;
+            if (step * pixels >= static_cast<long long>(minPixels) * range)
+                return static_cast<int>(step);
+        }
+    }
+    return range;
+}
+
+// Places the labels of one end: those that fit, the emphasised ones first,
+// then by final position; then spreads them so none overlaps another.
+std::vector<ChartLabel> placeLabels(const ChartData& data, const ChartLayout& layout,
+                                    const std::vector<ChartLabel>& wanted)
+{
+    const int lh = layout.lineHeight;
+    const int capacity = std::max(1, (layout.height - 2 * Gap) / std::max(lh, 1));
+    std::vector<ChartLabel> chosen;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const ChartLabel& label : wanted) {
+            if (isFocused(data, label.series) == (pass == 0) && static_cast<int>(chosen.size()) < capacity)
+                chosen.push_back(label);
+        }
+    }
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const ChartLabel& a, const ChartLabel& b) { return a.anchorY < b.anchorY; });
+    // Down from the top without overlaps, then back up from the bottom edge.
+    const int top = Gap;
+    const int bottom = layout.height - Gap - lh;
+    int next = top;
+    for (ChartLabel& label : chosen) {
+        label.y = std::max(label.anchorY - lh / 2, next);
+        next = label.y + lh;
+    }
+    int limit = bottom;
+    for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
+        it->y = std::min(it->y, limit);
+        limit = it->y - lh;
+    }
+    return chosen;
+}
+
+double distanceToSegment(int px, int py, const Point& a, const Point& b)
+{
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    const double length = dx * dx + dy * dy;
+    double t = length > 0 ? ((px - a.X) * dx + (py - a.Y) * dy) / length : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double cx = a.X + t * dx - px;
+    const double cy = a.Y + t * dy - py;
+    return std::sqrt(cx * cx + cy * cy);
+}
+
+} // namespace
+
+int ChartLayout::xOf(int matchday) const
+{
+    if (lastMatchday <= firstMatchday)
+        return plot.Left + plot.width() / 2;
+    return plot.Left
+        + static_cast<int>(static_cast<long long>(matchday - firstMatchday) * (plot.width() - 1)
+                           / (lastMatchday - firstMatchday));
+}
+
+int ChartLayout::yOf(int value) const
+{
+    const int range = std::max(maxValue - minValue, 1);
+    const long long offset = static_cast<long long>(value - minValue) * (plot.height() - 1) / range;
+    return topDown ? plot.Top + static_cast<int>(offset) : plot.Bottom - 1 - static_cast<int>(offset);
+}
+
+ChartSize naturalChartSize(const ChartData& data, const TextMeasurer& measurer)
+{
+    const int lh = measurer.textHeight("0");
+    const int names = maxNameWidth(data, measurer) + LabelGap;
+    const int matchdays = std::max(data.lastMatchday - data.firstMatchday + 1, 1);
+    const int plotWidth = std::max(MinPlotWidth, matchdays * MatchdayPixels);
+    const int plotHeight = std::max(MinPlotHeight, data.teams * (lh + 2));
+    const long long width =
+        static_cast<long long>(Gap) * 4 + tickLabelWidth(data, measurer) + 2LL * names + plotWidth;
+    const long long height = static_cast<long long>(Gap) * 4 + 3LL * lh + plotHeight;
+    ChartSize size;
+    size.width = static_cast<int>(std::min<long long>(std::max(width, 800LL), INT_MAX));
+    size.height = static_cast<int>(std::min<long long>(std::max(height, 560LL), INT_MAX));
+    return size;
+}
+
+std::string checkPictureSize(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return jp("グラフの大きさが正しくありません");
+    if (width > MaxPictureSide || height > MaxPictureSide
+        || static_cast<long long>(width) * height > MaxPicturePixels)
+        return jp("グラフが大きすぎます（一辺32767ピクセル、256MBまで）");
+    return {};
+}
+
+ChartLayout layoutChart(const ChartData& data, int width, int height, const TextMeasurer& measurer)
+{
+    ChartLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.lineHeight = std::max(measurer.textHeight("0"), 1);
+    layout.topDown = data.kind == ChartKind::Rank;
+    layout.minValue = data.minValue;
+    layout.maxValue = data.maxValue;
+    layout.firstMatchday = data.firstMatchday;
+    layout.lastMatchday = std::max(data.lastMatchday, data.firstMatchday);
+
+    const int lh = layout.lineHeight;
+    // Names take at most a quarter of the width on each side.
+    const int names = std::min(maxNameWidth(data, measurer) + LabelGap, width / 4);
+    const int ticks = tickLabelWidth(data, measurer);
+    layout.titleY = Gap;
+    layout.valueLabelRight = Gap + ticks;
+    layout.plot.Left = Gap + ticks + Gap + names;
+    layout.plot.Right = std::max(layout.plot.Left + 1, width - Gap - names);
+    layout.plot.Top = Gap + lh + Gap + lh / 2;
+    layout.plot.Bottom = std::max(layout.plot.Top + 1, height - Gap - lh - Gap);
+
+    const int valueRange = std::max(data.maxValue - data.minValue, 1);
+    layout.valueStep = niceStep(valueRange, layout.plot.height(), lh + 4);
+    const int matchdayRange = std::max(layout.lastMatchday - layout.firstMatchday, 1);
+    layout.matchdayStep = niceStep(matchdayRange, layout.plot.width(), measurer.textWidth("000") + Gap);
+
+    std::vector<ChartLabel> starts;
+    std::vector<ChartLabel> ends;
+    for (size_t i = 0; i < data.series.size(); ++i) {
+        const ChartSeries& s = data.series[i];
+        std::vector<Point> line;
+        for (size_t k = 0; k < s.values.size(); ++k)
+            line.push_back({ layout.xOf(data.firstMatchday + static_cast<int>(k)), layout.yOf(s.values[k]) });
+        if (!line.empty()) {
+            const int w = std::min(measurer.textWidth(s.team), names - LabelGap);
+            starts.push_back({ static_cast<int>(i), layout.plot.Left - LabelGap - w, 0, w, line.front().X,
+                               line.front().Y });
+            ends.push_back({ static_cast<int>(i), layout.plot.Right + LabelGap, 0, w, line.back().X,
+                             line.back().Y });
+        }
+        layout.points.push_back(std::move(line));
+    }
+    // The start labels are wanted in the order of the first matchday's values.
+    std::stable_sort(starts.begin(), starts.end(),
+                     [](const ChartLabel& a, const ChartLabel& b) { return a.anchorY < b.anchorY; });
+    layout.startLabels = placeLabels(data, layout, starts);
+    layout.endLabels = placeLabels(data, layout, ends);
+    return layout;
+}
+
+ChartHit hitTest(const ChartData& data, const ChartLayout& layout, int x, int y, int tolerance)
+{
+    ChartHit hit;
+    const auto within = [x, y, &layout](const ChartLabel& l) {
+        return x >= l.x && x < l.x + l.width && y >= l.y && y < l.y + layout.lineHeight;
+    };
+    for (const ChartLabel& label : layout.startLabels) {
+        if (within(label)) {
+            hit.series = label.series;
+            hit.matchday = data.firstMatchday;
+        }
+    }
+    for (const ChartLabel& label : layout.endLabels) {
+        if (within(label)) {
+            hit.series = label.series;
+            hit.matchday = data.firstMatchday + static_cast<int>(data.series[label.series].values.size()) - 1;
+        }
+    }
+    if (hit.series < 0) {
+        double best = tolerance + 0.5;
+        // Emphasised lines lie on top, so they win a tie.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (size_t i = 0; i < layout.points.size(); ++i) {
+                if (isFocused(data, static_cast<int>(i)) != (pass == 0))
+                    continue;
+                const std::vector<Point>& line = layout.points[i];
+                for (size_t k = 0; k < line.size(); ++k) {
+                    const Point& a = line[k];
+                    const Point& b = k + 1 < line.size() ? line[k + 1] : line[k];
+                    const double d = distanceToSegment(x, y, a, b);
+                    if (d < best) {
+                        best = d;
+                        hit.series = static_cast<int>(i);
+                        const bool nearerA = std::abs(x - a.X) <= std::abs(x - b.X);
+                        hit.matchday = data.firstMatchday + static_cast<int>(nearerA ? k : k + 1);
+                    }
+                }
+            }
+        }
+    }
+    if (hit.series >= 0) {
+        const std::vector<int>& values = data.series[hit.series].values;
+        const size_t k = static_cast<size_t>(hit.matchday - data.firstMatchday);
+        if (k < values.size())
+            hit.value = values[k];
+    }
+    return hit;
+}
+
+std::string hitText(const ChartData& data, const ChartHit& hit)
+{
+    if (hit.series < 0 || hit.series >= static_cast<int>(data.series.size()))
+        return {};
+    return jp("第") + std::to_string(hit.matchday) + jp("節") + "  " + data.series[hit.series].team + "  "
+        + valueText(data.kind, hit.value);
+}
+
+bool isFocused(const ChartData& data, int series)
+{
+    if (series < 0 || series >= static_cast<int>(data.series.size()))
+        return false;
+    const std::string& team = data.series[series].team;
+    return (!data.baseTeam.empty() && team == data.baseTeam)
+        || (!data.highlightTeam.empty() && team == data.highlightTeam);
+}
+
+} // namespace tabelix

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "CellMarks.h"
+#include "GridModel.h"
+#include "TextEncoder.h"
+
+#include <string>
+#include <vector>
+
+namespace tabelix {
+
+// A view's grid as one JSON object:
+//   {"view": N, "title": "...", "fixedRows": 1, "fixedCols": F,
+//    "cells": [["...", ...], ...],
+//    "marks": [{"row": r, "col": c, "names": ["baseTeam", ...]}, ...]}
+// cells hold every row and column as the copy text has them; texts pass
+// through `encode`, which must give UTF-8. Bytes that are not UTF-8 or are
+// control characters are written as \u escapes of U+FFFD or of the character.
+std::string gridJson(int view, const std::string& title, const GridModel& grid, const std::vector<CellMark>& marks,
+                     const TextEncoder& encode);
+
+// A UTF-8 text as a JSON string, quotes included.
+std::string jsonString(const std::string& utf8);
+
+} // namespace tabelix
