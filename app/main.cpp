@@ -1,8 +1,10 @@
 #include "Cp932.h"
 #include "DataFiles.h"
+#include "DataHome.h"
 #include "MainWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 
 #include <exception>
@@ -11,10 +13,16 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabelix2026"));
+    // Desktops find the installed program's icon and name through its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tabelix2026"));
     try {
-        // Every file of the program lives beside the executable.
-        const std::string exe = tabelix::toCp932(QCoreApplication::applicationFilePath().toStdU16String());
-        tabelix::MainWindow window(tabelix::programFolder(exe));
+        // Every file of the program lives in one folder: beside the executable
+        // for a portable copy, in the user's data folder once installed. The
+        // window keeps its folder in code page 932, like every text it shows.
+        const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
+        const std::string folder = tabelix::dataHomeForProcess(tabelix::programFolder(exe.toStdString()));
+        const QString folderText = QFile::decodeName(QByteArray::fromStdString(folder));
+        tabelix::MainWindow window(tabelix::toCp932(folderText.toStdU16String()));
         window.show();
         return app.exec();
     } catch (const std::exception& e) {
