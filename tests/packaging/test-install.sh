@@ -8,7 +8,7 @@
 # Installing a package needs root (CI runs as root): run by another user it
 # exits 77, which ctest reports as skipped. Anything else missing fails.
 # With SHOTS=DIR set, screenshots of the paste panel and the pasted season are
-# kept there.
+# kept there (needs xwd from x11-apps and netpbm).
 set -euo pipefail
 
 PACKAGE=tabelix2026
@@ -39,7 +39,7 @@ findWindow() {
 
 screenshot() {
     [[ -n "${SHOTS:-}" ]] || return 0
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$1"
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$SHOTS/$1"
 }
 
 # Prints the id of a visible window of the process whose title matches.
@@ -84,6 +84,9 @@ session() {
 
     "$program" &
     local pid=$!
+    # A failed step leaves no program behind.
+    PROGRAM_PID=$pid
+    trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
 
     # A first start: no settings file ("OPEN不可" with its path as the title),
     # then no results file; both are confirmed before the window shows.
@@ -102,7 +105,7 @@ session() {
     local box
     box="$(findWindow "$pid" "^Tabelix2026\$")"
     [[ -n "$box" ]] && confirmBox "$box"
-    screenshot "$SHOTS/panel.png"
+    screenshot panel.png
 
     # "貼付け" on the panel, the first button right of its label, takes the
     # clipboard. The panel lies at the top of grid 1 in the designed layout.
@@ -111,7 +114,7 @@ session() {
         [[ -s "${data}2019VK.VKG" ]] && break
         sleep 0.1
     done
-    screenshot "$SHOTS/pasted.png"
+    screenshot pasted.png
     [[ -s "${data}2019VK.VKG" ]] || fail "no season file ${data}2019VK.VKG after the paste"
 
     # Closing writes the settings.
