@@ -82,7 +82,7 @@ void drawGrid(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
         const std::string text = std::to_string(m);
         canvas.drawText(x - canvas.textWidth(text) / 2, plot.Bottom + 4, text);
     }
-    canvas.drawText(plot.Right - canvas.textWidth(jp("節")), plot.Bottom + 4 + lh, jp("節"));
+    canvas.drawText((plot.Left + plot.Right - canvas.textWidth(jp("節"))) / 2, plot.Bottom + 4 + lh, jp("節"));
     canvas.setPenColor(AxisColor);
     canvas.line(plot.Left, plot.Top, plot.Left, plot.Bottom);
     canvas.line(plot.Left, plot.Bottom, plot.Right, plot.Bottom);

@@ -155,7 +155,8 @@ ChartLayout layoutChart(const ChartData& data, int width, int height, const Text
     layout.plot.Left = Gap + ticks + Gap + names;
     layout.plot.Right = std::max(layout.plot.Left + 1, width - Gap - names);
     layout.plot.Top = Gap + lh + Gap + lh / 2;
-    layout.plot.Bottom = std::max(layout.plot.Top + 1, height - Gap - lh - Gap);
+    // Below the plot: the matchday numbers, then the axis caption.
+    layout.plot.Bottom = std::max(layout.plot.Top + 1, height - Gap - 2 * lh - 4);
 
     const int valueRange = std::max(data.maxValue - data.minValue, 1);
     layout.valueStep = niceStep(valueRange, layout.plot.height(), lh + 4);

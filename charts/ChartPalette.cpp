@@ -13,12 +13,12 @@ constexpr Color rgb(int r, int g, int b)
 constexpr Color Palette[PaletteSize] = {
     rgb(0, 114, 178),    // blue
     rgb(230, 159, 0),    // orange
-    rgb(0, 158, 115),    // bluish green
-    rgb(213, 94, 0),     // vermilion
-    rgb(86, 180, 233),   // sky blue
-    rgb(204, 121, 167),  // reddish purple
     rgb(0, 0, 0),        // black
+    rgb(86, 180, 233),   // sky blue
+    rgb(0, 158, 115),    // bluish green
     rgb(181, 160, 0),    // dark yellow (pure yellow vanishes on white)
+    rgb(213, 94, 0),     // vermilion
+    rgb(204, 121, 167),  // reddish purple
     rgb(51, 34, 136),    // indigo
     rgb(204, 102, 119),  // rose
     rgb(17, 119, 51),    // green

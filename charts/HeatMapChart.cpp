@@ -1,0 +1,161 @@
+#include "HeatMapChart.h"
+
+#include "ChartDrawing.h"
+#include "ChartPalette.h"
+#include "Cp932.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace tabelix {
+
+namespace {
+
+constexpr int Gap = 8;
+constexpr Color CellLineColor = 0xE0E0E0;
+constexpr Color BaseFrameColor = 0x000000;
+
+int widestName(const PositionOdds& odds, const TextMeasurer& measurer)
+{
+    int widest = 0;
+    for (const std::string& team : odds.teams)
+        widest = std::max(widest, measurer.textWidth(team));
+    return widest;
+}
+
+} // namespace
+
+Color heatColor(double probability)
+{
+    const double p = std::clamp(probability, 0.0, 1.0);
+    // From white to a dark blue along one hue; a square root lifts the small
+    // chances that matter to a fan out of the white.
+    const double t = std::sqrt(p);
+    const auto mix = [t](int from, int to) { return static_cast<int>(std::lround(from + (to - from) * t)); };
+    return static_cast<Color>(mix(255, 8)) | (static_cast<Color>(mix(255, 48)) << 8)
+        | (static_cast<Color>(mix(255, 107)) << 16);
+}
+
+std::string percentText(double probability)
+{
+    if (probability <= 0)
+        return {};
+    const long percent = std::lround(probability * 100);
+    return percent < 1 ? "<1" : std::to_string(percent);
+}
+
+ChartSize naturalHeatMapSize(const PositionOdds& odds, const TextMeasurer& measurer)
+{
+    const int lh = measurer.textHeight("0");
+    const int cellWidth = measurer.textWidth("100") + 6;
+    const int cellHeight = lh + 4;
+    const long long width =
+        4LL * Gap + widestName(odds, measurer) + static_cast<long long>(std::max(odds.positions, 1)) * cellWidth;
+    const long long height = 4LL * Gap + 2LL * lh + static_cast<long long>(odds.teams.size()) * cellHeight;
+    return { static_cast<int>(std::min<long long>(std::max(width, 480LL), INT_MAX)),
+             static_cast<int>(std::min<long long>(std::max(height, 320LL), INT_MAX)) };
+}
+
+HeatMapLayout layoutHeatMap(const PositionOdds& odds, int width, int height, const TextMeasurer& measurer)
+{
+    HeatMapLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.lineHeight = std::max(measurer.textHeight("0"), 1);
+    const int names = std::min(widestName(odds, measurer), width / 3);
+    layout.nameRight = Gap + names;
+    const int columns = std::max(odds.positions, 1);
+    const int rows = std::max(static_cast<int>(odds.teams.size()), 1);
+    layout.cells.Left = layout.nameRight + Gap;
+    layout.cells.Top = Gap + layout.lineHeight + Gap + layout.lineHeight + 2;
+    layout.cellWidth = std::max((width - Gap - layout.cells.Left) / columns, 1);
+    layout.cellHeight = std::max((height - Gap - layout.cells.Top) / rows, 1);
+    layout.cells.Right = layout.cells.Left + layout.cellWidth * columns;
+    layout.cells.Bottom = layout.cells.Top + layout.cellHeight * rows;
+    layout.percents = layout.cellWidth >= measurer.textWidth("100") + 2 && layout.cellHeight >= layout.lineHeight;
+    return layout;
+}
+
+void drawHeatMap(const PositionOdds& odds, const HeatMapLayout& layout, Canvas& canvas)
+{
+    canvas.setBrushColor(Colors::clWindow);
+    canvas.fillRect({ 0, 0, layout.width, layout.height });
+    canvas.setFontColor(Colors::clWindowText);
+    canvas.setFontBold(true);
+    canvas.drawText(layout.cells.Left, Gap, odds.title);
+    canvas.setFontBold(false);
+
+    const int lh = layout.lineHeight;
+    const int headerTop = layout.cells.Top - lh - 2;
+    for (int pos = 1; pos <= odds.positions; ++pos) {
+        const int left = layout.cells.Left + (pos - 1) * layout.cellWidth;
+        Color ground = Colors::clWindow;
+        for (const ZoneBand& zone : odds.zones) {
+            if (pos >= zone.first && pos <= zone.last)
+                ground = zoneColor(zone.kind);
+        }
+        const std::string text = std::to_string(pos);
+        canvas.setBrushColor(ground);
+        canvas.textRect({ left, headerTop, left + layout.cellWidth, layout.cells.Top },
+                        left + (layout.cellWidth - canvas.textWidth(text)) / 2, headerTop + 1, text);
+    }
+
+    // Rows that are too low for text show the shades alone.
+    const bool names = layout.cellHeight >= lh - 2;
+    for (size_t t = 0; t < odds.teams.size(); ++t) {
+        const int top = layout.cells.Top + static_cast<int>(t) * layout.cellHeight;
+        const int textTop = top + (layout.cellHeight - lh) / 2;
+        const bool base = !odds.baseTeam.empty() && odds.teams[t] == odds.baseTeam;
+        if (names) {
+            canvas.setBrushColor(Colors::clWindow);
+            canvas.setFontColor(Colors::clWindowText);
+            canvas.setFontBold(base);
+            const int w = canvas.textWidth(odds.teams[t]);
+            canvas.textRect({ Gap, top, layout.nameRight, top + layout.cellHeight }, std::max(Gap, layout.nameRight - w),
+                            textTop, odds.teams[t]);
+            canvas.setFontBold(false);
+        }
+        for (int pos = 1; pos <= odds.positions; ++pos) {
+            const double p = odds.at(static_cast<int>(t), pos);
+            const int left = layout.cells.Left + (pos - 1) * layout.cellWidth;
+            const Rect cell { left, top, left + layout.cellWidth, top + layout.cellHeight };
+            const Color shade = heatColor(p);
+            canvas.setBrushColor(shade);
+            const std::string text = layout.percents ? percentText(p) : std::string();
+            canvas.setFontColor(greyLevel(shade) < 128 ? Colors::clWindow : Colors::clWindowText);
+            canvas.textRect(cell, left + (layout.cellWidth - canvas.textWidth(text)) / 2, textTop, text);
+        }
+    }
+
+    canvas.setPenWidth(1);
+    canvas.setPenColor(CellLineColor);
+    if (layout.cellWidth >= 4) {
+        for (int pos = 0; pos <= odds.positions; ++pos) {
+            const int x = layout.cells.Left + pos * layout.cellWidth;
+            canvas.line(x, layout.cells.Top, x, layout.cells.Bottom);
+        }
+    }
+    if (layout.cellHeight >= 4) {
+        for (size_t t = 0; t <= odds.teams.size(); ++t) {
+            const int y = layout.cells.Top + static_cast<int>(t) * layout.cellHeight;
+            canvas.line(layout.cells.Left, y, layout.cells.Right, y);
+        }
+    }
+    for (size_t t = 0; t < odds.teams.size(); ++t) {
+        if (odds.baseTeam.empty() || odds.teams[t] != odds.baseTeam)
+            continue;
+        const int top = layout.cells.Top + static_cast<int>(t) * layout.cellHeight;
+        canvas.setPenColor(BaseFrameColor);
+        canvas.setPenWidth(2);
+        const Point frame[] = { { layout.cells.Left, top },
+                                { layout.cells.Right, top },
+                                { layout.cells.Right, top + layout.cellHeight },
+                                { layout.cells.Left, top + layout.cellHeight },
+                                { layout.cells.Left, top } };
+        canvas.polyline(frame);
+        canvas.setPenWidth(1);
+    }
+}
+
+} // namespace tabelix

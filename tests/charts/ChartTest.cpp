@@ -1,0 +1,344 @@
+#include "ChartData.h"
+#include "ChartDrawing.h"
+#include "ChartLayout.h"
+#include "ChartPalette.h"
+#include "ChartZones.h"
+#include "Cp932.h"
+#include "RecordingCanvas.h"
+#include "SvgCanvas.h"
+#include "SyntheticLeague.h"
+#include "TestData.h"
+#include "XmlCheck.h"
+#include "views/ViewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace tabelix::test {
+namespace {
+
+// A league of `teams` clubs with results for the first `played` matchdays.
+struct League {
+    ViewFixture f;
+    explicit League(int teams, int played, const char* category = "J1")
+    {
+        EXPECT_EQ(f.load(syntheticLeague(teams, played, "2026", category), category), 0);
+    }
+    const Season& season() const { return f.season; }
+    const TeamRec& team(const std::string& name) const
+    {
+        for (const auto& t : f.season.TeamL) {
+            if (t->Name == name)
+                return *t;
+        }
+        ADD_FAILURE() << "no team " << toUtf8(name);
+        return *f.season.TeamL.front();
+    }
+};
+
+std::string club(int n)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%03d", n);
+    return toCp932(std::string("クラブ") + text);
+}
+
+ChartOptions withBase(const std::string& base, const char* category = "J1")
+{
+    ChartOptions options;
+    options.category = category;
+    options.baseTeam = base;
+    return options;
+}
+
+TEST(ChartData, TakesEveryTeamsValueAfterEachMatchdayWithAResult)
+{
+    League league(6, 4);
+    for (ChartKind kind : { ChartKind::Rank, ChartKind::Points, ChartKind::GoalDifference }) {
+        const ChartData data = makeChartData(league.season(), kind, withBase(""));
+        EXPECT_EQ(data.firstMatchday, 1);
+        EXPECT_EQ(data.lastMatchday, 4);
+        ASSERT_EQ(data.series.size(), 6u);
+        for (size_t i = 0; i < data.series.size(); ++i) {
+            const ChartSeries& s = data.series[i];
+            const TeamRec& t = league.team(s.team);
+            EXPECT_EQ(s.finalPosition, static_cast<int>(i) + 1);
+            ASSERT_EQ(s.values.size(), 4u);
+            for (int m = 1; m <= 4; ++m) {
+                const int expected =
+                    kind == ChartKind::Rank ? t.Rank[m] : kind == ChartKind::Points ? t.CumPts[m] : t.CumGD[m];
+                EXPECT_EQ(s.values[m - 1], expected) << "matchday " << m;
+            }
+        }
+    }
+}
+
+TEST(ChartData, EndsAtTheMatchdayAskedForAndCountsThePointsStillPossible)
+{
+    League league(6, 4);
+    ChartOptions options = withBase("");
+    options.lastMatchday = 2;
+    options.possiblePoints = true;
+    const ChartData data = makeChartData(league.season(), ChartKind::Points, options);
+    EXPECT_EQ(data.lastMatchday, 2);
+    for (const ChartSeries& s : data.series) {
+        ASSERT_EQ(s.possible.size(), 2u);
+        // Ten matches a team: after matchday m, 10 - m remain.
+        for (int m = 1; m <= 2; ++m)
+            EXPECT_EQ(s.possible[m - 1], s.values[m - 1] + 3 * (10 - m));
+    }
+    EXPECT_GE(data.maxValue, data.series.front().possible.front());
+}
+
+TEST(ChartData, ASeasonWithoutResultsGivesAnEmptyChartThatStillDraws)
+{
+    League league(4, 0);
+    const ChartData data = makeChartData(league.season(), ChartKind::Rank, withBase(""));
+    EXPECT_EQ(data.lastMatchday, 0);
+    RecordingCanvas canvas;
+    drawChart(data, layoutChart(data, 800, 560, canvas), canvas);
+    bool said = false;
+    for (const auto& call : canvas.calls)
+        said = said || call.text == jp("結果のある節がありません");
+    EXPECT_TRUE(said);
+}
+
+TEST(ChartData, MarksWhereThePredictedResultsBegin)
+{
+    League league(6, 6);
+    for (const auto& t : league.f.season.TeamL)
+        t->Pred[5] = t->Pred[6] = 1;
+    const ChartData data = makeChartData(league.season(), ChartKind::Rank, withBase(""));
+    EXPECT_EQ(data.predictedFrom, 5);
+    RecordingCanvas canvas;
+    drawChart(data, layoutChart(data, 800, 560, canvas), canvas);
+    bool said = false;
+    for (const auto& call : canvas.calls)
+        said = said || (call.op == RecordingCanvas::Op::Text && call.text == jp("予想"));
+    EXPECT_TRUE(said);
+}
+
+std::vector<RecordingCanvas::Call> polylines(const RecordingCanvas& canvas)
+{
+    std::vector<RecordingCanvas::Call> out;
+    for (const auto& call : canvas.calls) {
+        if (call.op == RecordingCanvas::Op::Polyline && call.points.size() > 2)
+            out.push_back(call);
+    }
+    return out;
+}
+
+TEST(ChartDrawing, OneLinePerTeamWithTheBaseTeamThickOnTopAndTheOthersMuted)
+{
+    League league(18, 34);
+    const std::string base = club(7);
+    const ChartData data = makeChartData(league.season(), ChartKind::Rank, withBase(base));
+    RecordingCanvas canvas;
+    const ChartLayout layout = layoutChart(data, 1000, 700, canvas);
+    drawChart(data, layout, canvas);
+
+    const auto lines = polylines(canvas);
+    ASSERT_EQ(lines.size(), 18u);
+    const auto& top = lines.back();
+    int baseIndex = -1;
+    for (size_t i = 0; i < data.series.size(); ++i) {
+        if (data.series[i].team == base)
+            baseIndex = static_cast<int>(i);
+    }
+    ASSERT_GE(baseIndex, 0);
+    EXPECT_EQ(top.penWidth, FocusedLineWidth);
+    EXPECT_EQ(top.pen, paletteColor(data.series[baseIndex].colorIndex));
+    EXPECT_EQ(top.points.size(), 34u);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].penWidth, MutedLineWidth);
+        EXPECT_GT(greyLevel(lines[i].pen), greyLevel(paletteColor(0)));
+    }
+
+    // Position 1 at the top: each point's height follows the team's position.
+    const TeamRec& t = league.team(base);
+    for (int m = 1; m <= 34; ++m)
+        EXPECT_EQ(top.points[m - 1].Y, layout.yOf(t.Rank[m]));
+    EXPECT_LT(layout.yOf(1), layout.yOf(18));
+
+    // Every name at both ends, the base team's in bold.
+    for (const ChartSeries& s : data.series) {
+        const auto count = std::count_if(canvas.calls.begin(), canvas.calls.end(), [&s](const auto& c) {
+            return c.op == RecordingCanvas::Op::TextRect && c.text == s.team;
+        });
+        EXPECT_EQ(count, 2) << toUtf8(s.team);
+    }
+    for (const auto& c : canvas.calls) {
+        if (c.op == RecordingCanvas::Op::TextRect) {
+            EXPECT_EQ(c.bold, c.text == base) << toUtf8(c.text);
+        }
+    }
+}
+
+TEST(ChartDrawing, WithoutABaseTeamEveryLineIsDrawnInItsFullColour)
+{
+    League league(6, 10);
+    const ChartData data = makeChartData(league.season(), ChartKind::Points, withBase(""));
+    RecordingCanvas canvas;
+    drawChart(data, layoutChart(data, 800, 560, canvas), canvas);
+    std::set<Color> colours;
+    for (const auto& line : polylines(canvas)) {
+        EXPECT_EQ(line.penWidth, PlainLineWidth);
+        colours.insert(line.pen);
+    }
+    EXPECT_EQ(colours.size(), 6u);
+}
+
+TEST(ChartDrawing, TheRankRaceShowsTheZonesOfTheCategory)
+{
+    League league(18, 34);
+    const ChartData data = makeChartData(league.season(), ChartKind::Rank, withBase(""));
+    RecordingCanvas canvas;
+    const ChartLayout layout = layoutChart(data, 1000, 700, canvas);
+    drawChart(data, layout, canvas);
+    std::set<Color> fills;
+    for (const auto& c : canvas.calls) {
+        if (c.op == RecordingCanvas::Op::FillRect)
+            fills.insert(c.brush);
+    }
+    for (ZoneKind kind : { ZoneKind::Title, ZoneKind::Continental, ZoneKind::PlayOff, ZoneKind::Relegation })
+        EXPECT_TRUE(fills.count(zoneColor(kind))) << static_cast<int>(kind);
+}
+
+TEST(ChartZones, FollowTheCategoryAndTheLeagueSize)
+{
+    struct Case {
+        const char* category;
+        int teams;
+        std::vector<std::pair<int, int>> bands;
+    };
+    const Case cases[] = {
+        { "J1", 18, { { 1, 1 }, { 2, 3 }, { 16, 16 }, { 17, 18 } } },
+        { "J1", 20, { { 1, 1 }, { 2, 3 }, { 17, 20 } } },
+        { "J2", 22, { { 1, 1 }, { 2, 2 }, { 3, 6 }, { 21, 22 } } },
+        { "J3", 18, { { 1, 1 }, { 2, 2 } } },
+        { "J1", 7, { { 1, 1 } } },
+        { "J1", 200, { { 1, 1 } } },
+        { "J1", 1, {} },
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<int, int>> got;
+        for (const ZoneBand& z : zonesFor(c.category, c.teams))
+            got.emplace_back(z.first, z.last);
+        EXPECT_EQ(got, c.bands) << c.category << " " << c.teams;
+    }
+}
+
+TEST(ChartPalette, TwentyDistinctColoursAllVisibleOnWhiteAndInGrey)
+{
+    std::set<Color> colours;
+    for (int i = 0; i < PaletteSize; ++i) {
+        const Color c = paletteColor(i);
+        colours.insert(c);
+        EXPECT_LE(greyLevel(c), 200) << i;
+        EXPECT_EQ(paletteColor(i + PaletteSize), c);
+    }
+    EXPECT_EQ(colours.size(), static_cast<size_t>(PaletteSize));
+    // Neighbours differ in grey so two adjacent teams stay apart in print.
+    for (int i = 0; i + 1 < 8; ++i)
+        EXPECT_GE(std::abs(greyLevel(paletteColor(i)) - greyLevel(paletteColor(i + 1))), 20) << i;
+    EXPECT_EQ(fadeColor(0x000000, 100), Colors::clWindow);
+    EXPECT_EQ(fadeColor(0x123456, 0), 0x123456u);
+}
+
+bool overlap(const ChartLabel& a, const ChartLabel& b, int height)
+{
+    return a.y < b.y + height && b.y < a.y + height;
+}
+
+TEST(ChartLayout, TwoHundredTeamsInASmallPictureKeepTheirNamesApartAndTheBaseTeamsName)
+{
+    League league(200, 60);
+    const std::string base = club(123);
+    const ChartData data = makeChartData(league.season(), ChartKind::Points, withBase(base));
+    RecordingCanvas canvas;
+    const ChartLayout layout = layoutChart(data, 800, 600, canvas);
+    for (const auto* labels : { &layout.startLabels, &layout.endLabels }) {
+        EXPECT_LT(labels->size(), 200u);
+        bool hasBase = false;
+        for (size_t i = 0; i < labels->size(); ++i) {
+            hasBase = hasBase || data.series[(*labels)[i].series].team == base;
+            EXPECT_GE((*labels)[i].y, 0);
+            EXPECT_LE((*labels)[i].y + layout.lineHeight, 600);
+            for (size_t k = i + 1; k < labels->size(); ++k)
+                EXPECT_FALSE(overlap((*labels)[i], (*labels)[k], layout.lineHeight)) << i << " " << k;
+        }
+        EXPECT_TRUE(hasBase);
+    }
+}
+
+TEST(ChartLayout, TheNaturalSizeHoldsEveryNameAndStaysWithinThePictureBound)
+{
+    League league(200, -1);
+    const ChartData data = makeChartData(league.season(), ChartKind::Rank, withBase(""));
+    RecordingCanvas canvas;
+    const ChartSize size = naturalChartSize(data, canvas);
+    EXPECT_EQ(checkPictureSize(size.width, size.height), "");
+    const ChartLayout layout = layoutChart(data, size.width, size.height, canvas);
+    EXPECT_EQ(layout.startLabels.size(), 200u);
+    EXPECT_EQ(layout.endLabels.size(), 200u);
+    // Four bytes a pixel: well below the bound of 256 MB.
+    EXPECT_LT(4LL * size.width * size.height, 100LL * 1024 * 1024);
+
+    EXPECT_NE(checkPictureSize(40000, 100), "");
+    EXPECT_NE(checkPictureSize(20000, 20000), "");
+    EXPECT_NE(checkPictureSize(0, 100), "");
+}
+
+TEST(ChartLayout, AClickOnALineOrANameFindsTheTeamAndTheMatchday)
+{
+    League league(6, 10);
+    const std::string base = club(2);
+    const ChartData data = makeChartData(league.season(), ChartKind::Points, withBase(base));
+    RecordingCanvas canvas;
+    const ChartLayout layout = layoutChart(data, 800, 560, canvas);
+    int index = 0;
+    while (data.series[index].team != base)
+        ++index;
+    const Point p = layout.points[index][3];
+    // Lines of other teams may cross there; the base team's, drawn on top, wins.
+    const ChartHit hit = hitTest(data, layout, p.X, p.Y);
+    EXPECT_EQ(hit.series, index);
+    EXPECT_EQ(hit.matchday, 4);
+    EXPECT_EQ(hit.value, data.series[index].values[3]);
+    EXPECT_EQ(toUtf8(hitText(data, hit)),
+              "第4節  " + toUtf8(base) + "  勝点" + std::to_string(data.series[index].values[3]));
+
+    const ChartLabel& label = layout.endLabels.front();
+    const ChartHit onName = hitTest(data, layout, label.x + 1, label.y + 1);
+    EXPECT_EQ(onName.series, label.series);
+    EXPECT_EQ(onName.matchday, 10);
+
+    EXPECT_EQ(hitTest(data, layout, 1, layout.height - 1).series, -1);
+}
+
+// Each chart of a real season as SVG: valid XML, every team's name as text.
+TEST(ChartSvg, EveryChartOfARealSeasonIsValidXmlNamingEveryTeam)
+{
+    ViewFixture f;
+    ASSERT_EQ(f.load(readTestData("2019VK.VKG"), "J1"), 0);
+    const std::string base = f.season.TeamL[5]->Name;
+    for (ChartKind kind : { ChartKind::Rank, ChartKind::Points, ChartKind::GoalDifference }) {
+        const ChartData data = makeChartData(f.season, kind, withBase(base));
+        FixedWidthMeasurer measurer(7, 14);
+        const ChartSize size = naturalChartSize(data, measurer);
+        SvgCanvas canvas(size.width, size.height, measurer, SvgFont { "sans-serif", 12, 11, false },
+                         [](const std::string& s) { return toUtf8(s); }, false);
+        drawChart(data, layoutChart(data, size.width, size.height, canvas), canvas);
+        const std::string svg = canvas.document();
+        ASSERT_EQ(xmllintErrors(svg), "");
+        const std::string texts = svgTexts(svg);
+        for (const auto& t : f.season.TeamL)
+            EXPECT_NE(texts.find(toUtf8(t->Name)), std::string::npos) << toUtf8(t->Name);
+        EXPECT_NE(texts.find(toUtf8(chartName(kind))), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace tabelix::test

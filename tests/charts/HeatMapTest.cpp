@@ -1,0 +1,93 @@
+#include "ChartPalette.h"
+#include "Cp932.h"
+#include "HeatMapChart.h"
+#include "RecordingCanvas.h"
+#include "SvgCanvas.h"
+#include "XmlCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace tabelix::test {
+namespace {
+
+// Three teams over three positions; the second team is the base team.
+PositionOdds threeTeams()
+{
+    PositionOdds odds;
+    odds.title = jp("順位確率グラフ");
+    odds.teams = { jp("川崎F"), jp("横浜FM"), jp("FC東京") };
+    odds.positions = 3;
+    odds.probability = { 0.6, 0.3, 0.1, 0.4, 0.5, 0.1, 0.0, 0.2, 0.8 };
+    odds.zones = { { ZoneKind::Title, 1, 1 }, { ZoneKind::Relegation, 3, 3 } };
+    odds.baseTeam = jp("横浜FM");
+    return odds;
+}
+
+TEST(HeatMap, OneShadedCellPerTeamAndPositionWithItsPercentage)
+{
+    const PositionOdds odds = threeTeams();
+    RecordingCanvas canvas;
+    const ChartSize size = naturalHeatMapSize(odds, canvas);
+    const HeatMapLayout layout = layoutHeatMap(odds, size.width, size.height, canvas);
+    ASSERT_TRUE(layout.percents);
+    drawHeatMap(odds, layout, canvas);
+    for (int t = 0; t < 3; ++t) {
+        for (int pos = 1; pos <= 3; ++pos) {
+            const Rect expected { layout.cells.Left + (pos - 1) * layout.cellWidth, layout.cells.Top + t * layout.cellHeight,
+                                  layout.cells.Left + pos * layout.cellWidth,
+                                  layout.cells.Top + (t + 1) * layout.cellHeight };
+            bool found = false;
+            for (const auto& c : canvas.calls) {
+                if (c.op == RecordingCanvas::Op::TextRect && c.rect.Left == expected.Left && c.rect.Top == expected.Top
+                    && c.rect.Right == expected.Right) {
+                    found = true;
+                    EXPECT_EQ(c.brush, heatColor(odds.at(t, pos)));
+                    EXPECT_EQ(c.text, percentText(odds.at(t, pos)));
+                }
+            }
+            EXPECT_TRUE(found) << t << " " << pos;
+        }
+    }
+    // The base team's name in bold and its row framed.
+    bool boldBase = false;
+    int frames = 0;
+    for (const auto& c : canvas.calls) {
+        boldBase = boldBase || (c.op == RecordingCanvas::Op::TextRect && c.text == odds.baseTeam && c.bold);
+        frames += c.op == RecordingCanvas::Op::Polyline && c.points.front().Y == layout.cells.Top + layout.cellHeight;
+    }
+    EXPECT_TRUE(boldBase);
+    EXPECT_EQ(frames, 1);
+}
+
+TEST(HeatMap, ShadesDarkenWithTheChanceAndTheNumbersRound)
+{
+    int previous = 256;
+    for (double p : { 0.0, 0.01, 0.1, 0.3, 0.6, 1.0 }) {
+        const int grey = greyLevel(heatColor(p));
+        EXPECT_LT(grey, previous) << p;
+        previous = grey;
+    }
+    EXPECT_EQ(heatColor(0), Colors::clWindow);
+    EXPECT_EQ(percentText(0), "");
+    EXPECT_EQ(percentText(0.004), "<1");
+    EXPECT_EQ(percentText(0.375), "38");
+    EXPECT_EQ(percentText(1.0), "100");
+}
+
+TEST(HeatMap, AsSvgIsValidXmlNamingEveryTeam)
+{
+    const PositionOdds odds = threeTeams();
+    FixedWidthMeasurer measurer(7, 14);
+    const ChartSize size = naturalHeatMapSize(odds, measurer);
+    SvgCanvas canvas(size.width, size.height, measurer, SvgFont { "serif", 12, 11, false },
+                     [](const std::string& s) { return toUtf8(s); }, false);
+    drawHeatMap(odds, layoutHeatMap(odds, size.width, size.height, canvas), canvas);
+    const std::string svg = canvas.document();
+    ASSERT_EQ(xmllintErrors(svg), "");
+    const std::string texts = svgTexts(svg);
+    for (const std::string& team : odds.teams)
+        EXPECT_NE(texts.find(toUtf8(team)), std::string::npos);
+}
+
+} // namespace
+} // namespace tabelix::test
