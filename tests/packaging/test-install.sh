@@ -94,6 +94,7 @@ session() {
     confirmBox "$(waitForWindow "$pid" "^Tabelix2026\$")"
     local main
     main="$(waitForWindow "$pid" "^Tabelix2026 ")"
+    sleep 0.5
 
     # "Webサイトを開く" in the File menu shows the paste panel; without an
     # address it may say "Webアドレスが不正です" first.
@@ -101,7 +102,7 @@ session() {
     xdotool mousemove --window "$main" 18 8 click 1
     sleep 0.5
     xdotool key --clearmodifiers Down Return
-    sleep 1
+    sleep 2
     local box
     box="$(findWindow "$pid" "^Tabelix2026\$")"
     [[ -n "$box" ]] && confirmBox "$box"
