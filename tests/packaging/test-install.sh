@@ -44,16 +44,14 @@ screenshot() {
 
 # Prints the id of a visible window of the process whose title matches.
 waitForWindow() {
-    local pid="$1" pattern="$2" window name
+    local pid="$1" pattern="$2" window
     for _ in $(seq 1 300); do
         kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for a window \"$pattern\""
-        for window in $(visibleWindows "$pid"); do
-            name="$(xdotool getwindowname "$window" 2>/dev/null || true)"
-            if [[ "$name" =~ $pattern ]]; then
-                echo "$window"
-                return 0
-            fi
-        done
+        window="$(findWindow "$pid" "$pattern")"
+        if [[ -n "$window" ]]; then
+            echo "$window"
+            return 0
+        fi
         sleep 0.1
     done
     fail "no window \"$pattern\" within 30 s; visible: $(for w in $(visibleWindows "$pid"); do xdotool getwindowname "$w"; done)"
