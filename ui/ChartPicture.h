@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ChartData.h"
+#include "ChartLayout.h"
+
+#include <QFont>
+#include <QImage>
+
+#include <string>
+
+class QPainter;
+
+namespace tabelix {
+
+class Cp932TextCache;
+
+// The charts' font: the grid's face at its size, not bold, so that the
+// names of the teams in focus can stand out in bold.
+QFont chartFont();
+
+// Lays out and paints the chart on a painter whose device is width × height
+// logical pixels, smoothing the lines. The cache serves the painter's texts
+// from paint to paint.
+ChartLayout paintChart(QPainter& painter, const ChartData& data, int width, int height, Cp932TextCache& cache);
+
+// The size a picture of the chart gets: the natural size where width or
+// height is 0, else the one asked for.
+ChartSize chartPictureSize(const ChartData& data, int width, int height);
+
+// The chart as a picture of width × height (0 for the natural size). A size
+// beyond the picture bound gives a null image and says why in `error`
+// (code page 932), so that a league of any size never asks for hundreds of
+// megabytes.
+QImage renderChartPicture(const ChartData& data, int width, int height, std::string& error,
+                          qreal devicePixelRatio = 1.0);
+
+// The chart as an SVG document of width × height (0 for the natural size),
+// measured and named in the charts' font; empty with `error` set when the
+// size is beyond the bound.
+std::string renderChartSvg(const ChartData& data, int width, int height, std::string& error);
+
+} // namespace tabelix

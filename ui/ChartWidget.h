@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ChartData.h"
+#include "ChartLayout.h"
+#include "QtCanvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <string>
+
+namespace tabelix {
+
+// A chart in the window: painted through the canvas at the widget's size,
+// laid out anew when it resizes. A click on a line or a name highlights that
+// team (a second click clears it), a double-click asks for it as the base
+// team, and the point under the mouse is told as text.
+class ChartWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChartWidget(QWidget* parent = nullptr);
+
+    // Shows the chart; a highlighted team that is still in it stays highlighted.
+    void setChart(ChartData data);
+    const ChartData& chart() const { return m_data; }
+
+    // The chart as the widget shows it, at the widget's size and pixel ratio.
+    QImage picture() const;
+
+    QSize sizeHint() const override { return QSize(960, 640); }
+    QSize minimumSizeHint() const override { return QSize(320, 240); }
+
+signals:
+    // A double-click on a team's line or name (code page 932).
+    void baseTeamChosen(const std::string& team);
+    // The values of the point under the mouse, empty when none.
+    void pointShown(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    ChartHit hitAt(const QPoint& point);
+    const ChartLayout& layout();
+
+    ChartData m_data;
+    ChartLayout m_layout;
+    bool m_layoutValid = false;
+    ChartHit m_hover;
+    Cp932TextCache m_cache;
+};
+
+} // namespace tabelix

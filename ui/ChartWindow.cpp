@@ -1,0 +1,111 @@
+#include "ChartWindow.h"
+
+#include "AtomicFile.h"
+#include "ChartPicture.h"
+#include "ChartWidget.h"
+#include "Cp932.h"
+#include "GridPicture.h"
+#include "Notifier.h"
+#include "WidgetHelpers.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace tabelix {
+
+ChartWindow::ChartWindow(std::function<ChartData(ChartKind, const ChartOptions&)> makeChart, std::string folder,
+                         FileWriter& writer, Notifier& notifier, QWidget* parent)
+    : QMainWindow(parent)
+    , m_makeChart(std::move(makeChart))
+    , m_folder(std::move(folder))
+    , m_writer(writer)
+    , m_notifier(notifier)
+{
+    setObjectName(QStringLiteral("ChartWindow"));
+    m_chart = new ChartWidget(this);
+    setCentralWidget(m_chart);
+    m_point = new QLabel(this);
+    statusBar()->addWidget(m_point, 1);
+    connect(m_chart, &ChartWidget::pointShown, m_point, &QLabel::setText);
+    connect(m_chart, &ChartWidget::baseTeamChosen, this, &ChartWindow::baseTeamChosen);
+
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("グラフ(&G)"));
+    struct KindItem {
+        ChartKind kind;
+        const char* name;
+        const char* caption;
+    };
+    const KindItem kinds[] = {
+        { ChartKind::Rank, "ChartRank", "順位推移グラフ(&R)" },
+        { ChartKind::Points, "ChartPoints", "勝点推移グラフ(&P)" },
+        { ChartKind::GoalDifference, "ChartGoalDifference", "得失点差推移グラフ(&D)" },
+    };
+    for (const auto& [kind, name, caption] : kinds) {
+        QAction* action = addMenuItem(menu, name, caption, QKeySequence());
+        connect(action, &QAction::triggered, this, [this, kind = kind] { showChart(kind); });
+    }
+    m_possible = addMenuItem(menu, "PossiblePoints", "取り得る勝点を表示", QKeySequence());
+    m_possible->setCheckable(true);
+    connect(m_possible, &QAction::toggled, this, &ChartWindow::refresh);
+    menu->addSeparator();
+    connect(addMenuItem(menu, "ChartCopy", "画像コピー(&G)", QKeySequence(QStringLiteral("Ctrl+G"))),
+            &QAction::triggered, this, &ChartWindow::copyPicture);
+    connect(addMenuItem(menu, "ChartPng", "PNGで保存…", QKeySequence()), &QAction::triggered, this,
+            [this] { saveWithDialog("PNG (*.png)", ".png"); });
+    connect(addMenuItem(menu, "ChartSvg", "SVGで保存…", QKeySequence()), &QAction::triggered, this,
+            [this] { saveWithDialog("SVG (*.svg)", ".svg"); });
+    menu->addSeparator();
+    connect(addMenuItem(menu, "ChartClose", "閉じる", QKeySequence()), &QAction::triggered, this, &QWidget::close);
+    resize(m_chart->sizeHint());
+}
+
+void ChartWindow::showChart(ChartKind kind)
+{
+    m_kind = kind;
+    refresh();
+}
+
+void ChartWindow::refresh()
+{
+    ChartOptions options;
+    options.possiblePoints = m_possible->isChecked();
+    options.highlightTeam = m_chart->chart().highlightTeam;
+    ChartData data = m_makeChart(m_kind, options);
+    setWindowTitle(qs(data.title));
+    m_chart->setChart(std::move(data));
+}
+
+void ChartWindow::copyPicture()
+{
+    QApplication::clipboard()->setImage(m_chart->picture());
+}
+
+bool ChartWindow::savePicture(const std::string& path)
+{
+    std::string error;
+    bool saved = false;
+    if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0) {
+        const std::string svg = renderChartSvg(m_chart->chart(), m_chart->width(), m_chart->height(), error);
+        saved = !svg.empty() && m_writer.writeFile(path, svg);
+    } else {
+        saved = saveGridPicture(m_chart->picture(), PictureFormat::Png, path, m_writer, error);
+    }
+    if (!saved)
+        m_notifier.messageBox(jp("ファイルに書き込めません") + "\r\n" + path, jp("グラフ"));
+    return saved;
+}
+
+void ChartWindow::saveWithDialog(const char* filter, const char* extension)
+{
+    const QString start = qs(m_folder) + qs(m_chart->chart().title).simplified().replace(' ', '_') + extension;
+    const QString path = QFileDialog::getSaveFileName(this, QString(), start, QString::fromUtf8(filter));
+    if (!path.isEmpty())
+        savePicture(cp932(path));
+}
+
+} // namespace tabelix

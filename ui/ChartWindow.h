@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ChartData.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <string>
+
+class QAction;
+class QLabel;
+
+namespace tabelix {
+
+class ChartWidget;
+class FileWriter;
+class Notifier;
+
+// The charts in a window of their own beside the main window: the chart
+// chosen in its menu, redrawn when the season or the base team changes; a
+// copy of the picture (Ctrl+G) and saving it as PNG or SVG.
+class ChartWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `makeChart` gives the chart of a kind for the season the main window
+    // shows now, with its base team; `folder` is where saving starts.
+    ChartWindow(std::function<ChartData(ChartKind, const ChartOptions&)> makeChart, std::string folder,
+                FileWriter& writer, Notifier& notifier, QWidget* parent = nullptr);
+
+    void showChart(ChartKind kind);
+    // Draws the chart again from the season, e.g. after the base team changed.
+    void refresh();
+    ChartKind kind() const { return m_kind; }
+    ChartWidget* chartWidget() const { return m_chart; }
+
+    // The commands of the menu, also for tests.
+    void copyPicture();
+    bool savePicture(const std::string& path);
+
+signals:
+    void baseTeamChosen(const std::string& team);
+
+private:
+    void saveWithDialog(const char* filter, const char* extension);
+
+    std::function<ChartData(ChartKind, const ChartOptions&)> m_makeChart;
+    std::string m_folder;
+    FileWriter& m_writer;
+    Notifier& m_notifier;
+    ChartWidget* m_chart = nullptr;
+    QLabel* m_point = nullptr;
+    QAction* m_possible = nullptr;
+    ChartKind m_kind = ChartKind::Rank;
+};
+
+} // namespace tabelix
