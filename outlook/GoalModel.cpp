@@ -1,0 +1,68 @@
+#include "GoalModel.h"
+
+#include <cmath>
+
+namespace tabelix::outlook {
+
+double GoalModel::homeGoals(int h, int a) const
+{
+    return mean * home * attack[h] * defence[a];
+}
+
+double GoalModel::awayGoals(int h, int a) const
+{
+    return mean / home * attack[a] * defence[h];
+}
+
+GoalModel fitGoalModel(const LeagueTable& table, double priorMatches)
+{
+    GoalModel model;
+    const int n = table.teamCount();
+    model.attack.assign(n, 1.0);
+    model.defence.assign(n, 1.0);
+    if (table.played.empty())
+        return model;
+
+    double homeGoals = 0;
+    double awayGoals = 0;
+    for (const PlayedMatch& m : table.played) {
+        homeGoals += m.homeGoals;
+        awayGoals += m.awayGoals;
+    }
+    const double matches = static_cast<double>(table.played.size());
+    model.mean = std::max(0.2, (homeGoals + awayGoals) / (2 * matches));
+    // Home advantage from the split of goals, softened by a few average matches.
+    const double softener = 10 * model.mean;
+    model.home = std::sqrt((homeGoals + softener) / (awayGoals + softener));
+
+    std::vector<double> scored(n, 0.0);
+    std::vector<double> conceded(n, 0.0);
+    for (const PlayedMatch& m : table.played) {
+        scored[m.home] += m.homeGoals;
+        scored[m.away] += m.awayGoals;
+        conceded[m.home] += m.awayGoals;
+        conceded[m.away] += m.homeGoals;
+    }
+    const double prior = priorMatches * model.mean;
+    // Alternating updates: each is the maximum of the likelihood in one set
+    // of parameters with the other held; a few rounds settle.
+    for (int round = 0; round < 30; ++round) {
+        std::vector<double> attackExposure(n, 0.0);
+        for (const PlayedMatch& m : table.played) {
+            attackExposure[m.home] += model.mean * model.home * model.defence[m.away];
+            attackExposure[m.away] += model.mean / model.home * model.defence[m.home];
+        }
+        for (int i = 0; i < n; ++i)
+            model.attack[i] = (scored[i] + prior) / (attackExposure[i] + prior);
+        std::vector<double> defenceExposure(n, 0.0);
+        for (const PlayedMatch& m : table.played) {
+            defenceExposure[m.away] += model.mean * model.home * model.attack[m.home];
+            defenceExposure[m.home] += model.mean / model.home * model.attack[m.away];
+        }
+        for (int i = 0; i < n; ++i)
+            model.defence[i] = (conceded[i] + prior) / (defenceExposure[i] + prior);
+    }
+    return model;
+}
+
+} // namespace tabelix::outlook

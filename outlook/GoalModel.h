@@ -1,0 +1,28 @@
+#pragma once
+
+#include "LeagueTable.h"
+
+#include <vector>
+
+namespace tabelix::outlook {
+
+// Goals as independent Poisson counts: the home side scores
+// mean · home · attack[home] · defence[away], the away side
+// mean / home · attack[away] · defence[home].
+struct GoalModel {
+    double mean = 1.35;   // goals per team and match
+    double home = 1.1;    // home advantage as a factor
+    std::vector<double> attack;
+    std::vector<double> defence;
+
+    double homeGoals(int home, int away) const;
+    double awayGoals(int home, int away) const;
+};
+
+// Fitted to the played matches by maximum likelihood, each team's attack and
+// defence pulled toward the league average by `priorMatches` matches of
+// average goals: early in the season teams look alike, later their own
+// results speak.
+GoalModel fitGoalModel(const LeagueTable& table, double priorMatches = 6.0);
+
+} // namespace tabelix::outlook

@@ -1,0 +1,70 @@
+#include "LeagueTable.h"
+
+#include "Season.h"
+
+#include <unordered_map>
+
+namespace tabelix::outlook {
+
+int LeagueTable::remaining(int team) const
+{
+    int count = 0;
+    for (const OpenMatch& m : open)
+        count += (m.home == team) + (m.away == team);
+    return count;
+}
+
+void addPlayed(LeagueTable& table, const PlayedMatch& match)
+{
+    table.played.push_back(match);
+    const auto count = [&table](int team, int gf, int ga) {
+        TeamTotals& t = table.totals[team];
+        ++t.played;
+        t.goalsFor += gf;
+        t.goalsAgainst += ga;
+        if (gf > ga) {
+            ++t.wins;
+            t.points += 3;
+        } else if (gf == ga) {
+            ++t.draws;
+            t.points += 1;
+        } else {
+            ++t.losses;
+        }
+    };
+    count(match.home, match.homeGoals, match.awayGoals);
+    count(match.away, match.awayGoals, match.homeGoals);
+}
+
+LeagueTable leagueFromSeason(const Season& season, int afterMatchday)
+{
+    LeagueTable table;
+    std::unordered_map<std::string, int> index;
+    for (const auto& team : season.TeamL) {
+        index.emplace(team->Name, table.teamCount());
+        table.names.push_back(team->Name);
+    }
+    table.totals.resize(table.names.size());
+
+    // Every match is read from its home side's record, so it counts once.
+    for (int h = 0; h < table.teamCount(); ++h) {
+        const TeamRec& rec = *season.TeamL[h];
+        const int last = static_cast<int>(rec.Pts.size()) - 1;
+        for (int m = 1; m <= last; ++m) {
+            if (rec.HA[m] != 'H')
+                continue;
+            const auto opp = index.find(rec.Opp[m]);
+            if (opp == index.end() || opp->second == h)
+                continue;
+            const bool predicted = rec.Pred[m] == 1;
+            const bool played = rec.Pts[m] >= 0 && (predicted || afterMatchday < 0 || m <= afterMatchday);
+            if (played)
+                addPlayed(table, { h, opp->second, rec.GF[m], rec.GA[m] });
+            else
+                table.open.push_back({ h, opp->second, m });
+        }
+    }
+    return table;
+}
+
+} // namespace tabelix::outlook

@@ -1,0 +1,234 @@
+#include "OutcomeDfs.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace tabelix::outlook {
+
+namespace {
+
+// A small max-flow (Dinic) for the relaxation: source → group → team → sink.
+class FlowNet {
+public:
+    explicit FlowNet(int nodes)
+        : m_head(nodes, -1)
+        , m_level(nodes)
+        , m_it(nodes)
+    {
+    }
+
+    void edge(int from, int to, int capacity)
+    {
+        m_edges.push_back({ to, m_head[from], capacity });
+        m_head[from] = static_cast<int>(m_edges.size()) - 1;
+        m_edges.push_back({ from, m_head[to], 0 });
+        m_head[to] = static_cast<int>(m_edges.size()) - 1;
+    }
+
+    long maxFlow(int s, int t)
+    {
+        long total = 0;
+        while (bfs(s, t)) {
+            m_it = m_head;
+            while (const int pushed = dfs(s, t, INT_MAX))
+                total += pushed;
+        }
+        return total;
+    }
+
+private:
+    struct Edge {
+        int to;
+        int next;
+        int cap;
+    };
+
+    bool bfs(int s, int t)
+    {
+        std::fill(m_level.begin(), m_level.end(), -1);
+        std::vector<int> queue { s };
+        m_level[s] = 0;
+        for (size_t q = 0; q < queue.size(); ++q)
+            for (int e = m_head[queue[q]]; e >= 0; e = m_edges[e].next)
+                if (m_edges[e].cap > 0 && m_level[m_edges[e].to] < 0) {
+                    m_level[m_edges[e].to] = m_level[queue[q]] + 1;
+                    queue.push_back(m_edges[e].to);
+                }
+        return m_level[t] >= 0;
+    }
+
+    int dfs(int v, int t, int limit)
+    {
+        if (v == t)
+            return limit;
+        for (int& e = m_it[v]; e >= 0; e = m_edges[e].next) {
+            Edge& edge = m_edges[e];
+            if (edge.cap <= 0 || m_level[edge.to] != m_level[v] + 1)
+                continue;
+            if (const int pushed = dfs(edge.to, t, std::min(limit, edge.cap))) {
+                edge.cap -= pushed;
+                m_edges[e ^ 1].cap += pushed;
+                return pushed;
+            }
+        }
+        return 0;
+    }
+
+    std::vector<int> m_head;
+    std::vector<Edge> m_edges;
+    std::vector<int> m_level;
+    std::vector<int> m_it;
+};
+
+class Search {
+public:
+    Search(const std::vector<PairGroup>& groups, const std::vector<int>& bound, DfsMode mode, long nodeLimit)
+        : m_groups(groups)
+        , m_bound(bound)
+        , m_mode(mode)
+        , m_limit(nodeLimit)
+        , m_got(bound.size(), 0)
+    {
+        // Groups of the most pressed teams first: their fate shows soonest.
+        const auto pressure = [&](const PairGroup& g) {
+            return std::max(press(g.first), press(g.second));
+        };
+        std::vector<int> left(bound.size(), 0);
+        for (const PairGroup& g : m_groups) {
+            left[g.first] += g.matches;
+            left[g.second] += g.matches;
+        }
+        m_matchesLeft = left;
+        std::stable_sort(m_groups.begin(), m_groups.end(),
+                         [&](const PairGroup& a, const PairGroup& b) { return pressure(a) > pressure(b); });
+    }
+
+    bool run(bool& decided)
+    {
+        const bool found = visit(0);
+        decided = m_nodes <= m_limit;
+        return found;
+    }
+
+    long nodes() const { return m_nodes; }
+
+private:
+    // How hard the bound is for the team: the share of its matches' points it needs.
+    double press(int team) const
+    {
+        const int left = m_matchesLeft.empty() ? 0 : m_matchesLeft[team];
+        if (left == 0)
+            return 0;
+        return m_mode == DfsMode::Reach ? static_cast<double>(m_bound[team]) / (3.0 * left)
+                                        : 1.0 - static_cast<double>(m_bound[team]) / (3.0 * left);
+    }
+
+    bool relaxationHolds(size_t from) const
+    {
+        const int teams = static_cast<int>(m_bound.size());
+        const int groups = static_cast<int>(m_groups.size() - from);
+        const int source = 0;
+        const int sink = 1 + groups + teams;
+        FlowNet net(sink + 1);
+        long wanted = 0;
+        for (int g = 0; g < groups; ++g) {
+            const PairGroup& pg = m_groups[from + g];
+            const int amount = (m_mode == DfsMode::Reach ? 3 : 2) * pg.matches;
+            net.edge(source, 1 + g, amount);
+            net.edge(1 + g, 1 + groups + pg.first, amount);
+            net.edge(1 + g, 1 + groups + pg.second, amount);
+            if (m_mode == DfsMode::Fit)
+                wanted += amount;
+        }
+        for (int t = 0; t < teams; ++t) {
+            if (m_mode == DfsMode::Reach) {
+                const int need = std::max(0, m_bound[t] - m_got[t]);
+                net.edge(1 + groups + t, sink, need);
+                wanted += need;
+            } else {
+                net.edge(1 + groups + t, sink, m_bound[t] - m_got[t]);
+            }
+        }
+        return net.maxFlow(source, sink) == wanted;
+    }
+
+    bool visit(size_t depth)
+    {
+        if (++m_nodes > m_limit)
+            return false;
+        for (size_t t = 0; t < m_bound.size(); ++t)
+            if (m_mode == DfsMode::Fit && m_got[t] > m_bound[t])
+                return false;
+        if (depth == m_groups.size()) {
+            if (m_mode == DfsMode::Fit)
+                return true;
+            for (size_t t = 0; t < m_bound.size(); ++t)
+                if (m_got[t] < m_bound[t])
+                    return false;
+            return true;
+        }
+        if (!relaxationHolds(depth))
+            return false;
+        const PairGroup& g = m_groups[depth];
+        // Every split of the group's matches into wins of each side and draws,
+        // the one that helps the more pressed side tried first.
+        struct Split {
+            int first;
+            int second;
+        };
+        std::vector<Split> splits;
+        for (int w1 = 0; w1 <= g.matches; ++w1)
+            for (int w2 = 0; w1 + w2 <= g.matches; ++w2) {
+                const int d = g.matches - w1 - w2;
+                splits.push_back({ 3 * w1 + d, 3 * w2 + d });
+            }
+        const int favoured = needOf(g.first) >= needOf(g.second) ? 0 : 1;
+        std::stable_sort(splits.begin(), splits.end(), [&](const Split& a, const Split& b) {
+            const int fa = favoured == 0 ? a.first : a.second;
+            const int fb = favoured == 0 ? b.first : b.second;
+            if (m_mode == DfsMode::Reach)
+                return fa > fb;
+            return fa + (favoured == 0 ? a.second : a.first) < fb + (favoured == 0 ? b.second : b.first)
+                || (fa + (favoured == 0 ? a.second : a.first) == fb + (favoured == 0 ? b.second : b.first) && fa < fb);
+        });
+        for (const Split& s : splits) {
+            m_got[g.first] += s.first;
+            m_got[g.second] += s.second;
+            const bool found = visit(depth + 1);
+            m_got[g.first] -= s.first;
+            m_got[g.second] -= s.second;
+            if (found)
+                return true;
+            if (m_nodes > m_limit)
+                return false;
+        }
+        return false;
+    }
+
+    // What the team still lacks (Reach) or how little room it has left (Fit).
+    int needOf(int team) const
+    {
+        return m_mode == DfsMode::Reach ? m_bound[team] - m_got[team] : -(m_bound[team] - m_got[team]);
+    }
+
+    std::vector<PairGroup> m_groups;
+    const std::vector<int>& m_bound;
+    DfsMode m_mode;
+    long m_limit;
+    long m_nodes = 0;
+    std::vector<int> m_got;
+    std::vector<int> m_matchesLeft;
+};
+
+} // namespace
+
+bool outcomesMeet(const std::vector<PairGroup>& groups, const std::vector<int>& bound, DfsMode mode, long& nodeBudget,
+                  bool& decided)
+{
+    Search search(groups, bound, mode, nodeBudget);
+    const bool met = search.run(decided);
+    nodeBudget -= std::min(nodeBudget, search.nodes());
+    return met;
+}
+
+} // namespace tabelix::outlook

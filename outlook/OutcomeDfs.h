@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+namespace tabelix::outlook {
+
+// The matches still to play between two teams.
+struct PairGroup {
+    int first = 0;
+    int second = 0;
+    int matches = 0;
+};
+
+// Whether the win/draw/loss outcomes of the groups can give every listed team
+// at least (Reach) or at most (Fit) its bound in points; bound[i] < 0 in
+// Reach mode, or a team in no group, asks nothing of that team. A depth-first
+// search over the groups; every node first asks a flow relaxation (each group
+// hands out up to 3 points per match in Reach mode, at least 2 in Fit mode,
+// split freely), which cuts almost every dead branch. Every node is taken
+// from `nodeBudget`; when it runs out the search gives up and `decided` is false.
+enum class DfsMode { Reach, Fit };
+bool outcomesMeet(const std::vector<PairGroup>& groups, const std::vector<int>& bound, DfsMode mode, long& nodeBudget,
+                  bool& decided);
+
+} // namespace tabelix::outlook

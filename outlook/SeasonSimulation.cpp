@@ -1,0 +1,302 @@
+#include "SeasonSimulation.h"
+
+#include "Random.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <mutex>
+#include <thread>
+
+namespace tabelix::outlook {
+
+namespace {
+
+// Goals a side can score in the simulation; the rest of the tail is put on the
+// last count.
+constexpr int GoalSlots = 16;
+
+// Walker's alias table over 0..15 goals: one 32-bit random number picks a
+// slot (4 bits) and decides between it and its alias (28 bits).
+struct GoalTable {
+    std::array<uint32_t, GoalSlots> threshold {};
+    std::array<uint8_t, GoalSlots> alias {};
+
+    int draw(uint32_t bits) const
+    {
+        const int slot = bits & (GoalSlots - 1);
+        return (bits >> 4) < threshold[slot] ? slot : alias[slot];
+    }
+};
+
+GoalTable poissonTable(double lambda)
+{
+    std::array<double, GoalSlots> p {};
+    double term = std::exp(-lambda);
+    double sum = 0;
+    for (int k = 0; k < GoalSlots - 1; ++k) {
+        p[k] = term;
+        sum += term;
+        term *= lambda / (k + 1);
+    }
+    p[GoalSlots - 1] = std::max(0.0, 1.0 - sum);
+
+    GoalTable table;
+    std::array<double, GoalSlots> scaled {};
+    std::vector<int> small;
+    std::vector<int> large;
+    for (int k = 0; k < GoalSlots; ++k) {
+        scaled[k] = p[k] * GoalSlots;
+        (scaled[k] < 1.0 ? small : large).push_back(k);
+    }
+    constexpr double Full = static_cast<double>(1u << 28);
+    while (!small.empty() && !large.empty()) {
+        const int s = small.back();
+        small.pop_back();
+        const int l = large.back();
+        table.threshold[s] = static_cast<uint32_t>(scaled[s] * Full);
+        table.alias[s] = static_cast<uint8_t>(l);
+        scaled[l] -= 1.0 - scaled[s];
+        if (scaled[l] < 1.0) {
+            large.pop_back();
+            small.push_back(l);
+        }
+    }
+    for (int k : small) {
+        table.threshold[k] = 1u << 28;
+        table.alias[k] = static_cast<uint8_t>(k);
+    }
+    for (int k : large) {
+        table.threshold[k] = 1u << 28;
+        table.alias[k] = static_cast<uint8_t>(k);
+    }
+    return table;
+}
+
+struct OpenGame {
+    int home;
+    int away;
+    GoalTable homeGoals;
+    GoalTable awayGoals;
+};
+
+// What every worker reads: the table as it stands and the open matches.
+struct Shared {
+    int n = 0;
+    TieRules rules = TieRules::Standard;
+    std::vector<StandingLine> start;
+    PairTable pairs;
+    std::vector<OpenGame> games;
+    // Open matches between each ordered pair of teams, for the tie-break.
+    std::vector<std::vector<int>> gamesBetween;
+};
+
+// The key of the criteria before the results between tied teams: teams with
+// equal keys go through the rest of the chain.
+int64_t leadingKey(const StandingLine& line, TieRules rules)
+{
+    constexpr int64_t Offset = int64_t { 1 } << 20;
+    const int64_t key = (int64_t { line.points } << 42) + ((line.goalDifference + Offset) << 21);
+    return rules == TieRules::Standard ? key + line.goalsFor : key;
+}
+
+// One worker's state and counts.
+class Worker {
+public:
+    explicit Worker(const Shared& shared)
+        : m_s(shared)
+        , m_lines(shared.n)
+        , m_homeGoals(shared.games.size())
+        , m_awayGoals(shared.games.size())
+        , m_order(shared.n)
+        , m_cut(shared.n)
+        , m_keys(shared.n)
+        , counts(static_cast<size_t>(shared.n) * shared.n, 0)
+        , points(shared.n, 0)
+    {
+    }
+
+    void playSeason(uint64_t seed, uint64_t number)
+    {
+        Xoshiro256 rng(seed, number);
+        std::copy(m_s.start.begin(), m_s.start.end(), m_lines.begin());
+        for (size_t g = 0; g < m_s.games.size(); ++g) {
+            const OpenGame& game = m_s.games[g];
+            const uint64_t bits = rng.next();
+            const int hg = game.homeGoals.draw(static_cast<uint32_t>(bits));
+            const int ag = game.awayGoals.draw(static_cast<uint32_t>(bits >> 32));
+            m_homeGoals[g] = static_cast<uint8_t>(hg);
+            m_awayGoals[g] = static_cast<uint8_t>(ag);
+            StandingLine& h = m_lines[game.home];
+            StandingLine& a = m_lines[game.away];
+            h.goalDifference += hg - ag;
+            a.goalDifference += ag - hg;
+            h.goalsFor += hg;
+            a.goalsFor += ag;
+            if (hg > ag) {
+                h.points += 3;
+                ++h.wins;
+            } else if (hg < ag) {
+                a.points += 3;
+                ++a.wins;
+            } else {
+                ++h.points;
+                ++a.points;
+            }
+        }
+        rank(rng);
+        for (int pos = 0; pos < m_s.n; ++pos) {
+            const int team = m_order[pos];
+            ++counts[static_cast<size_t>(team) * m_s.n + pos];
+            points[team] += m_lines[team].points;
+        }
+    }
+
+private:
+    void rank(Xoshiro256& rng)
+    {
+        const int n = m_s.n;
+        for (int i = 0; i < n; ++i) {
+            m_keys[i] = leadingKey(m_lines[i], m_s.rules);
+            // Insertion sort: twenty nearly ordered keys.
+            int j = i;
+            while (j > 0 && m_keys[m_order[j - 1]] < m_keys[i]) {
+                m_order[j] = m_order[j - 1];
+                --j;
+            }
+            m_order[j] = i;
+        }
+        for (int i = 0; i < n;) {
+            int j = i + 1;
+            while (j < n && m_keys[m_order[j]] == m_keys[m_order[i]])
+                ++j;
+            if (j - i > 1)
+                breakTie(i, j, rng);
+            i = j;
+        }
+    }
+
+    void breakTie(int begin, int end, Xoshiro256& rng)
+    {
+        const auto pair = [this](int a, int b) {
+            PairRecord r = m_s.pairs.at(a, b);
+            for (int g : m_s.gamesBetween[static_cast<size_t>(a) * m_s.n + b]) {
+                const OpenGame& game = m_s.games[g];
+                const bool home = game.home == a;
+                const int gf = home ? m_homeGoals[g] : m_awayGoals[g];
+                const int ga = home ? m_awayGoals[g] : m_homeGoals[g];
+                r.points += gf > ga ? 3 : (gf == ga ? 1 : 0);
+                r.goalsFor += gf;
+                r.goalsAgainst += ga;
+                r.legs |= home ? 1 : 2;
+            }
+            return r;
+        };
+        const auto lots = [&rng](int* first, int* last) {
+            for (int k = static_cast<int>(last - first) - 1; k > 0; --k)
+                std::swap(first[k], first[rng.below(static_cast<uint32_t>(k + 1))]);
+        };
+        TieBreaker<decltype(pair), decltype(lots)> chain(m_s.rules, m_lines.data(), pair, lots);
+        chain.order(m_order.data(), m_cut.data(), begin, end, chain.headToHeadStep());
+    }
+
+    const Shared& m_s;
+    std::vector<StandingLine> m_lines;
+    std::vector<uint8_t> m_homeGoals;
+    std::vector<uint8_t> m_awayGoals;
+    std::vector<int> m_order;
+    std::vector<Criterion> m_cut;
+    std::vector<int64_t> m_keys;
+
+public:
+    std::vector<int64_t> counts;
+    std::vector<int64_t> points;
+};
+
+} // namespace
+
+double SimulationResult::probability(int team, int position) const
+{
+    return seasons > 0 ? static_cast<double>(count(team, position)) / static_cast<double>(seasons) : 0.0;
+}
+
+double SimulationResult::expectedPoints(int team) const
+{
+    return seasons > 0 ? static_cast<double>(pointTotals[team]) / static_cast<double>(seasons) : 0.0;
+}
+
+SimulationResult simulateSeasons(const LeagueTable& table, const GoalModel& model, const SimulationOptions& options,
+                                 const SimulationControl& control)
+{
+    Shared shared;
+    shared.n = table.teamCount();
+    shared.rules = options.rules;
+    for (const TeamTotals& t : table.totals)
+        shared.start.push_back({ t.points, t.goalDifference(), t.goalsFor, t.wins });
+    shared.pairs = PairTable(shared.n);
+    for (const PlayedMatch& m : table.played)
+        shared.pairs.add(m);
+    shared.gamesBetween.resize(static_cast<size_t>(shared.n) * shared.n);
+    for (const OpenMatch& m : table.open) {
+        const int g = static_cast<int>(shared.games.size());
+        shared.games.push_back({ m.home, m.away, poissonTable(model.homeGoals(m.home, m.away)),
+                                 poissonTable(model.awayGoals(m.home, m.away)) });
+        shared.gamesBetween[static_cast<size_t>(m.home) * shared.n + m.away].push_back(g);
+        shared.gamesBetween[static_cast<size_t>(m.away) * shared.n + m.home].push_back(g);
+    }
+
+    SimulationResult result;
+    result.teamCount = shared.n;
+    result.positionCounts.assign(static_cast<size_t>(shared.n) * shared.n, 0);
+    result.pointTotals.assign(shared.n, 0);
+    const int64_t total = std::max<int64_t>(0, options.seasons);
+    if (shared.n == 0 || total == 0)
+        return result;
+
+    // Seasons go out in chunks; which thread plays a chunk changes nothing,
+    // because every season draws from its own stream and counts only add.
+    constexpr int64_t Chunk = 2048;
+    std::atomic<int64_t> next { 0 };
+    std::atomic<int64_t> done { 0 };
+    std::atomic<bool> stopped { false };
+    std::mutex merge;
+    const auto work = [&]() {
+        Worker worker(shared);
+        int64_t mine = 0;
+        for (;;) {
+            if (control.cancel && control.cancel->load()) {
+                stopped = true;
+                break;
+            }
+            const int64_t first = next.fetch_add(Chunk);
+            if (first >= total)
+                break;
+            const int64_t last = std::min(total, first + Chunk);
+            for (int64_t s = first; s < last; ++s)
+                worker.playSeason(options.seed, static_cast<uint64_t>(s));
+            mine += last - first;
+            const int64_t sofar = done.fetch_add(last - first) + (last - first);
+            if (control.progress) {
+                std::lock_guard<std::mutex> lock(merge);
+                control.progress(sofar, total);
+            }
+        }
+        std::lock_guard<std::mutex> lock(merge);
+        for (size_t k = 0; k < worker.counts.size(); ++k)
+            result.positionCounts[k] += worker.counts[k];
+        for (size_t k = 0; k < worker.points.size(); ++k)
+            result.pointTotals[k] += worker.points[k];
+        result.seasons += mine;
+    };
+    const int threads = std::clamp(options.threads, 1, 64);
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+    result.cancelled = stopped.load();
+    return result;
+}
+
+} // namespace tabelix::outlook

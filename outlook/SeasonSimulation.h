@@ -1,0 +1,49 @@
+#pragma once
+
+#include "GoalModel.h"
+#include "LeagueTable.h"
+#include "OfficialOrder.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tabelix::outlook {
+
+struct SimulationOptions {
+    int64_t seasons = 100000;
+    uint64_t seed = 1;
+    int threads = 1;
+    TieRules rules = TieRules::Standard;
+};
+
+// Lets a caller follow and stop a run. `progress` is called from the worker
+// threads (one at a time) with the number of seasons done so far.
+struct SimulationControl {
+    const std::atomic<bool>* cancel = nullptr;
+    std::function<void(int64_t done, int64_t total)> progress;
+};
+
+// Counts over the simulated seasons, by team index.
+struct SimulationResult {
+    int teamCount = 0;
+    int64_t seasons = 0;                 // seasons counted
+    bool cancelled = false;
+    std::vector<int64_t> positionCounts; // [team * teamCount + position - 1]
+    std::vector<int64_t> pointTotals;    // final points summed over the seasons
+
+    int64_t count(int team, int position) const { return positionCounts[team * teamCount + position - 1]; }
+    double probability(int team, int position) const;
+    double expectedPoints(int team) const;
+};
+
+// Plays the open matches of the table `options.seasons` times with scores
+// drawn from the model, orders each season's final table by the official
+// chain (lots drawn at random) and counts. The same table, model, seed and
+// number of seasons give the same counts for any number of threads. A
+// cancelled run returns what it had, with `cancelled` set.
+SimulationResult simulateSeasons(const LeagueTable& table, const GoalModel& model, const SimulationOptions& options,
+                                 const SimulationControl& control = {});
+
+} // namespace tabelix::outlook

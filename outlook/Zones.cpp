@@ -1,0 +1,179 @@
+#include "Zones.h"
+
+#include "Cp932.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace tabelix::outlook {
+
+namespace {
+
+struct SeasonRule {
+    const char* category;
+    int year;
+    int teams;
+    int continental;  // last continental place, 0 none
+    int promotion;    // last automatic promotion place, 0 none
+    int playoffFirst; // promotion play-off places, 0 none
+    int playoffLast;
+    int relegationPlayoff; // the single place that plays to stay up, 0 none
+    int relegationFirst;   // first relegation place, 0 none
+};
+
+// The league's rules per season as published for 2019 to 2025. 2020 had no
+// relegation and no play-offs; 2021 relegated four from J1 and J2 to make
+// room; J3 had no relegation before the play-off with the fourth tier from 2023.
+constexpr SeasonRule Rules[] = {
+    { "J1", 2019, 18, 3, 0, 0, 0, 16, 17 }, { "J1", 2020, 18, 3, 0, 0, 0, 0, 0 },
+    { "J1", 2021, 20, 3, 0, 0, 0, 0, 17 },  { "J1", 2022, 18, 3, 0, 0, 0, 16, 17 },
+    { "J1", 2023, 18, 3, 0, 0, 0, 0, 18 },  { "J1", 2024, 20, 3, 0, 0, 0, 0, 18 },
+    { "J1", 2025, 20, 3, 0, 0, 0, 0, 18 },
+    { "J2", 2019, 22, 0, 2, 3, 6, 0, 21 },  { "J2", 2020, 22, 0, 2, 0, 0, 0, 0 },
+    { "J2", 2021, 22, 0, 2, 0, 0, 0, 19 },  { "J2", 2022, 22, 0, 2, 3, 6, 0, 21 },
+    { "J2", 2023, 22, 0, 2, 3, 6, 0, 21 },  { "J2", 2024, 20, 0, 2, 3, 6, 0, 18 },
+    { "J2", 2025, 20, 0, 2, 3, 6, 0, 18 },
+    { "J3", 2019, 18, 0, 2, 0, 0, 0, 0 },   { "J3", 2020, 18, 0, 2, 0, 0, 0, 0 },
+    { "J3", 2021, 15, 0, 2, 0, 0, 0, 0 },   { "J3", 2022, 18, 0, 2, 0, 0, 0, 0 },
+    { "J3", 2023, 20, 0, 2, 0, 0, 20, 0 },  { "J3", 2024, 20, 0, 2, 3, 6, 20, 0 },
+    { "J3", 2025, 20, 0, 2, 3, 6, 20, 0 },
+};
+
+const SeasonRule* findRule(std::string_view category, int year, int teamCount)
+{
+    const SeasonRule* nearest = nullptr;
+    for (const SeasonRule& r : Rules) {
+        if (category != r.category)
+            continue;
+        if (r.year == year && r.teams == teamCount)
+            return &r;
+        // Another year's rules fit only a league of the same size; 2020 is
+        // no model for any other year.
+        if (r.teams != teamCount || r.year == 2020)
+            continue;
+        if (!nearest || std::abs(r.year - year) < std::abs(nearest->year - year)
+            || (std::abs(r.year - year) == std::abs(nearest->year - year) && r.year > nearest->year))
+            nearest = &r;
+    }
+    return nearest;
+}
+
+int clampPosition(int position, int teamCount)
+{
+    return position < 1 ? 1 : (position > teamCount ? teamCount : position);
+}
+
+} // namespace
+
+std::vector<Zone> defaultZones(std::string_view category, int year, int teamCount)
+{
+    std::vector<Zone> zones;
+    if (teamCount < 2)
+        return zones;
+    zones.push_back({ jp("優勝"), 1, 1, false });
+    const SeasonRule* rule = findRule(category, year, teamCount);
+    if (!rule) {
+        // A league the table does not know: the title, two up and two down.
+        if (category != "J1")
+            zones.push_back({ jp("自動昇格"), 1, 2, false });
+        if (category != "J3" && teamCount > 4)
+            zones.push_back({ jp("降格"), teamCount - 1, teamCount, true });
+        return zones;
+    }
+    const auto add = [&](const char* name, int first, int last, bool toAvoid) {
+        zones.push_back({ jp(name), clampPosition(first, teamCount), clampPosition(last, teamCount), toAvoid });
+    };
+    if (rule->continental > 0)
+        add("ACL圏", 1, rule->continental, false);
+    if (rule->promotion > 0)
+        add("自動昇格", 1, rule->promotion, false);
+    if (rule->playoffFirst > 0)
+        add("昇格PO", rule->playoffFirst, rule->playoffLast, false);
+    if (rule->relegationPlayoff > 0)
+        add(category == "J3" ? "入替戦" : "残留PO", rule->relegationPlayoff, rule->relegationPlayoff, true);
+    if (rule->relegationFirst > 0)
+        add("降格", rule->relegationFirst, teamCount, true);
+    return zones;
+}
+
+std::string zoneTableText(std::string_view category, int year, const std::vector<Zone>& zones)
+{
+    std::string text;
+    for (const Zone& z : zones) {
+        text.append(category);
+        text += '\t' + std::to_string(year) + '\t' + z.name + '\t' + std::to_string(z.first) + '\t'
+            + std::to_string(z.last) + '\t' + (z.toAvoid ? "-" : "+") + "\r\n";
+    }
+    return text;
+}
+
+std::vector<Zone> zonesFromText(std::string_view text, std::string_view category, int year, bool& found)
+{
+    std::vector<Zone> zones;
+    found = false;
+    std::istringstream in { std::string(text) };
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::vector<std::string> cells;
+        std::istringstream fields(line);
+        for (std::string cell; std::getline(fields, cell, '\t');)
+            cells.push_back(cell);
+        if (cells.size() != 6 || cells[0] != category || std::atoi(cells[1].c_str()) != year)
+            continue;
+        const int first = std::atoi(cells[3].c_str());
+        const int last = std::atoi(cells[4].c_str());
+        if (cells[2].empty() || first < 1 || last < first || (cells[5] != "+" && cells[5] != "-"))
+            continue;
+        found = true;
+        zones.push_back({ cells[2], first, last, cells[5] == "-" });
+    }
+    return zones;
+}
+
+const std::string& zoneStatusText(ZoneStatus status)
+{
+    switch (status) {
+    case ZoneStatus::Clinched: return jp("確定");
+    case ZoneStatus::Possible: return jp("可能性あり");
+    case ZoneStatus::Eliminated: break;
+    }
+    return jp("可能性なし");
+}
+
+ZoneStatus zoneStatus(const Zone& zone, const PositionRange& range)
+{
+    if (range.best >= zone.first && range.worst <= zone.last)
+        return ZoneStatus::Clinched;
+    if (range.worst < zone.first || range.best > zone.last)
+        return ZoneStatus::Eliminated;
+    return ZoneStatus::Possible;
+}
+
+int magicNumber(const LeagueTable& table, int team, const Zone& zone)
+{
+    // The position the team must be sure of: the zone's last place, or the
+    // place above a zone to avoid.
+    const int enough = zone.toAvoid ? zone.first - 1 : zone.last;
+    if (enough < 1)
+        return -1;
+    const int points = table.totals[team].points;
+    const int most = 3 * table.remaining(team);
+    const auto settled = [&](int more) { return worstPosition(table, team, points + more) <= enough; };
+    if (settled(0))
+        return 0;
+    if (!settled(most))
+        return -1;
+    // Fewer points never settle more, so the smallest sufficient number is
+    // found by halving.
+    int low = 0;
+    int high = most;
+    while (high - low > 1) {
+        const int mid = (low + high) / 2;
+        (settled(mid) ? high : low) = mid;
+    }
+    return high;
+}
+
+} // namespace tabelix::outlook

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "LeagueTable.h"
+#include "PositionBounds.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabelix::outlook {
+
+// A band of final positions that decides something for a club: the title, a
+// continental place, promotion, a play-off, relegation. Names are code page 932.
+struct Zone {
+    std::string name;
+    int first = 1;        // positions, inclusive
+    int last = 1;
+    bool toAvoid = false; // relegation and its play-off: a club wants to stay out
+};
+
+// The zones of a category ("J1", "J2", "J3") in a season as the league's rules
+// of that year set them; for a year the table does not know, those of the
+// nearest year with the same number of clubs, else a shape from the count.
+std::vector<Zone> defaultZones(std::string_view category, int year, int teamCount);
+
+// The editable form: one zone a line, "category<TAB>year<TAB>name<TAB>first<TAB>last<TAB>+|-"
+// ('-' marks a zone to avoid), code page 932, CR LF ends.
+std::string zoneTableText(std::string_view category, int year, const std::vector<Zone>& zones);
+// The zones the text holds for that category and year; `found` tells whether
+// it held any line of them. Lines that cannot be read are skipped.
+std::vector<Zone> zonesFromText(std::string_view text, std::string_view category, int year, bool& found);
+
+enum class ZoneStatus { Clinched, Possible, Eliminated };
+
+// "確定", "可能性あり", "可能性なし" in code page 932.
+const std::string& zoneStatusText(ZoneStatus status);
+
+// Whether the team ends inside the zone for sure, possibly or not at all.
+ZoneStatus zoneStatus(const Zone& zone, const PositionRange& range);
+
+// The fewest further points that settle the zone for the team whatever the
+// others do: inside it for a zone to reach, above it for a zone to avoid.
+// Counted as if every team the team still meets won that match, so the points
+// are always enough. 0 when already settled; -1 when even winning every
+// match does not settle it.
+int magicNumber(const LeagueTable& table, int team, const Zone& zone);
+
+} // namespace tabelix::outlook
