@@ -120,29 +120,28 @@ public:
     {
         Xoshiro256 rng(seed, number);
         std::copy(m_s.start.begin(), m_s.start.end(), m_lines.begin());
+        // Without branches on the result: a win, a draw or a loss is as likely
+        // as the other, so a branch would guess wrong half the time.
         for (size_t g = 0; g < m_s.games.size(); ++g) {
             const OpenGame& game = m_s.games[g];
             const uint64_t bits = rng.next();
             const int hg = game.homeGoals.draw(static_cast<uint32_t>(bits));
             const int ag = game.awayGoals.draw(static_cast<uint32_t>(bits >> 32));
-            m_homeGoals[g] = static_cast<uint8_t>(hg);
-            m_awayGoals[g] = static_cast<uint8_t>(ag);
+            m_homeGoals[g] = static_cast<int16_t>(hg);
+            m_awayGoals[g] = static_cast<int16_t>(ag);
             StandingLine& h = m_lines[game.home];
             StandingLine& a = m_lines[game.away];
+            const int homeWin = hg > ag;
+            const int awayWin = hg < ag;
+            const int draw = hg == ag;
             h.goalDifference += hg - ag;
             a.goalDifference += ag - hg;
             h.goalsFor += hg;
             a.goalsFor += ag;
-            if (hg > ag) {
-                h.points += 3;
-                ++h.wins;
-            } else if (hg < ag) {
-                a.points += 3;
-                ++a.wins;
-            } else {
-                ++h.points;
-                ++a.points;
-            }
+            h.points += 3 * homeWin + draw;
+            a.points += 3 * awayWin + draw;
+            h.wins += homeWin;
+            a.wins += awayWin;
         }
         rank(rng);
         for (int pos = 0; pos < m_s.n; ++pos) {
@@ -156,9 +155,11 @@ private:
     void rank(Xoshiro256& rng)
     {
         const int n = m_s.n;
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n; ++i)
             m_keys[i] = leadingKey(m_lines[i], m_s.rules);
-            // Insertion sort: twenty nearly ordered keys.
+        for (int i = 0; i < n; ++i) {
+            // Insertion sort: twenty keys, mostly in order already after the
+            // first few.
             int j = i;
             while (j > 0 && m_keys[m_order[j - 1]] < m_keys[i]) {
                 m_order[j] = m_order[j - 1];
@@ -202,8 +203,10 @@ private:
 
     const Shared& m_s;
     std::vector<StandingLine> m_lines;
-    std::vector<uint8_t> m_homeGoals;
-    std::vector<uint8_t> m_awayGoals;
+    // 16-bit rather than bytes: stores through a byte type may alias
+    // anything, which would keep the generator's state out of registers.
+    std::vector<int16_t> m_homeGoals;
+    std::vector<int16_t> m_awayGoals;
     std::vector<int> m_order;
     std::vector<Criterion> m_cut;
     std::vector<int64_t> m_keys;
