@@ -66,4 +66,46 @@ std::string renderChartSvg(const ChartData& data, int width, int height, std::st
     return canvas.document();
 }
 
+namespace {
+
+ChartSize heatMapSize(const PositionOdds& odds, int width, int height)
+{
+    if (width > 0 && height > 0)
+        return { width, height };
+    const ChartSize natural = naturalHeatMapSize(odds, QtTextMeasurer(chartFont()));
+    return { width > 0 ? width : natural.width, height > 0 ? height : natural.height };
+}
+
+} // namespace
+
+QImage renderHeatMapPicture(const PositionOdds& odds, int width, int height, std::string& error)
+{
+    const ChartSize size = heatMapSize(odds, width, height);
+    error = checkPictureSize(size.width, size.height);
+    if (!error.empty())
+        return {};
+    QImage picture(QSize(size.width, size.height), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    Cp932TextCache cache;
+    QtCanvas canvas(painter, chartFont(), cache);
+    drawHeatMap(odds, layoutHeatMap(odds, size.width, size.height, canvas), canvas);
+    painter.end();
+    return picture;
+}
+
+std::string renderHeatMapSvg(const PositionOdds& odds, int width, int height, std::string& error)
+{
+    const ChartSize size = heatMapSize(odds, width, height);
+    error = checkPictureSize(size.width, size.height);
+    if (!error.empty())
+        return {};
+    const QFont font = chartFont();
+    const QtTextMeasurer measurer(font);
+    SvgCanvas canvas(size.width, size.height, measurer, svgFontOf(font), [](const std::string& s) { return toUtf8(s); },
+                     true);
+    drawHeatMap(odds, layoutHeatMap(odds, size.width, size.height, canvas), canvas);
+    return canvas.document();
+}
+
 } // namespace tabelix

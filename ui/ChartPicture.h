@@ -2,6 +2,7 @@
 
 #include "ChartData.h"
 #include "ChartLayout.h"
+#include "HeatMapChart.h"
 
 #include <QFont>
 #include <QImage>
@@ -38,5 +39,10 @@ QImage renderChartPicture(const ChartData& data, int width, int height, std::str
 // measured and named in the charts' font; empty with `error` set when the
 // size is beyond the bound.
 std::string renderChartSvg(const ChartData& data, int width, int height, std::string& error);
+
+// The heat map of final positions as a picture or an SVG document, in the
+// same way: 0 for the natural size, refused beyond the bound.
+QImage renderHeatMapPicture(const PositionOdds& odds, int width, int height, std::string& error);
+std::string renderHeatMapSvg(const PositionOdds& odds, int width, int height, std::string& error);
 
 } // namespace tabelix

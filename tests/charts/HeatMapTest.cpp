@@ -1,9 +1,12 @@
 #include "ChartPalette.h"
 #include "Cp932.h"
 #include "HeatMapChart.h"
+#include "OutlookOdds.h"
 #include "RecordingCanvas.h"
 #include "SvgCanvas.h"
+#include "SyntheticLeague.h"
 #include "XmlCheck.h"
+#include "views/ViewFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,38 @@ TEST(HeatMap, AsSvgIsValidXmlNamingEveryTeam)
     const std::string texts = svgTexts(svg);
     for (const std::string& team : odds.teams)
         EXPECT_NE(texts.find(toUtf8(team)), std::string::npos);
+}
+
+TEST(OutlookOdds, EveryTeamEndsSomewhereAndEveryPlaceIsTakenByTheOrderOfExpectation)
+{
+    ViewFixture f;
+    ASSERT_EQ(f.load(syntheticLeague(6, 6), "J1"), 0);
+    OutlookRun run;
+    run.seasons = 2000;
+    const PositionOdds odds = outlookOdds(f.season, "J1", f.season.TeamL[2]->Name, run);
+    ASSERT_EQ(odds.teams.size(), 6u);
+    ASSERT_EQ(odds.positions, 6);
+    double previous = 0;
+    for (int t = 0; t < 6; ++t) {
+        double row = 0;
+        double expected = 0;
+        for (int pos = 1; pos <= 6; ++pos) {
+            row += odds.at(t, pos);
+            expected += pos * odds.at(t, pos);
+        }
+        EXPECT_NEAR(row, 1.0, 1e-9) << t;
+        EXPECT_GE(expected, previous) << t;
+        previous = expected;
+    }
+    for (int pos = 1; pos <= 6; ++pos) {
+        double column = 0;
+        for (int t = 0; t < 6; ++t)
+            column += odds.at(t, pos);
+        EXPECT_NEAR(column, 1.0, 1e-9) << pos;
+    }
+    EXPECT_EQ(odds.baseTeam, f.season.TeamL[2]->Name);
+    // The same run gives the same picture.
+    EXPECT_EQ(outlookOdds(f.season, "J1", {}, run).probability, odds.probability);
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "HeatMapChart.h"
+#include "Season.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tabelix {
+
+// How the outlook plays out the rest of the season for the heat map.
+struct OutlookRun {
+    int64_t seasons = 20000;          // enough for whole percentages to settle
+    uint64_t seed = 1;                // the same season gives the same picture
+    int afterMatchday = -1;           // results after this matchday count as open; -1 keeps all
+};
+
+// The chance of every final position for every team of the built season, as
+// the season outlook finds it over simulated seasons: the goal model fitted
+// to the results so far, the official order deciding each season. Teams are
+// listed by their expected final position; the category's zones head the
+// columns. Texts are code page 932.
+PositionOdds outlookOdds(const Season& season, const std::string& category, const std::string& baseTeam,
+                         const OutlookRun& run = {});
+
+} // namespace tabelix
