@@ -1,0 +1,80 @@
+// The season outlook's figures: simulated seasons per second for J1 with 100
+// matches left (2021 after matchday 28: twenty clubs, as in 2025), and the
+// time to find every J1 team's best and worst position at each matchday.
+#include "AtomicFile.h"
+#include "BuildSeason.h"
+#include "GoalModel.h"
+#include "LeagueTable.h"
+#include "Notifier.h"
+#include "PositionBounds.h"
+#include "SeasonSimulation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace tabelix::outlook {
+namespace {
+
+class QuietNotifier : public Notifier {
+public:
+    void messageBox(const std::string&, const std::string&) override { }
+};
+
+Season loadJ1(const char* file)
+{
+    Season season;
+    std::string bytes;
+    if (!readWholeFile(std::string(TABELIX_TEST_DATA) + "/" + file, bytes)) {
+        std::fprintf(stderr, "missing %s\n", file);
+        return season;
+    }
+    QuietNotifier notifier;
+    season.TableText = bytes.substr(0, bytes.find('\0'));
+    BuildSeason(season, "J1", notifier);
+    return season;
+}
+
+void simulateJ1With100Left(benchmark::State& state)
+{
+    const Season season = loadJ1("2021VK.VKG");
+    const LeagueTable table = leagueFromSeason(season, 28);
+    const GoalModel model = fitGoalModel(table);
+    const int threads = static_cast<int>(state.range(0));
+    const int64_t seasons = 1000000;
+    for (auto _ : state) {
+        const SimulationResult result = simulateSeasons(table, model, { seasons, 1, threads, TieRules::Standard });
+        benchmark::DoNotOptimize(result.positionCounts.data());
+    }
+    state.counters["open"] = static_cast<double>(table.open.size());
+    state.counters["seasons/s"] =
+        benchmark::Counter(static_cast<double>(seasons) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(simulateJ1With100Left)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every team's range after every matchday of a J1 season; the counter "worst
+// matchday ms" is the slowest single matchday, the figure that must stay
+// under a second.
+void positionRangesEveryMatchday(benchmark::State& state, const char* file)
+{
+    const Season season = loadJ1(file);
+    double slowest = 0;
+    for (auto _ : state) {
+        for (int m = 0; m < season.MatchdayCount; ++m) {
+            const LeagueTable table = leagueFromSeason(season, m);
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(positionRanges(table));
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            slowest = std::max(slowest, took.count());
+        }
+    }
+    state.counters["worst matchday ms"] = slowest;
+}
+BENCHMARK_CAPTURE(positionRangesEveryMatchday, j1_2019, "2019VK.VKG")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(positionRangesEveryMatchday, j1_2021, "2021VK.VKG")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+} // namespace tabelix::outlook

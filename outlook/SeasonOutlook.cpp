@@ -1,0 +1,37 @@
+#include "SeasonOutlook.h"
+
+#include "Season.h"
+
+#include <cstdlib>
+
+namespace tabelix::outlook {
+
+int seasonYear(const Season& season)
+{
+    return std::atoi(season.SeasonYear.c_str());
+}
+
+SeasonOutlook outlookOf(const Season& season, const std::string& category, const OutlookRequest& request,
+                        const std::vector<Zone>& zones)
+{
+    SeasonOutlook o;
+    o.year = seasonYear(season);
+    o.category = category;
+    o.afterMatchday = request.afterMatchday >= 0 ? request.afterMatchday : season.LatestMatchday;
+    o.rules = request.rulesGiven ? request.rules : rulesForYear(o.year);
+    o.table = leagueFromSeason(season, request.afterMatchday);
+    o.order = officialOrder(o.table, o.rules);
+    o.ranges = positionRanges(o.table);
+    o.zones = zones.empty() ? defaultZones(category, o.year, o.table.teamCount()) : zones;
+    o.simulation.teamCount = o.table.teamCount();
+    return o;
+}
+
+void simulate(SeasonOutlook& outlook, const SimulationOptions& options, const SimulationControl& control)
+{
+    SimulationOptions run = options;
+    run.rules = outlook.rules;
+    outlook.simulation = simulateSeasons(outlook.table, fitGoalModel(outlook.table), run, control);
+}
+
+} // namespace tabelix::outlook

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "LeagueTable.h"
+#include "OfficialOrder.h"
+#include "PositionBounds.h"
+#include "SeasonSimulation.h"
+#include "Zones.h"
+
+#include <string>
+#include <vector>
+
+namespace tabelix {
+struct Season;
+}
+
+namespace tabelix::outlook {
+
+// What the outlook of a season asks for.
+struct OutlookRequest {
+    int afterMatchday = -1;      // results after it count as not played; negative keeps all
+    bool rulesGiven = false;     // else the season's year chooses the chain
+    TieRules rules = TieRules::Standard;
+    SimulationOptions simulation; // seasons 0: no simulation
+};
+
+// The three answers for one season: the official order, the range of
+// positions still possible, the zones, and the simulation's counts.
+struct SeasonOutlook {
+    int year = 0;
+    std::string category;        // "J1", "J2", "J3"
+    int afterMatchday = 0;       // the matchday the table stands after
+    TieRules rules = TieRules::Standard;
+    LeagueTable table;
+    std::vector<OrderRow> order;       // official order
+    std::vector<PositionRange> ranges; // by team index
+    std::vector<Zone> zones;
+    SimulationResult simulation;
+};
+
+// The year of a built season ("2019" → 2019), 0 when it has none.
+int seasonYear(const Season& season);
+
+// Computes everything but the simulation, which `simulate` adds. The zones
+// are the defaults of the season unless `zones` holds some.
+SeasonOutlook outlookOf(const Season& season, const std::string& category, const OutlookRequest& request,
+                        const std::vector<Zone>& zones = {});
+void simulate(SeasonOutlook& outlook, const SimulationOptions& options, const SimulationControl& control = {});
+
+} // namespace tabelix::outlook
