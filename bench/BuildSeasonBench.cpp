@@ -1,5 +1,4 @@
 #include "BuildSeason.h"
-#include "FakeSeasonHost.h"
 #include "RecordingNotifier.h"
 #include "SharedData.h"
 
@@ -71,15 +70,13 @@ void BM_ClearAndBuildSeason(benchmark::State& state)
         return;
     }
     Season season;
-    test::FakeSeasonHost host("J1");
     test::RecordingNotifier notifier;
     const double scanNs = scanNanoseconds(bytes);
     const double start = cpuNanoseconds();
     for (auto _ : state) {
         ClearSeason(season);
-        host.calls.clear();
         season.TableText = bytes;
-        const int result = BuildSeason(season, host, notifier, {});
+        const int result = BuildSeason(season, "J1", notifier).status;
         benchmark::DoNotOptimize(result);
     }
     const double elapsed = cpuNanoseconds() - start;

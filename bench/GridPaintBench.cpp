@@ -1,4 +1,5 @@
 #include "BenchApplication.h"
+#include "AtomicFile.h"
 #include "BuildSeason.h"
 #include "CellRenderer.h"
 #include "GridFont.h"
@@ -7,7 +8,7 @@
 #include "QtCanvas.h"
 #include "RecordingNotifier.h"
 #include "SharedData.h"
-#include "ViewHost.h"
+#include "WindowCore.h"
 #include "ViewProtocol.h"
 
 #include <QApplication>
@@ -26,11 +27,10 @@ using bench::ensureApplication;
 struct ShownView {
     QFont font = gridFont();
     QtTextMeasurer measurer { font };
-    Season season;
-    ViewState state;
     test::RecordingNotifier notifier;
-    ViewContext ctx { season, state, notifier, measurer };
-    ViewHost host { ctx };
+    WindowCore core { notifier, measurer, defaultFileWriter() };
+    ViewState& state = core.view();
+    ViewContext ctx = core.context();
     GridWidget widget;
     QImage target { 907, 650, QImage::Format_RGB32 };
     bool ok = false;
@@ -41,8 +41,7 @@ struct ShownView {
         if (!table)
             return;
         state.FontUnit = fontUnit(font);
-        season.TableText = *table;
-        if (BuildSeason(season, host, notifier, {}) != 0)
+        if (core.showTable(*table) != 0)
             return;
         ShowView(ctx, view);
         widget.setGridFont(font);

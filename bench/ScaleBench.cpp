@@ -5,7 +5,6 @@
 // matches, n log n comes out a little above 1.
 
 #include "BuildSeason.h"
-#include "FakeSeasonHost.h"
 #include "FixedWidthMeasurer.h"
 #include "RecordingNotifier.h"
 #include "SyntheticLeague.h"
@@ -50,13 +49,12 @@ struct ScaleBench {
     test::RecordingNotifier notifier;
     FixedWidthMeasurer measurer;
     ViewContext ctx { season, state, notifier, measurer };
-    test::FakeSeasonHost host { "J1" };
 
     bool build(int teams)
     {
         ClearSeason(season);
         season.TableText = league(teams);
-        return BuildSeason(season, host, notifier, {}) == 0;
+        return BuildSeason(season, "J1", notifier).built();
     }
 
     // Every view of the catalogue once; returns the slowest view's seconds.

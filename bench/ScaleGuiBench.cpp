@@ -3,6 +3,7 @@
 // view; the slowest one against one frame budget of 100 ms.
 
 #include "BenchApplication.h"
+#include "AtomicFile.h"
 #include "BuildSeason.h"
 #include "CellRenderer.h"
 #include "GridFont.h"
@@ -11,7 +12,7 @@
 #include "RecordingNotifier.h"
 #include "SyntheticLeague.h"
 #include "ViewCatalogue.h"
-#include "ViewHost.h"
+#include "WindowCore.h"
 #include "ViewProtocol.h"
 
 #include <QApplication>
@@ -32,14 +33,12 @@ void BM_ScaleViewSwitchWithPaint(benchmark::State& bench)
     const int teams = static_cast<int>(bench.range(0));
     QFont font = gridFont();
     QtTextMeasurer measurer { font };
-    Season season;
-    ViewState state;
     test::RecordingNotifier notifier;
-    ViewContext ctx { season, state, notifier, measurer };
-    ViewHost host { ctx };
+    WindowCore core { notifier, measurer, defaultFileWriter() };
+    ViewState& state = core.view();
+    ViewContext ctx = core.context();
     state.FontUnit = fontUnit(font);
-    season.TableText = test::syntheticLeague(teams);
-    if (BuildSeason(season, host, notifier, {}) != 0) {
+    if (core.showTable(test::syntheticLeague(teams)) != 0) {
         bench.SkipWithError("build failed");
         return;
     }

@@ -1,5 +1,4 @@
 #include "BuildSeason.h"
-#include "FakeSeasonHost.h"
 #include "FixedWidthMeasurer.h"
 #include "RecordingNotifier.h"
 #include "SharedData.h"
@@ -40,13 +39,12 @@ struct Workbench {
     test::RecordingNotifier notifier;
     FixedWidthMeasurer measurer;
     ViewContext ctx { season, state, notifier, measurer };
-    test::FakeSeasonHost host { "J1" };
 
     bool build()
     {
         ClearSeason(season);
         season.TableText = j1Bytes();
-        return BuildSeason(season, host, notifier, {}) == 0;
+        return BuildSeason(season, "J1", notifier).built();
     }
 };
 
@@ -86,7 +84,7 @@ void BM_FillAllViewsJ1(benchmark::State& state)
     }
     const std::vector<int> views = shownViews();
     std::vector<double> perView(views.size(), 0.0);
-    w.state.Edit1 = "17";
+    w.state.matchdayEntry = "17";
 
     double total = 0;
     for (auto _ : state) {

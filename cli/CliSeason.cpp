@@ -15,15 +15,9 @@ void StderrNotifier::messageBox(const std::string& text, const std::string& capt
     std::fprintf(stderr, "tabelix: %s (%s)\n", toUtf8(text).c_str(), toUtf8(caption).c_str());
 }
 
-CliSeasonHost::CliSeasonHost(const std::string& categoryUtf8)
-    : m_category(toCp932(categoryUtf8))
-{
-}
-
 int loadSeason(const std::string& path, const std::string& categoryUtf8, Season& season)
 {
     StderrNotifier notifier;
-    CliSeasonHost host(categoryUtf8);
     ClearSeason(season);
     // Read as the program reads its results file: the whole file, up to a zero byte.
     std::string bytes;
@@ -32,7 +26,7 @@ int loadSeason(const std::string& path, const std::string& categoryUtf8, Season&
         return -1;
     }
     season.TableText = bytes.substr(0, bytes.find('\0'));
-    return BuildSeason(season, host, notifier, {});
+    return BuildSeason(season, toCp932(categoryUtf8), notifier).status;
 }
 
 void reportSkippedRows(const Season& season)

@@ -2,7 +2,6 @@
 
 #include "CliOptions.h"
 #include "Notifier.h"
-#include "SeasonHost.h"
 
 #include <string>
 #include <vector>
@@ -18,22 +17,6 @@ class StderrNotifier : public Notifier {
 public:
     void messageBox(const std::string& text, const std::string& caption) override;
     int count = 0;
-};
-
-// The command line's stand-in for the window: a fixed category, nothing to show.
-class CliSeasonHost : public SeasonHost {
-public:
-    explicit CliSeasonHost(const std::string& categoryUtf8);
-
-    std::string categoryText() const override { return m_category; }
-    void setBusyCursor(bool) override { }
-    void setMatchdayEntry(const std::string&) override { }
-    void reDisp() override { }
-    void setSeasonLabel(const std::string&) override { }
-    void setResultsFileLabel(const std::string&) override { }
-
-private:
-    std::string m_category;
 };
 
 // Reads a results file (a UTF-8 path) as the program loads its results file

@@ -19,7 +19,7 @@ int runOpenMatches(const Args& args)
 
     // The prediction window's grid as "コピー(&C)" copies it with one cell selected.
     SimuForm form;
-    FormShow(form, season, "Non", 8);
+    showPredictionWindow(form, season, "Non", 8);
     return writeStdout(toUtf8(simuCopyText(form.Grid)), command.name);
 }
 

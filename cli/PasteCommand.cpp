@@ -6,6 +6,7 @@
 #include "Cp932.h"
 #include "DataFiles.h"
 #include "Season.h"
+#include "SeasonSession.h"
 #include "Settings.h"
 
 #include <cstdio>
@@ -34,17 +35,14 @@ int runPaste(const Args& args)
         folder += '/';
 
     StderrNotifier notifier;
-    CliSeasonHost host(category);
-    DataFolder files { toCp932(folder), defaultFileWriter(), notifier };
-    Season season;
-    Settings settings;
-    std::string baseTeam;
-    const int built = PasteConvertedTable(files, season, host, settings, baseTeam, pasteTextFromUtf8(utf8));
-    reportSkippedRows(season);
+    SeasonSession session(toCp932(folder), defaultFileWriter(), notifier);
+    session.category = toCp932(category);
+    const BuildResult built = session.pasteConverted(pasteTextFromUtf8(utf8));
+    reportSkippedRows(session.season);
     // Any message means the text did not reach its season file.
-    if (built != 0 || notifier.count > 0 || settings.ResultsFile.empty())
+    if (!built.built() || notifier.count > 0 || session.settings.ResultsFile.empty())
         return 1;
-    std::printf("%s\n", toUtf8(settings.ResultsFile).c_str());
+    std::printf("%s\n", toUtf8(session.settings.ResultsFile).c_str());
     return 0;
 }
 

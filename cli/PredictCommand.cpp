@@ -30,8 +30,8 @@ int runPredict(const Args& args)
 
     StderrNotifier notifier;
     SimuForm form;
-    FormShow(form, season, "Non", 8);
-    N9Click(form, notifier, toCp932(team));
+    showPredictionWindow(form, season, "Non", 8);
+    makeBaseTeamWin(form, notifier, toCp932(team));
 
     std::string folder = options.get("dir");
     if (folder.back() != '/')
@@ -40,9 +40,9 @@ int runPredict(const Args& args)
     std::tm local {};
     localtime_r(&now, &local);
     DataFolder files { toCp932(folder), defaultFileWriter(), notifier };
-    if (N6Click(form, season, files, local) != 0)
+    if (savePredictions(form, season, files, local) != 0)
         return 1;
-    std::printf("%s\n", toUtf8(form.Panel2.FileName).c_str());
+    std::printf("%s\n", toUtf8(form.outputPanel.FileName).c_str());
     return 0;
 }
 

@@ -27,19 +27,19 @@ bool checkTeam(const Season& season, const std::string& nameUtf8, const char* co
     return false;
 }
 
-int playOutSeason(Season& season, SeasonHost& host, Notifier& notifier, const std::string& jsmPath,
+int playOutSeason(Season& season, Notifier& notifier, const std::string& jsmPath,
                   const std::string& baseTeamWins)
 {
     SimuForm form;
-    FormShow(form, season, "Non", FontUnit);
-    if (!jsmPath.empty() && N3Click(form.Grid, toCp932(jsmPath), season, notifier) != 0)
+    showPredictionWindow(form, season, "Non", FontUnit);
+    if (!jsmPath.empty() && openPredictionFile(form.Grid, toCp932(jsmPath), season, notifier) != 0)
         return -1;
     if (!baseTeamWins.empty()) {
         if (!checkTeam(season, baseTeamWins, "view"))
             return -1;
-        N9Click(form, notifier, toCp932(baseTeamWins));
+        makeBaseTeamWin(form, notifier, toCp932(baseTeamWins));
     }
-    Button1Click(form.Grid, season, notifier, host);
+    applyPredictions(form.Grid, season, notifier);
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Notifier.h"
-#include "SeasonHost.h"
+#include "Notifier.h"
 
 #include <string>
 
@@ -15,9 +15,9 @@ namespace tabelix::cli {
 // the window's grid, reads the prediction file into it ("前回予想FLを開く")
 // when jsmPath is given, lets the base team win its open matches
 // ("基準チームを勝にする") when baseTeamWins is given, then applies the grid
-// ("元画面に反映"), which redisplays through the host. Paths and names are
+// ("元画面に反映"); the caller redisplays. Paths and names are
 // UTF-8. 0 on success; -1 after telling on stderr what went wrong.
-int playOutSeason(Season& season, SeasonHost& host, Notifier& notifier, const std::string& jsmPath,
+int playOutSeason(Season& season, Notifier& notifier, const std::string& jsmPath,
                   const std::string& baseTeamWins);
 
 // Whether the season has a team of that name (UTF-8); tells on stderr when not.

@@ -12,7 +12,7 @@
 #include "PredictionOptions.h"
 #include "Season.h"
 #include "ViewContext.h"
-#include "ViewHost.h"
+#include "WindowCore.h"
 #include "ViewProtocol.h"
 #include "ViewState.h"
 
@@ -103,10 +103,10 @@ bool selectBaseTeam(ViewContext& ctx, const std::string& name)
         if (space == std::string::npos || text.substr(space + 1) != name)
             continue;
         st.BaseTeam = name;
-        st.LabelSeleTeam.Text = jp("基準チーム： ") + name;
-        st.LabelMess.FontColor = Colors::clBlue;
-        st.LabelMess.FontSize = 10;
-        st.LabelMess.Text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), st.CurView, y);
+        st.baseTeamLabel.Text = jp("基準チーム： ") + name;
+        st.messageLine.FontColor = Colors::clBlue;
+        st.messageLine.FontSize = 10;
+        st.messageLine.Text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), st.CurView, y);
         return true;
     }
     return false;
@@ -133,11 +133,11 @@ int writeText(const ViewContext& ctx, const ViewOptions& options)
 #ifdef TABELIX_WITH_PICTURES
 // A picture is measured and drawn in the real grid font, so the font unit
 // and the column widths must come from it before the views are filled.
-std::unique_ptr<TextMeasurer> pictureMeasurer(ViewState& state)
+std::unique_ptr<TextMeasurer> pictureMeasurer(int& unit)
 {
     ensureGuiApplication();
     const QFont font = gridFont();
-    state.FontUnit = fontUnit(font);
+    unit = fontUnit(font);
     return std::make_unique<QtTextMeasurer>(font);
 }
 
@@ -158,7 +158,7 @@ int writePicture(ViewContext& ctx, const ViewOptions& options)
     return writeBytes(bytes, options.get("out"));
 }
 #else
-std::unique_ptr<TextMeasurer> pictureMeasurer(ViewState&)
+std::unique_ptr<TextMeasurer> pictureMeasurer(int&)
 {
     return nullptr;
 }
@@ -181,32 +181,34 @@ int runView(const Args& args)
         return 2;
     }
 
-    Season season;
-    ViewState state;
     StderrNotifier notifier;
-    FixedWidthMeasurer measurer(state.FontUnit, 2 * state.FontUnit);
+    int unit = ViewState {}.FontUnit;
+    FixedWidthMeasurer measurer(unit, 2 * unit);
     const std::unique_ptr<TextMeasurer> fontMeasurer =
-        options.get("format", "text") == "text" ? nullptr : pictureMeasurer(state);
-    ViewContext ctx { season, state, notifier, fontMeasurer ? *fontMeasurer : measurer };
-    ViewHost host(ctx, toCp932(options.get("category", "J1")));
+        options.get("format", "text") == "text" ? nullptr : pictureMeasurer(unit);
+    const size_t slash = options.file.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "./" : options.file.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? options.file : options.file.substr(slash + 1);
+    WindowCore core(notifier, fontMeasurer ? *fontMeasurer : measurer, defaultFileWriter(), toCp932(folder));
+    ViewState& state = core.view();
+    ViewContext ctx = core.context();
+    state.FontUnit = unit;
+    core.session.category = toCp932(options.get("category", "J1"));
 
     // The window at start: an empty grid 1 with the standings as its view.
     state.GridView[1] = 10;
     state.CurView = 10;
 
-    const size_t slash = options.file.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "./" : options.file.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? options.file : options.file.substr(slash + 1);
-    DataFolder files { toCp932(folder), defaultFileWriter(), notifier };
-    if (LoadResultsFile(files, season, host, toCp932(name)) != 0)
+    if (core.session.loadResultsFile(toCp932(name)) != 0)
         return 1;
-    if (BuildSeason(season, host, notifier, {}) != 0)
+    if (core.showBuild(core.session.build()) != 0)
         return 1;
-    reportSkippedRows(season);
+    reportSkippedRows(core.season());
 
     if (options.has("predictions") || options.has("base-team-wins")) {
-        if (playOutSeason(season, host, notifier, options.get("predictions"), options.get("base-team-wins")) != 0)
+        if (playOutSeason(core.season(), notifier, options.get("predictions"), options.get("base-team-wins")) != 0)
             return 1;
+        core.redisplay();
     }
 
     if (options.has("base-team")) {
@@ -218,12 +220,12 @@ int runView(const Args& args)
         }
     }
     if (options.has("matchday"))
-        state.Edit1 = toCp932(options.get("matchday"));
+        state.matchdayEntry = toCp932(options.get("matchday"));
 
     state.ActiveGrid = 1;
     ShowView(ctx, options.view);
 
-    std::fprintf(stderr, "%s\n%s\n", toUtf8(state.Label101.Text).c_str(), toUtf8(state.LabelMess.Text).c_str());
+    std::fprintf(stderr, "%s\n%s\n", toUtf8(state.grid1Title.Text).c_str(), toUtf8(state.messageLine.Text).c_str());
 
     if (options.get("format", "text") == "text")
         return writeText(ctx, options);

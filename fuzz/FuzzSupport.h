@@ -15,7 +15,7 @@
 #include "TeamRecords.h"
 #include "ViewCatalogue.h"
 #include "ViewContext.h"
-#include "ViewHost.h"
+#include "WindowCore.h"
 #include "ViewProtocol.h"
 #include "ViewState.h"
 
@@ -54,19 +54,16 @@ public:
 
 // The main window's season and view side, as the views see it.
 struct ViewRig {
-    Season season;
-    ViewState state;
     CountingNotifier notifier;
     FixedWidthMeasurer measurer;
-    ViewContext ctx { season, state, notifier, measurer };
-    ViewHost host { ctx, "J1" };
+    WindowCore core { notifier, measurer, defaultFileWriter() };
+    Season& season = core.season();
+    ViewState& state = core.view();
+    ViewContext ctx = core.context();
 
     int build(std::string table, const std::string& category)
     {
-        ClearSeason(season);
-        host.setCategory(category);
-        season.TableText = std::move(table);
-        return BuildSeason(season, host, notifier, {});
+        return core.showTable(std::move(table), category);
     }
 };
 

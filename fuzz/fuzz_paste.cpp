@@ -9,6 +9,7 @@
 #include "FuzzSupport.h"
 
 #include "DataFiles.h"
+#include "SeasonSession.h"
 #include "Settings.h"
 
 using namespace tabelix;
@@ -48,27 +49,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     FUZZ_CHECK(table.find('\0') == std::string::npos);
 
-    ViewRig rig;
-    rig.host.setCategory(categoryName(selector >> 1));
-    Settings settings;
-    std::string baseTeam = "Team";
-    const DataFolder files { scratch.folder(), writer, rig.notifier };
+    CountingNotifier notifier;
+    SeasonSession session(scratch.folder(), writer, notifier);
+    session.category = categoryName(selector >> 1);
     const std::string pasted = table;
-    const int built = PasteConvertedTable(files, rig.season, rig.host, settings, baseTeam, std::move(table));
-    FUZZ_CHECK(baseTeam == "Non");
+    const int built = session.pasteConverted(std::move(table)).status;
+    const Settings& settings = session.settings;
 
     const std::string work = readFile(nativePath(scratch.folder() + WorkFileName));
     if (built == 0) {
-        checkSeason(rig.season);
+        checkSeason(session.season);
         // Stored: the season file holds the text and the work file is empty;
         // a failed store keeps the text in the work file.
         if (work.empty())
             FUZZ_CHECK(readFile(nativePath(scratch.folder() + settings.ResultsFile)) == pasted);
         else
-            FUZZ_CHECK(work == pasted && rig.notifier.count > 0);
+            FUZZ_CHECK(work == pasted && notifier.count > 0);
     } else {
         FUZZ_CHECK(work == pasted);
-        FUZZ_CHECK(rig.season.TeamL.empty());
+        FUZZ_CHECK(session.season.TeamL.empty());
     }
     return 0;
 }

@@ -58,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Snapshot built = snapshot(rig.season);
 
     SimuForm form;
-    FormShow(form, rig.season, "Non", 8);
+    showPredictionWindow(form, rig.season, "Non", 8);
     readPredictionText(form.Grid, std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), rig.season,
                        rig.notifier);
-    ApplyPredictions(form.Grid, rig.season, rig.notifier);
+    applyPredictions(form.Grid, rig.season, rig.notifier);
     checkSeason(rig.season);
     for (const auto& t : rig.season.TeamL) {
         size_t i = 0;
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     showEveryView(rig.ctx);
 
-    CancelPredictions(rig.season);
+    clearPredictedResults(rig.season);
     Accumulate(rig.season);
     RankMatchdays(rig.season);
     FUZZ_CHECK(sameSeason(snapshot(rig.season), built));

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ViewRig rig;
     FUZZ_CHECK(rig.build(table, "J1") == 0);
     SimuForm form;
-    FormShow(form, rig.season, "Non", 8);
+    showPredictionWindow(form, rig.season, "Non", 8);
     GridModel& grid = form.Grid;
     const int rows = grid.rowCount();
     FUZZ_CHECK(rows > 1);
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // A key on the current cell; what is not swallowed reaches the
             // editor, which appends it (a backspace removes the last byte).
             const char32_t key = arg == 0xFF ? 13 : arg;
-            const EntryResult result = SimuKeyPress(grid, rig.notifier, x, y, key);
+            const EntryResult result = predictionKey(grid, rig.notifier, x, y, key);
             if (!result.Swallow && !result.CloseEditor && !result.Moved && isEntryCell(grid, x, y)) {
                 std::string text = grid.cell(x, y);
                 if (key == 8) {
@@ -54,19 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             grid.setCurrentCell(SimuCol::HomeGoals + (arg & 1), 1 + static_cast<int>(arg >> 1) % (rows - 1));
             break;
         case 2:
-            SimuDblClick(grid, x, y);
+            countUpScore(grid, x, y);
             break;
         case 3:
             grid.setCurrentCell(static_cast<int>(arg % SimuCol::Shown), static_cast<int>(arg / 7) % rows);
             break;
         case 4: {
             const std::string team = rig.season.TeamL[arg % rig.season.TeamL.size()]->Name;
-            N9Click(form, rig.notifier, arg & 0x80 ? team : std::string("Non"));
+            makeBaseTeamWin(form, rig.notifier, arg & 0x80 ? team : std::string("Non"));
             break;
         }
         }
     }
-    ApplyPredictions(grid, rig.season, rig.notifier);
+    applyPredictions(grid, rig.season, rig.notifier);
     checkSeason(rig.season);
     showEveryView(rig.ctx);
     return 0;

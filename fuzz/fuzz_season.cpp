@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             rig.state.BaseTeam = "NoSuchTeam";
         rig.state.ActiveGrid = rig.state.LayoutIndex != 0 ? 2 : 1;
         showEveryView(rig.ctx);
-        ReDisp(rig.ctx);
+        redisplayViews(rig.ctx);
         drawGrid(rig.ctx, 1);
     }
     // The views sort TeamL and copy matchdays into the current slot; the

@@ -1,5 +1,5 @@
 // The matchday entry of view 30 holds whatever the user typed: any bytes as
-// Edit1, then view 30 shown and painted on a built mid-season league.
+// matchdayEntry, then view 30 shown and painted on a built mid-season league.
 
 #include "FuzzSupport.h"
 #include "SyntheticLeague.h"
@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const std::string table = test::syntheticLeague(6, 5);
     ViewRig rig;
     FUZZ_CHECK(rig.build(table, "J1") == 0);
-    rig.state.Edit1.assign(reinterpret_cast<const char*>(data), size);
+    rig.state.matchdayEntry.assign(reinterpret_cast<const char*>(data), size);
     ShowView(rig.ctx, 30);
     drawGrid(rig.ctx, 1);
     // Another view afterwards draws over what view 30 left.

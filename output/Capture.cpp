@@ -27,7 +27,7 @@ std::string CaptureStamp(const std::string& extension, const std::tm& localTime,
     const int seconds = localTime.tm_hour * 3600 + localTime.tm_min * 60 + localTime.tm_sec;
     const std::string stamp = format("%04d%02d%02d_%d", localTime.tm_year + 1900, localTime.tm_mon + 1,
                                      localTime.tm_mday, seconds);
-    state.LabelMess.Text = format(jp("出力File名   FormYYYYMMDD_%d%s").c_str(), seconds, extension.c_str());
+    state.messageLine.Text = format(jp("出力File名   FormYYYYMMDD_%d%s").c_str(), seconds, extension.c_str());
     return stamp;
 }
 
@@ -57,7 +57,7 @@ void CaptureWindow(CaptureDestination destination, CaptureSurface& surface, cons
         return;
     }
     surface.setClipboardPicture(jpeg);
-    state.LabelMess.Text = jp(" 画面キャプチャをクリップボードにコピーしました");
+    state.messageLine.Text = jp(" 画面キャプチャをクリップボードにコピーしました");
 }
 
 } // namespace tabelix

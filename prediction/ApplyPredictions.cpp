@@ -10,7 +10,7 @@
 
 namespace tabelix {
 
-int ApplyPredictions(const GridModel& grid, Season& season, Notifier& notifier)
+int applyPredictions(const GridModel& grid, Season& season, Notifier& notifier)
 {
     int applied = 0;
     int skipped = 0;
@@ -42,17 +42,6 @@ int ApplyPredictions(const GridModel& grid, Season& season, Notifier& notifier)
     Accumulate(season);
     RankMatchdays(season);
     return applied;
-}
-
-void Button1Click(const GridModel& grid, Season& season, Notifier& notifier, SeasonHost& host)
-{
-    ApplyPredictions(grid, season, notifier);
-    host.reDisp();
-}
-
-void N5Click(const GridModel& grid, Season& season, Notifier& notifier, SeasonHost& host)
-{
-    Button1Click(grid, season, notifier, host);
 }
 
 } // namespace tabelix

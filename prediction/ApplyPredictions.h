@@ -3,7 +3,6 @@
 #include "GridModel.h"
 #include "Notifier.h"
 #include "Season.h"
-#include "SeasonHost.h"
 
 namespace tabelix {
 
@@ -13,11 +12,8 @@ namespace tabelix {
 // season loaded now (another season was loaded while the window stayed open) is
 // skipped; one message "適用できない行があります: %d" / "予想" counts them.
 // Returns the number of rows offered to the records.
-int ApplyPredictions(const GridModel& grid, Season& season, Notifier& notifier);
-
-// "元画面に反映", the button and the menu item: apply, then redisplay the
-// main window.
-void Button1Click(const GridModel& grid, Season& season, Notifier& notifier, SeasonHost& host);
-void N5Click(const GridModel& grid, Season& season, Notifier& notifier, SeasonHost& host);
+// "元画面に反映" (the button and the menu item); the main window redisplays
+// afterwards.
+int applyPredictions(const GridModel& grid, Season& season, Notifier& notifier);
 
 } // namespace tabelix

@@ -46,7 +46,7 @@ bool isEntryCell(const GridModel& grid, int x, int y)
     return (x == SimuCol::HomeGoals || x == SimuCol::AwayGoals) && y >= 1 && y < grid.rowCount();
 }
 
-EntryResult SimuDblClick(GridModel& grid, int x, int y)
+EntryResult countUpScore(GridModel& grid, int x, int y)
 {
     EntryResult result;
     if (!isEntryCell(grid, x, y))
@@ -62,7 +62,7 @@ EntryResult SimuDblClick(GridModel& grid, int x, int y)
     return result;
 }
 
-EntryResult SimuKeyPress(GridModel& grid, Notifier& notifier, int x, int y, char32_t key)
+EntryResult predictionKey(GridModel& grid, Notifier& notifier, int x, int y, char32_t key)
 {
     EntryResult result;
     if (!isEntryCell(grid, x, y)) {
@@ -126,13 +126,13 @@ EntryResult SimuKeyPress(GridModel& grid, Notifier& notifier, int x, int y, char
     return result;
 }
 
-int N9Click(SimuForm& form, Notifier& notifier, const std::string& baseTeam)
+int makeBaseTeamWin(SimuForm& form, Notifier& notifier, const std::string& baseTeam)
 {
     if (baseTeam.empty() || baseTeam == "Non") {
         notifier.messageBox(jp("基準チームが指定されていません"), "Non");
         return -1;
     }
-    form.Label2 = baseTeamText(baseTeam);
+    form.baseTeamLabel = baseTeamText(baseTeam);
     GridModel& grid = form.Grid;
     int filled = 0;
     for (int y = 1; y < grid.rowCount(); ++y) {

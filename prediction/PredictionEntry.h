@@ -34,7 +34,7 @@ struct EntryResult {
 
 // Double-click on a score cell counts it up ("-" becomes 1), sets the other
 // score to 0 when it is "-", and sets the winner.
-EntryResult SimuDblClick(GridModel& grid, int x, int y);
+EntryResult countUpScore(GridModel& grid, int x, int y);
 
 // A character typed on the current cell (x, y). While the cell editor is open
 // the window first writes the editor's text into the cell: the cell always
@@ -47,12 +47,12 @@ EntryResult SimuDblClick(GridModel& grid, int x, int y);
 //   from the home score to the away score, from the away score down to the
 //   next row's home score.
 // - Everything else (digits, blank, '-', '+', control keys) goes to the editor.
-EntryResult SimuKeyPress(GridModel& grid, Notifier& notifier, int x, int y, char32_t key);
+EntryResult predictionKey(GridModel& grid, Notifier& notifier, int x, int y, char32_t key);
 
 // "基準チームを勝にする": every row still without entry in which the base team
 // plays becomes a 1-0 or 0-1 win for it. Without a base team ("Non") the
 // message "基準チームが指定されていません" / "Non" and no change. Returns the
 // number of rows filled, -1 without base team.
-int N9Click(SimuForm& form, Notifier& notifier, const std::string& baseTeam);
+int makeBaseTeamWin(SimuForm& form, Notifier& notifier, const std::string& baseTeam);
 
 } // namespace tabelix

@@ -92,13 +92,13 @@ std::string predictionFileText(const GridModel& grid, const std::string& seasonY
     return text;
 }
 
-int N6Click(SimuForm& form, const Season& season, const DataFolder& files, const std::tm& localTime)
+int savePredictions(SimuForm& form, const Season& season, const DataFolder& files, const std::tm& localTime)
 {
-    form.Panel2.Visible = true;
-    form.Button1Enabled = false;
+    form.outputPanel.Visible = true;
+    form.applyEnabled = false;
     const std::string name = predictionFileName(season.Competition, season.SeasonYear, localTime);
-    form.Panel2.Folder = files.folder;
-    form.Panel2.FileName = name;
+    form.outputPanel.Folder = files.folder;
+    form.outputPanel.FileName = name;
 
     const std::string path = files.folder + name;
     const std::string text = predictionFileText(form.Grid, season.SeasonYear, season.Competition);
@@ -109,10 +109,10 @@ int N6Click(SimuForm& form, const Season& season, const DataFolder& files, const
     return 0;
 }
 
-void Button3Click(SimuForm& form)
+void closeOutputFilePanel(SimuForm& form)
 {
-    form.Panel2.Visible = false;
-    form.Button1Enabled = true;
+    form.outputPanel.Visible = false;
+    form.applyEnabled = true;
 }
 
 void ApplySavedLine(GridModel& grid, int md, int seq, const std::string& winner, int h, int a)
@@ -176,7 +176,7 @@ int readPredictionText(GridModel& grid, std::string_view text, const Season& sea
     return 0;
 }
 
-int N3Click(GridModel& grid, const std::string& path, const Season& season, Notifier& notifier)
+int openPredictionFile(GridModel& grid, const std::string& path, const Season& season, Notifier& notifier)
 {
     std::string bytes;
     if (!readWholeFile(nativePath(path), bytes)) {

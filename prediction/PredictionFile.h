@@ -31,10 +31,10 @@ std::string predictionFileText(const GridModel& grid, const std::string& seasonY
 // disables "元画面に反映", and writes the file atomically into the folder. A
 // failure shows "予想ファイル　OPEN不可" with the full path as caption and
 // leaves any older file of that name as it was; -1. 0 on success, no message.
-int N6Click(SimuForm& form, const Season& season, const DataFolder& files, const std::tm& localTime);
+int savePredictions(SimuForm& form, const Season& season, const DataFolder& files, const std::tm& localTime);
 
 // "確認": hides the output-file panel and enables "元画面に反映" again.
-void Button3Click(SimuForm& form);
+void closeOutputFilePanel(SimuForm& form);
 
 // Offers one saved line to the grid: the first rows still without entry whose
 // matchday and Seq are md and seq take the winner and the scores, provided the
@@ -52,7 +52,7 @@ int readPredictionText(GridModel& grid, std::string_view text, const Season& sea
 // "前回予想FLを開く" after the dialog, with the chosen path (code page 932).
 // A file that cannot be read shows "DATA-FL  OPEN不可" with the path as
 // caption; -1.
-int N3Click(GridModel& grid, const std::string& path, const Season& season, Notifier& notifier);
+int openPredictionFile(GridModel& grid, const std::string& path, const Season& season, Notifier& notifier);
 
 // The text of "コピー(&C)": every cell of the selected range in double quotes
 // and followed by TAB, CR LF after every row. A single selected cell copies the

@@ -30,7 +30,7 @@ void RecordPrediction(Season& season, Notifier& notifier, const std::string& nam
     team->GA[md] = ga;
 }
 
-void CancelPredictions(Season& season)
+void clearPredictedResults(Season& season)
 {
     for (auto& team : season.TeamL) {
         for (size_t md = 1; md < team->Pred.size(); ++md) {
@@ -44,20 +44,19 @@ void CancelPredictions(Season& season)
     }
 }
 
-bool N14Click(SimuForm& form, const Season& season, const std::string& baseTeam, int w)
+bool openPredictionWindow(SimuForm& form, const Season& season, const std::string& baseTeam, int w)
 {
     if (form.Visible)
         return false;
-    FormShow(form, season, baseTeam, w);
+    showPredictionWindow(form, season, baseTeam, w);
     return true;
 }
 
-void N15Click(Season& season, SeasonHost& host)
+void cancelPredictions(Season& season)
 {
-    CancelPredictions(season);
+    clearPredictedResults(season);
     Accumulate(season);
     RankMatchdays(season);
-    host.reDisp();
 }
 
 } // namespace tabelix

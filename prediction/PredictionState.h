@@ -2,7 +2,6 @@
 
 #include "Notifier.h"
 #include "Season.h"
-#include "SeasonHost.h"
 #include "SimuForm.h"
 
 #include <string>
@@ -19,16 +18,16 @@ void RecordPrediction(Season& season, Notifier& notifier, const std::string& nam
 
 // Turns every predicted slot of every team back into a slot without result.
 // Real results stay.
-void CancelPredictions(Season& season);
+void clearPredictedResults(Season& season);
 
 // "予想画面表示": a hidden prediction window becomes visible and rebuilds its
 // rows from the records; a visible one only comes to the front and keeps its
 // rows and entries. w is the width of "0" in the grid font. Returns whether
 // the rows were rebuilt.
-bool N14Click(SimuForm& form, const Season& season, const std::string& baseTeam, int w);
+bool openPredictionWindow(SimuForm& form, const Season& season, const std::string& baseTeam, int w);
 
-// "予想を取り消す": cancels, recomputes sums and ranks, and redisplays the
-// main window. No confirmation, no message.
-void N15Click(Season& season, SeasonHost& host);
+// "予想を取り消す": cancels and recomputes sums and ranks; the main window
+// redisplays afterwards. No confirmation, no message.
+void cancelPredictions(Season& season);
 
 } // namespace tabelix

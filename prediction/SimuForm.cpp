@@ -7,8 +7,8 @@
 namespace tabelix {
 
 SimuForm::SimuForm()
-    : Label1(jp("色付きチーム：上位チーム"))
-    , Label2(baseTeamText("Non"))
+    : legendLabel(jp("色付きチーム：上位チーム"))
+    , baseTeamLabel(baseTeamText("Non"))
 {
 }
 
@@ -17,12 +17,12 @@ std::string baseTeamText(const std::string& baseTeam)
     return jp("基準チーム： ") + baseTeam;
 }
 
-void FormShow(SimuForm& form, const Season& season, const std::string& baseTeam, int w)
+void showPredictionWindow(SimuForm& form, const Season& season, const std::string& baseTeam, int w)
 {
     form.Visible = true;
-    form.Label2 = baseTeamText(baseTeam);
-    form.Panel2.Visible = false;
-    form.Button1Enabled = true;
+    form.baseTeamLabel = baseTeamText(baseTeam);
+    form.outputPanel.Visible = false;
+    form.applyEnabled = true;
     form.WindowWidth = SetupSimuGrid(form.Grid, w);
     form.SimuL = BuildSimuL(season);
     SortSimuL(form.SimuL);
@@ -33,12 +33,12 @@ void FormShow(SimuForm& form, const Season& season, const std::string& baseTeam,
         form.Grid.setCurrentCell(SimuCol::HomeGoals, 1);
 }
 
-void FormActivate(SimuForm& form, const std::string& baseTeam)
+void activatePredictionWindow(SimuForm& form, const std::string& baseTeam)
 {
-    form.Label2 = baseTeamText(baseTeam);
+    form.baseTeamLabel = baseTeamText(baseTeam);
 }
 
-void Help1Click(SimuForm& form)
+void togglePredictionHelp(SimuForm& form)
 {
     form.HelpVisible = !form.HelpVisible;
 }
@@ -62,7 +62,7 @@ void CloseSimu(SimuForm& form)
 
 void noteImageCopied(SimuForm& form)
 {
-    form.Label1 = jp("画面画像をクリップボードにCOPYしました");
+    form.legendLabel = jp("画面画像をクリップボードにCOPYしました");
 }
 
 } // namespace tabelix

@@ -21,15 +21,15 @@ struct OutputFilePanel {
 // command-line tool and the tests drive it directly. Texts are code page 932.
 struct SimuForm {
     bool Visible = false;
-    GridModel Grid;                   // StringGrid1
+    GridModel Grid;
     SimuList SimuL;
     std::string Caption;
-    std::string Label1;               // bottom label: colour legend, or the picture-copy note
-    std::string Label2;               // "基準チーム： " and the base team
-    bool Button1Enabled = true;       // "元画面に反映"
+    std::string legendLabel;              // bottom label: colour legend, or the picture-copy note
+    std::string baseTeamLabel;              // "基準チーム： " and the base team
+    bool applyEnabled = true;       // "元画面に反映"
     bool HelpVisible = false;
     Color HelpColor = 0xFFFFC8;
-    OutputFilePanel Panel2;
+    OutputFilePanel outputPanel;
     int WindowWidth = 0;              // outer width from the grid's columns
 
     SimuForm();
@@ -42,13 +42,13 @@ std::string baseTeamText(const std::string& baseTeam);
 // "-" in its entry cells, the panel hidden, the button enabled, the caption
 // set. w is the width of "0" in the grid font. The current cell goes to the
 // first home score when there is a match row.
-void FormShow(SimuForm& form, const Season& season, const std::string& baseTeam, int w);
+void showPredictionWindow(SimuForm& form, const Season& season, const std::string& baseTeam, int w);
 
 // Activation and resizing refresh the base-team text.
-void FormActivate(SimuForm& form, const std::string& baseTeam);
+void activatePredictionWindow(SimuForm& form, const std::string& baseTeam);
 
 // "Help" shows or hides the help text.
-void Help1Click(SimuForm& form);
+void togglePredictionHelp(SimuForm& form);
 
 // Where the help text goes when it is shown: at the grid's left edge, its
 // bottom on the grid's bottom, as wide as the grid less the vertical scroll

@@ -11,22 +11,6 @@ namespace tabelix {
 
 namespace {
 
-// Restores the cursor on every way out of a build.
-class BusyCursor {
-public:
-    explicit BusyCursor(SeasonHost& host)
-        : m_host(host)
-    {
-        m_host.setBusyCursor(true);
-    }
-    ~BusyCursor() { m_host.setBusyCursor(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    SeasonHost& m_host;
-};
-
 bool isTwoStageYear(std::string_view year)
 {
     return year == "2015" || year == "2016";
@@ -105,11 +89,9 @@ void ClearSeason(Season& season)
     season.CurrentTeam = -1;
 }
 
-int BuildSeason(Season& season, SeasonHost& host, Notifier& notifier,
-                const std::function<void(const std::string& year)>& storeSeasonFile)
+BuildResult BuildSeason(Season& season, std::string_view category, Notifier& notifier)
 {
-    BusyCursor busy(host);
-    const std::string category = host.categoryText();
+    BuildResult result;
 
     // The rows point into the current text; rows of an older text must go.
     season.GameL.clear();
@@ -150,11 +132,11 @@ int BuildSeason(Season& season, SeasonHost& host, Notifier& notifier,
         season.GameL.clear();
         season.GameL.shrink_to_fit();
         reportTooManyRows(notifier);
-        return -1;
+        return result;
     }
     if (season.GameL.empty()) {
         notifier.messageBox(jp("登録がゼロ件です。"), "GameL->Count");
-        return -1;
+        return result;
     }
 
     // Second pass: matchday numbers and the first-stage length of a
@@ -197,17 +179,22 @@ int BuildSeason(Season& season, SeasonHost& host, Notifier& notifier,
         season.GameL.clear();
         season.GameL.shrink_to_fit();
         reportTooManyTeams(notifier);
-        return -1;
+        return result;
     }
 
     std::sort(season.GameL.begin(), season.GameL.end(), RowOrder);
 
-    BuildTeamRecords(season, host);
-    host.reDisp();
-    host.setSeasonLabel(season.SeasonYear + jp("年"));
-    if (storeSeasonFile)
-        storeSeasonFile(season.SeasonYear);
-    return 0;
+    BuildTeamRecords(season);
+    result.status = 0;
+    result.year = season.SeasonYear;
+    result.latestMatchday = season.LatestMatchday;
+    result.skippedRows = season.SkippedRows;
+    result.rows = static_cast<int32_t>(season.GameL.size());
+    result.teams = static_cast<int32_t>(season.TeamL.size());
+    for (const auto& team : season.TeamL)
+        result.played += team->Played;
+    result.played /= 2;
+    return result;
 }
 
 } // namespace tabelix

@@ -3,21 +3,33 @@
 #include "GameRec.h"
 #include "Notifier.h"
 #include "Season.h"
-#include "SeasonHost.h"
 
-#include <functional>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tabelix {
 
-// Builds the season of the host's category from season.TableText: match rows
-// into GameL, then the team records. Returns 0 when rows were accepted (records
-// built, the views redisplayed, the season label set and storeSeasonFile called
-// with SeasonYear), -1 when the text holds no row of the category; then the
-// user is told and nothing else changes. The caller clears the season first.
-// storeSeasonFile may be empty.
-int BuildSeason(Season& season, SeasonHost& host, Notifier& notifier,
-                const std::function<void(const std::string& year)>& storeSeasonFile);
+// What a build found. The caller decides what to redisplay and store.
+struct BuildResult {
+    int status = -1;                  // 0 built, -1 nothing built (the user has been told why)
+    std::string year;                 // the season year of the text's last line
+    int32_t latestMatchday = 0;       // the latest matchday with a result
+    int32_t skippedRows = 0;          // rows of the category whose matchday lies outside 1..999
+    int32_t rows = 0;                 // rows of the category
+    int32_t teams = 0;
+    int32_t played = 0;               // matches with a result
+    bool refused = false;             // a paste refused before anything changed
+
+    bool built() const { return status == 0; }
+};
+
+// Builds the season of `category` ("J1", "J2", "J3", code page 932) from
+// season.TableText: match rows into GameL, then the team records. Returns
+// status 0 when rows were accepted and the records built; -1 when the text
+// holds no row of the category or too many rows or teams, after telling the
+// user, with nothing else changed. The caller clears the season first.
+BuildResult BuildSeason(Season& season, std::string_view category, Notifier& notifier);
 
 // Releases the team records, the match rows and the table text.
 void ClearSeason(Season& season);

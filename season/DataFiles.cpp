@@ -1,14 +1,10 @@
 #include "DataFiles.h"
 
 #include "AtomicFile.h"
-#include "BuildSeason.h"
 #include "Cp932.h"
 #include "Format.h"
 #include "InputLimits.h"
 #include "Notifier.h"
-#include "Season.h"
-#include "SeasonHost.h"
-#include "Settings.h"
 
 #include <unicode/unistr.h>
 
@@ -129,22 +125,20 @@ std::string pasteTextFromUtf8(std::string_view utf8)
     return pasteText(std::u16string_view(reinterpret_cast<const char16_t*>(s.getBuffer()), s.length()));
 }
 
-int LoadResultsFile(const DataFolder& files, Season& season, SeasonHost& host, const std::string& resultsFile)
+int ReadResultsFile(const DataFolder& files, const std::string& name, std::string& text)
 {
-    const std::string path = files.folder + resultsFile;
-    ClearSeason(season);
+    const std::string path = files.folder + name;
     std::string bytes;
-    if (resultsFile.empty() || !readWholeFile(nativePath(path), bytes)) {
+    if (name.empty() || !readWholeFile(nativePath(path), bytes)) {
         std::error_code error;
         const auto size = std::filesystem::file_size(nativePath(path), error);
-        if (!resultsFile.empty() && !error && size > MaxTableBytes)
-            reportTableTooLarge(files.notifier, resultsFile);
+        if (!name.empty() && !error && size > MaxTableBytes)
+            reportTableTooLarge(files.notifier, name);
         else
-            files.notifier.messageBox(jp("INP-OPEN出来ません"), resultsFile);
+            files.notifier.messageBox(jp("INP-OPEN出来ません"), name);
         return -1;
     }
-    season.TableText = untilZero(std::move(bytes));
-    host.setResultsFileLabel(resultsFile);
+    text = untilZero(std::move(bytes));
     return 0;
 }
 
@@ -153,80 +147,19 @@ int WriteWorkFile(const DataFolder& files, std::string_view text)
     return writeFile(files, WorkFileName, text) ? 0 : -1;
 }
 
-int StoreSeasonFile(const DataFolder& files, SeasonHost& host, Settings& settings, const std::string& seasonYear)
+int WriteDataFile(const DataFolder& files, const std::string& name, std::string_view bytes)
 {
-    const std::string seasonName = seasonFileName(seasonYear);
-    std::string text;
-    if (!readWholeFile(nativePath(files.folder + WorkFileName), text))
-        return writeFile(files, WorkFileName, {}) ? 0 : -1;
-    if (text.empty())
-        return 0;
-    // The work file is emptied only once the season file holds its text.
-    if (!writeFile(files, seasonName, text))
-        return -1;
-    const bool emptied = writeFile(files, WorkFileName, {});
-    settings.ResultsFile = seasonName;
-    host.setResultsFileLabel(seasonName);
-    return emptied ? 0 : -1;
+    return writeFile(files, name, bytes) ? 0 : -1;
 }
 
-std::function<void(const std::string& year)> seasonFileStore(const DataFolder& files, SeasonHost& host,
-                                                            Settings& settings)
-{
-    return [&files, &host, &settings](const std::string& year) { StoreSeasonFile(files, host, settings, year); };
-}
-
-int PasteConvertedTable(const DataFolder& files, Season& season, SeasonHost& host, Settings& settings,
-                        std::string& baseTeam, std::string tableText)
-{
-    // Refused before anything changes: the season shown and the work file stay.
-    if (tableText.size() > MaxTableBytes) {
-        reportTableTooLarge(files.notifier, jp("貼付け"));
-        return -1;
-    }
-    ClearSeason(season);
-    baseTeam = "Non";
-    season.TableText = std::move(tableText);
-    const bool inWorkFile = WriteWorkFile(files, season.TableText) == 0;
-    if (!inWorkFile)
-        return BuildSeason(season, host, files.notifier, {});
-    return BuildSeason(season, host, files.notifier, seasonFileStore(files, host, settings));
-}
-
-int PasteTable(const DataFolder& files, Season& season, SeasonHost& host, Settings& settings,
-               std::string& baseTeam, std::u16string_view clipboardText)
-{
-    // Every UTF-16 unit but half a surrogate pair gives at least one byte: a
-    // text this long is refused without converting it.
-    if (clipboardText.size() / 2 > MaxTableBytes) {
-        reportTableTooLarge(files.notifier, jp("貼付け"));
-        return -1;
-    }
-    return PasteConvertedTable(files, season, host, settings, baseTeam, pasteText(clipboardText));
-}
-
-int OpenResultsFile(const DataFolder& files, Season& season, SeasonHost& host, Settings& settings,
-                    std::string& baseTeam, std::string_view chosenPath, std::string& messageLine)
-{
-    settings.ResultsFile = fileNamePart(chosenPath);
-    const std::string name = settings.ResultsFile;
-    baseTeam = "Non";
-    int result = -1;
-    if (LoadResultsFile(files, season, host, name) == 0)
-        result = BuildSeason(season, host, files.notifier, seasonFileStore(files, host, settings));
-    messageLine = jp("  読込ファイル") + name;
-    host.setResultsFileLabel(name);
-    return result;
-}
-
-int SaveDatedCopy(const DataFolder& files, const Settings& settings, const std::string& seasonYear,
+int SaveDatedCopy(const DataFolder& files, const std::string& resultsFile, const std::string& seasonYear,
                   const std::string& date, std::string& messageLine)
 {
     const std::string target = files.folder + datedCopyName(seasonYear, date);
     messageLine = jp("  出力ファイル名： ") + target;
     std::string bytes;
-    if (settings.ResultsFile.empty() || !readWholeFile(nativePath(files.folder + settings.ResultsFile), bytes)) {
-        files.notifier.messageBox(jp("INP-OPEN出来ません"), settings.ResultsFile);
+    if (resultsFile.empty() || !readWholeFile(nativePath(files.folder + resultsFile), bytes)) {
+        files.notifier.messageBox(jp("INP-OPEN出来ません"), resultsFile);
         return -1;
     }
     if (!files.writer.writeFile(nativePath(target), bytes)) {
@@ -234,15 +167,6 @@ int SaveDatedCopy(const DataFolder& files, const Settings& settings, const std::
         return -1;
     }
     return 0;
-}
-
-int ReloadCategory(const DataFolder& files, Season& season, SeasonHost& host, Settings& settings,
-                   std::string& baseTeam)
-{
-    baseTeam = "Non";
-    if (LoadResultsFile(files, season, host, settings.ResultsFile) != 0)
-        return -1;
-    return BuildSeason(season, host, files.notifier, seasonFileStore(files, host, settings));
 }
 
 } // namespace tabelix

@@ -38,7 +38,7 @@ int FindOrAddTeam(Season& season, std::string_view name)
     return -1;
 }
 
-void BuildTeamRecords(Season& season, SeasonHost& host)
+void BuildTeamRecords(Season& season)
 {
     // Records of an earlier build would have arrays of another length.
     season.TeamL.clear();
@@ -107,7 +107,6 @@ void BuildTeamRecords(Season& season, SeasonHost& host)
         ++seq;
     }
 
-    host.setMatchdayEntry(std::to_string(season.LatestMatchday));
     season.SelMatchday = season.LatestMatchday;
     Accumulate(season);
     RankMatchdays(season);

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "Season.h"
-#include "SeasonHost.h"
 #include "TeamRec.h"
 
 #include <string_view>
 
 namespace tabelix {
 
-// Turns the sorted GameL into TeamL, sets LatestMatchday, SelMatchday and the
-// host's matchday entry, then accumulates and ranks.
-void BuildTeamRecords(Season& season, SeasonHost& host);
+// Turns the sorted GameL into TeamL, sets LatestMatchday and SelMatchday, then
+// accumulates and ranks.
+void BuildTeamRecords(Season& season);
 
 // Makes the record named `name` (whole, byte-wise) the current team and returns
 // its position. An unknown non-empty name gets a new record, which becomes

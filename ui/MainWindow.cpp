@@ -51,7 +51,7 @@ namespace {
 // The client area of the design, below the menu bar.
 constexpr int ClientWidth = 907;
 constexpr int ClientHeight = 729;
-constexpr int FixPHeight = 32;
+constexpr int topBarHeight = 32;
 constexpr int SplitterWidth = 3;
 // Designed pixel sizes of the labels whose size the views may change.
 constexpr int TitlePixels = 16;
@@ -117,7 +117,7 @@ void MainWindow::buildControls()
     // The top bar.
     m_fixP = new QFrame(m_central);
     m_fixP->setObjectName("FixP");
-    m_fixP->setFixedHeight(FixPHeight);
+    m_fixP->setFixedHeight(topBarHeight);
     column->addWidget(m_fixP);
 
     m_lseason = makeLabel(m_fixP, QString(), designFont(QStringLiteral("ＭＳ ゴシック"), 21, true));
@@ -127,7 +127,7 @@ void MainWindow::buildControls()
     m_comboBox2->addItems({ "J1", "J2", "J3" });
     m_comboBox2->setFixedWidth(56);
     connect(m_comboBox2, &QComboBox::activated, this,
-            [this](int index) { run([&] { ComboBox2Click(m_core, index); }); });
+            [this](int index) { run([&] { pickCategory(m_core, index); }); });
 
     m_panel3 = new QFrame(m_fixP);
     m_panel3->setObjectName("Panel3");
@@ -141,10 +141,10 @@ void MainWindow::buildControls()
     m_edit1->setFixedWidth(48);
     m_edit1->installEventFilter(this);
     connect(m_edit1, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_core.model.view.Edit1 = cp932(text); });
+            [this](const QString& text) { m_core.model.view.matchdayEntry = cp932(text); });
     panel3Row->addWidget(m_edit1);
     panel3Row->addWidget(makeLabel(m_panel3, QStringLiteral("節"), designFont(QStringLiteral("ＭＳ ゴシック"), 15)));
-    m_panel3->setGeometry(160, 1, 90, FixPHeight - 2);
+    m_panel3->setGeometry(160, 1, 90, topBarHeight - 2);
 
     m_labelSeleTeam = makeLabel(m_fixP, QString(), designFont(QStringLiteral("ＭＳ Ｐゴシック"), 16));
     m_labelSeleTeam->setObjectName("LabelSeleTeam");
@@ -153,7 +153,7 @@ void MainWindow::buildControls()
     m_comboBox1->addItems({ QStringLiteral("1画面"), QStringLiteral("横2画面"), QStringLiteral("縦2画面") });
     m_comboBox1->setFixedWidth(96);
     connect(m_comboBox1, &QComboBox::activated, this, [this](int index) {
-        run([&] { ComboBox1Click(m_core, index); });
+        run([&] { pickLayout(m_core, index); });
         applyLayoutPixels();
     });
     m_lflnm = makeLabel(m_fixP, QString(), font());
@@ -206,7 +206,7 @@ void MainWindow::buildControls()
     connect(button1, &QPushButton::clicked, this, &MainWindow::pasteFromClipboard);
     auto* button2 = new QPushButton(QStringLiteral("キャンセル"), m_webP);
     button2->setObjectName("Button2");
-    connect(button2, &QPushButton::clicked, this, [this] { run([&] { Button2Click(m_core); }); });
+    connect(button2, &QPushButton::clicked, this, [this] { run([&] { cancelPaste(m_core); }); });
     webRow->addWidget(button1);
     webRow->addWidget(button2);
     webRow->addStretch(1);
@@ -234,11 +234,11 @@ void MainWindow::wireGrid(int g)
         ViewContext ctx = m_core.context();
         drawGridCellForGrid(ctx, g, c, r, rect, canvas);
     });
-    connect(grid, &GridWidget::cellClicked, this, [this, g](int, int) { run([&] { StringGrid1Click(m_core, g); }); });
+    connect(grid, &GridWidget::cellClicked, this, [this, g](int, int) { run([&] { clickGrid(m_core, g); }); });
     connect(grid, &GridWidget::fixedCellClicked, this,
-            [this, g](int c, int r) { run([&] { StringGrid1FixedCellClick(m_core, g, c, r); }); });
+            [this, g](int c, int r) { run([&] { clickFixedCell(m_core, g, c, r); }); });
     connect(grid, &GridWidget::cellDoubleClicked, this,
-            [this, g](int, int) { run([&] { StringGrid1DblClick(m_core, g); }); });
+            [this, g](int, int) { run([&] { chooseRowAsBaseTeam(m_core, g); }); });
     connect(grid, &GridWidget::contextMenuRequested, this, [this](const QPoint& pos) { m_popup->popup(pos); });
 }
 
@@ -254,47 +254,47 @@ void MainWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName("File1");
-    addCommand(file, "Web1", "Webサイトを開く", {}, &MainWindow::Web1Click);
-    addCommand(file, "F2inp", "別File開く", {}, &MainWindow::F2inpClick);
-    addCommand(file, "F2out", "別名で保存", {}, &MainWindow::F2outClick);
+    addCommand(file, "Web1", "Webサイトを開く", {}, &MainWindow::openWebPage);
+    addCommand(file, "F2inp", "別File開く", {}, &MainWindow::openChosenFile);
+    addCommand(file, "F2out", "別名で保存", {}, &MainWindow::saveAsDatedCopy);
     file->addSeparator();
-    addCommand(file, "N12", "終了", QKeySequence(QStringLiteral("Ctrl+Q")), &MainWindow::N12Click);
+    addCommand(file, "N12", "終了", QKeySequence(QStringLiteral("Ctrl+Q")), &MainWindow::quitProgram);
 
     QMenu* views = menuBar()->addMenu(QStringLiteral("結果表示"));
     views->setObjectName("N1");
-    connect(views, &QMenu::aboutToShow, this, &MainWindow::N1Click);
+    connect(views, &QMenu::aboutToShow, this, &MainWindow::prepareViewMenu);
     buildViewMenu(views);
 
     QMenu* screen = menuBar()->addMenu(QStringLiteral("画面"));
     screen->setObjectName("N2");
-    addCommand(screen, "N3", "文字：大", {}, &MainWindow::N3Click);
-    addCommand(screen, "N4", "文字：小", {}, &MainWindow::N4Click);
-    addCommand(screen, "N5", "選択行解除", {}, &MainWindow::N5Click);
+    addCommand(screen, "N3", "文字：大", {}, &MainWindow::enlargeGridFont);
+    addCommand(screen, "N4", "文字：小", {}, &MainWindow::shrinkGridFont);
+    addCommand(screen, "N5", "選択行解除", {}, &MainWindow::clearRowMarks);
     screen->addSeparator();
     addCommand(screen, "HcopyF", "画面キャプチャ.出力", QKeySequence(QStringLiteral("Ctrl+Alt+F")),
-               &MainWindow::HcopyFClick);
+               &MainWindow::saveCapture);
     addCommand(screen, "HcopyC", "画面キャプチャ.COPY", QKeySequence(QStringLiteral("Ctrl+Alt+C")),
-               &MainWindow::HcopyCClick);
-    addCommand(screen, "FitSize", "画面最適化", QKeySequence(QStringLiteral("Ctrl+W")), &MainWindow::FitSizeClick);
-    addCommand(screen, "N9", "全セルをコピー(&C)", QKeySequence(QStringLiteral("Ctrl+C")), &MainWindow::N9Click);
+               &MainWindow::copyCapture);
+    addCommand(screen, "FitSize", "画面最適化", QKeySequence(QStringLiteral("Ctrl+W")), &MainWindow::fitWindowToGrids);
+    addCommand(screen, "N9", "全セルをコピー(&C)", QKeySequence(QStringLiteral("Ctrl+C")), &MainWindow::copyAllCells);
     screen->addSeparator();
-    addCommand(screen, "ReDisp", "再表示", {}, &MainWindow::ReDispClick);
-    addCommand(screen, "N8", "初期画面に設定する", {}, &MainWindow::N8Click);
+    addCommand(screen, "ReDisp", "再表示", {}, &MainWindow::redisplay);
+    addCommand(screen, "N8", "初期画面に設定する", {}, &MainWindow::setInitialView);
 
     QMenu* prediction = menuBar()->addMenu(QStringLiteral("勝敗予想"));
     prediction->setObjectName("N13");
-    addCommand(prediction, "N14", "予想画面表示", {}, &MainWindow::N14Click);
-    addCommand(prediction, "N15", "予想を取り消す", {}, &MainWindow::N15Click);
+    addCommand(prediction, "N14", "予想画面表示", {}, &MainWindow::openPredictionWindow);
+    addCommand(prediction, "N15", "予想を取り消す", {}, &MainWindow::cancelPredictions);
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
     info->setObjectName("Info1");
-    addCommand(info, "Path1", "アプリフォルダーを開く", {}, &MainWindow::Path1Click);
-    addCommand(info, "EXEPath1", "EXE.Path", {}, &MainWindow::EXEPath1Click);
+    addCommand(info, "Path1", "アプリフォルダーを開く", {}, &MainWindow::openProgramFolder);
+    addCommand(info, "EXEPath1", "EXE.Path", {}, &MainWindow::showExecutablePath);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName("PopupMenu1");
-    m_lineColor = addCommand(m_popup, "LineColor", "この行に色を付ける", {}, &MainWindow::LineColorClick);
-    addCommand(m_popup, "LineColorCLR", "行の色をクリアー", {}, &MainWindow::LineColorCLRClick);
+    m_lineColor = addCommand(m_popup, "LineColor", "この行に色を付ける", {}, &MainWindow::markCurrentRow);
+    addCommand(m_popup, "LineColorCLR", "行の色をクリアー", {}, &MainWindow::clearRowMarksFromPopup);
 }
 
 void MainWindow::buildViewMenu(QMenu* menu)
@@ -333,17 +333,17 @@ template <typename F> void MainWindow::run(F&& command)
 void MainWindow::placeTopBar()
 {
     m_lseason->adjustSize();
-    m_lseason->move(8, (FixPHeight - m_lseason->height()) / 2);
+    m_lseason->move(8, (topBarHeight - m_lseason->height()) / 2);
     // The category selector stands right of the season label, wherever its text ends.
     const int left = m_lseason->text().isEmpty() ? 8 : m_lseason->x() + m_lseason->width() + 3;
-    m_comboBox2->move(left, (FixPHeight - m_comboBox2->sizeHint().height()) / 2);
+    m_comboBox2->move(left, (topBarHeight - m_comboBox2->sizeHint().height()) / 2);
     m_panel3->move(std::max(160, m_comboBox2->x() + m_comboBox2->width() + 8), 1);
     m_labelSeleTeam->adjustSize();
-    m_labelSeleTeam->move(m_panel3->x() + m_panel3->width() + 10, (FixPHeight - m_labelSeleTeam->height()) / 2);
+    m_labelSeleTeam->move(m_panel3->x() + m_panel3->width() + 10, (topBarHeight - m_labelSeleTeam->height()) / 2);
     const int selectorLeft = std::max(600, m_labelSeleTeam->x() + m_labelSeleTeam->width() + 10);
-    m_comboBox1->move(selectorLeft, (FixPHeight - m_comboBox1->sizeHint().height()) / 2);
+    m_comboBox1->move(selectorLeft, (topBarHeight - m_comboBox1->sizeHint().height()) / 2);
     m_lflnm->adjustSize();
-    m_lflnm->move(m_comboBox1->x() + m_comboBox1->width() + 10, (FixPHeight - m_lflnm->height()) / 2);
+    m_lflnm->move(m_comboBox1->x() + m_comboBox1->width() + 10, (topBarHeight - m_lflnm->height()) / 2);
 }
 
 void MainWindow::render()
@@ -351,32 +351,32 @@ void MainWindow::render()
     WindowModel& m = m_core.model;
     ViewState& v = m.view;
 
-    m_lseason->setText(qs(v.Lseason));
-    m_comboBox2->setCurrentIndex(m.settings.Categ);
-    m_panel3->setVisible(v.Panel3Visible);
-    if (cp932(m_edit1->text()) != v.Edit1)
-        m_edit1->setText(qs(v.Edit1));
-    if (v.Edit1FocusRequested) {
-        v.Edit1FocusRequested = false;
+    m_lseason->setText(qs(v.seasonLabel));
+    m_comboBox2->setCurrentIndex(m_core.settings().Categ);
+    m_panel3->setVisible(v.matchdayEntryVisible);
+    if (cp932(m_edit1->text()) != v.matchdayEntry)
+        m_edit1->setText(qs(v.matchdayEntry));
+    if (v.matchdayEntryFocusRequested) {
+        v.matchdayEntryFocusRequested = false;
         m_edit1->setFocus();
         m_edit1->selectAll();
     }
-    renderLabel(m_labelSeleTeam, v.LabelSeleTeam, 16);
+    renderLabel(m_labelSeleTeam, v.baseTeamLabel, 16);
     m_comboBox1->setCurrentIndex(v.LayoutIndex);
-    m_lflnm->setText(qs(v.Lflnm));
+    m_lflnm->setText(qs(v.resultsFileLabel));
     placeTopBar();
-    setBackground(m_fixP, m.FixPColor);
+    setBackground(m_fixP, m.topBarColor);
 
-    setBackground(m_subPanels[1], v.SubP1Color);
-    setBackground(m_subPanels[2], v.SubP2Color);
-    renderLabel(m_titles[1], v.Label101, TitlePixels);
-    renderLabel(m_titles[2], v.Label102, TitlePixels);
+    setBackground(m_subPanels[1], v.grid1TitleBarColor);
+    setBackground(m_subPanels[2], v.grid2TitleBarColor);
+    renderLabel(m_titles[1], v.grid1Title, TitlePixels);
+    renderLabel(m_titles[2], v.grid2Title, TitlePixels);
     for (int g = 1; g <= 2; ++g)
         m_titles[g]->adjustSize();
-    renderLabel(m_labelMess, v.LabelMess, MessagePixels);
+    renderLabel(m_labelMess, v.messageLine, MessagePixels);
 
-    m_grids[1]->setVisible(m.Grid1Visible);
-    m_webP->setVisible(m.WebPVisible);
+    m_grids[1]->setVisible(m.grid1Visible);
+    m_webP->setVisible(m.pastePanelVisible);
     m_lineColor->setText(qs(m.LineColorCaption));
     // Only a grid whose content changed is painted again: every paint of a
     // grid makes its view the current one.
@@ -515,12 +515,12 @@ void MainWindow::pasteFromClipboard()
     if (data == nullptr || !data->hasText())
         return;
     const std::u16string text = data->text().toStdU16String();
-    run([&] { Button1Click(m_core, &text); });
+    run([&] { tabelix::pasteFromClipboard(m_core, &text); });
 }
 
 void MainWindow::openResultsFile(const QString& path)
 {
-    run([&] { tabelix::F2inpClick(m_core, cp932(path)); });
+    run([&] { tabelix::openChosenFile(m_core, cp932(path)); });
 }
 
 void MainWindow::captureWindow(CaptureDestination destination)
@@ -533,7 +533,7 @@ void MainWindow::captureWindow(CaptureDestination destination)
         localtime_r(&t, &now);
     }
     run([&] {
-        CaptureWindow(destination, *this, m_core.categoryText(), m_core.model.view, m_core.folder(), m_core.writer(),
+        CaptureWindow(destination, *this, m_core.session.category, m_core.model.view, m_core.folder(), m_core.writer(),
                       m_core.notifier(), now);
     });
 }
@@ -551,16 +551,16 @@ void MainWindow::fitSize()
     const QRect available = screen()->availableGeometry();
     m.ScreenWidth = available.width();
     m.ScreenHeight = available.height();
-    m.FixPHeight = m_fixP->height();
-    m.LabelMessHeight = m_labelMess->height();
-    m.SubP1Height = m_subPanels[1]->height();
-    m.SubP2Height = m_subPanels[2]->height();
-    const FitResult r = tabelix::FitSizeClick(m_core, m);
+    m.topBarHeight = m_fixP->height();
+    m.messageLineHeight = m_labelMess->height();
+    m.grid1TitleBarHeight = m_subPanels[1]->height();
+    m.grid2TitleBarHeight = m_subPanels[2]->height();
+    const FitResult r = tabelix::fitWindowToGrids(m_core, m);
 
-    if (r.Panel2Sized) {
+    if (r.grid2PanelSized) {
         const bool sideBySide = m_backP->orientation() == Qt::Horizontal;
-        m_backP->setSizes(sideBySide ? QList<int> { r.Panel1Width, r.Panel2Width }
-                                     : QList<int> { r.Panel1Height, r.Panel2Height });
+        m_backP->setSizes(sideBySide ? QList<int> { r.grid1PanelWidth, r.grid2PanelWidth }
+                                     : QList<int> { r.grid1PanelHeight, r.grid2PanelHeight });
     }
     // The sizes are the window's outer ones; the frame and caption are not ours.
     resize(r.WindowWidth - 2 * m.FrameThickness, r.WindowHeight - m.CaptionHeight - 2 * m.FrameThickness);
@@ -583,14 +583,14 @@ void MainWindow::showEvent(QShowEvent* event)
     if (m_started)
         return;
     m_started = true;
-    FormShow(m_core);
+    showStartup(m_core);
     applyLayoutPixels();
     render();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    FormClose(m_core);
+    closeMainWindow(m_core);
     event->accept();
 }
 
@@ -599,21 +599,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_edit1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_core.model.view.Edit1 = cp932(m_edit1->text());
+            m_core.model.view.matchdayEntry = cp932(m_edit1->text());
             bool used = false;
-            run([&] { used = Edit1KeyPress(m_core, '\r'); });
+            run([&] { used = matchdayEntryKey(m_core, '\r'); });
             return used;
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::Web1Click()
+void MainWindow::openWebPage()
 {
-    run([&] { tabelix::Web1Click(m_core); });
+    run([&] { tabelix::openWebPage(m_core); });
 }
 
-void MainWindow::F2inpClick()
+void MainWindow::openChosenFile()
 {
     QFileDialog dialog(this, QStringLiteral("読込む結果Fileを指定"), QString::fromStdString(nativePath(m_core.folder())),
                        QStringLiteral("結果File (*.VKG);;TEXT (*.txt);;全てのファイル (*.*)"));
@@ -624,95 +624,93 @@ void MainWindow::F2inpClick()
     openResultsFile(dialog.selectedFiles().first());
 }
 
-void MainWindow::F2outClick()
+void MainWindow::saveAsDatedCopy()
 {
-    run([&] { tabelix::F2outClick(m_core, todayText()); });
+    run([&] { tabelix::saveAsDatedCopy(m_core, todayText()); });
 }
 
-void MainWindow::N12Click()
+void MainWindow::quitProgram()
 {
     close();
 }
 
-void MainWindow::N1Click()
+void MainWindow::prepareViewMenu()
 {
-    run([&] { tabelix::N1Click(m_core); });
+    run([&] { tabelix::prepareViewMenu(m_core); });
 }
 
-void MainWindow::N3Click()
+void MainWindow::enlargeGridFont()
 {
-    run([&] { tabelix::N3Click(m_core); });
+    run([&] { tabelix::enlargeGridFont(m_core); });
 }
 
-void MainWindow::N4Click()
+void MainWindow::shrinkGridFont()
 {
-    run([&] { tabelix::N4Click(m_core); });
+    run([&] { tabelix::shrinkGridFont(m_core); });
 }
 
-void MainWindow::N5Click()
+void MainWindow::clearRowMarks()
 {
-    run([&] { tabelix::N5Click(m_core); });
+    run([&] { tabelix::clearRowMarks(m_core); });
 }
 
-void MainWindow::HcopyFClick()
+void MainWindow::saveCapture()
 {
     captureWindow(CaptureDestination::File);
 }
 
-void MainWindow::HcopyCClick()
+void MainWindow::copyCapture()
 {
     captureWindow(CaptureDestination::Clipboard);
 }
 
-void MainWindow::FitSizeClick()
+void MainWindow::fitWindowToGrids()
 {
     fitSize();
 }
 
-void MainWindow::N9Click()
+void MainWindow::redisplay()
 {
-    copyAllCells();
+    run([&] { m_core.redisplay(); });
 }
 
-void MainWindow::ReDispClick()
+void MainWindow::setInitialView()
 {
-    run([&] { m_core.reDisp(); });
+    run([&] { tabelix::setInitialView(m_core); });
 }
 
-void MainWindow::N8Click()
-{
-    run([&] { tabelix::N8Click(m_core); });
-}
-
-void MainWindow::N14Click()
+void MainWindow::openPredictionWindow()
 {
     if (auto* simu = findChild<SimuWindow*>())
-        simu->N14Click();
+        simu->openPredictionWindow();
 }
 
-void MainWindow::N15Click()
+void MainWindow::cancelPredictions()
 {
-    run([&] { tabelix::N15Click(m_core.model.season, m_core); });
+    run([&] {
+        tabelix::cancelPredictions(m_core.season());
+        m_core.redisplay();
+    });
 }
 
-void MainWindow::Path1Click()
+void MainWindow::openProgramFolder()
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(nativePath(m_core.folder()))));
 }
 
-void MainWindow::EXEPath1Click()
+void MainWindow::showExecutablePath()
 {
     m_core.notifier().messageBox(cp932(QCoreApplication::applicationFilePath()) + "\n", "Tabelix2026");
 }
 
-void MainWindow::LineColorClick()
+void MainWindow::markCurrentRow()
 {
-    run([&] { tabelix::LineColorClick(m_core); });
+    run([&] { tabelix::markCurrentRow(m_core); });
 }
 
-void MainWindow::LineColorCLRClick()
+void MainWindow::clearRowMarksFromPopup()
 {
-    run([&] { tabelix::LineColorCLRClick(m_core); });
+    run([&] { tabelix::clearRowMarksFromPopup(m_core); });
 }
 
 } // namespace tabelix

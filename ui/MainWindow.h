@@ -102,26 +102,25 @@ private:
     template <typename F> void run(F&& command);
 
     // Menu commands.
-    void Web1Click();
-    void F2inpClick();
-    void F2outClick();
-    void N12Click();
-    void N1Click();
-    void N3Click();
-    void N4Click();
-    void N5Click();
-    void HcopyFClick();
-    void HcopyCClick();
-    void FitSizeClick();
-    void N9Click();
-    void ReDispClick();
-    void N8Click();
-    void N14Click();
-    void N15Click();
-    void Path1Click();
-    void EXEPath1Click();
-    void LineColorClick();
-    void LineColorCLRClick();
+    void openWebPage();
+    void openChosenFile();
+    void saveAsDatedCopy();
+    void quitProgram();
+    void prepareViewMenu();
+    void enlargeGridFont();
+    void shrinkGridFont();
+    void clearRowMarks();
+    void saveCapture();
+    void copyCapture();
+    void fitWindowToGrids();
+    void redisplay();
+    void setInitialView();
+    void openPredictionWindow();
+    void cancelPredictions();
+    void openProgramFolder();
+    void showExecutablePath();
+    void markCurrentRow();
+    void clearRowMarksFromPopup();
 
     MessageBoxNotifier m_messageBoxes;
     AtomicFileWriter m_atomicWriter;

@@ -38,12 +38,12 @@ namespace {
 // The client area of the design, below the menu bar.
 constexpr int ClientWidth = 481;
 constexpr int ClientHeight = 584;
-constexpr int Panel1Height = 65;
+constexpr int grid1PanelHeight = 65;
 constexpr int Label1Height = 16;
 constexpr int HelpWidth = 369;
 constexpr int HelpHeight = 194;
-constexpr int Panel2Width = 301;
-constexpr int Panel2Height = 73;
+constexpr int grid2PanelWidth = 301;
+constexpr int grid2PanelHeight = 73;
 // The inactive caption's gradient colour of the classic desktop.
 constexpr Color GradientInactiveCaption = 0xF2E4D7;
 
@@ -103,7 +103,7 @@ void SimuWindow::buildControls()
 
     m_panel1 = new QFrame(central);
     m_panel1->setObjectName(QStringLiteral("Panel1"));
-    m_panel1->setFixedHeight(Panel1Height);
+    m_panel1->setFixedHeight(grid1PanelHeight);
     setBackground(m_panel1, GradientInactiveCaption);
     m_label2 = makeLabel(m_panel1, "Label2", QString(), font(), 16, 6);
 
@@ -116,12 +116,12 @@ void SimuWindow::buildControls()
     red.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(Colors::clRed));
     m_button1->setPalette(red);
     m_button1->setGeometry(8, 25, 105, 28);
-    connect(m_button1, &QPushButton::clicked, this, &SimuWindow::Button1Click);
+    connect(m_button1, &QPushButton::clicked, this, &SimuWindow::applyPredictions);
 
     m_button2 = new QPushButton(QStringLiteral("閉じる"), m_panel1);
     m_button2->setObjectName(QStringLiteral("Button2"));
     m_button2->setGeometry(144, 23, 75, 28);
-    connect(m_button2, &QPushButton::clicked, this, &SimuWindow::Button2Click);
+    connect(m_button2, &QPushButton::clicked, this, &SimuWindow::closePredictionWindow);
 
     const QFont legend = designFont(QString::fromUtf16(u"ＭＳ ゴシック"), 15);
     makeLabel(m_panel1, "Label6", QStringLiteral("H: Homeの勝 (1-0)"), legend, 277, 6);
@@ -138,7 +138,7 @@ void SimuWindow::buildControls()
         DrawSimuCell(m_form.Grid, c, r, rect, canvas);
     });
     m_grid->setKeyHook([this](int c, int r, QChar ch) { return keyHook(c, r, ch); });
-    connect(m_grid, &GridWidget::cellDoubleClicked, this, &SimuWindow::StringGrid1DblClick);
+    connect(m_grid, &GridWidget::cellDoubleClicked, this, &SimuWindow::chooseRowAsBaseTeam);
     column->addWidget(m_grid, 1);
 
     m_label1 = new QLabel(central);
@@ -173,8 +173,8 @@ void SimuWindow::buildControls()
     m_button3 = new QPushButton(QStringLiteral("確認"), m_panel2);
     m_button3->setObjectName(QStringLiteral("Button3"));
     m_button3->setGeometry(112, 6, 75, 19);
-    connect(m_button3, &QPushButton::clicked, this, &SimuWindow::Button3Click);
-    m_panel2->resize(Panel2Width, Panel2Height);
+    connect(m_button3, &QPushButton::clicked, this, &SimuWindow::closeOutputFilePanel);
+    m_panel2->resize(grid2PanelWidth, grid2PanelHeight);
     m_panel2->hide();
 
     setCentralWidget(central);
@@ -192,22 +192,22 @@ void SimuWindow::buildMenus()
 {
     QMenu* process = menuBar()->addMenu(QStringLiteral("処理"));
     process->setObjectName(QStringLiteral("N1"));
-    addCommand(process, "N3", "前回予想FLを開く", {}, &SimuWindow::N3Click);
-    addCommand(process, "N6", "予想を保管", {}, &SimuWindow::N6Click);
+    addCommand(process, "N3", "前回予想FLを開く", {}, &SimuWindow::openPredictionFile);
+    addCommand(process, "N6", "予想を保管", {}, &SimuWindow::savePredictions);
     process->addSeparator();
-    addCommand(process, "N5", "元画面に反映", {}, &SimuWindow::N5Click);
+    addCommand(process, "N5", "元画面に反映", {}, &SimuWindow::applyPredictions);
 
     QMenu* operate = menuBar()->addMenu(QStringLiteral("操作"));
     operate->setObjectName(QStringLiteral("N7"));
-    addCommand(operate, "N9", "基準チームを勝にする", {}, &SimuWindow::N9Click);
+    addCommand(operate, "N9", "基準チームを勝にする", {}, &SimuWindow::makeBaseTeamWin);
     operate->addSeparator();
-    addCommand(operate, "extCopy1", "コピー(&C)", QKeySequence(QStringLiteral("Ctrl+C")), &SimuWindow::extCopy1Click);
-    addCommand(operate, "Copy1", "画像コピー(&G)", QKeySequence(QStringLiteral("Ctrl+G")), &SimuWindow::Copy1Click);
+    addCommand(operate, "extCopy1", "コピー(&C)", QKeySequence(QStringLiteral("Ctrl+C")), &SimuWindow::copyPredictionText);
+    addCommand(operate, "Copy1", "画像コピー(&G)", QKeySequence(QStringLiteral("Ctrl+G")), &SimuWindow::copyPredictionPicture);
 
     // Help and Ver are commands on the menu bar itself.
     QAction* help = menuBar()->addAction(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    connect(help, &QAction::triggered, this, &SimuWindow::Help1Click);
+    connect(help, &QAction::triggered, this, &SimuWindow::togglePredictionHelp);
     QAction* ver = menuBar()->addAction(QStringLiteral("Ver"));
     ver->setObjectName(QStringLiteral("Ver1"));
 }
@@ -228,10 +228,10 @@ void SimuWindow::render()
 {
     if (!m_form.Caption.empty())
         setWindowTitle(qs(m_form.Caption));
-    m_label2->setText(qs(m_form.Label2));
+    m_label2->setText(qs(m_form.baseTeamLabel));
     m_label2->adjustSize();
-    m_button1->setEnabled(m_form.Button1Enabled);
-    m_label1->setText(qs(m_form.Label1));
+    m_button1->setEnabled(m_form.applyEnabled);
+    m_label1->setText(qs(m_form.legendLabel));
 
     QPalette memo = m_memo1->palette();
     memo.setColor(QPalette::Base, toQColor(m_form.HelpColor));
@@ -244,21 +244,21 @@ void SimuWindow::render()
         m_memo1->hide();
     }
 
-    if (m_form.Panel2.Visible) {
-        const QString folder = qs(m_form.Panel2.Folder);
-        const QString name = qs(m_form.Panel2.FileName);
+    if (m_form.outputPanel.Visible) {
+        const QString folder = qs(m_form.outputPanel.Folder);
+        const QString name = qs(m_form.outputPanel.FileName);
         // The panel grows with a long folder, up to the window's width; beyond
         // that the folder is shortened in the middle and shown whole as a tip.
-        const int limit = std::max(Panel2Width, centralWidget()->width() - m_grid->x());
+        const int limit = std::max(grid2PanelWidth, centralWidget()->width() - m_grid->x());
         const QFontMetrics metrics(m_label4->font());
         const int wanted = std::max(metrics.horizontalAdvance(folder), metrics.horizontalAdvance(name)) + 16;
-        const int width = std::clamp(wanted, Panel2Width, limit);
+        const int width = std::clamp(wanted, grid2PanelWidth, limit);
         m_label4->setText(metrics.elidedText(folder, Qt::ElideMiddle, width - 16));
         m_label4->setToolTip(folder);
         m_label4->adjustSize();
         m_label5->setText(metrics.elidedText(name, Qt::ElideMiddle, width - 16));
         m_label5->adjustSize();
-        m_panel2->setGeometry(m_grid->x(), m_grid->y(), width, Panel2Height);
+        m_panel2->setGeometry(m_grid->x(), m_grid->y(), width, grid2PanelHeight);
         m_panel2->show();
         m_panel2->raise();
     } else {
@@ -267,7 +267,7 @@ void SimuWindow::render()
     m_grid->modelChanged();
 }
 
-void SimuWindow::N14Click()
+void SimuWindow::openPredictionWindow()
 {
     if (isVisible()) {
         if (isMinimized())
@@ -304,13 +304,13 @@ void SimuWindow::placeBesideOwner()
 void SimuWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    FormShow();
+    showPredictionWindow();
 }
 
-void SimuWindow::FormShow()
+void SimuWindow::showPredictionWindow()
 {
     // Only a hidden window rebuilds: a restored or re-shown one keeps its entries.
-    if (!tabelix::N14Click(m_form, m_core.model.season, baseTeam(), fontUnit(m_gridFont)))
+    if (!tabelix::openPredictionWindow(m_form, m_core.season(), baseTeam(), fontUnit(m_gridFont)))
         return;
     const int frame = frameGeometry().width() - geometry().width();
     resize(std::max(m_form.WindowWidth - frame, 1), height());
@@ -338,28 +338,28 @@ void SimuWindow::CloseSimu()
 void SimuWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    FormResize();
+    placeHelpText();
 }
 
 void SimuWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
+        activatePredictionWindow();
 }
 
-void SimuWindow::FormActivate()
+void SimuWindow::activatePredictionWindow()
 {
-    tabelix::FormActivate(m_form, baseTeam());
-    m_label2->setText(qs(m_form.Label2));
+    tabelix::activatePredictionWindow(m_form, baseTeam());
+    m_label2->setText(qs(m_form.baseTeamLabel));
     m_label2->adjustSize();
 }
 
-void SimuWindow::FormResize()
+void SimuWindow::placeHelpText()
 {
     if (m_form.HelpVisible)
         placeHelp();
-    FormActivate();
+    activatePredictionWindow();
 }
 
 void SimuWindow::placeHelp()
@@ -379,14 +379,14 @@ bool SimuWindow::keyHook(int c, int r, QChar ch)
     // was already rejected, so the second is only dropped.
     if (ch.isLowSurrogate())
         return true;
-    const EntryResult result = SimuKeyPress(m_form.Grid, m_core.notifier(), c, r, ch.unicode());
+    const EntryResult result = predictionKey(m_form.Grid, m_core.notifier(), c, r, ch.unicode());
     afterEntry(c, r, result.CloseEditor, result.Moved, result.Changed);
     return result.Swallow;
 }
 
-void SimuWindow::StringGrid1DblClick(int c, int r)
+void SimuWindow::chooseRowAsBaseTeam(int c, int r)
 {
-    const EntryResult result = SimuDblClick(m_form.Grid, c, r);
+    const EntryResult result = countUpScore(m_form.Grid, c, r);
     afterEntry(c, r, result.CloseEditor, result.Moved, result.Changed);
 }
 
@@ -404,66 +404,59 @@ void SimuWindow::afterEntry(int c, int r, bool closeEditor, bool moved, bool cha
         m_grid->refresh();
 }
 
-void SimuWindow::Button1Click()
+void SimuWindow::applyPredictions()
 {
     if (m_grid->isEditing())
         m_grid->commitEditing();
-    tabelix::Button1Click(m_form.Grid, m_core.model.season, m_core.notifier(), m_core);
+    tabelix::applyPredictions(m_form.Grid, m_core.season(), m_core.notifier());
+    m_core.redisplay();
     emit seasonChanged();
 }
 
-void SimuWindow::N5Click()
-{
-    if (m_grid->isEditing())
-        m_grid->commitEditing();
-    tabelix::N5Click(m_form.Grid, m_core.model.season, m_core.notifier(), m_core);
-    emit seasonChanged();
-}
-
-void SimuWindow::Button2Click()
+void SimuWindow::closePredictionWindow()
 {
     close();
 }
 
-void SimuWindow::N6Click()
+void SimuWindow::savePredictions()
 {
     if (m_grid->isEditing())
         m_grid->commitEditing();
-    tabelix::N6Click(m_form, m_core.model.season, m_core.files(), m_clock());
+    tabelix::savePredictions(m_form, m_core.season(), m_core.session.files(), m_clock());
     render();
 }
 
-void SimuWindow::Button3Click()
+void SimuWindow::closeOutputFilePanel()
 {
-    tabelix::Button3Click(m_form);
+    tabelix::closeOutputFilePanel(m_form);
     render();
 }
 
-void SimuWindow::N3Click()
+void SimuWindow::openPredictionFile()
 {
     const QString path = m_chooser(this, QString::fromStdString(nativePath(m_core.folder())));
     if (path.isEmpty())
         return;
     if (m_grid->isEditing())
         m_grid->commitEditing();
-    tabelix::N3Click(m_form.Grid, cp932(path), m_core.model.season, m_core.notifier());
+    tabelix::openPredictionFile(m_form.Grid, cp932(path), m_core.season(), m_core.notifier());
     m_grid->refresh();
 }
 
-void SimuWindow::N9Click()
+void SimuWindow::makeBaseTeamWin()
 {
     if (m_grid->isEditing())
         m_grid->commitEditing();
-    tabelix::N9Click(m_form, m_core.notifier(), baseTeam());
+    tabelix::makeBaseTeamWin(m_form, m_core.notifier(), baseTeam());
     render();
 }
 
-void SimuWindow::extCopy1Click()
+void SimuWindow::copyPredictionText()
 {
     QGuiApplication::clipboard()->setText(qs(simuCopyText(m_form.Grid)));
 }
 
-void SimuWindow::Copy1Click()
+void SimuWindow::copyPredictionPicture()
 {
     const QImage picture = centralWidget()->grab().toImage();
     QGuiApplication::clipboard()->setImage(picture);
@@ -471,9 +464,9 @@ void SimuWindow::Copy1Click()
     render();
 }
 
-void SimuWindow::Help1Click()
+void SimuWindow::togglePredictionHelp()
 {
-    tabelix::Help1Click(m_form);
+    tabelix::togglePredictionHelp(m_form);
     render();
 }
 

@@ -48,7 +48,7 @@ public:
 
     // "予想画面表示" of the main window: a hidden window is shown beside the
     // main window and rebuilds its rows; a visible one only comes to the front.
-    void N14Click();
+    void openPredictionWindow();
 
     // Shows the form's state: captions, labels, panels and the grid.
     void render();
@@ -76,20 +76,19 @@ private:
     std::string baseTeam() const;
 
     // Event handlers.
-    void FormShow();
-    void FormActivate();
-    void FormResize();
-    void StringGrid1DblClick(int c, int r);
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void N3Click();
-    void N5Click();
-    void N6Click();
-    void N9Click();
-    void extCopy1Click();
-    void Copy1Click();
-    void Help1Click();
+    void showPredictionWindow();
+    void activatePredictionWindow();
+    void placeHelpText();
+    void chooseRowAsBaseTeam(int c, int r);
+    void applyPredictions();
+    void closePredictionWindow();
+    void closeOutputFilePanel();
+    void openPredictionFile();
+    void savePredictions();
+    void makeBaseTeamWin();
+    void copyPredictionText();
+    void copyPredictionPicture();
+    void togglePredictionHelp();
     void CloseSimu();
 
     WindowCore& m_core;

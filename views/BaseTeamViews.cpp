@@ -76,9 +76,9 @@ void FillBaseTeamView(ViewContext& ctx)
     const auto found = std::find_if(teams.begin(), teams.end(),
         [&](const auto& team) { return team->Name == state.BaseTeam; });
     if (state.BaseTeam.empty() || state.BaseTeam == "Non" || found == teams.end()) {
-        state.LabelMess.Text = jp(" エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定");
-        state.LabelMess.FontColor = Colors::clRed;
-        state.LabelMess.FontSize = 18;
+        state.messageLine.Text = jp(" エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定");
+        state.messageLine.FontColor = Colors::clRed;
+        state.messageLine.FontSize = 18;
         // No row stands for the base team now; a row left from an earlier
         // fill must not be highlighted as if it did.
         state.BaseRow[state.ActiveGrid] = 0;
@@ -113,7 +113,7 @@ void FillBaseTeamView(ViewContext& ctx)
     grid.setRowHeight(0, tall);
     grid.setColCount(static_cast<int>(matches.size()) + 4);
     grid.setCell(3, b, "Home\nAway");
-    state.LabelMess.Text = jp(" 40  基準チームの結果 ") + format("%d", state.ActiveGrid);
+    state.messageLine.Text = jp(" 40  基準チームの結果 ") + format("%d", state.ActiveGrid);
     state.BaseRow[state.ActiveGrid] = b;
 }
 
@@ -199,7 +199,7 @@ void FillCrossTable(ViewContext& ctx)
             grid.setCell(4 + k, i + 1, format("%d", counts[k]));
     }
 
-    ctx.state.LabelMess.Text = jp("　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す");
+    ctx.state.messageLine.Text = jp("　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す");
     FitColumnWidths(ctx);
     grid.setColWidth(1, 0);
 }

@@ -99,7 +99,7 @@ void FillHomeAwayMarks(ViewContext& ctx)
     grid.setRowCount(teamCount + 1);
     FitColumnWidths(ctx);
     grid.setColWidth(1, 0);
-    ctx.state.LabelMess.Text = jp("  50  試合実施順");
+    ctx.state.messageLine.Text = jp("  50  試合実施順");
 }
 
 void drawHomeAwayMarks(CellDrawContext& d)
@@ -160,7 +160,7 @@ void FillHomeAwayGoals(ViewContext& ctx)
     const int u = ctx.u();
     grid.setColWidth(5, mostHome > 4 ? u * (mostHome + 3) : 6 * u);
     grid.setColWidth(7, mostAway > 4 ? u * (mostAway + 3) : 6 * u);
-    ctx.state.LabelMess.Text = jp("  51 得失点表示　（上段：得点　下段：失点）");
+    ctx.state.messageLine.Text = jp("  51 得失点表示　（上段：得点　下段：失点）");
 }
 
 void drawHomeAwayGoals(CellDrawContext& d)

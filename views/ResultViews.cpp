@@ -57,7 +57,7 @@ void setupMatchdayResults(ViewContext& ctx)
     g.setCell(0, 0, jp("順.Team"));
     g.setCell(1, 0, jp("前節"));
     g.setRowHeight(0, unitWidth(ctx, ctx.state.TallRowFactor));
-    ctx.state.Panel3Visible = true;
+    ctx.state.matchdayEntryVisible = true;
 }
 
 void drawResultList(CellDrawContext& cell)
@@ -131,7 +131,7 @@ void FillResultList(ViewContext& ctx)
         }
     }
     g.setColCount(t + 1);
-    ctx.state.LabelMess.Text = jp(" 20  〇：勝　◆：負　△：引き分け");
+    ctx.state.messageLine.Text = jp(" 20  〇：勝　◆：負　△：引き分け");
 }
 
 void FillMatchdayResults(ViewContext& ctx)
@@ -146,7 +146,7 @@ void FillMatchdayResults(ViewContext& ctx)
 
     // Outside 1..N the matchday is brought to the nearest one, so that the
     // title, SelMatchday and the cells agree and nothing reads past the season.
-    int m = readMatchday(st.Edit1);
+    int m = readMatchday(st.matchdayEntry);
     m = n >= 1 ? std::clamp(m, 1, n) : 0;
     s.SelMatchday = m;
 
@@ -218,8 +218,8 @@ void FillMatchdayResults(ViewContext& ctx)
             g.setCell(c, r, " ");
     }
 
-    st.Edit1FocusRequested = true;
-    st.LabelMess.Text = jp(" 30  指定節の対戦結果");
+    st.matchdayEntryFocusRequested = true;
+    st.messageLine.Text = jp(" 30  指定節の対戦結果");
     st.titleLabel(st.ActiveGrid).Text = format(jp("対戦結果　第%d節").c_str(), m);
     g.setColWidth(g.colCount() - 1, unitWidth(ctx, 7));
 }

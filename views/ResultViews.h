@@ -9,7 +9,7 @@
 namespace tabelix {
 
 // View 20, the whole season as matchday rows by team columns, and view 30, the
-// results of the matchday in Edit1.
+// results of the matchday in matchdayEntry.
 
 void FillResultList(ViewContext& ctx);       // view 20
 void FillMatchdayResults(ViewContext& ctx);  // view 30

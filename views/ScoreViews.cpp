@@ -54,7 +54,7 @@ void FillScoreCounts(ViewContext& ctx)
         grid.setCell(16, r, format("%d", team.CumGF[0] - team.CumGA[0]));
     }
 
-    ctx.state.LabelMess.Text = jp("  70 得失点別試合数");
+    ctx.state.messageLine.Text = jp("  70 得失点別試合数");
     FitColumnWidths(ctx);
     grid.setColWidth(1, 0);
     grid.setFixedCols(4);
@@ -140,7 +140,7 @@ void FillMonthlyRecord(ViewContext& ctx)
     grid.setColWidth(2, 3 * u);
     grid.setColWidth(3, 3 * u);
     grid.setFixedCols(4);
-    ctx.state.LabelMess.Text = jp("  90 月別成績  勝敗表示・得点・失点");
+    ctx.state.messageLine.Text = jp("  90 月別成績  勝敗表示・得点・失点");
 }
 
 void drawMonthlyRecord(CellDrawContext& d)
@@ -216,7 +216,7 @@ void FillAttendance(ViewContext& ctx)
     for (int k = 1; k <= most; ++k)
         grid.setCell(k + 4, 0, format("  %02d", k));
     grid.setColCount(most + 5);
-    ctx.state.LabelMess.Text = jp(withOpponent ? "  101 入場観客数" : "  100 入場観客数");
+    ctx.state.messageLine.Text = jp(withOpponent ? "  101 入場観客数" : "  100 入場観客数");
 }
 
 void drawAttendance(CellDrawContext& d)

@@ -27,7 +27,7 @@ int teamCount(const ViewContext& ctx)
 
 void setSwMessage(ViewContext& ctx)
 {
-    ctx.state.LabelMess.Text = format("  SW:%d", ctx.state.CurView);
+    ctx.state.messageLine.Text = format("  SW:%d", ctx.state.CurView);
 }
 
 void writeTeamHeaders(GridModel& g)
@@ -192,10 +192,10 @@ void FillRunningTotals(ViewContext& ctx)
     }
     g.setRowCount(t + 1);
     switch (view) {
-    case 12: ctx.state.LabelMess.Text = jp("　12 試合実施順 "); break;
-    case 13: ctx.state.LabelMess.Text = jp("　13 試合実施順"); break;
-    case 14: ctx.state.LabelMess.Text = jp("　14 試合実施順"); break;
-    default: ctx.state.LabelMess.Text = jp("　15 試合実施順"); break;
+    case 12: ctx.state.messageLine.Text = jp("　12 試合実施順 "); break;
+    case 13: ctx.state.messageLine.Text = jp("　13 試合実施順"); break;
+    case 14: ctx.state.messageLine.Text = jp("　14 試合実施順"); break;
+    default: ctx.state.messageLine.Text = jp("　15 試合実施順"); break;
     }
 }
 
@@ -230,7 +230,7 @@ void FillGoalMarks(ViewContext& ctx)
     g.setCell(5, 0, format(jp(" 得失点 （%dから%d）　上段：得点　下段：失点").c_str(), lo, hi));
     g.setCell(4, 0, jp("得\n失"));
     g.setRowCount(t + 1);
-    ctx.state.LabelMess.Text = jp("　16 得失点マーク   得点：00000     失点：*****");
+    ctx.state.messageLine.Text = jp("　16 得失点マーク   得点：00000     失点：*****");
     g.setColWidth(5, std::clamp(hi - lo + 7, 47, maxMarks + 7) * ctx.u());
 }
 

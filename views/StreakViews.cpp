@@ -91,7 +91,7 @@ void FillStreakColours(ViewContext& ctx)
     }
 
     grid.setRowCount(teamCount + 1);
-    ctx.state.LabelMess.Text = jp("　60 試合実施順の獲得勝点");
+    ctx.state.messageLine.Text = jp("　60 試合実施順の獲得勝点");
 }
 
 void drawStreakColours(CellDrawContext& d)
@@ -133,7 +133,7 @@ void FillStreakCounts(ViewContext& ctx)
             grid.setCell(4 + k, i + 1, counts[k] == 0 ? std::string() : format("%d", counts[k]));
     }
 
-    ctx.state.LabelMess.Text = jp(" 61 連勝および連敗の回数");
+    ctx.state.messageLine.Text = jp(" 61 連勝および連敗の回数");
     FitColumnWidths(ctx);
     grid.setColWidth(1, 0);
     grid.setFixedCols(4);

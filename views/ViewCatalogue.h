@@ -10,7 +10,6 @@ namespace tabelix {
 // the source; convert with jp() for the core or use them as they are in the UI.
 struct CatalogueItem {
     int view;
-    const char* command;              // the window's command, e.g. "S10Click"
     const char* menuItem;             // the menu item's name, e.g. "S10"; null when none
     const char* caption;              // the menu caption; null when the view has no menu item
     const char* submenu;              // caption of the submenu holding the item, null at top level

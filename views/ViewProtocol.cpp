@@ -28,10 +28,10 @@ void SetupView(ViewContext& ctx)
     st.CurGrid = st.ActiveGrid == 1 ? 1 : 2;
     MarkActiveGrid(st);
     ctx.grid().setDefaultRowHeight(unitWidth(ctx, 2.2));
-    st.Panel3Visible = false;
-    st.LabelSeleTeam.Text = jp("基準チーム： ") + st.BaseTeam;
-    st.LabelMess.FontColor = Colors::clBlue;
-    st.LabelMess.FontSize = 10;
+    st.matchdayEntryVisible = false;
+    st.baseTeamLabel.Text = jp("基準チーム： ") + st.BaseTeam;
+    st.messageLine.FontColor = Colors::clBlue;
+    st.messageLine.FontSize = 10;
 
     const ViewEntry* entry = findViewEntry(st.CurView);
     if (!entry)
@@ -49,7 +49,7 @@ void FillView(ViewContext& ctx)
         entry->fill(ctx);
 }
 
-void ReDisp(ViewContext& ctx)
+void redisplayViews(ViewContext& ctx)
 {
     ViewState& st = ctx.state;
     const int active = st.ActiveGrid;
@@ -73,11 +73,11 @@ void ReDisp(ViewContext& ctx)
 void MarkActiveGrid(ViewState& state)
 {
     if (state.ActiveGrid == 1) {
-        state.SubP1Color = Colors::ActiveTitleColor;
-        state.SubP2Color = Colors::clBtnFace;
+        state.grid1TitleBarColor = Colors::ActiveTitleColor;
+        state.grid2TitleBarColor = Colors::clBtnFace;
     } else if (state.ActiveGrid == 2) {
-        state.SubP1Color = Colors::clBtnFace;
-        state.SubP2Color = Colors::ActiveTitleColor;
+        state.grid1TitleBarColor = Colors::clBtnFace;
+        state.grid2TitleBarColor = Colors::ActiveTitleColor;
     }
 }
 

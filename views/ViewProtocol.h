@@ -22,7 +22,7 @@ void SetupView(ViewContext& ctx);
 void FillView(ViewContext& ctx);
 // Refills grid 1, and grid 2 when the layout shows two grids, then restores the
 // active grid. CurView keeps the last view set up.
-void ReDisp(ViewContext& ctx);
+void redisplayViews(ViewContext& ctx);
 // Colours the title bars: the active grid's in ActiveTitleColor, the other in
 // the button face colour.
 void MarkActiveGrid(ViewState& state);

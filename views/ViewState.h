@@ -32,23 +32,23 @@ struct ViewState {
     double TallRowFactor = 3.9;
     int FontUnit = 8;                 // u: width of "0" in the grid font, never 0
 
-    LabelState Label101;              // title of grid 1
-    LabelState Label102;              // title of grid 2
-    LabelState LabelMess;             // message line
-    LabelState LabelSeleTeam;         // base-team label
-    bool Panel3Visible = false;       // the matchday entry
-    std::string Edit1;                // the matchday entry's text
-    bool Edit1FocusRequested = false; // view 30 asks for the keyboard focus
-    std::string Lseason;              // season label, "%s年"
-    std::string Lflnm;                // name of the loaded results file
-    Color SubP1Color = Colors::ActiveTitleColor; // title bar of grid 1
-    Color SubP2Color = Colors::clBtnFace;        // title bar of grid 2
+    LabelState grid1Title;              // title of grid 1
+    LabelState grid2Title;              // title of grid 2
+    LabelState messageLine;             // message line
+    LabelState baseTeamLabel;         // base-team label
+    bool matchdayEntryVisible = false;       // the matchday entry
+    std::string matchdayEntry;                // the matchday entry's text
+    bool matchdayEntryFocusRequested = false; // view 30 asks for the keyboard focus
+    std::string seasonLabel;              // season label, "%s年"
+    std::string resultsFileLabel;                // name of the loaded results file
+    Color grid1TitleBarColor = Colors::ActiveTitleColor; // title bar of grid 1
+    Color grid2TitleBarColor = Colors::clBtnFace;        // title bar of grid 2
 
     // The team match list (BuildTeamMatchList), owned by the window.
     TeamMatchList TeamMatches;
 
     GridModel& curGrid() { return Grid[CurGrid]; }
-    LabelState& titleLabel(int grid) { return grid == 2 ? Label102 : Label101; }
+    LabelState& titleLabel(int grid) { return grid == 2 ? grid2Title : grid1Title; }
 };
 
 } // namespace tabelix

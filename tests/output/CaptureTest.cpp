@@ -39,7 +39,7 @@ TEST(CaptureStamp, SecondsSinceMidnightWithoutLeadingZeros)
     for (const auto& c : cases) {
         ViewState state;
         EXPECT_EQ(CaptureStamp(".JPG", c.time, state), c.stamp);
-        EXPECT_EQ(toUtf8(state.LabelMess.Text), c.message);
+        EXPECT_EQ(toUtf8(state.messageLine.Text), c.message);
     }
     EXPECT_EQ(captureFileName("20260102_5"), "Form20260102_5.jpg");
 }
@@ -76,11 +76,11 @@ struct CaptureWindowTest : ::testing::Test {
 
 TEST_F(CaptureWindowTest, FileGoesBesideTheProgram)
 {
-    state.LabelMess.Text = "before";
+    state.messageLine.Text = "before";
     capture(CaptureDestination::File);
     EXPECT_EQ(temp.read("Form20260214_50709.jpg"), "JPEGDATA");
     EXPECT_EQ(surface.calls, (std::vector<std::string> { "dress J2", "grab", "undress" }));
-    EXPECT_EQ(toUtf8(state.LabelMess.Text), "出力File名   FormYYYYMMDD_50709.JPG");
+    EXPECT_EQ(toUtf8(state.messageLine.Text), "出力File名   FormYYYYMMDD_50709.JPG");
     EXPECT_TRUE(notifier.messages.empty());
 
     surface.picture = "SECOND";          // the same second: the file is replaced
@@ -92,7 +92,7 @@ TEST_F(CaptureWindowTest, ClipboardGetsThePicture)
 {
     capture(CaptureDestination::Clipboard);
     EXPECT_EQ(surface.calls, (std::vector<std::string> { "dress J2", "grab", "clipboard JPEGDATA", "undress" }));
-    EXPECT_EQ(toUtf8(state.LabelMess.Text), " 画面キャプチャをクリップボードにコピーしました");
+    EXPECT_EQ(toUtf8(state.messageLine.Text), " 画面キャプチャをクリップボードにコピーしました");
     EXPECT_EQ(temp.listing(), "");
 }
 

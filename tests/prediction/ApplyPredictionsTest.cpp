@@ -1,7 +1,6 @@
 #include "ApplyPredictions.h"
 
 #include "Cp932.h"
-#include "FakeSeasonHost.h"
 #include "PredictionEntry.h"
 #include "PredictionState.h"
 #include "RecordingNotifier.h"
@@ -22,8 +21,6 @@ protected:
                 return *rec;
         throw std::runtime_error(name);
     }
-
-    test::FakeSeasonHost host;
 };
 
 TEST_F(ApplyTest, PointsAndGoalsFollowTheTwoScores)
@@ -45,9 +42,9 @@ TEST_F(ApplyTest, PointsAndGoalsFollowTheTwoScores)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.winnerUtf8 + std::string(" ") + c.h + "-" + c.a);
-        CancelPredictions(season);
+        clearPredictedResults(season);
         setRow(2, toCp932(c.winnerUtf8), c.h, c.a);
-        EXPECT_EQ(ApplyPredictions(form.Grid, season, notifier), 1);
+        EXPECT_EQ(applyPredictions(form.Grid, season, notifier), 1);
         const TeamRec& home = team("Beta");
         const TeamRec& away = team("Gamma");
         EXPECT_EQ(home.Pts[2], c.homePts);
@@ -68,7 +65,7 @@ TEST_F(ApplyTest, RowsWithoutWinnerAreNotApplied)
 {
     // Scores typed but never confirmed with Enter.
     setRow(1, "-", "3", "0");
-    EXPECT_EQ(ApplyPredictions(form.Grid, season, notifier), 0);
+    EXPECT_EQ(applyPredictions(form.Grid, season, notifier), 0);
     EXPECT_EQ(team("Eps").Pts[2], -1);
     EXPECT_EQ(team("Eps").Rank[0], 1);
 }
@@ -76,16 +73,15 @@ TEST_F(ApplyTest, RowsWithoutWinnerAreNotApplied)
 TEST_F(ApplyTest, ApplyingTwiceKeepsTheFirstResult)
 {
     setRow(1, "Alpha", "0", "2");
-    Button1Click(form.Grid, season, notifier, host);
+    applyPredictions(form.Grid, season, notifier);
     EXPECT_EQ(team("Alpha").Rank[0], 1);
     EXPECT_EQ(team("Eps").Rank[0], 2);
 
     setRow(1, "Eps", "5", "0");
-    N5Click(form.Grid, season, notifier, host);
+    applyPredictions(form.Grid, season, notifier);
     EXPECT_EQ(team("Alpha").Pts[2], 3);
     EXPECT_EQ(team("Alpha").GF[2], 2);
     EXPECT_EQ(team("Eps").GA[2], 2);
-    EXPECT_EQ(host.reDispCount, 2);
     EXPECT_EQ(season.LatestMatchday, 3);
     EXPECT_EQ(season.SelMatchday, 3);
 }
@@ -93,13 +89,13 @@ TEST_F(ApplyTest, ApplyingTwiceKeepsTheFirstResult)
 TEST_F(ApplyTest, CancelledMatchIsListedAgainAndAnAppliedOneNot)
 {
     setRow(3, "Gamma", "1", "0");
-    ApplyPredictions(form.Grid, season, notifier);
-    FormShow(form, season, "Non", 8);
+    applyPredictions(form.Grid, season, notifier);
+    showPredictionWindow(form, season, "Non", 8);
     ASSERT_EQ(form.Grid.rowCount(), 3);
     EXPECT_EQ(form.Grid.cell(SimuCol::Md, 2), "2");
 
-    N15Click(season, host);
-    FormShow(form, season, "Non", 8);
+    cancelPredictions(season);
+    showPredictionWindow(form, season, "Non", 8);
     ASSERT_EQ(form.Grid.rowCount(), 4);
     EXPECT_EQ(form.Grid.cell(SimuCol::Home, 3), "Gamma");
     EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 3), "-");
@@ -120,7 +116,7 @@ TEST_F(ApplyTest, AnotherSeasonLoadedMeanwhile)
     test::addMatch(other, 2, 1, "Beta", "Delta", "26/03/08", -1, -1);
     test::addMatch(other, 2, 2, "Eps", "Alpha", "26/03/08", -1, -1);
 
-    EXPECT_EQ(ApplyPredictions(form.Grid, other, notifier), 2);
+    EXPECT_EQ(applyPredictions(form.Grid, other, notifier), 2);
     ASSERT_EQ(notifier.messages.size(), 2u);
     EXPECT_EQ(notifier.messages[0].text, jp("List内　見つからない"));
     EXPECT_EQ(notifier.messages[0].caption, "Gamma");
@@ -141,10 +137,9 @@ TEST_F(ApplyTest, AnotherSeasonLoadedMeanwhile)
     }
 }
 
-TEST_F(ApplyTest, EmptyGridStillRecomputesAndRedisplays)
+TEST_F(ApplyTest, EmptyGridStillRecomputes)
 {
-    Button1Click(form.Grid, season, notifier, host);
-    EXPECT_EQ(host.reDispCount, 1);
+    applyPredictions(form.Grid, season, notifier);
     EXPECT_TRUE(notifier.messages.empty());
 }
 

@@ -59,7 +59,7 @@ TEST_F(EntryTest, DoubleClickCountsUp)
     for (const auto& c : cases) {
         setRow(2, "-", c.h, c.a);
         for (int x : c.clicks) {
-            const EntryResult result = SimuDblClick(grid(), x, 2);
+            const EntryResult result = countUpScore(grid(), x, 2);
             EXPECT_TRUE(result.Changed);
             EXPECT_FALSE(result.Moved);
         }
@@ -67,8 +67,8 @@ TEST_F(EntryTest, DoubleClickCountsUp)
     }
     // The header row and the hidden columns are no entry cells.
     setRow(2, "-", "-", "-");
-    EXPECT_FALSE(SimuDblClick(grid(), 5, 0).Changed);
-    EXPECT_FALSE(SimuDblClick(grid(), 4, 2).Changed);
+    EXPECT_FALSE(countUpScore(grid(), 5, 0).Changed);
+    EXPECT_FALSE(countUpScore(grid(), 4, 2).Changed);
     EXPECT_EQ(grid().cell(SimuCol::HomeGoals, 0), jp("H.得点"));
 }
 
@@ -105,7 +105,7 @@ TEST_F(EntryTest, KeysEnterResultsAndMove)
                                         << c.y);
         setRow(c.y, "-", c.h, c.a);
         grid().setCurrentCell(c.x, c.y);
-        const EntryResult result = SimuKeyPress(grid(), notifier, c.x, c.y, c.key);
+        const EntryResult result = predictionKey(grid(), notifier, c.x, c.y, c.key);
         EXPECT_TRUE(result.Swallow);
         EXPECT_TRUE(result.CloseEditor);
         EXPECT_TRUE(result.Moved);
@@ -122,7 +122,7 @@ TEST_F(EntryTest, OtherCharactersAboveNineAreRejectedAndTheCellKept)
         setRow(1, "-", "12345", "-");
         grid().setCurrentCell(5, 1);
         notifier.messages.clear();
-        const EntryResult result = SimuKeyPress(grid(), notifier, 5, 1, key);
+        const EntryResult result = predictionKey(grid(), notifier, 5, 1, key);
         EXPECT_TRUE(result.Swallow);
         EXPECT_FALSE(result.Moved);
         ASSERT_EQ(notifier.messages.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(EntryTest, DigitsSignsAndControlKeysGoToTheEditor)
 {
     for (char32_t key : { U'0', U'7', U'9', U'-', U'+', U' ', U'.', U'/', U'\b' }) {
         setRow(1, "-", "-", "-");
-        const EntryResult result = SimuKeyPress(grid(), notifier, 6, 1, key);
+        const EntryResult result = predictionKey(grid(), notifier, 6, 1, key);
         EXPECT_FALSE(result.Swallow);
         EXPECT_FALSE(result.Changed);
         EXPECT_EQ(entry(1), "- ---");
@@ -145,7 +145,7 @@ TEST_F(EntryTest, DigitsSignsAndControlKeysGoToTheEditor)
     EXPECT_TRUE(notifier.messages.empty());
     // A typed "-" confirmed with Enter reads as 0.
     setRow(1, "-", "-", "-");
-    SimuKeyPress(grid(), notifier, 5, 1, U'\r');
+    predictionKey(grid(), notifier, 5, 1, U'\r');
     EXPECT_EQ(entry(1), "引分け --0");
 }
 
@@ -155,8 +155,8 @@ TEST_F(EntryTest, NoMatchRowMeansNoEntry)
     SetupSimuGrid(empty, 8);
     FillSimuGrid(empty, {});
     const std::string header = empty.cell(SimuCol::HomeGoals, 0);
-    EXPECT_TRUE(SimuKeyPress(empty, notifier, 5, 0, U'H').Swallow);
-    EXPECT_FALSE(SimuDblClick(empty, 5, 0).Changed);
+    EXPECT_TRUE(predictionKey(empty, notifier, 5, 0, U'H').Swallow);
+    EXPECT_FALSE(countUpScore(empty, 5, 0).Changed);
     EXPECT_EQ(empty.cell(SimuCol::HomeGoals, 0), header);
     EXPECT_EQ(empty.cell(SimuCol::Winner, 0), jp("勝者"));
     EXPECT_TRUE(notifier.messages.empty());
@@ -166,26 +166,26 @@ TEST_F(EntryTest, BaseTeamWinsItsEmptyRows)
 {
     // Alpha plays away in rows 1 and 3; row 1 is already predicted.
     setRow(1, "引分け", "2", "2");
-    EXPECT_EQ(N9Click(form, notifier, "Alpha"), 1);
+    EXPECT_EQ(makeBaseTeamWin(form, notifier, "Alpha"), 1);
     EXPECT_EQ(entry(1), "引分け 2-2");
     EXPECT_EQ(entry(2), "- ---");
     EXPECT_EQ(entry(3), "Alpha 0-1");
-    EXPECT_EQ(toUtf8(form.Label2), "基準チーム： Alpha");
+    EXPECT_EQ(toUtf8(form.baseTeamLabel), "基準チーム： Alpha");
 
     // Again with another base team: Gamma gets row 2, row 3 keeps Alpha's win.
-    EXPECT_EQ(N9Click(form, notifier, "Gamma"), 1);
+    EXPECT_EQ(makeBaseTeamWin(form, notifier, "Gamma"), 1);
     EXPECT_EQ(entry(2), "Gamma 0-1");
     EXPECT_EQ(entry(3), "Alpha 0-1");
 
     // A base team without open match, and one whose name is only a prefix.
-    EXPECT_EQ(N9Click(form, notifier, "Delta"), 0);
-    EXPECT_EQ(N9Click(form, notifier, "Bet"), 0);
+    EXPECT_EQ(makeBaseTeamWin(form, notifier, "Delta"), 0);
+    EXPECT_EQ(makeBaseTeamWin(form, notifier, "Bet"), 0);
     EXPECT_TRUE(notifier.messages.empty());
 }
 
 TEST_F(EntryTest, BaseTeamWinsWithoutBaseTeamTellsAndChangesNothing)
 {
-    EXPECT_EQ(N9Click(form, notifier, "Non"), -1);
+    EXPECT_EQ(makeBaseTeamWin(form, notifier, "Non"), -1);
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].text, jp("基準チームが指定されていません"));
     EXPECT_EQ(notifier.messages[0].caption, "Non");

@@ -79,7 +79,7 @@ protected:
     std::vector<std::string> readFresh(const std::string& utf8Text)
     {
         SimuForm fresh;
-        FormShow(fresh, season, "Non", 8);
+        showPredictionWindow(fresh, season, "Non", 8);
         result = readPredictionText(fresh.Grid, toCp932(utf8Text), season, notifier);
         return entries(fresh.Grid);
     }
@@ -93,46 +93,46 @@ protected:
 
 TEST_F(FileTest, SavingWritesHeaderAndOneLinePerPredictedRow)
 {
-    EXPECT_EQ(N6Click(form, season, files, at(12, 14, 9, 5)), 0);
+    EXPECT_EQ(savePredictions(form, season, files, at(12, 14, 9, 5)), 0);
     EXPECT_EQ(writer.files.at("/prog/J1_2026_1214J5.jsm"), "YYYY=2026\r\nL=J1\r\n");
 
     setRow(1, jp("引分け"), "2", "2");
     setRow(3, "Alpha", "-", "4");
-    EXPECT_EQ(N6Click(form, season, files, at(12, 14, 9, 5)), 0);
+    EXPECT_EQ(savePredictions(form, season, files, at(12, 14, 9, 5)), 0);
     EXPECT_EQ(toUtf8(writer.files.at("/prog/J1_2026_1214J5.jsm")),
               "YYYY=2026\r\nL=J1\r\n2,1,引分け,2,2\r\n3,2,Alpha,0,4\r\n");
     EXPECT_EQ(writer.files.size(), 1u);
-    EXPECT_TRUE(form.Panel2.Visible);
-    EXPECT_FALSE(form.Button1Enabled);
-    EXPECT_EQ(form.Panel2.Folder, "/prog/");
-    EXPECT_EQ(form.Panel2.FileName, "J1_2026_1214J5.jsm");
+    EXPECT_TRUE(form.outputPanel.Visible);
+    EXPECT_FALSE(form.applyEnabled);
+    EXPECT_EQ(form.outputPanel.Folder, "/prog/");
+    EXPECT_EQ(form.outputPanel.FileName, "J1_2026_1214J5.jsm");
     EXPECT_TRUE(notifier.messages.empty());
 
-    Button3Click(form);
-    EXPECT_FALSE(form.Panel2.Visible);
-    EXPECT_TRUE(form.Button1Enabled);
+    closeOutputFilePanel(form);
+    EXPECT_FALSE(form.outputPanel.Visible);
+    EXPECT_TRUE(form.applyEnabled);
 }
 
 TEST_F(FileTest, FailedSaveTellsAndKeepsThePanel)
 {
     writer.fail = true;
-    EXPECT_EQ(N6Click(form, season, files, at(1, 1, 0, 0)), -1);
+    EXPECT_EQ(savePredictions(form, season, files, at(1, 1, 0, 0)), -1);
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].text, jp("予想ファイル　OPEN不可"));
     EXPECT_EQ(notifier.messages[0].caption, "/prog/J1_2026_0101A0.jsm");
-    EXPECT_TRUE(form.Panel2.Visible);
-    EXPECT_FALSE(form.Button1Enabled);
+    EXPECT_TRUE(form.outputPanel.Visible);
+    EXPECT_FALSE(form.applyEnabled);
 }
 
 TEST_F(FileTest, SaveAndReadBackIntoAFreshGrid)
 {
     setRow(1, "Alpha", "0", "3");
     setRow(2, jp("引分け"), "1", "1");
-    N6Click(form, season, files, at(5, 5, 5, 5));
+    savePredictions(form, season, files, at(5, 5, 5, 5));
     const std::string text = writer.files.begin()->second;
 
     SimuForm fresh;
-    FormShow(fresh, season, "Non", 8);
+    showPredictionWindow(fresh, season, "Non", 8);
     EXPECT_EQ(readPredictionText(fresh.Grid, text, season, notifier), 0);
     EXPECT_EQ(entries(fresh.Grid), entries(form.Grid));
     // The same file again changes nothing, even over a row edited meanwhile.
@@ -227,18 +227,18 @@ TEST_F(FileTest, ReadingAFileFromDisk)
     DataFolder disk { folder, atomic, notifier };
 
     setRow(2, "Gamma", "0", "2");
-    ASSERT_EQ(N6Click(form, season, disk, at(3, 4, 10, 0)), 0);
+    ASSERT_EQ(savePredictions(form, season, disk, at(3, 4, 10, 0)), 0);
     // Saving again within the same minute replaces the file.
     setRow(1, "Eps", "1", "0");
-    ASSERT_EQ(N6Click(form, season, disk, at(3, 4, 10, 0)), 0);
+    ASSERT_EQ(savePredictions(form, season, disk, at(3, 4, 10, 0)), 0);
     EXPECT_EQ(dir.listing(), "J1_2026_0304K0.jsm");
 
     SimuForm fresh;
-    FormShow(fresh, season, "Non", 8);
-    EXPECT_EQ(N3Click(fresh.Grid, folder + "J1_2026_0304K0.jsm", season, notifier), 0);
+    showPredictionWindow(fresh, season, "Non", 8);
+    EXPECT_EQ(openPredictionFile(fresh.Grid, folder + "J1_2026_0304K0.jsm", season, notifier), 0);
     EXPECT_EQ(entries(fresh.Grid), (Entries { "Eps 1-0", "Gamma 0-2", "- ---" }));
 
-    EXPECT_EQ(N3Click(fresh.Grid, folder + "missing.jsm", season, notifier), -1);
+    EXPECT_EQ(openPredictionFile(fresh.Grid, folder + "missing.jsm", season, notifier), -1);
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].text, jp("DATA-FL  OPEN不可"));
     EXPECT_EQ(notifier.messages[0].caption, folder + "missing.jsm");

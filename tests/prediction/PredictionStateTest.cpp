@@ -1,7 +1,6 @@
 #include "PredictionState.h"
 
 #include "Cp932.h"
-#include "FakeSeasonHost.h"
 #include "RecordingNotifier.h"
 #include "SmallLeague.h"
 
@@ -77,7 +76,7 @@ TEST(RecordPrediction, SecondRecordingKeepsTheFirstUntilCancelled)
     RecordPrediction(season, notifier, "Beta", 2, 0, 0, 5);
     expectSlot(slot(season, "Beta", 2), 3, 2, 0, 1);
 
-    CancelPredictions(season);
+    clearPredictedResults(season);
     expectSlot(slot(season, "Beta", 2), -1, -1, -1, -1);
     RecordPrediction(season, notifier, "Beta", 2, 0, 0, 5);
     expectSlot(slot(season, "Beta", 2), 0, 0, 5, 1);
@@ -98,24 +97,23 @@ TEST(RecordPrediction, UnknownNameIsReportedAndNothingChanges)
     EXPECT_EQ(season.TeamL.size(), 5u);
 }
 
-TEST(CancelPredictions, LeavesRealResultsAndEmptySlots)
+TEST(clearPredictedResults, LeavesRealResultsAndEmptySlots)
 {
     Season season;
     test::buildSmallLeague(season);
     test::RecordingNotifier notifier;
     RecordPrediction(season, notifier, "Gamma", 3, 1, 1, 1);
-    CancelPredictions(season);
+    clearPredictedResults(season);
     expectSlot(slot(season, "Gamma", 3), -1, -1, -1, -1);
     expectSlot(slot(season, "Gamma", 1), 1, 0, 0, 0);
     expectSlot(slot(season, "Delta", 2), -1, -1, -1, -1);
 }
 
-TEST(N15Click, CancelsRecomputesAndRedisplays)
+TEST(cancelPredictions, CancelsAndRecomputes)
 {
     Season season;
     test::buildSmallLeague(season);
     test::RecordingNotifier notifier;
-    test::FakeSeasonHost host;
     // Beta wins both open matches on paper and climbs.
     RecordPrediction(season, notifier, "Beta", 2, 3, 5, 0);
     RecordPrediction(season, notifier, "Gamma", 2, 0, 0, 5);
@@ -123,17 +121,16 @@ TEST(N15Click, CancelsRecomputesAndRedisplays)
     RankMatchdays(season);
     ASSERT_EQ(team(season, "Beta").Rank[0], 1);
 
-    N15Click(season, host);
+    cancelPredictions(season);
     EXPECT_EQ(team(season, "Beta").Rank[0], 5);
     EXPECT_EQ(team(season, "Beta").Played, 1);
     EXPECT_EQ(team(season, "Beta").CumPts[3], 0);
     EXPECT_EQ(team(season, "Eps").Rank[0], 1);
-    EXPECT_EQ(host.reDispCount, 1);
     EXPECT_EQ(season.LatestMatchday, 3);
 
-    // Nothing to cancel: the recomputation and the redisplay still run.
-    N15Click(season, host);
-    EXPECT_EQ(host.reDispCount, 2);
+    // Nothing to cancel: the recomputation still runs.
+    cancelPredictions(season);
+    EXPECT_EQ(team(season, "Eps").Rank[0], 1);
 }
 
 } // namespace

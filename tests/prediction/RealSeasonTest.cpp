@@ -11,7 +11,6 @@
 #include "SimuForm.h"
 #include "SimuGrid.h"
 #include "ViewCatalogue.h"
-#include "ViewHost.h"
 #include "ViewProtocol.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +49,7 @@ protected:
         state.GridView[1] = 10;
         state.CurView = 10;
         season.TableText = bytes.substr(0, bytes.find('\0'));
-        ASSERT_EQ(BuildSeason(season, host, notifier, {}), 0);
+        ASSERT_EQ(BuildSeason(season, "J1", notifier).status, 0);
         state.BaseTeam = marinos;
     }
 
@@ -61,7 +60,7 @@ protected:
             ShowView(ctx, item.view);
             const GridModel& g = state.Grid[1];
             ViewPicture& p = pictures[item.view];
-            p.title = state.Label101.Text;
+            p.title = state.grid1Title.Text;
             for (int r = 0; r < g.rowCount(); ++r) {
                 p.cells.emplace_back();
                 for (int c = 0; c < g.colCount(); ++c)
@@ -92,7 +91,6 @@ protected:
     test::RecordingNotifier notifier;
     FixedWidthMeasurer measurer;
     ViewContext ctx { season, state, notifier, measurer };
-    ViewHost host { ctx, "J1" };
 };
 
 TEST_F(RealSeason, BaseTeamWinsTheRestSaveReloadAndCancel)
@@ -102,10 +100,10 @@ TEST_F(RealSeason, BaseTeamWinsTheRestSaveReloadAndCancel)
     const auto before = everyView();
 
     SimuForm form;
-    FormShow(form, season, state.BaseTeam, 8);
+    showPredictionWindow(form, season, state.BaseTeam, 8);
     ASSERT_EQ(form.Grid.rowCount(), 1 + 14 * 9);
-    EXPECT_EQ(N9Click(form, notifier, state.BaseTeam), 14);
-    Button1Click(form.Grid, season, notifier, host);
+    EXPECT_EQ(makeBaseTeamWin(form, notifier, state.BaseTeam), 14);
+    applyPredictions(form.Grid, season, notifier);
     EXPECT_EQ(team(marinos).CumPts[34], 39 + 14 * 3);
     EXPECT_EQ(team(marinos).Played, 34);
     EXPECT_EQ(team(marinos).Rank[34], 1);
@@ -118,20 +116,20 @@ TEST_F(RealSeason, BaseTeamWinsTheRestSaveReloadAndCancel)
     std::tm when {};
     when.tm_mon = 11;
     when.tm_mday = 1;
-    ASSERT_EQ(N6Click(form, season, files, when), 0);
+    ASSERT_EQ(savePredictions(form, season, files, when), 0);
     const std::string saved = writer.files.at("/prog/J1_2019_1201A0.jsm");
 
-    N15Click(season, host);
+    cancelPredictions(season);
     expectSameViews(before, everyView());
 
     SimuForm fresh;
-    FormShow(fresh, season, "Non", 8);
+    showPredictionWindow(fresh, season, "Non", 8);
     ASSERT_EQ(fresh.Grid.rowCount(), 1 + 14 * 9);
     ASSERT_EQ(readPredictionText(fresh.Grid, saved, season, notifier), 0);
-    ApplyPredictions(fresh.Grid, season, notifier);
+    applyPredictions(fresh.Grid, season, notifier);
     expectSameViews(predicted, everyView());
 
-    N15Click(season, host);
+    cancelPredictions(season);
     expectSameViews(before, everyView());
     // Only view 52's box was shown; no prediction missed its team or matchday.
     for (const auto& m : notifier.messages)

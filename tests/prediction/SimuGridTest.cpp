@@ -41,7 +41,7 @@ TEST(SetupSimuGrid, WidthsHeadersAndWindowWidthFromTheFontUnit)
     EXPECT_EQ(row(grid, 0), (Row { "節", "日付", "Home", "Away", "勝者", "H.得点", "A.得点", "Home順", "Away順", "節", "Seq" }));
 }
 
-TEST(FormShow, ListsEveryOpenMatchInMatchdayAndSeqOrder)
+TEST(showPredictionWindow, ListsEveryOpenMatchInMatchdayAndSeqOrder)
 {
     Season season;
     test::buildSmallLeague(season);
@@ -51,7 +51,7 @@ TEST(FormShow, ListsEveryOpenMatchInMatchdayAndSeqOrder)
         SCOPED_TRACE(round);
         std::shuffle(season.TeamL.begin(), season.TeamL.end(), shuffle);
         SimuForm form;
-        FormShow(form, season, "Non", 8);
+        showPredictionWindow(form, season, "Non", 8);
         const GridModel& grid = form.Grid;
         ASSERT_EQ(grid.rowCount(), 4);
         EXPECT_EQ(grid.colCount(), 7);
@@ -60,21 +60,21 @@ TEST(FormShow, ListsEveryOpenMatchInMatchdayAndSeqOrder)
         EXPECT_EQ(row(grid, 3), (Row { "03節", "99/99/99", "Gamma", "Alpha", "-", "-", "-", "3", "2", "3", "2" }));
         EXPECT_EQ(form.SimuL.size(), 6u);
         EXPECT_EQ(toUtf8(form.Caption), "Simulation  <J1>  2026年");
-        EXPECT_EQ(toUtf8(form.Label2), "基準チーム： Non");
+        EXPECT_EQ(toUtf8(form.baseTeamLabel), "基準チーム： Non");
         EXPECT_EQ(grid.currentCol(), 5);
         EXPECT_EQ(grid.currentRow(), 1);
     }
 }
 
-TEST(FormShow, ResetsTheWindowAndRebuildsFromTheRecords)
+TEST(showPredictionWindow, ResetsTheWindowAndRebuildsFromTheRecords)
 {
     Season season;
     test::buildSmallLeague(season);
     SimuForm form;
-    FormShow(form, season, "Non", 8);
+    showPredictionWindow(form, season, "Non", 8);
     form.Grid.setCell(SimuCol::Winner, 1, "Eps");
-    form.Panel2.Visible = true;
-    form.Button1Enabled = false;
+    form.outputPanel.Visible = true;
+    form.applyEnabled = false;
 
     // Alpha-Beta of matchday 1 called off: listed like a match not yet played.
     for (auto& team : season.TeamL) {
@@ -83,30 +83,30 @@ TEST(FormShow, ResetsTheWindowAndRebuildsFromTheRecords)
             team->Date[1] = "26/02/14xx";
         }
     }
-    FormShow(form, season, jp("横浜FM"), 8);
-    EXPECT_FALSE(form.Panel2.Visible);
-    EXPECT_TRUE(form.Button1Enabled);
-    EXPECT_EQ(toUtf8(form.Label2), "基準チーム： 横浜FM");
+    showPredictionWindow(form, season, jp("横浜FM"), 8);
+    EXPECT_FALSE(form.outputPanel.Visible);
+    EXPECT_TRUE(form.applyEnabled);
+    EXPECT_EQ(toUtf8(form.baseTeamLabel), "基準チーム： 横浜FM");
     ASSERT_EQ(form.Grid.rowCount(), 5);
     EXPECT_EQ(row(form.Grid, 1), (Row { "01節", "26/02/14", "Alpha", "Beta", "-", "-", "-", "2", "5", "1", "1" }));
     EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 2), "-");
 }
 
-TEST(N14Click, AVisibleWindowKeepsItsEntriesAClosedOneIsRebuilt)
+TEST(openPredictionWindow, AVisibleWindowKeepsItsEntriesAClosedOneIsRebuilt)
 {
     Season season;
     test::buildSmallLeague(season);
     SimuForm form;
-    EXPECT_TRUE(N14Click(form, season, "Non", 8));
+    EXPECT_TRUE(openPredictionWindow(form, season, "Non", 8));
     form.Grid.setCell(SimuCol::Winner, 1, "Eps");
-    EXPECT_FALSE(N14Click(form, season, "Non", 8));
+    EXPECT_FALSE(openPredictionWindow(form, season, "Non", 8));
     EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 1), "Eps");
 
     CloseSimu(form);
     EXPECT_FALSE(form.Visible);
     EXPECT_TRUE(form.SimuL.empty());
     EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 1), "Eps");
-    EXPECT_TRUE(N14Click(form, season, "Non", 8));
+    EXPECT_TRUE(openPredictionWindow(form, season, "Non", 8));
     EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 1), "-");
 }
 
@@ -124,12 +124,12 @@ TEST(FillSimuGrid, NothingOpenLeavesTheHeaderRowOnly)
     SimuForm form;
     Season season;
     test::buildSmallLeague(season);
-    FormShow(form, season, "Non", 8);
+    showPredictionWindow(form, season, "Non", 8);
     for (auto& team : season.TeamL)
         for (int md = 1; md <= 3; ++md)
             if (team->HA[md] != '0')
                 team->Pts[md] = 1;
-    FormShow(form, season, "Non", 8);
+    showPredictionWindow(form, season, "Non", 8);
     EXPECT_EQ(form.Grid.rowCount(), 1);
     EXPECT_TRUE(form.SimuL.empty());
 }
@@ -175,7 +175,7 @@ protected:
     void SetUp() override
     {
         test::buildSmallLeague(season);
-        FormShow(form, season, "Non", 8);
+        showPredictionWindow(form, season, "Non", 8);
     }
 
     RecordingCanvas& draw(int c, int r)

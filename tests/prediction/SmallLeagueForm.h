@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         buildSmallLeague(season);
-        FormShow(form, season, "Non", 8);
+        showPredictionWindow(form, season, "Non", 8);
     }
 
     // A row's winner (code page 932) and its two scores.

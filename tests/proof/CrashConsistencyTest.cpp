@@ -86,10 +86,10 @@ TEST(CrashConsistency, KilledWritersLeaveOldOrNewFiles)
         Settings read;
         ASSERT_EQ(ReadSettings(dir.folder(), read, rig.notifier), 0);
         ASSERT_EQ(read.ResultsFile, seasonName);
-        const DataFolder files { dir.folder(), defaultFileWriter(), rig.notifier };
-        ASSERT_EQ(LoadResultsFile(files, rig.season, rig.host, read.ResultsFile), 0);
-        ASSERT_EQ(BuildSeason(rig.season, rig.host, rig.notifier, {}), 0);
-        EXPECT_EQ(rig.season.TeamL.size(), season == seasonA ? 18u : 20u);
+        SeasonSession session(dir.folder(), defaultFileWriter(), rig.notifier);
+        ASSERT_EQ(session.loadResultsFile(read.ResultsFile), 0);
+        ASSERT_EQ(session.build().status, 0);
+        EXPECT_EQ(session.season.TeamL.size(), season == seasonA ? 18u : 20u);
     }
     std::cout << Kills << " kills: old/new content " << sawA << "/" << sawB << ", temporary files left by kills "
               << leftTemporaries << "\n";

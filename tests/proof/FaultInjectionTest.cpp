@@ -167,9 +167,7 @@ TEST(FaultInjection, PasteWorkFileAndSeasonFile)
         dir.write(WorkFileName, oldWork);
         AtomicFileWriter writer(calls);
         ProofRig rig;
-        const DataFolder files { dir.folder(), writer, rig.notifier };
-
-        const int built = PasteConvertedTable(files, rig.season, rig.host, rig.settings, rig.baseTeam, pasted);
+        const int built = rig.paste(dir.folder(), writer, pasted).status;
         // The season is built and shown whatever happened to the files.
         EXPECT_EQ(built, 0);
         EXPECT_EQ(rig.season.TeamL.size(), 6u);
@@ -201,8 +199,7 @@ TEST(FaultInjection, PasteWorkFileAndSeasonFile)
 
         // The program keeps working: the next paste stores the text.
         AtomicFileWriter healthy;
-        const DataFolder again { dir.folder(), healthy, rig.notifier };
-        EXPECT_EQ(PasteConvertedTable(again, rig.season, rig.host, rig.settings, rig.baseTeam, pasted), 0);
+        EXPECT_EQ(rig.paste(dir.folder(), healthy, pasted).status, 0);
         EXPECT_EQ(dir.read(seasonFile), pasted);
         EXPECT_EQ(dir.read(WorkFileName), "");
         EXPECT_EQ(rig.settings.ResultsFile, seasonFile);
@@ -219,18 +216,15 @@ TEST(FaultInjection, UnbuiltPasteStaysInTheWorkFile)
         dir.write(WorkFileName, "older work text");
         AtomicFileWriter writer(calls);
         ProofRig rig;
-        const DataFolder files { dir.folder(), writer, rig.notifier };
-        EXPECT_EQ(PasteConvertedTable(files, rig.season, rig.host, rig.settings, rig.baseTeam, pasted), -1);
+        EXPECT_EQ(rig.paste(dir.folder(), writer, pasted).status, -1);
         EXPECT_TRUE(oneOf(dir.read(WorkFileName), "older work text", pasted));
         EXPECT_FALSE(hasTemporaryFile(dir)) << dir.listing();
         if (!calls.mattered()) {
             EXPECT_EQ(dir.read(WorkFileName), pasted);
         }
 
-        rig.host.setCategory("J2");
         AtomicFileWriter healthy;
-        const DataFolder again { dir.folder(), healthy, rig.notifier };
-        EXPECT_EQ(PasteConvertedTable(again, rig.season, rig.host, rig.settings, rig.baseTeam, pasted), 0);
+        EXPECT_EQ(rig.paste(dir.folder(), healthy, pasted, "J2").status, 0);
         EXPECT_EQ(dir.read("2026VK.VKG"), pasted);
     });
 }
@@ -287,7 +281,7 @@ TEST(FaultInjection, DatedCopy)
         Settings settings;
         settings.ResultsFile = "2026VK.VKG";
         std::string messageLine;
-        const int result = SaveDatedCopy(files, settings, "2026", "20260315", messageLine);
+        const int result = SaveDatedCopy(files, settings.ResultsFile, "2026", "20260315", messageLine);
         EXPECT_EQ(dir.read("2026VK.VKG"), results);
         EXPECT_TRUE(oneOf(dir.read(target), olderCopy, results));
         EXPECT_FALSE(hasTemporaryFile(dir)) << dir.listing();
@@ -302,7 +296,7 @@ TEST(FaultInjection, DatedCopy)
         }
         AtomicFileWriter healthy;
         const DataFolder again { dir.folder(), healthy, notifier };
-        EXPECT_EQ(SaveDatedCopy(again, settings, "2026", "20260315", messageLine), 0);
+        EXPECT_EQ(SaveDatedCopy(again, settings.ResultsFile, "2026", "20260315", messageLine), 0);
         EXPECT_EQ(dir.read(target), results);
     });
 }
@@ -326,13 +320,13 @@ TEST(FaultInjection, PredictionFile)
         TempFolder dir;
         dir.write(name, older);
         SimuForm form;
-        FormShow(form, rig.season, "Non", 8);
-        ASSERT_GT(N9Click(form, rig.notifier, rig.season.TeamL.front()->Name), 0);
+        showPredictionWindow(form, rig.season, "Non", 8);
+        ASSERT_GT(makeBaseTeamWin(form, rig.notifier, rig.season.TeamL.front()->Name), 0);
         const std::string text = predictionFileText(form.Grid, rig.season.SeasonYear, rig.season.Competition);
         AtomicFileWriter writer(calls);
         test::RecordingNotifier notifier;
         const DataFolder files { dir.folder(), writer, notifier };
-        const int result = N6Click(form, rig.season, files, when);
+        const int result = savePredictions(form, rig.season, files, when);
         EXPECT_TRUE(oneOf(dir.read(name), older, text));
         EXPECT_FALSE(hasTemporaryFile(dir)) << dir.listing();
         if (calls.mattered()) {
@@ -345,7 +339,7 @@ TEST(FaultInjection, PredictionFile)
         }
         AtomicFileWriter healthy;
         const DataFolder again { dir.folder(), healthy, notifier };
-        EXPECT_EQ(N6Click(form, rig.season, again, when), 0);
+        EXPECT_EQ(savePredictions(form, rig.season, again, when), 0);
         EXPECT_EQ(dir.read(name), text);
     });
 }
@@ -406,8 +400,7 @@ TEST(FaultInjection, ReadOnlyFolder)
     dir.write("2026VK.VKG", "older season");
     ::chmod(dir.folder().c_str(), 0555);
     ProofRig rig;
-    const DataFolder files { dir.folder(), defaultFileWriter(), rig.notifier };
-    EXPECT_EQ(PasteConvertedTable(files, rig.season, rig.host, rig.settings, rig.baseTeam, pasted), 0);
+    EXPECT_EQ(rig.paste(dir.folder(), defaultFileWriter(), pasted).status, 0);
     EXPECT_EQ(rig.lastMessage(), "ファイルに書き込めません");
     EXPECT_EQ(dir.read("2026VK.VKG"), "older season");
     EXPECT_EQ(WriteSettings(dir.folder(), rig.settings, defaultFileWriter(), rig.notifier), -1);

@@ -3,7 +3,6 @@
 #include "BuildSeason.h"
 #include "Cp932.h"
 #include "DataFiles.h"
-#include "FakeSeasonHost.h"
 #include "RecordingNotifier.h"
 #include "Season.h"
 #include "Settings.h"
@@ -14,16 +13,14 @@
 namespace tabelix {
 namespace {
 
-using test::FakeSeasonHost;
 using test::RecordingNotifier;
 
 int build(Season& season, const std::string& utf8Table)
 {
-    FakeSeasonHost host;
     RecordingNotifier notifier;
     ClearSeason(season);
     season.TableText = toCp932(utf8Table);
-    return BuildSeason(season, host, notifier, {});
+    return BuildSeason(season, "J1", notifier).status;
 }
 
 const TeamRec& team(const Season& season, const std::string& name)

@@ -137,19 +137,18 @@ TEST(InputLimits, ResultsFileBelowAtAndAboveTheSizeLimit)
 {
     TempFolder dir;
     test::RecordingNotifier notifier;
-    const DataFolder files { dir.folder(), defaultFileWriter(), notifier };
     for (const size_t size : { MaxTableBytes - 1, MaxTableBytes, MaxTableBytes + 1 }) {
         dir.write("big.VKG", tableOfSize(size));
-        ProofRig rig;
-        const int loaded = LoadResultsFile(files, rig.season, rig.host, "big.VKG");
+        SeasonSession session(dir.folder(), defaultFileWriter(), notifier);
+        const int loaded = session.loadResultsFile("big.VKG");
         if (size <= MaxTableBytes) {
             ASSERT_EQ(loaded, 0) << size;
-            EXPECT_EQ(rig.season.TableText.size(), size);
-            EXPECT_EQ(BuildSeason(rig.season, rig.host, notifier, {}), 0);
-            EXPECT_EQ(rig.season.TeamL.size(), 4u);
+            EXPECT_EQ(session.season.TableText.size(), size);
+            EXPECT_EQ(session.build().status, 0);
+            EXPECT_EQ(session.season.TeamL.size(), 4u);
         } else {
             EXPECT_EQ(loaded, -1);
-            EXPECT_TRUE(rig.season.TableText.empty());
+            EXPECT_TRUE(session.season.TableText.empty());
             ASSERT_FALSE(notifier.messages.empty());
             EXPECT_EQ(toUtf8(notifier.messages.back().text), "表が大きすぎます（64MBまで）");
             EXPECT_EQ(notifier.messages.back().caption, "big.VKG");
@@ -164,20 +163,15 @@ TEST(InputLimits, PastedTextAboveTheSizeLimitChangesNothing)
 {
     TempFolder dir;
     ProofRig rig;
-    const DataFolder files { dir.folder(), defaultFileWriter(), rig.notifier };
     ASSERT_EQ(rig.build(test::syntheticLeague(6)), 0);
     dir.write(WorkFileName, "earlier text");
 
-    EXPECT_EQ(PasteConvertedTable(files, rig.season, rig.host, rig.settings, rig.baseTeam,
-                                  tableOfSize(MaxTableBytes + 1)),
-              -1);
+    EXPECT_EQ(rig.paste(dir.folder(), defaultFileWriter(), tableOfSize(MaxTableBytes + 1)).status, -1);
     EXPECT_EQ(rig.lastMessage(), "表が大きすぎます（64MBまで）");
     EXPECT_EQ(rig.season.TeamL.size(), 6u);
     EXPECT_EQ(dir.read(WorkFileName), "earlier text");
 
-    EXPECT_EQ(PasteConvertedTable(files, rig.season, rig.host, rig.settings, rig.baseTeam,
-                                  tableOfSize(MaxTableBytes)),
-              0);
+    EXPECT_EQ(rig.paste(dir.folder(), defaultFileWriter(), tableOfSize(MaxTableBytes)).status, 0);
     EXPECT_EQ(rig.season.TeamL.size(), 4u);
     EXPECT_EQ(dir.read(rig.settings.ResultsFile).size(), MaxTableBytes);
 }
@@ -196,11 +190,11 @@ TEST(InputLimits, FiftyMegabytePasteIsBuiltWithinBoundedMemory)
     utf8.shrink_to_fit();
 
     TempFolder dir;
-    ProofRig rig;
-    const DataFolder files { dir.folder(), defaultFileWriter(), rig.notifier };
-    ASSERT_EQ(PasteTable(files, rig.season, rig.host, rig.settings, rig.baseTeam, clipboard), 0);
-    EXPECT_EQ(rig.season.TeamL.size(), 18u);
-    EXPECT_EQ(rig.settings.ResultsFile, "2026VK.VKG");
+    test::RecordingNotifier notifier;
+    SeasonSession session(dir.folder(), defaultFileWriter(), notifier);
+    ASSERT_EQ(session.paste(clipboard).status, 0);
+    EXPECT_EQ(session.season.TeamL.size(), 18u);
+    EXPECT_EQ(session.settings.ResultsFile, "2026VK.VKG");
     EXPECT_EQ(dir.read(WorkFileName), "");
     const long peak = test::peakRssMegabytes();
     std::cout << "peak RSS pasting 50 MB: " << peak << " MB\n";

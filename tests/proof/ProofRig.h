@@ -1,6 +1,8 @@
 #pragma once
 
+#include "AtomicFile.h"
 #include "BuildSeason.h"
+#include "SeasonSession.h"
 #include "Cp932.h"
 #include "DataFiles.h"
 #include "FixedWidthMeasurer.h"
@@ -9,7 +11,7 @@
 #include "Settings.h"
 #include "ViewCatalogue.h"
 #include "ViewContext.h"
-#include "ViewHost.h"
+#include "WindowCore.h"
 #include "ViewProtocol.h"
 #include "ViewState.h"
 
@@ -21,21 +23,32 @@ namespace tabelix::test {
 // A main window without a window on a folder: season, views, settings and the
 // data files through a writer the test chooses.
 struct ProofRig {
-    Season season;
-    ViewState state;
     RecordingNotifier notifier;
     FixedWidthMeasurer measurer;
-    ViewContext ctx { season, state, notifier, measurer };
-    ViewHost host { ctx, "J1" };
-    Settings settings;
-    std::string baseTeam = "Non";
+    WindowCore core { notifier, measurer, defaultFileWriter() };
+    Season& season = core.season();
+    ViewState& state = core.view();
+    Settings& settings = core.settings();
+    ViewContext ctx = core.context();
 
     int build(std::string table, const char* category = "J1")
     {
-        ClearSeason(season);
-        host.setCategory(category);
-        season.TableText = std::move(table);
-        return BuildSeason(season, host, notifier, {});
+        return core.showTable(std::move(table), category);
+    }
+
+    // Pastes a converted table as the program living in `folder` would, its
+    // files written through `writer`; the rig's season and settings follow.
+    BuildResult paste(const std::string& folder, FileWriter& writer, std::string table,
+                      const char* category = "J1")
+    {
+        SeasonSession session(folder, writer, notifier);
+        session.category = category;
+        session.settings = settings;
+        session.season = std::move(season);
+        const BuildResult result = session.pasteConverted(std::move(table));
+        season = std::move(session.season);
+        settings = session.settings;
+        return result;
     }
 
     // Shows every view of the catalogue on grid 1; false when one of them left

@@ -1,6 +1,5 @@
 #include "BuildSeason.h"
 #include "Cp932.h"
-#include "FakeSeasonHost.h"
 #include "RecordingNotifier.h"
 #include "TableFixture.h"
 #include "TeamRecords.h"
@@ -19,19 +18,15 @@ using test::tableLine;
 
 struct Built {
     Season season;
-    test::FakeSeasonHost host;
     test::RecordingNotifier notifier;
-    std::vector<std::string> stored;
+    BuildResult built;
     int result = 0;
 
     explicit Built(std::string text, const char* category = "J1")
-        : host(category)
     {
         season.TableText = std::move(text);
-        result = BuildSeason(season, host, notifier, [this](const std::string& year) {
-            host.calls.push_back("store:" + year);
-            stored.push_back(year);
-        });
+        built = BuildSeason(season, category, notifier);
+        result = built.status;
     }
 
     const TeamRec* team(const char* utf8Name) const
@@ -73,8 +68,13 @@ TEST(BuildSeason, KeepsTheCategoryRowsInTableOrder)
     EXPECT_EQ(b.season.SeasonYear, "2026");
     EXPECT_EQ(b.season.Competition, "J1");
     EXPECT_TRUE(b.notifier.messages.empty());
-    EXPECT_EQ(b.host.calls, (std::vector<std::string> { "busy", "matchday:1", "reDisp", "label:2026" + jp("年"),
-                                                        "store:2026", "idle" }));
+    // What the build tells its caller.
+    EXPECT_EQ(b.built.year, "2026");
+    EXPECT_EQ(b.built.latestMatchday, 1);
+    EXPECT_EQ(b.built.rows, 3);
+    EXPECT_EQ(b.built.teams, 4);
+    EXPECT_EQ(b.built.played, 2);
+    EXPECT_EQ(b.built.skippedRows, 0);
 
     Built j2(text, "J2");
     ASSERT_EQ(j2.result, 0);
@@ -89,13 +89,11 @@ TEST(BuildSeason, NoRowOfTheCategoryChangesNothing)
     ASSERT_EQ(b.notifier.messages.size(), 1u);
     EXPECT_EQ(b.notifier.messages[0].text, jp("登録がゼロ件です。"));
     EXPECT_EQ(b.notifier.messages[0].caption, "GameL->Count");
-    EXPECT_EQ(b.host.calls, (std::vector<std::string> { "busy", "idle" }));
-    EXPECT_TRUE(b.stored.empty());
+    EXPECT_FALSE(b.built.built());
     EXPECT_TRUE(b.season.empty());
 
     Built empty("");
     EXPECT_EQ(empty.result, -1);
-    EXPECT_EQ(empty.host.calls, (std::vector<std::string> { "busy", "idle" }));
 }
 
 // Every way a line can end is read the same; only a CR right before the LF
@@ -170,8 +168,7 @@ TEST(BuildSeason, TwoStageSeason)
     ASSERT_EQ(noted.result, 0);
     EXPECT_EQ(noted.season.SeasonYear, "");
     EXPECT_EQ(noted.season.MatchdayCount, 17);
-    EXPECT_EQ(noted.host.seasonLabel, jp("年"));
-    EXPECT_EQ(noted.stored, (std::vector<std::string> { "" }));
+    EXPECT_EQ(noted.built.year, "");
 }
 
 TEST(BuildSeason, YearTexts)
@@ -190,7 +187,7 @@ TEST(BuildSeason, YearTexts)
         Built b(matchLine(c.yearColumn, "J1", "第1節", "26/08/01(土)", "A", "1-0", "B"));
         ASSERT_EQ(b.result, 0);
         EXPECT_EQ(b.season.SeasonYear, c.seasonYear);
-        EXPECT_EQ(b.host.seasonLabel, c.seasonYear + jp("年"));
+        EXPECT_EQ(b.built.year, c.seasonYear);
         EXPECT_EQ(b.season.TeamL.size(), 2u);
     }
 }
@@ -247,7 +244,7 @@ TEST(BuildSeason, YearsBelow2000BuildNoTeamData)
     EXPECT_EQ(b.season.GameL.size(), 2u);
     EXPECT_TRUE(b.season.TeamL.empty());
     EXPECT_EQ(b.season.MatchdayCount, 2);
-    EXPECT_EQ(b.host.matchdayEntry, "0");
+    EXPECT_EQ(b.built.latestMatchday, 0);
 
     // Clearing releases the rows and the text even without team records.
     ClearSeason(b.season);
@@ -266,7 +263,7 @@ TEST(BuildSeason, ClearThenRebuildStartsAfresh)
 
     b.season.TableText = matchLine("2026", "J1", "第1節", "26/02/14(土)", "C", "0-2", "D")
         + matchLine("2026", "J1", "第2節", "26/02/21(土)", "D", "VS", "C");
-    ASSERT_EQ(BuildSeason(b.season, b.host, b.notifier, {}), 0);
+    ASSERT_EQ(BuildSeason(b.season, "J1", b.notifier).status, 0);
     EXPECT_EQ(b.season.GameL.size(), 2u);
     EXPECT_EQ(b.season.TeamL.size(), 2u);
     EXPECT_EQ(b.season.MatchdayCount, 2);
@@ -313,8 +310,6 @@ TEST(BuildSeason, RandomTablesBuildConsistently)
         }
         Built b(text, round % 2 ? "J1" : "J2");
         const Season& s = b.season;
-        ASSERT_EQ(b.host.calls.front(), "busy");
-        ASSERT_EQ(b.host.calls.back(), "idle");
         if (b.result != 0) {
             ASSERT_TRUE(s.GameL.empty());
             continue;

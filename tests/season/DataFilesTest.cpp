@@ -3,9 +3,9 @@
 #include "AtomicFile.h"
 #include "Cp932.h"
 #include "FailingFileWriter.h"
-#include "FakeSeasonHost.h"
 #include "RecordingNotifier.h"
 #include "Season.h"
+#include "SeasonSession.h"
 #include "Settings.h"
 #include "TempFolder.h"
 
@@ -17,7 +17,6 @@ namespace tabelix {
 namespace {
 
 using test::FailingFileWriter;
-using test::FakeSeasonHost;
 using test::RecordingNotifier;
 using test::TempFolder;
 
@@ -34,16 +33,15 @@ std::string table(const char* year = "2026")
     return toCp932(utf8);
 }
 
-// The program's folder with its services, a host and the state the commands change.
+// The program's folder with its services and the session the commands change.
 struct Program {
     TempFolder dir;
     FailingFileWriter writer;
     RecordingNotifier notifier;
-    FakeSeasonHost host { "J1" };
-    Season season;
-    Settings settings;
-    std::string baseTeam = "Team";
     DataFolder files { dir.folder(), writer, notifier };
+    SeasonSession session { dir.folder(), writer, notifier };
+    Season& season = session.season;
+    Settings& settings = session.settings;
 
     std::vector<std::string> messageTexts() const
     {
@@ -91,14 +89,13 @@ TEST(DataFiles, PasteStoresTheSeasonFileAndEmptiesTheWorkFile)
     Program p;
     p.dir.write("2026VK.VKG", "an older paste");
     const std::string text = table();
-    ASSERT_EQ(PasteConvertedTable(p.files, p.season, p.host, p.settings, p.baseTeam, text), 0);
+    ASSERT_EQ(p.session.pasteConverted(text).status, 0);
     EXPECT_TRUE(p.notifier.messages.empty());
-    EXPECT_EQ(p.baseTeam, "Non");
     EXPECT_EQ(p.season.TeamL.size(), 2u);
     EXPECT_EQ(p.dir.read("2026VK.VKG"), text);
     EXPECT_EQ(p.dir.read(WorkFileName), "");
     EXPECT_EQ(p.settings.ResultsFile, "2026VK.VKG");
-    EXPECT_EQ(p.host.resultsFileLabel, "2026VK.VKG");
+    EXPECT_EQ(p.session.loadedFile, "2026VK.VKG");
     EXPECT_EQ(p.dir.listing(), "2026VK.VKG TabelixWORK.VKG");
 
     // The settings written at close name the season file.
@@ -110,7 +107,7 @@ TEST(DataFiles, PasteFromTheClipboardText)
 {
     Program p;
     const std::u16string clip = u"2026/27\tJ1\t第１節\t26/08/01(土)\t19:00\t北浜\t１－０\t南町\t\t1,000\n";
-    ASSERT_EQ(PasteTable(p.files, p.season, p.host, p.settings, p.baseTeam, clip), 0);
+    ASSERT_EQ(p.session.paste(clip).status, 0);
     EXPECT_EQ(p.season.SeasonYear, "2026.27");
     EXPECT_EQ(p.settings.ResultsFile, "2026.27VK.VKG");
     EXPECT_EQ(p.dir.read("2026.27VK.VKG"), toCp932("2026/27\tJ1\t第1節\t26/08/01(土)\t19:00\t北浜\t1-0\t南町\t\t1,000\r\n"));
@@ -125,7 +122,7 @@ TEST(DataFiles, PasteWithoutRowsKeepsTheTextInTheWorkFile)
     for (const auto& c : cases) {
         Program p;
         p.settings.ResultsFile = "2025VK.VKG";
-        EXPECT_EQ(PasteConvertedTable(p.files, p.season, p.host, p.settings, p.baseTeam, c.text), -1);
+        EXPECT_EQ(p.session.pasteConverted(c.text).status, -1);
         EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "登録がゼロ件です。" });
         EXPECT_EQ(p.dir.read(WorkFileName), c.text);
         EXPECT_EQ(p.settings.ResultsFile, "2025VK.VKG");
@@ -140,7 +137,7 @@ TEST(DataFiles, LeftoverWorkTextMovesWithTheNextBuild)
     p.dir.write(WorkFileName, leftover);
     p.dir.write("2019VK.VKG", table("2019"));
     p.settings.ResultsFile = "2019VK.VKG";
-    ASSERT_EQ(ReloadCategory(p.files, p.season, p.host, p.settings, p.baseTeam), 0);
+    ASSERT_EQ(p.session.reloadCategory(0).status, 0);
     EXPECT_EQ(p.season.SeasonYear, "2019");
     EXPECT_EQ(p.dir.read("2019VK.VKG"), leftover);
     EXPECT_EQ(p.dir.read(WorkFileName), "");
@@ -155,7 +152,7 @@ TEST(DataFiles, FailedSeasonFileWriteKeepsOldFileAndWorkText)
     p.settings.ResultsFile = "2026VK.VKG";
     p.writer.failName = "/2026VK.VKG";
     const std::string text = table();
-    EXPECT_EQ(PasteConvertedTable(p.files, p.season, p.host, p.settings, p.baseTeam, text), 0);
+    EXPECT_EQ(p.session.pasteConverted(text).status, 0);
     ASSERT_EQ(p.notifier.messages.size(), 1u);
     EXPECT_EQ(toUtf8(p.notifier.messages[0].text), "ファイルに書き込めません");
     EXPECT_EQ(p.notifier.messages[0].caption, p.dir.folder() + "2026VK.VKG");
@@ -169,7 +166,7 @@ TEST(DataFiles, FailedWorkFileWriteStoresNoSeasonFile)
     Program p;
     p.dir.write(WorkFileName, "an earlier paste that never built");
     p.writer.failName = std::string("/") + WorkFileName;
-    EXPECT_EQ(PasteConvertedTable(p.files, p.season, p.host, p.settings, p.baseTeam, table()), 0);
+    EXPECT_EQ(p.session.pasteConverted(table()).status, 0);
     EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "ファイルに書き込めません" });
     EXPECT_EQ(p.notifier.messages[0].caption, p.dir.folder() + WorkFileName);
     EXPECT_FALSE(p.dir.exists("2026VK.VKG")) << "the work file does not hold this paste";
@@ -182,7 +179,7 @@ TEST(DataFiles, FailedEmptyingOfTheWorkFileKeepsTheCompleteSeasonFile)
     Program p;
     p.writer.failAt = 3; // work file, season file, then the emptying
     const std::string text = table();
-    PasteConvertedTable(p.files, p.season, p.host, p.settings, p.baseTeam, text);
+    p.session.pasteConverted(text);
     EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "ファイルに書き込めません" });
     EXPECT_EQ(p.dir.read("2026VK.VKG"), text);
     EXPECT_EQ(p.dir.read(WorkFileName), text);
@@ -192,8 +189,10 @@ TEST(DataFiles, FailedEmptyingOfTheWorkFileKeepsTheCompleteSeasonFile)
 TEST(DataFiles, StoreSeasonFileCreatesAMissingWorkFile)
 {
     Program p;
-    EXPECT_EQ(StoreSeasonFile(p.files, p.host, p.settings, "2026"), 0);
-    EXPECT_EQ(p.dir.listing(), "TabelixWORK.VKG");
+    p.dir.write("a.VKG", table());
+    ASSERT_EQ(p.session.loadResultsFile("a.VKG"), 0);
+    EXPECT_EQ(p.session.buildLoaded().status, 0);
+    EXPECT_EQ(p.dir.listing(), "TabelixWORK.VKG a.VKG");
     EXPECT_EQ(p.settings.ResultsFile, "");
 }
 
@@ -202,17 +201,17 @@ TEST(DataFiles, LoadResultsFile)
     Program p;
     p.season.TableText = "stale";
     p.season.SeasonYear = "2025";
-    EXPECT_EQ(LoadResultsFile(p.files, p.season, p.host, "none.VKG"), -1);
+    EXPECT_EQ(p.session.loadResultsFile("none.VKG"), -1);
     EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "INP-OPEN出来ません" });
     EXPECT_EQ(p.notifier.messages[0].caption, "none.VKG");
     EXPECT_EQ(p.season.TableText, "");
 
     p.dir.write("a.VKG", std::string("2026\tJ1\r\n\0tail", 15));
-    EXPECT_EQ(LoadResultsFile(p.files, p.season, p.host, "a.VKG"), 0);
+    EXPECT_EQ(p.session.loadResultsFile("a.VKG"), 0);
     EXPECT_EQ(p.season.TableText, "2026\tJ1\r\n") << "the text ends at a zero byte";
-    EXPECT_EQ(p.host.resultsFileLabel, "a.VKG");
+    EXPECT_EQ(p.session.loadedFile, "a.VKG");
 
-    EXPECT_EQ(LoadResultsFile(p.files, p.season, p.host, ""), -1) << "the folder itself is no results file";
+    EXPECT_EQ(p.session.loadResultsFile(""), -1) << "the folder itself is no results file";
 }
 
 TEST(DataFiles, OpenUsesOnlyTheFileNameInTheProgramFolder)
@@ -221,17 +220,16 @@ TEST(DataFiles, OpenUsesOnlyTheFileNameInTheProgramFolder)
     TempFolder elsewhere;
     elsewhere.write("2019VK.VKG", table("2019"));
     std::string line;
-    EXPECT_EQ(OpenResultsFile(p.files, p.season, p.host, p.settings, p.baseTeam, elsewhere.path("2019VK.VKG"), line), -1);
+    EXPECT_EQ(p.session.openChosenFile(elsewhere.path("2019VK.VKG"), line).status, -1);
     EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "INP-OPEN出来ません" });
     EXPECT_TRUE(p.season.empty());
     EXPECT_EQ(p.settings.ResultsFile, "2019VK.VKG");
-    EXPECT_EQ(p.baseTeam, "Non");
 
     p.dir.write("2019VK.VKG", table("2019"));
-    EXPECT_EQ(OpenResultsFile(p.files, p.season, p.host, p.settings, p.baseTeam, elsewhere.path("2019VK.VKG"), line), 0);
+    EXPECT_EQ(p.session.openChosenFile(elsewhere.path("2019VK.VKG"), line).status, 0);
     EXPECT_EQ(p.season.TeamL.size(), 2u);
     EXPECT_EQ(toUtf8(line), "  読込ファイル2019VK.VKG");
-    EXPECT_EQ(p.host.resultsFileLabel, "2019VK.VKG");
+    EXPECT_EQ(p.session.loadedFile, "2019VK.VKG");
 }
 
 TEST(DataFiles, CategoryReloadReadsTheFileAgain)
@@ -239,12 +237,10 @@ TEST(DataFiles, CategoryReloadReadsTheFileAgain)
     Program p;
     p.dir.write("2026VK.VKG", table());
     p.settings.ResultsFile = "2026VK.VKG";
-    ASSERT_EQ(ReloadCategory(p.files, p.season, p.host, p.settings, p.baseTeam), 0);
+    ASSERT_EQ(p.session.reloadCategory(0).status, 0);
     EXPECT_EQ(p.season.TeamL.size(), 2u);
-    p.host.category = "J2";
-    p.baseTeam = toCp932("北浜");
-    ASSERT_EQ(ReloadCategory(p.files, p.season, p.host, p.settings, p.baseTeam), 0);
-    EXPECT_EQ(p.baseTeam, "Non");
+    ASSERT_EQ(p.session.reloadCategory(1).status, 0);
+    EXPECT_EQ(p.settings.Categ, 1);
     ASSERT_EQ(p.season.TeamL.size(), 2u);
     EXPECT_EQ(toUtf8(p.season.TeamL[0]->Name) + toUtf8(p.season.TeamL[1]->Name), "西原東野");
 }
@@ -255,17 +251,17 @@ TEST(DataFiles, DatedCopy)
     p.dir.write("2026VK.VKG", table());
     p.settings.ResultsFile = "2026VK.VKG";
     std::string line;
-    ASSERT_EQ(SaveDatedCopy(p.files, p.settings, "2026", "20260315", line), 0);
+    ASSERT_EQ(SaveDatedCopy(p.files, p.settings.ResultsFile, "2026", "20260315", line), 0);
     EXPECT_EQ(p.dir.read("2026VK_20260315.VKG"), table());
     EXPECT_EQ(toUtf8(line), "  出力ファイル名： " + p.dir.folder() + "2026VK_20260315.VKG");
 
     p.writer.failAt = 2;
-    EXPECT_EQ(SaveDatedCopy(p.files, p.settings, "2026", "20260316", line), -1);
+    EXPECT_EQ(SaveDatedCopy(p.files, p.settings.ResultsFile, "2026", "20260316", line), -1);
     EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "ファイルに書き込めません" });
     EXPECT_EQ(p.notifier.messages[0].caption, p.dir.folder() + "2026VK_20260316.VKG");
 
     p.settings.ResultsFile = "gone.VKG";
-    EXPECT_EQ(SaveDatedCopy(p.files, p.settings, "2026", "20260317", line), -1);
+    EXPECT_EQ(SaveDatedCopy(p.files, p.settings.ResultsFile, "2026", "20260317", line), -1);
     EXPECT_EQ(p.messageTexts().back(), "INP-OPEN出来ません");
     EXPECT_EQ(p.dir.listing(), "2026VK.VKG 2026VK_20260315.VKG");
 }
@@ -274,14 +270,14 @@ TEST(DataFiles, ReadOnlyFolderFailsSafely)
 {
     Program p;
     AtomicFileWriter real;
-    DataFolder files { p.dir.folder(), real, p.notifier };
+    SeasonSession session(p.dir.folder(), real, p.notifier);
     p.dir.write("2026VK.VKG", "stored before");
     std::filesystem::permissions(p.dir.folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (real.writeFile(p.dir.path("probe"), "x")) {
         std::filesystem::permissions(p.dir.folder(), std::filesystem::perms::owner_all);
         GTEST_SKIP() << "this user can write into read-only folders";
     }
-    PasteConvertedTable(files, p.season, p.host, p.settings, p.baseTeam, table());
+    session.pasteConverted(table());
     std::filesystem::permissions(p.dir.folder(), std::filesystem::perms::owner_all);
     EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "ファイルに書き込めません" });
     EXPECT_EQ(p.dir.read("2026VK.VKG"), "stored before");
@@ -295,7 +291,7 @@ TEST(DataFiles, RealPasteStoresTheSeasonFileByteForByte)
     if (!readWholeFile(data + "/paste-2019.txt", paste) || !readWholeFile(data + "/2019VK.VKG", expected))
         GTEST_SKIP() << "no real data";
     Program p;
-    ASSERT_EQ(PasteConvertedTable(p.files, p.season, p.host, p.settings, p.baseTeam, pasteTextFromUtf8(paste)), 0);
+    ASSERT_EQ(p.session.pasteConverted(pasteTextFromUtf8(paste)).status, 0);
     EXPECT_TRUE(p.dir.read("2019VK.VKG") == expected) << "the stored season file differs from 2019VK.VKG";
     EXPECT_EQ(p.season.TeamL.size(), 18u);
 }

@@ -1,6 +1,5 @@
 #include "BuildSeason.h"
 #include "Cp932.h"
-#include "FakeSeasonHost.h"
 #include "RecordingNotifier.h"
 #include "SharedData.h"
 #include "TeamRecords.h"
@@ -15,15 +14,13 @@ namespace {
 
 struct RealSeason {
     Season season;
-    test::FakeSeasonHost host;
     test::RecordingNotifier notifier;
     int result = -2;
 
     RealSeason(const std::string& bytes, const char* category)
-        : host(category)
     {
         season.TableText = bytes;
-        result = BuildSeason(season, host, notifier, {});
+        result = BuildSeason(season, category, notifier).status;
     }
 };
 

@@ -1,6 +1,5 @@
 #include "BuildSeason.h"
 #include "Cp932.h"
-#include "FakeSeasonHost.h"
 #include "RecordingNotifier.h"
 #include "TableFixture.h"
 #include "TeamRecords.h"
@@ -17,7 +16,7 @@ protected:
     void build(std::string text)
     {
         season.TableText = std::move(text);
-        ASSERT_EQ(BuildSeason(season, host, notifier, {}), 0);
+        ASSERT_EQ(BuildSeason(season, "J1", notifier).status, 0);
     }
 
     TeamRec& team(const char* utf8Name)
@@ -40,7 +39,6 @@ protected:
     }
 
     Season season;
-    test::FakeSeasonHost host;
     test::RecordingNotifier notifier;
 };
 
@@ -84,7 +82,6 @@ TEST_F(TeamRecordsTest, MatchWithoutResult)
           + matchLine("2026", "J1", "第4節", "26/03/08(日)", "A", "1-", "B", "5,000"));
     EXPECT_EQ(season.LatestMatchday, 1);
     EXPECT_EQ(season.SelMatchday, 1);
-    EXPECT_EQ(host.matchdayEntry, "1");
     for (int m = 2; m <= 4; ++m) {
         SCOPED_TRACE(m);
         for (const char* name : { "A", "B" }) {
@@ -164,7 +161,6 @@ TEST_F(TeamRecordsTest, NoResultAnywhere)
           + matchLine("2026", "J1", "第2節", "26/02/21(土)", "B", "VS", "C"));
     EXPECT_EQ(season.LatestMatchday, 0);
     EXPECT_EQ(season.SelMatchday, 0);
-    EXPECT_EQ(host.matchdayEntry, "0");
     for (int m = 0; m <= 2; ++m)
         EXPECT_EQ(namesByRank(m), (std::vector<std::string> { "A", "B", "C" }));
     for (auto& t : season.TeamL)

@@ -282,7 +282,7 @@ TEST_F(MainWindowTest, EnterInTheMatchdayEntry)
     QTest::keyClicks(edit, "7");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(text("Label101"), QStringLiteral("対戦結果　第7節"));
-    EXPECT_EQ(window->core().model.season.SelMatchday, 7);
+    EXPECT_EQ(window->core().season().SelMatchday, 7);
 }
 
 TEST_F(MainWindowTest, RowMarksShowOnTheGrid)
@@ -359,7 +359,7 @@ TEST_F(MainWindowTest, CaptureToFileAndClipboard)
     EXPECT_EQ(text("LabelMess"), QStringLiteral(" 画面キャプチャをクリップボードにコピーしました"));
 }
 
-TEST_F(MainWindowTest, FitSizeWiderThanTheScreen)
+TEST_F(MainWindowTest, FitWindowWiderThanTheScreen)
 {
     startJ1_2019();
     trigger("S11");

@@ -10,7 +10,8 @@
 #include "SharedData.h"
 #include "UiTestSupport.h"
 #include "ViewCatalogue.h"
-#include "ViewHost.h"
+#include "AtomicFile.h"
+#include "WindowCore.h"
 #include "ViewProtocol.h"
 
 #include <QApplication>
@@ -35,8 +36,7 @@ protected:
         if (!table)
             GTEST_SKIP() << "2019VK.VKG not found";
         state.FontUnit = fontUnit(font);
-        season.TableText = *table;
-        ASSERT_EQ(BuildSeason(season, host, notifier, {}), 0);
+        ASSERT_EQ(core.showTable(*table), 0);
     }
 
     CellPainter painterFor(int gridNo)
@@ -54,11 +54,11 @@ protected:
 
     const QFont font = gridFont();
     QtTextMeasurer measurer { font };
-    Season season;
-    ViewState state;
     test::RecordingNotifier notifier;
-    ViewContext ctx { season, state, notifier, measurer };
-    ViewHost host { ctx };
+    WindowCore core { notifier, measurer, defaultFileWriter() };
+    Season& season = core.season();
+    ViewState& state = core.view();
+    ViewContext ctx = core.context();
 };
 
 // Runs of pure blue at least two pixels wide along one line of pixels: view

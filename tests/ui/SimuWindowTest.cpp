@@ -60,7 +60,7 @@ struct SimuWindowTest : ::testing::Test {
         ASSERT_EQ(season().MatchdayCount, 6);
     }
 
-    Season& season() { return window->core().model.season; }
+    Season& season() { return window->core().season(); }
     ViewState& view() { return window->core().model.view; }
     GridModel& rows() { return simu->form().Grid; }
     GridWidget* grid() { return simu->grid(); }

@@ -67,8 +67,8 @@ TEST_F(BaseTeamView, OneColumnPerMatchInOrderOfPlay)
     EXPECT_EQ(f.grid().rowHeight(b), 31);
     EXPECT_EQ(f.grid().rowHeight(rowB), 17);
     EXPECT_EQ(f.state.BaseRow[1], b);
-    EXPECT_EQ(toUtf8(f.state.LabelMess.Text), " 40  基準チームの結果 1");
-    EXPECT_EQ(f.state.LabelMess.FontColor, Colors::clBlue);
+    EXPECT_EQ(toUtf8(f.state.messageLine.Text), " 40  基準チームの結果 1");
+    EXPECT_EQ(f.state.messageLine.FontColor, Colors::clBlue);
 }
 
 TEST_F(BaseTeamView, WithoutBaseTeamOnlyTheTeamRowsAndARedMessage)
@@ -82,10 +82,10 @@ TEST_F(BaseTeamView, WithoutBaseTeamOnlyTheTeamRowsAndARedMessage)
 
         f.state.BaseTeam = toCp932(base);
         f.show(40);
-        EXPECT_EQ(toUtf8(f.state.LabelMess.Text),
+        EXPECT_EQ(toUtf8(f.state.messageLine.Text),
                   " エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定");
-        EXPECT_EQ(f.state.LabelMess.FontColor, Colors::clRed);
-        EXPECT_EQ(f.state.LabelMess.FontSize, 18);
+        EXPECT_EQ(f.state.messageLine.FontColor, Colors::clRed);
+        EXPECT_EQ(f.state.messageLine.FontSize, 18);
         EXPECT_EQ(f.season.TeamL.size(), 6u);
         // Team rows are written; the match columns are left as they were.
         EXPECT_EQ(f.cell(2, 2), "4");
@@ -131,7 +131,7 @@ TEST_F(BaseTeamView, EachGridKeepsItsOwnBaseRow)
     f.show(40, 2);
     EXPECT_EQ(f.state.BaseRow[2], 2);
     EXPECT_EQ(f.state.BaseRow[1], 0);
-    EXPECT_EQ(toUtf8(f.state.LabelMess.Text), " 40  基準チームの結果 2");
+    EXPECT_EQ(toUtf8(f.state.messageLine.Text), " 40  基準チームの結果 2");
     EXPECT_EQ(f.grid(2).rowHeight(2), 31);
     EXPECT_EQ(f.draw(1, 2, 2).lastPaint()->brush, Colors::BaseTeamRowColor);
     EXPECT_EQ(f.draw(1, 2, 1).lastPaint()->brush, Colors::clWindow);
@@ -185,7 +185,7 @@ TEST(CrossTableView, MeetingsAndSecondMeetingCounts)
         for (int k = 0; k < 5; ++k)
             EXPECT_EQ(f.cell(4 + k, row.r), row.counts[k]) << row.r << " count " << k;
     }
-    EXPECT_EQ(toUtf8(f.state.LabelMess.Text),
+    EXPECT_EQ(toUtf8(f.state.messageLine.Text),
               "　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す");
     EXPECT_EQ(f.grid().colWidth(1), 0);
     EXPECT_EQ(f.grid().colWidth(0), 80);

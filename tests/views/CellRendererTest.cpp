@@ -204,7 +204,7 @@ TEST(CellRenderer, MatchdayResultsBandsAndTheBareTodayColumn)
 {
     ViewFixture f(10);
     ASSERT_EQ(f.load(smallSeason()), 0);
-    f.state.Edit1 = "2";
+    f.state.matchdayEntry = "2";
     ShowView(f.ctx, 30);
     const GridModel& g = f.grid();
 

@@ -18,7 +18,7 @@ TEST(HomeAwayMarksView, RecordsAndMarksPerSide)
         seasonLine(5, "26/03/29", "X", "VS", "R"),
     } };
     f.show(50);
-    EXPECT_EQ(toUtf8(f.state.Label101.Text), "Home.Awayマーク");
+    EXPECT_EQ(toUtf8(f.state.grid1Title.Text), "Home.Awayマーク");
     const int x = f.rowOf("X");
     EXPECT_EQ(f.cell(4, x), "1-1-0");
     EXPECT_EQ(f.cell(5, x), "0-0-2");
@@ -36,7 +36,7 @@ TEST(HomeAwayMarksView, RecordsAndMarksPerSide)
     EXPECT_EQ(f.grid().colWidth(1), 0);
     // "(04) ◯△" is the widest text of column 7: 9 bytes.
     EXPECT_EQ(f.grid().colWidth(7), 9 * 8 + 8);
-    EXPECT_EQ(toUtf8(f.state.LabelMess.Text), "  50  試合実施順");
+    EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  50  試合実施順");
 }
 
 TEST(HomeAwayMarksView, SeparatorsAndCentring)
@@ -95,7 +95,7 @@ TEST(HomeAwayGoalsView, GoalRowsAndSums)
     EXPECT_EQ(f.grid().colWidth(5), 48);
     EXPECT_EQ(f.grid().colWidth(7), 48);
     EXPECT_EQ(f.cell(2, 0), "Gm\n数");
-    EXPECT_EQ(toUtf8(f.state.LabelMess.Text), "  51 得失点表示　（上段：得点　下段：失点）");
+    EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  51 得失点表示　（上段：得点　下段：失点）");
 }
 
 TEST(HomeAwayGoalsView, HomeColumnWidensPastFourMatches)

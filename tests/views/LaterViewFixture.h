@@ -3,7 +3,6 @@
 #include "BuildSeason.h"
 #include "CellRenderer.h"
 #include "Cp932.h"
-#include "FakeSeasonHost.h"
 #include "FixedWidthMeasurer.h"
 #include "RecordingCanvas.h"
 #include "RecordingNotifier.h"
@@ -36,7 +35,7 @@ struct LaterViewFixture {
         for (const std::string& line : lines)
             text += line;
         season.TableText = toCp932(text);
-        EXPECT_EQ(BuildSeason(season, host, notifier, {}), 0);
+        EXPECT_EQ(BuildSeason(season, "J1", notifier).status, 0);
         state.FontUnit = 8;
     }
 
@@ -71,7 +70,6 @@ struct LaterViewFixture {
     Season season;
     ViewState state;
     RecordingNotifier notifier;
-    FakeSeasonHost host { "J1" };
     FixedWidthMeasurer measurer { 8, 16 };
     ViewContext ctx { season, state, notifier, measurer };
 };

@@ -94,7 +94,7 @@ TEST_P(RealSeasonViews, EveryViewFillsAndDrawsWithAndWithoutBaseTeam)
                          + (withBase ? " with base team" : ""));
             if (v == 30) {
                 for (int m : { 1, n / 2, n }) {
-                    f.state.Edit1 = std::to_string(m);
+                    f.state.matchdayEntry = std::to_string(m);
                     ShowView(f.ctx, v);
                     EXPECT_EQ(f.grid().rowCount(), t + 1);
                     EXPECT_EQ(f.grid().colCount(), t / 2 + 3);
@@ -145,7 +145,7 @@ TEST(GoldenViews, J1Of2019)
         ShowView(f.ctx, v);
         expectGolden("j1-2019-view" + std::to_string(v), gridDump(f));
     }
-    f.state.Edit1 = "17";
+    f.state.matchdayEntry = "17";
     ShowView(f.ctx, 30);
     expectGolden("j1-2019-view30-matchday17", gridDump(f));
 }
@@ -158,7 +158,7 @@ TEST(GoldenViews, MidSeasonMatchdayOfJ1)
     ViewFixture f(10);
     ASSERT_EQ(f.load(*bytes, "J1"), 0);
     expectGolden("j1-2019-open20-view10", gridDump(f));
-    f.state.Edit1 = "21";
+    f.state.matchdayEntry = "21";
     ShowView(f.ctx, 30);
     expectGolden("j1-2019-open20-view30-matchday21", gridDump(f));
 }

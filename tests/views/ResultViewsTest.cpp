@@ -37,7 +37,7 @@ TEST(MatchdayResults, RowsFollowThePreviousMatchdayAndBandsJoinTheTwoTeams)
 {
     ViewFixture f(10);
     ASSERT_EQ(f.load(smallSeason()), 0);
-    f.state.Edit1 = "2";
+    f.state.matchdayEntry = "2";
     ShowView(f.ctx, 30);
     const GridModel& g = f.grid();
 
@@ -52,8 +52,8 @@ TEST(MatchdayResults, RowsFollowThePreviousMatchdayAndBandsJoinTheTwoTeams)
     EXPECT_EQ(f.title(), "対戦結果　第2節");
     EXPECT_EQ(f.mess(), " 30  指定節の対戦結果");
     EXPECT_EQ(f.season.SelMatchday, 2);
-    EXPECT_TRUE(f.state.Panel3Visible);
-    EXPECT_TRUE(f.state.Edit1FocusRequested);
+    EXPECT_TRUE(f.state.matchdayEntryVisible);
+    EXPECT_TRUE(f.state.matchdayEntryFocusRequested);
     EXPECT_EQ(g.colWidth(0), 80);
     EXPECT_EQ(g.colWidth(1), 48);
     EXPECT_EQ(g.colWidth(2), 48);
@@ -69,7 +69,7 @@ TEST(MatchdayResults, FirstMatchdayOpenMatchAndClearedLeftovers)
     f.grid().setColCount(9);
     f.grid().setCell(3, 1, "stale");
     f.grid().setCell(7, 0, "stale");
-    f.state.Edit1 = "1";
+    f.state.matchdayEntry = "1";
     ShowView(f.ctx, 30);
     EXPECT_EQ(column(f, 0, 1, 4), "01 Alpha|02 Charlie|03 Delta|04 Bravo");   // after matchday 1 itself
     EXPECT_EQ(column(f, 1, 1, 4), "0|0|0|0");
@@ -88,7 +88,7 @@ TEST(MatchdayResults, MatchdayEntryIsBroughtIntoTheSeason)
     for (const auto& c : cases) {
         ViewFixture f(10);
         ASSERT_EQ(f.load(smallSeason()), 0);
-        f.state.Edit1 = c.entry;
+        f.state.matchdayEntry = c.entry;
         ShowView(f.ctx, 30);
         EXPECT_EQ(f.season.SelMatchday, c.matchday) << c.entry;
         EXPECT_EQ(f.title(), "対戦結果　第" + std::to_string(c.matchday) + "節") << c.entry;
@@ -99,7 +99,7 @@ TEST(MatchdayResults, OddTeamCountAndEmptySeason)
 {
     ViewFixture f(10);
     ASSERT_EQ(f.load(j1(1, "19/03/01(金)", "Alpha", "1-1", "Bravo") + j1(2, "19/03/08(金)", "Bravo", "0-2", "Charlie")), 0);
-    f.state.Edit1 = "1";
+    f.state.matchdayEntry = "1";
     ShowView(f.ctx, 30);
     // Three teams: one match column, "今節" in column 3; Charlie has no match.
     EXPECT_EQ(f.grid().colCount(), 4);
@@ -109,7 +109,7 @@ TEST(MatchdayResults, OddTeamCountAndEmptySeason)
     EXPECT_EQ(f.cell(2, charlie), "");
 
     ViewFixture empty(30);
-    empty.state.Edit1 = "5";
+    empty.state.matchdayEntry = "5";
     ShowView(empty.ctx, 30);
     EXPECT_EQ(empty.grid().rowCount(), 1);
     EXPECT_EQ(empty.cell(2, 0), "今節");

@@ -27,7 +27,7 @@ TEST(ScoreCountsView, MatchesByGoals)
     EXPECT_EQ(f.grid().fixedCols(), 4);
     EXPECT_EQ(f.grid().colWidth(1), 0);
     EXPECT_EQ(f.cell(13, 0), "4以上");
-    EXPECT_EQ(toUtf8(f.state.LabelMess.Text), "  70 得失点別試合数");
+    EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  70 得失点別試合数");
 
     const std::vector<std::pair<int, Lines>> cases {
         { 2, {} }, { 3, { { Colors::clBlue, 3 } } }, { 7, {} }, { 8, { { Colors::clBlue, 3 } } },
@@ -65,7 +65,7 @@ TEST(MonthlyRecordView, OneColumnPerMonth)
     EXPECT_EQ(f.grid().colWidth(2), 24);
     EXPECT_EQ(f.grid().colWidth(3), 24);
     EXPECT_EQ(f.grid().colWidth(4), 11 * 8 + 8);
-    EXPECT_EQ(toUtf8(f.state.LabelMess.Text), "  90 月別成績  勝敗表示・得点・失点");
+    EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  90 月別成績  勝敗表示・得点・失点");
 }
 
 TEST(MonthlyRecordView, SameTeamEndsOneMonthAndStartsTheNext)
@@ -167,7 +167,7 @@ TEST(AttendanceView, HomeFiguresAndAverage)
     EXPECT_EQ(f.grid().colWidth(2), 24);
     EXPECT_EQ(f.grid().colWidth(4), 72);
     EXPECT_EQ(f.grid().colWidth(5), 64);
-    EXPECT_EQ(toUtf8(f.state.LabelMess.Text), "  100 入場観客数");
+    EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  100 入場観客数");
 }
 
 TEST(AttendanceView, OpponentsAddedInView101)
@@ -179,7 +179,7 @@ TEST(AttendanceView, OpponentsAddedInView101)
     EXPECT_EQ(f.cell(7, a), "      0 D");
     EXPECT_EQ(f.cell(4, a), "  10,172");
     EXPECT_EQ(f.grid().colWidth(5), 104);
-    EXPECT_EQ(toUtf8(f.state.LabelMess.Text), "  101 入場観客数");
+    EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  101 入場観客数");
 }
 
 TEST(AttendanceView, RedLineAfterTheAverage)

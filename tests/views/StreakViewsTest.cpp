@@ -40,7 +40,7 @@ TEST(StreakColoursView, RunsCarryATrailingSpace)
     EXPECT_EQ(f.cell(11, 0), "08");
     EXPECT_EQ(f.grid().defaultColWidth(), 20);
     EXPECT_EQ(f.grid().colWidth(3), 24);
-    EXPECT_EQ(toUtf8(f.state.LabelMess.Text), "　60 試合実施順の獲得勝点");
+    EXPECT_EQ(toUtf8(f.state.messageLine.Text), "　60 試合実施順の獲得勝点");
 }
 
 TEST(StreakColoursView, ColoursOfRunCells)
@@ -109,7 +109,7 @@ TEST(StreakCountsView, CountsAndLayout)
     EXPECT_EQ(f.grid().fixedCols(), 4);
     EXPECT_EQ(f.grid().colWidth(1), 0);
     EXPECT_EQ(f.cell(11, 0), "5以上");
-    EXPECT_EQ(toUtf8(f.state.LabelMess.Text), " 61 連勝および連敗の回数");
+    EXPECT_EQ(toUtf8(f.state.messageLine.Text), " 61 連勝および連敗の回数");
 
     const std::vector<std::pair<int, std::vector<std::pair<Color, int>>>> cases {
         { 2, {} }, { 3, { { Colors::clBlue, 3 } } }, { 4, {} }, { 7, { { Colors::clBlue, 3 } } }, { 8, {} },

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "BuildSeason.h"
+#include "AtomicFile.h"
 #include "Cp932.h"
 #include "FixedWidthMeasurer.h"
 #include "RecordingNotifier.h"
 #include "Season.h"
 #include "ViewContext.h"
-#include "ViewHost.h"
+#include "WindowCore.h"
 #include "ViewProtocol.h"
 #include "ViewState.h"
 #include "season/TableFixture.h"
@@ -20,12 +20,12 @@ namespace tabelix::test {
 // 8-pixel measurer, with the font unit u = 8. load() builds a table the way the
 // window does, which fills grid 1 through the redisplay.
 struct ViewFixture {
-    Season season;
-    ViewState state;
     RecordingNotifier notifier;
     FixedWidthMeasurer measurer;
-    ViewContext ctx { season, state, notifier, measurer };
-    ViewHost host { ctx, "J1" };
+    WindowCore core { notifier, measurer, defaultFileWriter() };
+    Season& season = core.season();
+    ViewState& state = core.view();
+    ViewContext ctx = core.context();
 
     explicit ViewFixture(int view = 10)
     {
@@ -35,16 +35,13 @@ struct ViewFixture {
 
     int load(const std::string& cp932Table, const char* category = "J1")
     {
-        ClearSeason(season);
-        host.setCategory(category);
-        season.TableText = cp932Table;
-        return BuildSeason(season, host, notifier, {});
+        return core.showTable(cp932Table, category);
     }
 
     GridModel& grid(int n = 1) { return state.Grid[n]; }
     // A cell as UTF-8, for readable expectations.
     std::string cell(int c, int r, int n = 1) { return toUtf8(state.Grid[n].cell(c, r)); }
-    std::string mess() { return toUtf8(state.LabelMess.Text); }
+    std::string mess() { return toUtf8(state.messageLine.Text); }
     std::string title(int n = 1) { return toUtf8(state.titleLabel(n).Text); }
 };
 

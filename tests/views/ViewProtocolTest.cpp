@@ -17,41 +17,39 @@ TEST(ViewProtocol, BuildFillsGridOneWithItsViewAndLeavesGridTwoInOneGridLayout)
     EXPECT_EQ(f.mess(), "  SW:10");
 
     // What the build told the window.
-    EXPECT_EQ(f.state.Edit1, "3");
-    EXPECT_EQ(toUtf8(f.state.Lseason), "2019年");
-    EXPECT_EQ(f.host.reDispCount(), 1);
-    EXPECT_FALSE(f.host.busy());
+    EXPECT_EQ(f.state.matchdayEntry, "3");
+    EXPECT_EQ(toUtf8(f.state.seasonLabel), "2019年");
 
-    f.host.reDisp();
+    f.core.redisplay();
     EXPECT_EQ(f.grid(2).cell(0, 0), "keep");
-    EXPECT_EQ(f.state.Label102.Text, "");
+    EXPECT_EQ(f.state.grid2Title.Text, "");
 
     // Two grids, grid 2 still without a view: the prologue only, cells kept.
     f.state.LayoutIndex = 2;
     f.grid(2).setDefaultRowHeight(40);
-    f.host.reDisp();
+    f.core.redisplay();
     EXPECT_EQ(f.grid(2).cell(0, 0), "keep");
     EXPECT_EQ(f.grid(2).defaultRowHeight(), 17);
-    EXPECT_EQ(f.state.Label102.Text, "");
+    EXPECT_EQ(f.state.grid2Title.Text, "");
     EXPECT_EQ(f.state.ActiveGrid, 1);
 }
 
-TEST(ViewProtocol, ReDispInTwoGridLayoutFillsBothAndRestoresTheActiveGrid)
+TEST(ViewProtocol, RedisplayInTwoGridLayoutFillsBothAndRestoresTheActiveGrid)
 {
     ViewFixture f(11);
     ASSERT_EQ(f.load(smallSeason()), 0);
     f.state.LayoutIndex = 1;
     f.state.ActiveGrid = 2;
     f.state.GridView[2] = 20;
-    f.host.reDisp();
+    f.core.redisplay();
 
     EXPECT_EQ(f.title(1), "順位推移");
     EXPECT_EQ(f.title(2), "勝敗一覧");
     EXPECT_EQ(f.grid(2).rowCount(), 4);   // one row per matchday
     EXPECT_EQ(f.state.ActiveGrid, 2);
     EXPECT_EQ(f.state.CurView, 20);
-    EXPECT_EQ(f.state.SubP2Color, Colors::ActiveTitleColor);
-    EXPECT_EQ(f.state.SubP1Color, Colors::clBtnFace);
+    EXPECT_EQ(f.state.grid2TitleBarColor, Colors::ActiveTitleColor);
+    EXPECT_EQ(f.state.grid1TitleBarColor, Colors::clBtnFace);
 }
 
 TEST(ViewProtocol, ShowViewStoresTheViewForTheActiveGridAndTitlesItsLabel)
@@ -67,10 +65,10 @@ TEST(ViewProtocol, ShowViewStoresTheViewForTheActiveGridAndTitlesItsLabel)
     EXPECT_EQ(f.state.CurGrid, 2);
     EXPECT_EQ(f.title(2), "勝点累計");
     EXPECT_EQ(f.title(1), "最新順位");
-    EXPECT_EQ(toUtf8(f.state.LabelSeleTeam.Text), "基準チーム： Delta");
-    EXPECT_EQ(f.state.LabelMess.FontColor, Colors::clBlue);
-    EXPECT_EQ(f.state.LabelMess.FontSize, 10);
-    EXPECT_FALSE(f.state.Panel3Visible);
+    EXPECT_EQ(toUtf8(f.state.baseTeamLabel.Text), "基準チーム： Delta");
+    EXPECT_EQ(f.state.messageLine.FontColor, Colors::clBlue);
+    EXPECT_EQ(f.state.messageLine.FontSize, 10);
+    EXPECT_FALSE(f.state.matchdayEntryVisible);
     EXPECT_EQ(f.grid(2).defaultRowHeight(), 17);   // trunc(2.2 × 8)
 }
 
@@ -91,9 +89,9 @@ TEST(ViewProtocol, ViewWithoutBlockGetsOnlyThePrologue)
 {
     ViewFixture f(10);
     ASSERT_EQ(f.load(smallSeason()), 0);
-    f.state.Panel3Visible = true;
+    f.state.matchdayEntryVisible = true;
     ShowView(f.ctx, 80);
-    EXPECT_FALSE(f.state.Panel3Visible);
+    EXPECT_FALSE(f.state.matchdayEntryVisible);
     EXPECT_EQ(f.title(1), "最新順位");
     EXPECT_EQ(f.cell(0, 1), "01 Delta");
     EXPECT_EQ(f.state.GridView[1], 80);

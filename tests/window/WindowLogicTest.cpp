@@ -70,7 +70,7 @@ struct Window : ::testing::Test {
     {
         temp.write("2026VK.VKG", smallTable());
         temp.write("Tabelix2026.ini", "FILE=2026VK.VKG\r\n" + extraSettings);
-        ASSERT_EQ(FormShow(w), 0);
+        ASSERT_EQ(showStartup(w), 0);
         notifier.messages.clear();
     }
     void show(int v)
@@ -82,23 +82,23 @@ struct Window : ::testing::Test {
 
 TEST_F(Window, FirstStartWithoutFilesLeavesEmptyGridsAndWritesSettingsAtClose)
 {
-    EXPECT_EQ(FormShow(w), -1);
+    EXPECT_EQ(showStartup(w), -1);
     ASSERT_EQ(notifier.messages.size(), 2u);
     EXPECT_EQ(utf8(notifier.messages[0].text), "OPEN不可");
     EXPECT_EQ(notifier.messages[0].caption, temp.path("Tabelix2026.ini"));
     EXPECT_EQ(utf8(notifier.messages[1].text), "INP-OPEN出来ません");
     EXPECT_EQ(notifier.messages[1].caption, "");
-    EXPECT_EQ(w.model.FixPColor, Colors::clBtnHighlight);
+    EXPECT_EQ(w.model.topBarColor, Colors::clBtnHighlight);
     EXPECT_EQ(view().Grid[1].rowCount(), 5);
     EXPECT_EQ(view().Grid[1].cell(0, 1), "");
     EXPECT_EQ(view().FontUnit, 8);
     EXPECT_EQ(view().Grid[1].defaultRowHeight(), 17);
     EXPECT_EQ(parts.layouts, 1);
 
-    N3Click(w);
-    N3Click(w);
-    N4Click(w);
-    EXPECT_EQ(FormClose(w), 0);
+    enlargeGridFont(w);
+    enlargeGridFont(w);
+    shrinkGridFont(w);
+    EXPECT_EQ(closeMainWindow(w), 0);
     EXPECT_EQ(temp.read("Tabelix2026.ini"),
               "FILE=\r\nWeb=\r\nCBOX=0\r\nTeam=\r\nFont=10\r\nCateg=0\r\nSW=10\r\n");
 }
@@ -111,11 +111,11 @@ TEST_F(Window, StartWithSeasonShowsInitialViewInOneGrid)
     EXPECT_EQ(view().ActiveGrid, 1);
     EXPECT_EQ(view().GridView[1], 20);
     EXPECT_EQ(view().GridView[2], 0);
-    EXPECT_EQ(utf8(view().Label101.Text), "勝敗一覧");
-    EXPECT_EQ(view().Edit1, "2");
-    EXPECT_EQ(w.model.FixPColor, Colors::MarkedRowColor);
-    EXPECT_EQ(utf8(view().LabelSeleTeam.Text), "基準チーム： 妙義");
-    EXPECT_EQ(view().Lflnm, "2026VK.VKG");
+    EXPECT_EQ(utf8(view().grid1Title.Text), "勝敗一覧");
+    EXPECT_EQ(view().matchdayEntry, "2");
+    EXPECT_EQ(w.model.topBarColor, Colors::MarkedRowColor);
+    EXPECT_EQ(utf8(view().baseTeamLabel.Text), "基準チーム： 妙義");
+    EXPECT_EQ(view().resultsFileLabel, "2026VK.VKG");
 }
 
 TEST_F(Window, LayoutsPickTheActiveGrid)
@@ -137,16 +137,16 @@ TEST_F(Window, LayoutsPickTheActiveGrid)
     startWithSeason();
     for (const Step& s : steps) {
         if (std::string(s.action) == "layout")
-            ComboBox1Click(w, s.arg);
+            pickLayout(w, s.arg);
         else
-            StringGrid1Click(w, s.arg);
+            clickGrid(w, s.arg);
         SCOPED_TRACE(std::string(s.action) + " " + std::to_string(s.arg));
         EXPECT_EQ(view().ActiveGrid, s.activeGrid);
         EXPECT_EQ(view().LayoutNo, s.layoutNo);
-        EXPECT_EQ(view().SubP1Color, s.activeGrid == 1 ? Colors::ActiveTitleColor : Colors::clBtnFace);
-        EXPECT_EQ(view().SubP2Color, s.activeGrid == 2 ? Colors::ActiveTitleColor : Colors::clBtnFace);
+        EXPECT_EQ(view().grid1TitleBarColor, s.activeGrid == 1 ? Colors::ActiveTitleColor : Colors::clBtnFace);
+        EXPECT_EQ(view().grid2TitleBarColor, s.activeGrid == 2 ? Colors::ActiveTitleColor : Colors::clBtnFace);
         if (std::string(s.action) == "layout") {
-            EXPECT_EQ(utf8(view().LabelMess.Text), " アクティブSG=" + std::to_string(s.activeGrid)
+            EXPECT_EQ(utf8(view().messageLine.Text), " アクティブSG=" + std::to_string(s.activeGrid)
                           + "  レイアウト番号：" + std::to_string(s.layoutNo));
         }
     }
@@ -156,7 +156,7 @@ TEST_F(Window, LayoutChangeLeavesGridTwoAsItWas)
 {
     startWithSeason();
     view().Grid[2].setCell(0, 1, "old");
-    ComboBox1Click(w, 1);
+    pickLayout(w, 1);
     EXPECT_EQ(view().Grid[2].cell(0, 1), "old");
     EXPECT_EQ(parts.repaints, std::vector<int> { 1 });
 }
@@ -164,7 +164,7 @@ TEST_F(Window, LayoutChangeLeavesGridTwoAsItWas)
 TEST_F(Window, ClickSetsThePopupCaptionFromTheGridsView)
 {
     startWithSeason();
-    ComboBox1Click(w, 1);
+    pickLayout(w, 1);
     const struct {
         int view;
         const char* caption;
@@ -172,7 +172,7 @@ TEST_F(Window, ClickSetsThePopupCaptionFromTheGridsView)
     for (const auto& c : cases) {
         show(c.view);
         view().Grid[2].setCurrentCell(1, 3);
-        StringGrid1Click(w, 2);
+        clickGrid(w, 2);
         EXPECT_EQ(utf8(w.model.LineColorCaption), c.caption) << c.view;
         EXPECT_EQ(view().CurView, c.view);
     }
@@ -181,54 +181,54 @@ TEST_F(Window, ClickSetsThePopupCaptionFromTheGridsView)
 TEST_F(Window, RowMarksFollowTheActiveGrid)
 {
     startWithSeason();
-    ComboBox1Click(w, 1);
+    pickLayout(w, 1);
     show(10);                         // grid 2 shows view 10, grid 1 view 10 from the start
-    StringGrid1FixedCellClick(w, 1, 0, 2);
+    clickFixedCell(w, 1, 0, 2);
     EXPECT_EQ(view().Grid[1].currentRow(), 2);
     EXPECT_EQ(utf8(w.model.LineColorCaption), "2行に色を付ける");
-    LineColorClick(w);
-    StringGrid1FixedCellClick(w, 2, 0, 4);
-    LineColorClick(w);
+    markCurrentRow(w);
+    clickFixedCell(w, 2, 0, 4);
+    markCurrentRow(w);
     EXPECT_EQ(view().Grid[1].cell(1, 2), "1");
     EXPECT_EQ(view().Grid[2].cell(1, 4), "1");
 
-    LineColorCLRClick(w);             // grid 2 is active: only its marks go
+    clearRowMarksFromPopup(w);             // grid 2 is active: only its marks go
     EXPECT_EQ(view().Grid[2].cell(1, 4), "");
     EXPECT_EQ(view().Grid[1].cell(1, 2), "1");
 
     show(30);                         // view 30 has no marks to clear
     view().Grid[2].setCell(1, 2, "x");
-    N5Click(w);
+    clearRowMarks(w);
     EXPECT_EQ(view().Grid[2].cell(1, 2), "x");
 
     w.model.LineColorCaption = "***";
-    StringGrid1FixedCellClick(w, 1, 0, 3);
+    clickFixedCell(w, 1, 0, 3);
     view().CurView = 20;
     w.model.LineColorCaption = "***";
-    LineColorClick(w);
+    markCurrentRow(w);
     EXPECT_EQ(view().Grid[1].cell(1, 3), "");
 }
 
 TEST_F(Window, DoubleClickPicksTheBaseTeamOfTheRow)
 {
     startWithSeason();
-    ComboBox1Click(w, 1);
+    pickLayout(w, 1);
     show(40);                          // grid 2: base-team view
-    StringGrid1Click(w, 1);            // grid 1 still shows view 10
+    clickGrid(w, 1);            // grid 1 still shows view 10
     view().Grid[1].setCurrentCell(2, 1);
-    StringGrid1DblClick(w, 1);
+    chooseRowAsBaseTeam(w, 1);
     const std::string leader = view().BaseTeam;
     EXPECT_EQ(view().Grid[1].cell(0, 1), "01 " + leader);
-    EXPECT_EQ(utf8(view().LabelMess.Text), " 10 1行目　基準チーム　選択完了");
-    EXPECT_EQ(view().LabelMess.FontColor, Colors::clBlue);
+    EXPECT_EQ(utf8(view().messageLine.Text), " 10 1行目　基準チーム　選択完了");
+    EXPECT_EQ(view().messageLine.FontColor, Colors::clBlue);
 
     // In grid 2 the base-team view is refilled at once for the new team.
-    StringGrid1Click(w, 2);
+    clickGrid(w, 2);
     view().Grid[2].setCurrentCell(2, 3);
     const std::string third = view().Grid[2].cell(0, 3);
-    StringGrid1DblClick(w, 2);
+    chooseRowAsBaseTeam(w, 2);
     EXPECT_EQ("03 " + view().BaseTeam, third);
-    EXPECT_EQ(utf8(view().LabelSeleTeam.Text), "基準チーム： " + utf8(view().BaseTeam));
+    EXPECT_EQ(utf8(view().baseTeamLabel.Text), "基準チーム： " + utf8(view().BaseTeam));
     EXPECT_EQ(view().BaseRow[2], 3) << "view 40 refilled for the new base team";
     EXPECT_EQ(view().Grid[2].cell(3, 3), "Home\nAway");
     EXPECT_NE(view().BaseTeam, leader);
@@ -239,46 +239,46 @@ TEST_F(Window, DoubleClickSelectsNothingInResultViewsOrWithoutSpace)
     startWithSeason();
     for (int v : { 20, 30 }) {
         show(v);
-        StringGrid1Click(w, 1);
+        clickGrid(w, 1);
         view().CurView = 10;           // a paint of the other grid came in between
-        StringGrid1DblClick(w, 1);
+        chooseRowAsBaseTeam(w, 1);
         EXPECT_EQ(view().BaseTeam, "") << v;
     }
     show(10);
     view().Grid[1].setCell(0, 1, "nospace");
-    StringGrid1Click(w, 1);
+    clickGrid(w, 1);
     view().Grid[1].setCurrentCell(2, 1);
-    StringGrid1DblClick(w, 1);
+    chooseRowAsBaseTeam(w, 1);
     EXPECT_EQ(view().BaseTeam, "");
 }
 
 TEST_F(Window, EnterInMatchdayEntryShowsThatMatchdayOnlyInView30)
 {
     startWithSeason();
-    view().Edit1 = "1";
-    EXPECT_FALSE(Edit1KeyPress(w, '\r'));
+    view().matchdayEntry = "1";
+    EXPECT_FALSE(matchdayEntryKey(w, '\r'));
     EXPECT_EQ(view().GridView[1], 10);
 
     show(30);
-    EXPECT_TRUE(view().Panel3Visible);
-    view().Edit1 = "1";
-    EXPECT_FALSE(Edit1KeyPress(w, '1'));
-    EXPECT_TRUE(Edit1KeyPress(w, '\r'));
-    EXPECT_EQ(utf8(view().Label101.Text), "対戦結果　第1節");
-    EXPECT_EQ(w.model.season.SelMatchday, 1);
+    EXPECT_TRUE(view().matchdayEntryVisible);
+    view().matchdayEntry = "1";
+    EXPECT_FALSE(matchdayEntryKey(w, '1'));
+    EXPECT_TRUE(matchdayEntryKey(w, '\r'));
+    EXPECT_EQ(utf8(view().grid1Title.Text), "対戦結果　第1節");
+    EXPECT_EQ(w.season().SelMatchday, 1);
 }
 
 TEST_F(Window, InitialViewCommandSavesTheActiveGridsView)
 {
     startWithSeason();
-    ComboBox1Click(w, 2);
+    pickLayout(w, 2);
     show(30);
-    N8Click(w);
+    setInitialView(w);
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(utf8(notifier.messages[0].text), "画面<2>を初期画面としてセットしました");
     EXPECT_EQ(utf8(notifier.messages[0].caption), "初期画面の設定");
-    EXPECT_EQ(utf8(view().LabelMess.Text), "次回起動時に、初期画面として表示されます");
-    ASSERT_EQ(FormClose(w), 0);
+    EXPECT_EQ(utf8(view().messageLine.Text), "次回起動時に、初期画面として表示されます");
+    ASSERT_EQ(closeMainWindow(w), 0);
     EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nSW=30\r\n"), std::string::npos);
     EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nCBOX=2\r\n"), std::string::npos);
 }
@@ -290,15 +290,15 @@ TEST_F(Window, FontCommandsShowTheSignedPendingChange)
                                " ◆Fontサイズを+1調整します。再起動すると有効になります。",
                                " ◆Fontサイズを+0調整します。再起動すると有効になります。",
                                " ◆Fontサイズを-1調整します。再起動すると有効になります。" };
-    void (*commands[])(WindowCore&) = { N3Click, N3Click, N4Click, N4Click, N4Click };
+    void (*commands[])(WindowCore&) = { enlargeGridFont, enlargeGridFont, shrinkGridFont, shrinkGridFont, shrinkGridFont };
     for (int i = 0; i < 5; ++i) {
         commands[i](w);
-        EXPECT_EQ(utf8(view().LabelMess.Text), expected[i]);
+        EXPECT_EQ(utf8(view().messageLine.Text), expected[i]);
     }
     EXPECT_TRUE(parts.repaints.empty());
 }
 
-TEST_F(Window, FitSizeAddsLinesTitleBarsAndWindowParts)
+TEST_F(Window, FitWindowAddsLinesTitleBarsAndWindowParts)
 {
     GridModel& g1 = view().Grid[1];
     g1.setColCount(3);
@@ -318,10 +318,10 @@ TEST_F(Window, FitSizeAddsLinesTitleBarsAndWindowParts)
     m.CaptionHeight = 23;
     m.ScreenWidth = 1920;
     m.ScreenHeight = 1080;
-    m.FixPHeight = 32;
-    m.LabelMessHeight = 13;
-    m.SubP1Height = 21;
-    m.SubP2Height = 21;
+    m.topBarHeight = 32;
+    m.messageLineHeight = 13;
+    m.grid1TitleBarHeight = 21;
+    m.grid2TitleBarHeight = 21;
     // W1 = 300 + 3 + 1, H1 = 40 + 2 + 1 + 21; W2 = 100 + 2 + 1, H2 = 40 + 4 + 1 + 21.
     const int fixedHeight = 20 + 32 + 23 + 13 + 17 + 8 + 4;
     const struct {
@@ -331,10 +331,10 @@ TEST_F(Window, FitSizeAddsLinesTitleBarsAndWindowParts)
     } cases[] = { { 0, 304, 64 }, { 1, 304 + 103, 66 }, { 2, 304, 64 + 66 } };
     for (const auto& c : cases) {
         view().LayoutIndex = c.layout;
-        const FitResult r = FitSizeClick(w, m);
-        EXPECT_EQ(r.Panel1Width, 304);
-        EXPECT_EQ(r.Panel1Height, 64);
-        EXPECT_EQ(r.Panel2Sized, c.layout > 0);
+        const FitResult r = fitWindowToGrids(w, m);
+        EXPECT_EQ(r.grid1PanelWidth, 304);
+        EXPECT_EQ(r.grid1PanelHeight, 64);
+        EXPECT_EQ(r.grid2PanelSized, c.layout > 0);
         EXPECT_EQ(r.WindowWidth, c.width + 17 + 8) << c.layout;
         EXPECT_EQ(r.WindowHeight, c.height + fixedHeight) << c.layout;
         EXPECT_FALSE(r.MoveToOrigin);
@@ -342,7 +342,7 @@ TEST_F(Window, FitSizeAddsLinesTitleBarsAndWindowParts)
 
     m.ScreenWidth = 300;
     m.ScreenHeight = 100;
-    const FitResult small = FitSizeClick(w, m);
+    const FitResult small = fitWindowToGrids(w, m);
     EXPECT_TRUE(small.MoveToOrigin);
     EXPECT_EQ(small.WindowWidth, 300);
     EXPECT_EQ(small.WindowHeight, 100 - 23);
@@ -367,10 +367,10 @@ TEST_F(Window, WebPageOpensOnlyForWebAddresses)
     for (const auto& c : cases) {
         parts.urls.clear();
         notifier.messages.clear();
-        w.model.settings.WebAddress = c.address;
-        Web1Click(w);
-        EXPECT_TRUE(w.model.WebPVisible);
-        EXPECT_FALSE(w.model.Grid1Visible);
+        w.settings().WebAddress = c.address;
+        openWebPage(w);
+        EXPECT_TRUE(w.model.pastePanelVisible);
+        EXPECT_FALSE(w.model.grid1Visible);
         EXPECT_EQ(parts.urls.size(), c.opens ? 1u : 0u) << c.address;
         if (!c.opens) {
             ASSERT_EQ(notifier.messages.size(), 1u) << c.address;
@@ -382,74 +382,74 @@ TEST_F(Window, WebPageOpensOnlyForWebAddresses)
 
 TEST_F(Window, PasteStoresTheSeasonFileAndClosesThePanel)
 {
-    FormShow(w);
-    Web1Click(w);
-    EXPECT_EQ(Button1Click(w, nullptr), -1);
-    EXPECT_TRUE(w.model.WebPVisible) << "no text on the clipboard: nothing happens";
+    showStartup(w);
+    openWebPage(w);
+    EXPECT_EQ(pasteFromClipboard(w, nullptr), -1);
+    EXPECT_TRUE(w.model.pastePanelVisible) << "no text on the clipboard: nothing happens";
 
     std::string lfTable = smallTable();
     for (size_t p; (p = lfTable.find("\r\n")) != std::string::npos;)
         lfTable.erase(p, 1);
     const std::u16string clipboard = toUtf16(lfTable);
-    EXPECT_EQ(Button1Click(w, &clipboard), 0);
-    EXPECT_FALSE(w.model.WebPVisible);
-    EXPECT_TRUE(w.model.Grid1Visible);
+    EXPECT_EQ(pasteFromClipboard(w, &clipboard), 0);
+    EXPECT_FALSE(w.model.pastePanelVisible);
+    EXPECT_TRUE(w.model.grid1Visible);
     EXPECT_EQ(temp.read("TabelixWORK.VKG"), "");
     EXPECT_EQ(temp.read("2026VK.VKG"), smallTable());
-    EXPECT_EQ(view().Lflnm, "2026VK.VKG");
+    EXPECT_EQ(view().resultsFileLabel, "2026VK.VKG");
     EXPECT_EQ(view().BaseTeam, "Non");
     EXPECT_EQ(view().Grid[1].rowCount(), 5);
-    ASSERT_EQ(FormClose(w), 0);
+    ASSERT_EQ(closeMainWindow(w), 0);
     EXPECT_EQ(temp.read("Tabelix2026.ini").rfind("FILE=2026VK.VKG\r\n", 0), 0u);
 }
 
 TEST_F(Window, CancelOfThePastePanelRedisplays)
 {
     startWithSeason();
-    Web1Click(w);
+    openWebPage(w);
     view().Grid[1].setCell(0, 1, "stale");
-    Button2Click(w);
-    EXPECT_FALSE(w.model.WebPVisible);
-    EXPECT_TRUE(w.model.Grid1Visible);
+    cancelPaste(w);
+    EXPECT_FALSE(w.model.pastePanelVisible);
+    EXPECT_TRUE(w.model.grid1Visible);
     EXPECT_NE(view().Grid[1].cell(0, 1), "stale");
 }
 
 TEST_F(Window, CategorySwitchRereadsTheFileAndResetsTheBaseTeam)
 {
     startWithSeason("Team=" + toCp932("赤城") + "\r\n");
-    EXPECT_EQ(ComboBox2Click(w, 1), 0);
+    EXPECT_EQ(pickCategory(w, 1), 0);
     EXPECT_EQ(view().BaseTeam, "Non");
     EXPECT_EQ(view().Grid[1].rowCount(), 3);
     EXPECT_EQ(utf8(view().Grid[1].cell(0, 1)), "01 白根");
-    EXPECT_EQ(utf8(view().LabelSeleTeam.Text), "基準チーム： Non");
-    ASSERT_EQ(FormClose(w), 0);
+    EXPECT_EQ(utf8(view().baseTeamLabel.Text), "基準チーム： Non");
+    ASSERT_EQ(closeMainWindow(w), 0);
     EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nCateg=1\r\n"), std::string::npos);
 }
 
 TEST_F(Window, OpenFileUsesOnlyTheNameInTheProgramsFolder)
 {
     startWithSeason();
-    EXPECT_EQ(F2inpClick(w, "/somewhere/else/2026VK.VKG"), 0);
-    EXPECT_EQ(utf8(view().LabelMess.Text), "  読込ファイル2026VK.VKG");
-    EXPECT_EQ(F2inpClick(w, "/somewhere/else/other.VKG"), -1);
+    EXPECT_EQ(openChosenFile(w, "/somewhere/else/2026VK.VKG"), 0);
+    EXPECT_EQ(utf8(view().messageLine.Text), "  読込ファイル2026VK.VKG");
+    EXPECT_EQ(openChosenFile(w, "/somewhere/else/other.VKG"), -1);
     EXPECT_EQ(utf8(notifier.messages.back().text), "INP-OPEN出来ません");
-    EXPECT_TRUE(w.model.season.empty());
+    EXPECT_TRUE(w.season().empty());
 }
 
 TEST_F(Window, SaveAsWritesTheDatedCopy)
 {
     startWithSeason();
-    EXPECT_EQ(F2outClick(w, "20260315"), 0);
+    EXPECT_EQ(saveAsDatedCopy(w, "20260315"), 0);
     EXPECT_EQ(temp.read("2026VK_20260315.VKG"), smallTable());
-    EXPECT_EQ(utf8(view().LabelMess.Text), "  出力ファイル名： " + temp.path("2026VK_20260315.VKG"));
+    EXPECT_EQ(utf8(view().messageLine.Text), "  出力ファイル名： " + temp.path("2026VK_20260315.VKG"));
 }
 
 TEST_F(Window, MenuGuardWhenNoGridIsActive)
 {
-    N1Click(w);
+    prepareViewMenu(w);
     EXPECT_TRUE(notifier.messages.empty());
     view().ActiveGrid = 0;
-    N1Click(w);
+    prepareViewMenu(w);
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(utf8(notifier.messages[0].text), "どちらの表か選択されていません");
     EXPECT_EQ(notifier.messages[0].caption, "ERR");

@@ -84,23 +84,23 @@ void ApplyScreenLayout(WindowCore& w)
         break;
     }
     MarkActiveGrid(state);
-    state.LabelMess.Text = format(jp(" アクティブSG=%d  レイアウト番号：%d").c_str(), state.ActiveGrid, state.LayoutNo);
+    state.messageLine.Text = format(jp(" アクティブSG=%d  レイアウト番号：%d").c_str(), state.ActiveGrid, state.LayoutNo);
 }
 
-void ComboBox1Click(WindowCore& w, int index)
+void pickLayout(WindowCore& w, int index)
 {
     w.model.view.LayoutIndex = std::clamp(index, 0, 2);
     ApplyScreenLayout(w);
 }
 
-void StringGrid1Click(WindowCore& w, int gridNo)
+void clickGrid(WindowCore& w, int gridNo)
 {
     activateGrid(w, gridNo);
     repaintGrid(w, gridNo);
     setLineColorCaption(w, w.model.view.Grid[gridNo].currentRow());
 }
 
-void StringGrid1FixedCellClick(WindowCore& w, int gridNo, int col, int row)
+void clickFixedCell(WindowCore& w, int gridNo, int col, int row)
 {
     (void)col;
     activateGrid(w, gridNo);
@@ -114,7 +114,7 @@ void StringGrid1FixedCellClick(WindowCore& w, int gridNo, int col, int row)
     setLineColorCaption(w, grid.currentRow());
 }
 
-void StringGrid1DblClick(WindowCore& w, int gridNo)
+void chooseRowAsBaseTeam(WindowCore& w, int gridNo)
 {
     ViewState& state = w.model.view;
     // The click before every double-click leaves CurView on this grid's view.
@@ -130,10 +130,10 @@ void StringGrid1DblClick(WindowCore& w, int gridNo)
     if (space == std::string::npos)
         return;
     state.BaseTeam = text.substr(space + 1);
-    state.LabelSeleTeam.Text = jp("基準チーム： ") + state.BaseTeam;
-    state.LabelMess.FontColor = Colors::clBlue;
-    state.LabelMess.FontSize = 10;
-    state.LabelMess.Text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), state.CurView, y);
+    state.baseTeamLabel.Text = jp("基準チーム： ") + state.BaseTeam;
+    state.messageLine.FontColor = Colors::clBlue;
+    state.messageLine.FontSize = 10;
+    state.messageLine.Text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), state.CurView, y);
     if (state.CurView == 40) {
         ViewContext ctx = w.context();
         StoreGridView(ctx);
@@ -142,7 +142,7 @@ void StringGrid1DblClick(WindowCore& w, int gridNo)
     }
 }
 
-bool Edit1KeyPress(WindowCore& w, char key)
+bool matchdayEntryKey(WindowCore& w, char key)
 {
     ViewState& state = w.model.view;
     if (key != '\r')
@@ -159,27 +159,27 @@ bool Edit1KeyPress(WindowCore& w, char key)
     return true;
 }
 
-void N1Click(WindowCore& w)
+void prepareViewMenu(WindowCore& w)
 {
     if (w.model.view.ActiveGrid == 0)
         w.notifier().messageBox(jp("どちらの表か選択されていません"), "ERR");
 }
 
-void N3Click(WindowCore& w)
+void enlargeGridFont(WindowCore& w)
 {
-    ++w.model.settings.FontDelta;
-    w.model.view.LabelMess.Text =
-        format(jp(" ◎Fontサイズを%+d調整します。再起動すると有効になります。").c_str(), w.model.settings.FontDelta);
+    ++w.settings().FontDelta;
+    w.model.view.messageLine.Text =
+        format(jp(" ◎Fontサイズを%+d調整します。再起動すると有効になります。").c_str(), w.settings().FontDelta);
 }
 
-void N4Click(WindowCore& w)
+void shrinkGridFont(WindowCore& w)
 {
-    --w.model.settings.FontDelta;
-    w.model.view.LabelMess.Text =
-        format(jp(" ◆Fontサイズを%+d調整します。再起動すると有効になります。").c_str(), w.model.settings.FontDelta);
+    --w.settings().FontDelta;
+    w.model.view.messageLine.Text =
+        format(jp(" ◆Fontサイズを%+d調整します。再起動すると有効になります。").c_str(), w.settings().FontDelta);
 }
 
-void N5Click(WindowCore& w)
+void clearRowMarks(WindowCore& w)
 {
     ViewState& state = w.model.view;
     const int gridNo = state.ActiveGrid == 2 ? 2 : 1;
@@ -191,37 +191,37 @@ void N5Click(WindowCore& w)
     repaintGrid(w, gridNo);
 }
 
-void N8Click(WindowCore& w)
+void setInitialView(WindowCore& w)
 {
     ViewState& state = w.model.view;
     const int gridNo = state.ActiveGrid == 2 ? 2 : 1;
     w.notifier().messageBox(gridNo == 1 ? jp("画面<1>を初期画面としてセットしました")
                                         : jp("画面<2>を初期画面としてセットしました"),
                             jp("初期画面の設定"));
-    w.model.settings.InitialView = state.GridView[gridNo];
-    state.LabelMess.Text = jp("次回起動時に、初期画面として表示されます");
+    w.settings().InitialView = state.GridView[gridNo];
+    state.messageLine.Text = jp("次回起動時に、初期画面として表示されます");
 }
 
-FitResult FitSizeClick(WindowCore& w, const FitMetrics& m)
+FitResult fitWindowToGrids(WindowCore& w, const FitMetrics& m)
 {
     const ViewState& state = w.model.view;
     const int layout = state.LayoutIndex;
     FitResult result;
-    result.Panel1Width = contentWidth(state.Grid[1]);
-    result.Panel1Height = contentHeight(state.Grid[1]) + m.SubP1Height;
-    int width = result.Panel1Width;
-    int height = result.Panel1Height;
+    result.grid1PanelWidth = contentWidth(state.Grid[1]);
+    result.grid1PanelHeight = contentHeight(state.Grid[1]) + m.grid1TitleBarHeight;
+    int width = result.grid1PanelWidth;
+    int height = result.grid1PanelHeight;
     if (layout > 0) {
-        result.Panel2Sized = true;
-        result.Panel2Width = contentWidth(state.Grid[2]);
-        result.Panel2Height = contentHeight(state.Grid[2]) + m.SubP2Height;
+        result.grid2PanelSized = true;
+        result.grid2PanelWidth = contentWidth(state.Grid[2]);
+        result.grid2PanelHeight = contentHeight(state.Grid[2]) + m.grid2TitleBarHeight;
     }
     if (layout == 1) {
-        width = result.Panel1Width + result.Panel2Width;
-        height = std::max(result.Panel1Height, result.Panel2Height);
+        width = result.grid1PanelWidth + result.grid2PanelWidth;
+        height = std::max(result.grid1PanelHeight, result.grid2PanelHeight);
     } else if (layout == 2) {
-        height = result.Panel1Height + result.Panel2Height;
-        width = std::max(result.Panel1Width, result.Panel2Width);
+        height = result.grid1PanelHeight + result.grid2PanelHeight;
+        width = std::max(result.grid1PanelWidth, result.grid2PanelWidth);
     }
     const int wantedWidth = width + m.VScrollWidth + 2 * m.FrameThickness;
     if (wantedWidth > m.ScreenWidth) {
@@ -230,13 +230,13 @@ FitResult FitSizeClick(WindowCore& w, const FitMetrics& m)
     } else {
         result.WindowWidth = wantedWidth;
     }
-    const int wantedHeight = m.MenuHeight + m.FixPHeight + height + m.CaptionHeight + m.LabelMessHeight
+    const int wantedHeight = m.MenuHeight + m.topBarHeight + height + m.CaptionHeight + m.messageLineHeight
         + m.HScrollHeight + 2 * m.FrameThickness + 4 * m.GridLineWidth;
     result.WindowHeight = std::min(wantedHeight, m.ScreenHeight - m.CaptionHeight);
     return result;
 }
 
-void LineColorClick(WindowCore& w)
+void markCurrentRow(WindowCore& w)
 {
     if (w.model.LineColorCaption == "***")
         return;
@@ -250,9 +250,9 @@ void LineColorClick(WindowCore& w)
     repaintGrid(w, gridNo);
 }
 
-void LineColorCLRClick(WindowCore& w)
+void clearRowMarksFromPopup(WindowCore& w)
 {
-    N5Click(w);
+    clearRowMarks(w);
 }
 
 } // namespace tabelix

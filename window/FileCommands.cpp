@@ -1,7 +1,6 @@
 #include "FileCommands.h"
 
 #include "Cp932.h"
-#include "DataFiles.h"
 #include "ViewProtocol.h"
 
 #include <algorithm>
@@ -27,11 +26,11 @@ bool isWebAddress(const std::string& address)
     return false;
 }
 
-void Web1Click(WindowCore& w)
+void openWebPage(WindowCore& w)
 {
-    w.model.WebPVisible = true;
-    w.model.Grid1Visible = false;
-    const std::string& address = w.model.settings.WebAddress;
+    w.model.pastePanelVisible = true;
+    w.model.grid1Visible = false;
+    const std::string& address = w.settings().WebAddress;
     if (!isWebAddress(address)) {
         w.notifier().messageBox(jp("Webアドレスが不正です"), address);
         return;
@@ -39,45 +38,50 @@ void Web1Click(WindowCore& w)
     w.parts().openUrl(toUtf8(address));
 }
 
-int Button1Click(WindowCore& w, const std::u16string* clipboardText)
+int pasteFromClipboard(WindowCore& w, const std::u16string* clipboardText)
 {
     if (clipboardText == nullptr)
         return -1;
-    w.model.Grid1Visible = true;
-    const int result = PasteTable(w.files(), w.model.season, w, w.model.settings, w.model.view.BaseTeam, *clipboardText);
-    w.model.WebPVisible = false;
+    w.model.grid1Visible = true;
+    const int result = w.runBuild([&] {
+        BuildResult built = w.session.paste(*clipboardText);
+        if (!built.refused)
+            w.model.view.BaseTeam = "Non";
+        return built;
+    });
+    w.model.pastePanelVisible = false;
     return result;
 }
 
-void Button2Click(WindowCore& w)
+void cancelPaste(WindowCore& w)
 {
-    w.model.Grid1Visible = true;
-    w.model.WebPVisible = false;
-    w.reDisp();
+    w.model.grid1Visible = true;
+    w.model.pastePanelVisible = false;
+    w.redisplay();
 }
 
-int F2inpClick(WindowCore& w, const std::string& chosenPath)
+int openChosenFile(WindowCore& w, const std::string& chosenPath)
 {
     std::string message;
-    const int result = OpenResultsFile(w.files(), w.model.season, w, w.model.settings, w.model.view.BaseTeam,
-                                       chosenPath, message);
-    w.model.view.LabelMess.Text = message;
+    w.model.view.BaseTeam = "Non";
+    const int result = w.runBuild([&] { return w.session.openChosenFile(chosenPath, message); });
+    w.model.view.messageLine.Text = message;
     return result;
 }
 
-int F2outClick(WindowCore& w, const std::string& date)
+int saveAsDatedCopy(WindowCore& w, const std::string& date)
 {
     std::string message;
-    const int result = SaveDatedCopy(w.files(), w.model.settings, w.model.season.SeasonYear, date, message);
-    w.model.view.LabelMess.Text = message;
+    const int result = w.session.saveDatedCopy(date, message);
+    w.model.view.messageLine.Text = message;
     return result;
 }
 
-int ComboBox2Click(WindowCore& w, int index)
+int pickCategory(WindowCore& w, int index)
 {
-    w.model.settings.Categ = std::clamp(index, 0, 2);
-    w.model.view.LabelSeleTeam.Text = jp("基準チーム： Non");
-    return ReloadCategory(w.files(), w.model.season, w, w.model.settings, w.model.view.BaseTeam);
+    w.model.view.baseTeamLabel.Text = jp("基準チーム： Non");
+    w.model.view.BaseTeam = "Non";
+    return w.runBuild([&] { return w.session.reloadCategory(index); });
 }
 
 } // namespace tabelix

@@ -12,29 +12,29 @@ namespace tabelix {
 // side, 2 one above the other) and picks the active grid.
 void ApplyScreenLayout(WindowCore& w);
 // The layout selector picked item `index`.
-void ComboBox1Click(WindowCore& w, int index);
+void pickLayout(WindowCore& w, int index);
 
 // A click on grid `gridNo` (1 or 2): activates it and names its current row
 // in the pop-up menu.
-void StringGrid1Click(WindowCore& w, int gridNo);
+void clickGrid(WindowCore& w, int gridNo);
 // A click on a fixed cell: activates the grid and selects the clicked row.
-void StringGrid1FixedCellClick(WindowCore& w, int gridNo, int col, int row);
+void clickFixedCell(WindowCore& w, int gridNo, int col, int row);
 // A double-click: the team of the current row becomes the base team.
-void StringGrid1DblClick(WindowCore& w, int gridNo);
+void chooseRowAsBaseTeam(WindowCore& w, int gridNo);
 
 // A key typed into the matchday entry; Enter shows the matchday's results.
-// view.Edit1 holds the entry's text. Returns true when the key was used.
-bool Edit1KeyPress(WindowCore& w, char key);
+// view.matchdayEntry holds the entry's text. Returns true when the key was used.
+bool matchdayEntryKey(WindowCore& w, char key);
 
 // The "結果表示" menu opens.
-void N1Click(WindowCore& w);
+void prepareViewMenu(WindowCore& w);
 // "文字：大" and "文字：小": the grid font size for the next start.
-void N3Click(WindowCore& w);
-void N4Click(WindowCore& w);
+void enlargeGridFont(WindowCore& w);
+void shrinkGridFont(WindowCore& w);
 // "選択行解除": clears every row mark of the active grid.
-void N5Click(WindowCore& w);
+void clearRowMarks(WindowCore& w);
 // "初期画面に設定する": the active grid's view is shown first at the next start.
-void N8Click(WindowCore& w);
+void setInitialView(WindowCore& w);
 
 // What "画面最適化" needs to know of the screen and the window's fixed parts.
 struct FitMetrics {
@@ -45,31 +45,31 @@ struct FitMetrics {
     int CaptionHeight = 0;
     int ScreenWidth = 0;
     int ScreenHeight = 0;
-    int FixPHeight = 0;        // top bar
-    int LabelMessHeight = 0;   // message line
-    int SubP1Height = 0;       // title bars
-    int SubP2Height = 0;
+    int topBarHeight = 0;        // top bar
+    int messageLineHeight = 0;   // message line
+    int grid1TitleBarHeight = 0;       // title bars
+    int grid2TitleBarHeight = 0;
     int GridLineWidth = 1;
 };
 
 // The sizes "画面最適化" gives the grid panels and the window.
 struct FitResult {
-    int Panel1Width = 0;
-    int Panel1Height = 0;
-    bool Panel2Sized = false;
-    int Panel2Width = 0;
-    int Panel2Height = 0;
+    int grid1PanelWidth = 0;
+    int grid1PanelHeight = 0;
+    bool grid2PanelSized = false;
+    int grid2PanelWidth = 0;
+    int grid2PanelHeight = 0;
     int WindowWidth = 0;
     int WindowHeight = 0;
     bool MoveToOrigin = false; // the window goes to the screen's top-left corner
 };
 
 // "画面最適化": fits the window to the grids' content.
-FitResult FitSizeClick(WindowCore& w, const FitMetrics& metrics);
+FitResult fitWindowToGrids(WindowCore& w, const FitMetrics& metrics);
 
 // The pop-up item "この行に色を付ける": marks the active grid's current row.
-void LineColorClick(WindowCore& w);
+void markCurrentRow(WindowCore& w);
 // The pop-up item "行の色をクリアー": as "選択行解除".
-void LineColorCLRClick(WindowCore& w);
+void clearRowMarksFromPopup(WindowCore& w);
 
 } // namespace tabelix

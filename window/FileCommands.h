@@ -12,20 +12,20 @@ namespace tabelix {
 // "Webサイトを開く": shows the paste panel in grid 1's place and opens the
 // configured page, if it is an http or https address; any other address is
 // reported and nothing is opened.
-void Web1Click(WindowCore& w);
+void openWebPage(WindowCore& w);
 // True for an address the desktop may open: http or https with a host.
 bool isWebAddress(const std::string& address);
 
 // "貼付け" with the clipboard's text, or null when the clipboard holds none
 // (then nothing happens). Returns the build's result, -1 without text.
-int Button1Click(WindowCore& w, const std::u16string* clipboardText);
+int pasteFromClipboard(WindowCore& w, const std::u16string* clipboardText);
 // "キャンセル": back to grid 1, redisplayed.
-void Button2Click(WindowCore& w);
+void cancelPaste(WindowCore& w);
 // "別File開く" after the open dialog returned `chosenPath` (code page 932).
-int F2inpClick(WindowCore& w, const std::string& chosenPath);
+int openChosenFile(WindowCore& w, const std::string& chosenPath);
 // "別名で保存" with today's date "yyyymmdd".
-int F2outClick(WindowCore& w, const std::string& date);
+int saveAsDatedCopy(WindowCore& w, const std::string& date);
 // The category selector picked item `index` (J1, J2, J3).
-int ComboBox2Click(WindowCore& w, int index);
+int pickCategory(WindowCore& w, int index);
 
 } // namespace tabelix

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "BuildSeason.h"
+#include "DataFiles.h"
+#include "Season.h"
+#include "Settings.h"
+
+#include <string>
+#include <string_view>
+
+namespace tabelix {
+
+class FileWriter;
+class Notifier;
+
+// One season as the program holds it: the table and its records, the settings,
+// and the program folder's files with the life of a table in them (paste →
+// work file → season file; open; save a dated copy; another category). The
+// window, the command-line tool, the tests, the benchmarks and the fuzz
+// targets all drive this one object; what to redisplay afterwards is theirs.
+// Texts are code page 932.
+class SeasonSession {
+public:
+    // `folder` is the program's folder with its trailing separator.
+    SeasonSession(std::string folder, FileWriter& writer, Notifier& notifier);
+
+    Season season;
+    Settings settings;
+    // The category built ("J1", "J2", "J3").
+    std::string category = "J1";
+    // The results file last read or stored: what the window's file label shows.
+    std::string loadedFile;
+
+    const std::string& folder() const { return m_folder; }
+    Notifier& notifier() { return m_notifier; }
+    FileWriter& writer() { return m_writer; }
+    DataFolder files() { return DataFolder { m_folder, m_writer, m_notifier }; }
+
+    // The category name for a selector item 0..2; other items give "J1".
+    static std::string categoryName(int index);
+    // Picks the category of a selector item and remembers it in the settings.
+    void setCategoryIndex(int index);
+
+    // Reads the settings file of the folder (defaults when it cannot be read,
+    // after "OPEN不可") and takes the category from it. 0 or -1.
+    int readSettings();
+    // Writes the settings file. 0 or -1 after "OPEN不可".
+    int writeSettings();
+
+    // Clears the season and reads the results file `name` into the table text.
+    int loadResultsFile(const std::string& name);
+    // Builds the category's season from the table text, storing nothing.
+    BuildResult build();
+    // Clears the season and builds a table text given in code page 932.
+    BuildResult buildText(std::string tableText);
+
+    // Builds the table text loadResultsFile read; a built season also stores
+    // a paste still pending in the work file (see storeSeasonFile).
+    BuildResult buildLoaded();
+
+    // The paste command with the clipboard's text: clears the season, writes
+    // the converted text to the work file and builds; a built season is stored
+    // in its season file. When the work file cannot be written the season is
+    // still built, but no season file is stored.
+    BuildResult paste(std::u16string_view clipboardText);
+    // The same with a code page 932 table text already converted.
+    BuildResult pasteConverted(std::string tableText);
+
+    // Opening a results file chosen in the open dialog: only its file name is
+    // used and it is read from the program's folder. `messageLine` receives the
+    // text for the message line.
+    BuildResult openChosenFile(std::string_view chosenPath, std::string& messageLine);
+
+    // Another category: re-reads the results file and builds it.
+    BuildResult reloadCategory(int index);
+
+    // "別名で保存": a dated copy of the results file. 0 or -1 after a message.
+    int saveDatedCopy(const std::string& date, std::string& messageLine);
+
+private:
+    // Moves a non-empty work file into the season file of the year and makes
+    // that the results file. The work file is emptied only once the season file
+    // is complete; a failed write is reported and keeps the text in the work
+    // file. 0 when nothing failed.
+    int storeSeasonFile(const std::string& seasonYear);
+
+    std::string m_folder;
+    FileWriter& m_writer;
+    Notifier& m_notifier;
+};
+
+} // namespace tabelix

@@ -1,0 +1,57 @@
+#include "Startup.h"
+
+#include "WindowLogic.h"
+
+#include <algorithm>
+
+namespace tabelix {
+
+int showStartup(WindowCore& w)
+{
+    WindowModel& m = w.model;
+    ViewState& view = m.view;
+
+    ClearSeason(w.season());
+    w.settings() = Settings {};
+    view.CurView = 10;
+    view.GridView = { 0, 10, 0 };
+    view.TallRowFactor = 3.9;
+    view.LayoutNo = 0;
+    view.ActiveGrid = 1;
+
+    w.parts().initMainLayout();
+    m.pastePanelVisible = false;
+    m.grid1Visible = true;
+
+    w.session.readSettings();
+    const Settings& settings = w.settings();
+    view.BaseTeam = settings.BaseTeam;
+    view.LayoutIndex = settings.LayoutIndex;
+    // The font is set whether or not the file was read, so the unit is never 0.
+    view.FontUnit = std::max(1, w.parts().applyGridFont(settings.fontPoints()));
+    for (int g = 1; g <= 2; ++g)
+        view.Grid[g].setDefaultRowHeight(static_cast<int>(view.FontUnit * 2.2));
+
+    view.CurView = view.GridView[1] = settings.InitialView;
+    view.LayoutIndex = 0;
+    view.ActiveGrid = 1;
+    ApplyScreenLayout(w);
+
+    if (w.session.loadResultsFile(settings.ResultsFile) != 0) {
+        w.showBuild({});
+        return -1;
+    }
+    const int built = w.runBuild([&] { return w.session.buildLoaded(); });
+    m.topBarColor = Colors::MarkedRowColor;
+    return built;
+}
+
+int closeMainWindow(WindowCore& w)
+{
+    WindowModel& m = w.model;
+    w.settings().BaseTeam = m.view.BaseTeam;
+    w.settings().LayoutIndex = m.view.LayoutIndex;
+    return w.session.writeSettings();
+}
+
+} // namespace tabelix

@@ -1,0 +1,51 @@
+#include "WindowCore.h"
+
+#include "Cp932.h"
+#include "ViewProtocol.h"
+
+#include <string>
+#include <utility>
+
+namespace tabelix {
+
+WindowCore::WindowCore(WindowParts& parts, Notifier& notifier, const TextMeasurer& measurer, FileWriter& writer,
+                       std::string folder)
+    : session(std::move(folder), writer, notifier)
+    , m_parts(&parts)
+    , m_measurer(measurer)
+{
+    model.LineColorCaption = jp("この行に色を付ける");
+}
+
+WindowCore::WindowCore(Notifier& notifier, const TextMeasurer& measurer, FileWriter& writer, std::string folder)
+    : session(std::move(folder), writer, notifier)
+    , m_parts(&m_noParts)
+    , m_measurer(measurer)
+{
+    model.LineColorCaption = jp("この行に色を付ける");
+}
+
+void WindowCore::redisplay()
+{
+    ViewContext ctx = context();
+    redisplayViews(ctx);
+}
+
+int WindowCore::showBuild(const BuildResult& result)
+{
+    if (result.built()) {
+        model.view.matchdayEntry = std::to_string(result.latestMatchday);
+        redisplay();
+        model.view.seasonLabel = result.year + jp("年");
+    }
+    model.view.resultsFileLabel = session.loadedFile;
+    return result.status;
+}
+
+int WindowCore::showTable(std::string tableText, const std::string& category)
+{
+    session.category = category;
+    return runBuild([&] { return session.buildText(std::move(tableText)); });
+}
+
+} // namespace tabelix

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "AtomicFile.h"
+#include "Canvas.h"
+#include "Notifier.h"
+#include "SeasonSession.h"
+#include "ViewContext.h"
+#include "ViewState.h"
+
+#include <string>
+
+namespace tabelix {
+
+// What the window logic asks of the window that shows it. The Qt window
+// implements it; tests use a recording fake.
+class WindowParts {
+public:
+    virtual ~WindowParts() = default;
+
+    // Arranges panels and title bars once at start (InitMainLayout).
+    virtual void initMainLayout() = 0;
+    // Gives both grids the grid font of `pointSize` points and returns the
+    // font unit u, the width of "0" in it (never 0).
+    virtual int applyGridFont(int pointSize) = 0;
+    // Paints the grid (1 or 2) now; its draw handler runs for every visible cell.
+    virtual void repaintGrid(int gridNo) = 0;
+    // The hourglass cursor while a season is built.
+    virtual void setBusyCursor(bool busy) = 0;
+    // Opens an http or https address with the desktop's handler. UTF-8.
+    virtual void openUrl(const std::string& url) = 0;
+};
+
+// Window parts that do nothing: the window logic without a window, as the
+// command-line tool, the tests, the benchmarks and the fuzz targets drive it.
+class NoWindowParts : public WindowParts {
+public:
+    void initMainLayout() override { }
+    int applyGridFont(int) override { return 8; }
+    void repaintGrid(int) override { }
+    void setBusyCursor(bool) override { }
+    void openUrl(const std::string&) override { }
+};
+
+// The main window's state without pixels besides the season: the view state
+// and the few window flags the commands change. The window renders it after
+// each command. Texts are code page 932.
+struct WindowModel {
+    ViewState view;
+    Color topBarColor = Colors::clBtnHighlight;     // top bar
+    bool pastePanelVisible = false;                 // the paste panel
+    bool grid1Visible = true;                       // hidden while the paste panel stands in its place
+    std::string LineColorCaption;                   // the pop-up item that marks a row
+};
+
+// The main window's logic: the season session, the view state and the
+// window's parts. Every command works on this; after a command the window
+// renders `model`. Without a window (NoWindowParts) it is the one headless
+// main window the tool, tests, benchmarks and fuzz targets use.
+class WindowCore {
+public:
+    // `folder` is the program's folder with its trailing separator, code page 932.
+    WindowCore(WindowParts& parts, Notifier& notifier, const TextMeasurer& measurer, FileWriter& writer,
+               std::string folder);
+    // Without a window.
+    WindowCore(Notifier& notifier, const TextMeasurer& measurer, FileWriter& writer, std::string folder = {});
+
+    SeasonSession session;
+    WindowModel model;
+    // While the program runs, the base team and the layout index live in the
+    // view state; they are copied into the settings when those are written.
+    Season& season() { return session.season; }
+    Settings& settings() { return session.settings; }
+    ViewState& view() { return model.view; }
+
+    WindowParts& parts() { return *m_parts; }
+    Notifier& notifier() { return session.notifier(); }
+    FileWriter& writer() { return session.writer(); }
+    const std::string& folder() const { return session.folder(); }
+    ViewContext context() { return ViewContext { session.season, model.view, session.notifier(), m_measurer }; }
+
+    // The redisplay command: refills the grids of the view state.
+    void redisplay();
+    // Shows what a build gave: on success the matchday entry, the grids and
+    // the season label; always the loaded file's name. Returns the status.
+    int showBuild(const BuildResult& result);
+    // Runs a session command with the busy cursor and shows its build.
+    template<typename Command>
+    int runBuild(Command&& command)
+    {
+        m_parts->setBusyCursor(true);
+        const BuildResult result = command();
+        m_parts->setBusyCursor(false);
+        return showBuild(result);
+    }
+    // Builds a code page 932 table text of `category` storing nothing, as
+    // loading it would, and shows it.
+    int showTable(std::string tableText, const std::string& category = "J1");
+
+private:
+    NoWindowParts m_noParts;
+    WindowParts* m_parts;
+    const TextMeasurer& m_measurer;
+};
+
+} // namespace tabelix
