@@ -42,8 +42,9 @@ TEST_F(LateSeason, everyRowAndColumnSumsToOneAndNothingLiesOutsideTheRange)
         for (int p = 1; p <= n; ++p) {
             row += result.count(t, p);
             column += result.count(p - 1, t + 1);
-            if (p < ranges[t].best || p > ranges[t].worst)
+            if (p < ranges[t].best || p > ranges[t].worst) {
                 EXPECT_EQ(result.probability(t, p), 0.0) << "team " << t << " position " << p;
+            }
         }
         EXPECT_EQ(row, result.seasons);
         EXPECT_EQ(column, result.seasons);
