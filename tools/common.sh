@@ -17,8 +17,14 @@ installPackages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-buildProject() {
+# The top CMakeLists compiles through ccache when it is installed.
+configureProject() {
     local dir="$1"; shift
     cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+}
+
+buildProject() {
+    local dir="$1"
+    configureProject "$@"
     cmake --build "$dir" -j"$(nproc)"
 }

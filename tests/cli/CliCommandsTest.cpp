@@ -1,11 +1,10 @@
 #include "Cp932.h"
 #include "TempFolder.h"
+#include "TestData.h"
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace tabelix {
@@ -30,16 +29,9 @@ std::string column(const std::string& line, int n)
     return cell;
 }
 
-std::string sharedData(const std::string& name)
-{
-    return std::string(TABELIX_SHARED_DATA) + "/" + name;
-}
-
 TEST(CliStandings, RealJ1Season2019)
 {
-    if (!std::ifstream(sharedData("2019VK.VKG")))
-        GTEST_SKIP() << "no real data";
-    CliRun run = tabelix({ "standings", sharedData("2019VK.VKG") });
+    CliRun run = tabelix({ "standings", test::testDataPath("2019VK.VKG") });
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto table = lines(run.out);
     ASSERT_EQ(table.size(), 18u);
@@ -121,12 +113,9 @@ TEST(CliStandings, ReportsRowsOutsideTheMatchdayRange)
 
 TEST(CliPaste, StoresTheRealPasteByteForByte)
 {
-    std::ifstream expectedFile(sharedData("2019VK.VKG"), std::ios::binary);
-    if (!expectedFile || !std::ifstream(sharedData("paste-2019.txt")))
-        GTEST_SKIP() << "no real data";
-    const std::string expected(std::istreambuf_iterator<char>(expectedFile), {});
+    const std::string expected = test::readTestData("2019VK.VKG");
     TempFolder dir;
-    CliRun run = tabelix({ "paste", sharedData("paste-2019.txt"), "--dir", dir.folder(), "--category", "J2" });
+    CliRun run = tabelix({ "paste", test::testDataPath("paste-2019.txt"), "--dir", dir.folder(), "--category", "J2" });
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "2019VK.VKG\n");
     EXPECT_TRUE(dir.read("2019VK.VKG") == expected);

@@ -1,10 +1,10 @@
 #include "Cp932.h"
 #include "TempFolder.h"
+#include "TestData.h"
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 
 namespace tabelix {
@@ -21,12 +21,7 @@ ToolRun run(const std::vector<std::string>& args)
 
 class PredictionCommands : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        if (!std::ifstream(open20))
-            GTEST_SKIP() << "no real data";
-    }
-    const std::string open20 = std::string(TABELIX_SHARED_DATA) + "/2019-open20VK.VKG";
+    const std::string open20 = test::testDataPath("2019-open20VK.VKG");
 };
 
 TEST_F(PredictionCommands, OpenMatchesPrintsTheGridAsItsTextCopy)
@@ -39,7 +34,7 @@ TEST_F(PredictionCommands, OpenMatchesPrintsTheGridAsItsTextCopy)
     EXPECT_EQ(rows[2], "\"21節\"\t\"19/08/03\"\t\"横浜FM\"\t\"清水\"\t\"-\"\t\"-\"\t\"-\"\t\r");
     EXPECT_EQ(rows.back().substr(0, 7), "\"34節\"");
 
-    const ToolRun finished = run({ "open-matches", std::string(TABELIX_SHARED_DATA) + "/2019VK.VKG" });
+    const ToolRun finished = run({ "open-matches", test::testDataPath("2019VK.VKG") });
     ASSERT_EQ(finished.exitCode, 0);
     EXPECT_EQ(lines(finished.out).size(), 1u);
 }

@@ -10,6 +10,7 @@
 #include "RecordingNotifier.h"
 #include "SimuForm.h"
 #include "SimuGrid.h"
+#include "TestData.h"
 #include "ViewCatalogue.h"
 #include "ViewProtocol.h"
 
@@ -43,9 +44,7 @@ class RealSeason : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string bytes;
-        if (!readWholeFile(std::string(TABELIX_SHARED_DATA) + "/2019-open20VK.VKG", bytes))
-            GTEST_SKIP() << "no real data";
+        const std::string bytes = test::readTestData("2019-open20VK.VKG");
         state.GridView[1] = 10;
         state.CurView = 10;
         season.TableText = bytes.substr(0, bytes.find('\0'));

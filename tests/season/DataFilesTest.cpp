@@ -8,6 +8,7 @@
 #include "SeasonSession.h"
 #include "Settings.h"
 #include "TempFolder.h"
+#include "TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -286,10 +287,8 @@ TEST(DataFiles, ReadOnlyFolderFailsSafely)
 
 TEST(DataFiles, RealPasteStoresTheSeasonFileByteForByte)
 {
-    const std::string data = TABELIX_SHARED_DATA;
-    std::string paste, expected;
-    if (!readWholeFile(data + "/paste-2019.txt", paste) || !readWholeFile(data + "/2019VK.VKG", expected))
-        GTEST_SKIP() << "no real data";
+    const std::string paste = test::readTestData("paste-2019.txt");
+    const std::string expected = test::readTestData("2019VK.VKG");
     Program p;
     ASSERT_EQ(p.session.pasteConverted(pasteTextFromUtf8(paste)).status, 0);
     EXPECT_TRUE(p.dir.read("2019VK.VKG") == expected) << "the stored season file differs from 2019VK.VKG";

@@ -1,8 +1,8 @@
 #include "BuildSeason.h"
 #include "Cp932.h"
 #include "RecordingNotifier.h"
-#include "SharedData.h"
 #include "TeamRecords.h"
+#include "TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +26,7 @@ struct RealSeason {
 
 TEST(RealSeason, J1Of2019GivesThePublishedTable)
 {
-    const auto bytes = test::readSharedData("2019VK.VKG");
-    if (!bytes)
-        GTEST_SKIP() << "real league tables not present";
-    RealSeason r(*bytes, "J1");
+    RealSeason r(test::readTestData("2019VK.VKG"), "J1");
     ASSERT_EQ(r.result, 0);
     EXPECT_EQ(r.season.SeasonYear, "2019");
     EXPECT_EQ(r.season.MatchdayCount, 34);
@@ -62,12 +59,10 @@ TEST(RealSeason, J1Of2019GivesThePublishedTable)
 TEST(RealSeason, InvariantsHoldForEveryTable)
 {
     for (const char* file : { "2019VK.VKG", "2021VK.VKG", "2019-open20VK.VKG" }) {
-        const auto bytes = test::readSharedData(file);
-        if (!bytes)
-            GTEST_SKIP() << "real league tables not present";
+        const std::string bytes = test::readTestData(file);
         for (const char* category : { "J1", "J2", "J3" }) {
             SCOPED_TRACE(std::string(file) + " " + category);
-            RealSeason r(*bytes, category);
+            RealSeason r(bytes, category);
             ASSERT_EQ(r.result, 0);
             EXPECT_EQ(r.season.SkippedRows, 0);
             const Season& s = r.season;

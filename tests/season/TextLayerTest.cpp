@@ -1,6 +1,6 @@
 #include "Cp932.h"
 #include "Format.h"
-#include "SharedData.h"
+#include "TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -133,23 +133,23 @@ TEST(Format, CountsBytes)
 }
 
 // The paste path: UTF-8 text, half-width mapping, code page 932 must give the
-// season file the original program stored from the same paste.
+// season file the original program stored from the same paste. The samples
+// hold every character of their whole match lists (tests/data/README.md).
 TEST(Cp932, PastedTextGivesTheStoredSeasonFile)
 {
     const char* pairs[][2] = {
         { "paste-2019.txt", "2019VK.VKG" },
-        { "paste-2021.txt", "2021VK.VKG" },
-        { "paste-2019-open20.txt", "2019-open20VK.VKG" },
+        { "paste-2021-sample.txt", "2021-sampleVK.VKG" },
+        { "paste-2019-open20-sample.txt", "2019-open20-sampleVK.VKG" },
     };
     for (const auto& p : pairs) {
         SCOPED_TRACE(p[0]);
-        const auto pasted = test::readSharedData(p[0]);
-        const auto stored = test::readSharedData(p[1]);
-        if (!pasted || !stored)
-            GTEST_SKIP() << "real league tables not present";
-        const std::string got = toCp932(toHalfWidth(u16(*pasted)));
-        ASSERT_EQ(got.size(), stored->size());
-        EXPECT_TRUE(got == *stored);
+        const std::string pasted = test::readTestData(p[0]);
+        const std::string stored = test::readTestData(p[1]);
+        ASSERT_FALSE(pasted.empty());
+        const std::string got = toCp932(toHalfWidth(u16(pasted)));
+        ASSERT_EQ(got.size(), stored.size());
+        EXPECT_TRUE(got == stored);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "GridFont.h"
 #include "QtCanvas.h"
 #include "RecordingNotifier.h"
-#include "SharedData.h"
+#include "TestData.h"
 #include "UiTestSupport.h"
 #include "ViewCatalogue.h"
 #include "AtomicFile.h"
@@ -32,11 +32,8 @@ class RealViewPaintTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const auto table = test::readSharedData("2019VK.VKG");
-        if (!table)
-            GTEST_SKIP() << "2019VK.VKG not found";
         state.FontUnit = fontUnit(font);
-        ASSERT_EQ(core.showTable(*table), 0);
+        ASSERT_EQ(core.showTable(test::readTestData("2019VK.VKG")), 0);
     }
 
     CellPainter painterFor(int gridNo)
@@ -130,7 +127,7 @@ TEST_F(RealViewPaintTest, MarkedRowShowsInTheWidgetAcrossAllColumns)
 TEST_F(RealViewPaintTest, CommandLinePicturesDecode)
 {
     QTemporaryDir dir;
-    const QString table = QString::fromUtf8(TABELIX_SHARED_DATA) + "/2019VK.VKG";
+    const QString table = QString::fromStdString(test::testDataPath("2019VK.VKG"));
     QSize pngSize;
     for (const char* format : { "png", "jpg" }) {
         const QString out = dir.filePath(QString("view10.") + format);

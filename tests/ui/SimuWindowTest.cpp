@@ -7,6 +7,7 @@
 #include "SimuWindow.h"
 #include "SyntheticLeague.h"
 #include "TempFolder.h"
+#include "TestData.h"
 #include "UiTestSupport.h"
 
 #include <QAction>
@@ -24,8 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace tabelix {
 namespace {
@@ -412,10 +411,7 @@ TEST_F(SimuWindowTest, Screenshot)
     const QString dir = qEnvironmentVariable("TABELIX_SHOTS_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "TABELIX_SHOTS_DIR not set";
-    std::ifstream in(std::string(TABELIX_SHARED_DATA) + "/2019-open20VK.VKG", std::ios::binary);
-    const std::string table((std::istreambuf_iterator<char>(in)), {});
-    if (table.empty())
-        GTEST_SKIP() << "no 2019-open20VK.VKG";
+    const std::string table = test::readTestData("2019-open20VK.VKG");
     window.reset();
     temp.write("2019VK.VKG", table);
     temp.write("Tabelix2026.ini", "FILE=2019VK.VKG\r\nTeam=" + toCp932("横浜FM") + "\r\n");

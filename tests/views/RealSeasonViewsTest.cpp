@@ -1,14 +1,11 @@
 #include "CellCopy.h"
 #include "DrawHelpers.h"
-#include "SharedData.h"
+#include "Golden.h"
+#include "TestData.h"
 #include "ViewCatalogue.h"
 #include "ViewFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace tabelix::test {
 namespace {
@@ -27,28 +24,6 @@ std::string gridDump(ViewFixture& f)
     for (size_t i = 0; (i = text.find("\r\n", i)) != std::string::npos;)
         text.erase(i, 1);
     return out + text;
-}
-
-// Compares with golden/NAME.expected.txt. On a difference NAME.actual.txt is
-// written beside it and the diff shown; TABELIX_UPDATE_GOLDEN=1 rewrites the
-// expected file instead.
-void expectGolden(const std::string& name, const std::string& actual)
-{
-    const std::string base = std::string(TABELIX_GOLDEN_DIR) + "/" + name;
-    if (std::getenv("TABELIX_UPDATE_GOLDEN")) {
-        std::ofstream(base + ".expected.txt", std::ios::binary) << actual;
-        return;
-    }
-    std::ifstream in(base + ".expected.txt", std::ios::binary);
-    ASSERT_TRUE(in) << "missing " << base << ".expected.txt (run with TABELIX_UPDATE_GOLDEN=1)";
-    std::stringstream expected;
-    expected << in.rdbuf();
-    if (expected.str() == actual)
-        return;
-    std::ofstream(base + ".actual.txt", std::ios::binary) << actual;
-    const std::string diff = "diff -u '" + base + ".expected.txt' '" + base + ".actual.txt'";
-    ADD_FAILURE() << name << " differs from its golden file:";
-    [[maybe_unused]] const int rc = std::system(diff.c_str());
 }
 
 struct SeasonCase {
@@ -74,13 +49,11 @@ void drawWholeGrid(ViewFixture& f)
 TEST_P(RealSeasonViews, EveryViewFillsAndDrawsWithAndWithoutBaseTeam)
 {
     const SeasonCase& sc = GetParam();
-    const auto bytes = readSharedData(sc.file);
-    if (!bytes)
-        GTEST_SKIP() << sc.file << " is not there";
+    const std::string bytes = readTestData(sc.file);
 
     for (bool withBase : { false, true }) {
         ViewFixture f(10);
-        ASSERT_EQ(f.load(*bytes, sc.category), 0);
+        ASSERT_EQ(f.load(bytes, sc.category), 0);
         const int t = static_cast<int>(f.season.TeamL.size());
         const int n = f.season.MatchdayCount;
         ASSERT_EQ(t, sc.teams);
@@ -134,33 +107,29 @@ INSTANTIATE_TEST_SUITE_P(Seasons2019, RealSeasonViews,
 
 TEST(GoldenViews, J1Of2019)
 {
-    const auto bytes = readSharedData("2019VK.VKG");
-    if (!bytes)
-        GTEST_SKIP() << "2019VK.VKG is not there";
+    const std::string bytes = readTestData("2019VK.VKG");
     ViewFixture f(10);
-    ASSERT_EQ(f.load(*bytes, "J1"), 0);
+    ASSERT_EQ(f.load(bytes, "J1"), 0);
     // Only view 40 reads the base team; the other views must not change with it.
     f.state.BaseTeam = toCp932("川崎F");
     for (int v : { 10, 11, 15, 16, 20, 40, 41, 50, 51, 60, 61, 70, 90, 100, 101 }) {
         ShowView(f.ctx, v);
-        expectGolden("j1-2019-view" + std::to_string(v), gridDump(f));
+        expectGolden(TABELIX_GOLDEN_DIR, "j1-2019-view" + std::to_string(v), gridDump(f));
     }
     f.state.matchdayEntry = "17";
     ShowView(f.ctx, 30);
-    expectGolden("j1-2019-view30-matchday17", gridDump(f));
+    expectGolden(TABELIX_GOLDEN_DIR, "j1-2019-view30-matchday17", gridDump(f));
 }
 
 TEST(GoldenViews, MidSeasonMatchdayOfJ1)
 {
-    const auto bytes = readSharedData("2019-open20VK.VKG");
-    if (!bytes)
-        GTEST_SKIP() << "2019-open20VK.VKG is not there";
+    const std::string bytes = readTestData("2019-open20VK.VKG");
     ViewFixture f(10);
-    ASSERT_EQ(f.load(*bytes, "J1"), 0);
-    expectGolden("j1-2019-open20-view10", gridDump(f));
+    ASSERT_EQ(f.load(bytes, "J1"), 0);
+    expectGolden(TABELIX_GOLDEN_DIR, "j1-2019-open20-view10", gridDump(f));
     f.state.matchdayEntry = "21";
     ShowView(f.ctx, 30);
-    expectGolden("j1-2019-open20-view30-matchday21", gridDump(f));
+    expectGolden(TABELIX_GOLDEN_DIR, "j1-2019-open20-view30-matchday21", gridDump(f));
 }
 
 } // namespace
