@@ -1,6 +1,7 @@
 #include "ViewCatalogue.h"
 
 #include "Cp932.h"
+#include "OutlookViews.h"
 #include "ResultViews.h"
 #include "StandingsViews.h"
 
@@ -66,6 +67,7 @@ const std::array<const ViewEntry*, maxViewNumber + 1>& entryTable()
         add(standingsAndResultViewEntries());
         add(reservedEntries);
         add(laterViewEntries());
+        add(outlookViewEntries());
         return t;
     }();
     return table;

@@ -1,0 +1,279 @@
+#include "OutlookViews.h"
+
+#include "CellRenderer.h"
+#include "Cp932.h"
+#include "Format.h"
+#include "ViewProtocol.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+
+namespace tabelix {
+
+namespace {
+
+using namespace outlook;
+
+constexpr const char* outlookMenu = "見通し";
+
+const CatalogueItem catalogue[] = {
+    { 110, "S110", "公式順位", outlookMenu, "N110", "公式順位" },
+    { 111, "S111", "順位確率", outlookMenu, "N110", "順位確率" },
+    { 112, "S112", "確定・可能性", outlookMenu, "N110", "確定・可能性" },
+};
+
+struct StoredSimulation {
+    uint64_t fingerprint = 0;
+    SimulationResult result;
+};
+
+std::mutex g_storeLock;
+StoredSimulation g_stored;
+
+// The zones of the last filled view, for its drawing rules: the position
+// columns after which view 111 draws a boundary.
+std::vector<int> g_boundaries;
+
+std::string teamCell(const SeasonOutlook& o, const OrderRow& row)
+{
+    return format("%2d ", row.rank) + o.table.names[row.team];
+}
+
+void setupOfficialOrder(ViewContext& ctx)
+{
+    GridModel& grid = ctx.grid();
+    const int u = ctx.u();
+    grid.setColCount(12);
+    grid.setDefaultColWidth(5 * u);
+    grid.setColWidth(0, 12 * u);
+    grid.setColWidth(1, 9 * u);
+    grid.setFixedCols(1);
+    writeHeaders(grid, { "順.Team", "決定", "勝点", "試合", "残り", "最大勝点", "最高", "最低", "得失点差", "総得点",
+                         "勝利数", "順位幅" });
+}
+
+void fillOfficialOrder(ViewContext& ctx)
+{
+    const SeasonOutlook o = seasonOutlook(ctx.season);
+    GridModel& grid = ctx.grid();
+    grid.setRowCount(static_cast<int>(o.order.size()) + 1);
+    for (size_t i = 0; i < o.order.size(); ++i) {
+        const OrderRow& row = o.order[i];
+        const TeamTotals& t = o.table.totals[row.team];
+        const PositionRange& range = o.ranges[row.team];
+        const int r = static_cast<int>(i) + 1;
+        grid.setCell(0, r, teamCell(o, row));
+        grid.setCell(1, r, criterionText(row.decidedBy));
+        grid.setCell(2, r, format("%d", t.points));
+        grid.setCell(3, r, format("%d", t.played));
+        grid.setCell(4, r, format("%d", o.table.remaining(row.team)));
+        grid.setCell(5, r, format("%d", o.table.maxPoints(row.team)));
+        grid.setCell(6, r, format("%d", range.best));
+        grid.setCell(7, r, format("%d", range.worst));
+        grid.setCell(8, r, format("%d", t.goalDifference()));
+        grid.setCell(9, r, format("%d", t.goalsFor));
+        grid.setCell(10, r, format("%d", t.wins));
+        grid.setCell(11, r, range.best == range.worst ? format("%d", range.best) : format("%d-%d", range.best, range.worst));
+    }
+    ctx.state.messageLine.Text = jp("  110 公式順位  いま終わったらの順位・決定した基準・最高と最低の最終順位") + " ("
+        + rulesName(o.rules) + ")";
+}
+
+void drawOfficialOrder(CellDrawContext& d)
+{
+    if (d.r >= 1 && d.c >= 1)
+        drawCentred(d);
+    if (d.c == 1 || d.c == 5)
+        drawSeparator(d, Colors::clBlue, 2);
+}
+
+// White for nothing, a deeper orange the likelier.
+Color heatColor(double probability)
+{
+    const double t = std::sqrt(std::clamp(probability, 0.0, 1.0));
+    const int green = static_cast<int>(255 - 150 * t);
+    const int blue = static_cast<int>(255 - 230 * t);
+    return static_cast<Color>((blue << 16) | (green << 8) | 255);
+}
+
+void setupPositionProbabilities(ViewContext& ctx)
+{
+    GridModel& grid = ctx.grid();
+    const int u = ctx.u();
+    grid.setDefaultColWidth(5 * u);
+    grid.setColWidth(0, 12 * u);
+    grid.setColWidth(1, 6 * u);
+    grid.setFixedCols(2);
+}
+
+void fillPositionProbabilities(ViewContext& ctx)
+{
+    SeasonOutlook o = seasonOutlook(ctx.season);
+    const uint64_t fingerprint = outlookFingerprint(o.table);
+    {
+        std::lock_guard<std::mutex> lock(g_storeLock);
+        if (g_stored.fingerprint == fingerprint && g_stored.result.teamCount == o.table.teamCount())
+            o.simulation = g_stored.result;
+    }
+    if (o.simulation.seasons == 0)
+        simulate(o, { ViewSeasons, 1, 1, o.rules });
+
+    const int n = o.table.teamCount();
+    GridModel& grid = ctx.grid();
+    grid.setColCount(n + 2);
+    grid.setRowCount(n + 1);
+    grid.setCell(0, 0, jp("順.Team"));
+    grid.setCell(1, 0, jp("期待勝点"));
+    for (int p = 1; p <= n; ++p)
+        grid.setCell(p + 1, 0, format("%d", p) + jp("位"));
+    for (size_t i = 0; i < o.order.size(); ++i) {
+        const OrderRow& row = o.order[i];
+        const int r = static_cast<int>(i) + 1;
+        grid.setCell(0, r, teamCell(o, row));
+        grid.setCell(1, r, format("%.1f", o.simulation.expectedPoints(row.team)));
+        for (int p = 1; p <= n; ++p) {
+            const int64_t count = o.simulation.count(row.team, p);
+            // An empty cell is a position that never happened; "0.0" one that
+            // happened too rarely to show.
+            grid.setCell(p + 1, r, count == 0 ? std::string() : format("%.1f", 100.0 * o.simulation.probability(row.team, p)));
+        }
+    }
+    g_boundaries.clear();
+    for (const Zone& z : o.zones) {
+        if (z.first > 1)
+            g_boundaries.push_back(z.first - 1);
+        if (z.last < n)
+            g_boundaries.push_back(z.last);
+    }
+    ctx.state.messageLine.Text = format(jp("  111 順位確率(%%)  %lld シーズンの試行・予想は確定扱い").c_str(),
+                                        static_cast<long long>(o.simulation.seasons));
+}
+
+void drawPositionProbabilities(CellDrawContext& d)
+{
+    if (d.r >= 1 && d.c >= 2) {
+        const std::string& text = cellText(d);
+        d.canvas.setBrushColor(heatColor(text.empty() ? 0.0 : std::atof(text.c_str()) / 100.0));
+    }
+    if (d.c >= 1)
+        drawCentred(d);
+    for (int position : g_boundaries)
+        if (d.c == position + 1)
+            drawSeparator(d, Colors::clNavy, 3);
+}
+
+void setupZoneStatus(ViewContext& ctx)
+{
+    GridModel& grid = ctx.grid();
+    const int u = ctx.u();
+    grid.setDefaultColWidth(20 * u);
+    grid.setColWidth(0, 12 * u);
+    grid.setFixedCols(1);
+}
+
+void fillZoneStatus(ViewContext& ctx)
+{
+    const SeasonOutlook o = seasonOutlook(ctx.season);
+    GridModel& grid = ctx.grid();
+    grid.setColCount(static_cast<int>(o.zones.size()) + 1);
+    grid.setRowCount(static_cast<int>(o.order.size()) + 1);
+    grid.setCell(0, 0, jp("順.Team"));
+    for (size_t z = 0; z < o.zones.size(); ++z) {
+        const Zone& zone = o.zones[z];
+        grid.setCell(static_cast<int>(z) + 1, 0,
+                     zone.name + (zone.first == zone.last ? format(" (%d)", zone.first)
+                                                          : format(" (%d-%d)", zone.first, zone.last)));
+    }
+    for (size_t i = 0; i < o.order.size(); ++i) {
+        const OrderRow& row = o.order[i];
+        const int r = static_cast<int>(i) + 1;
+        grid.setCell(0, r, teamCell(o, row));
+        for (size_t z = 0; z < o.zones.size(); ++z) {
+            const Zone& zone = o.zones[z];
+            const ZoneStatus status = zoneStatus(zone, o.ranges[row.team]);
+            std::string text = zoneStatusText(status);
+            if (status == ZoneStatus::Possible) {
+                const int magic = magicNumber(o.table, row.team, zone);
+                if (magic > 0)
+                    text += format(jp(zone.toAvoid ? "  あと勝点%d で回避" : "  あと勝点%d で確定").c_str(), magic);
+            }
+            grid.setCell(static_cast<int>(z) + 1, r, text);
+        }
+    }
+    ctx.state.messageLine.Text = jp("  112 確定・可能性  勝点だけで数えた確定・可能性と、他の結果によらず決まる勝点");
+}
+
+void drawZoneStatus(CellDrawContext& d)
+{
+    if (d.r >= 1 && d.c >= 1) {
+        const std::string& text = cellText(d);
+        const bool toAvoid = d.grid.cell(d.c, 0).find(jp("降格")) != std::string::npos
+            || d.grid.cell(d.c, 0).find(jp("残留PO")) != std::string::npos
+            || d.grid.cell(d.c, 0).find(jp("入替戦")) != std::string::npos;
+        Color color = Colors::clWindow;
+        if (text.rfind(zoneStatusText(ZoneStatus::Clinched), 0) == 0)
+            color = toAvoid ? Colors::LossCellColor : Colors::WinCellColor;
+        else if (text.rfind(zoneStatusText(ZoneStatus::Eliminated), 0) == 0)
+            color = Colors::clBtnFace;
+        else
+            color = 0xC8FFFF;
+        d.canvas.setBrushColor(color);
+        drawAt(d, 4, 2);
+    }
+}
+
+const ViewEntry entries[] = {
+    { 110, "公式順位", setupOfficialOrder, fillOfficialOrder, drawOfficialOrder },
+    { 111, "順位確率", setupPositionProbabilities, fillPositionProbabilities, drawPositionProbabilities },
+    { 112, "確定・可能性", setupZoneStatus, fillZoneStatus, drawZoneStatus },
+};
+
+} // namespace
+
+std::span<const ViewEntry> outlookViewEntries()
+{
+    return entries;
+}
+
+std::span<const CatalogueItem> outlookCatalogue()
+{
+    return catalogue;
+}
+
+SeasonOutlook seasonOutlook(const Season& season)
+{
+    return outlookOf(season, season.Competition, OutlookRequest {});
+}
+
+uint64_t outlookFingerprint(const LeagueTable& table)
+{
+    // FNV-1a over everything the simulation reads.
+    uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](int64_t v) {
+        for (int k = 0; k < 8; ++k) {
+            h ^= static_cast<uint64_t>(v >> (8 * k)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    };
+    mix(table.teamCount());
+    for (const PlayedMatch& m : table.played) {
+        mix(m.home);
+        mix(m.away);
+        mix(m.homeGoals);
+        mix(m.awayGoals);
+    }
+    for (const OpenMatch& m : table.open) {
+        mix(m.home);
+        mix(m.away);
+    }
+    return h;
+}
+
+void storeOutlookSimulation(uint64_t fingerprint, const SimulationResult& result)
+{
+    std::lock_guard<std::mutex> lock(g_storeLock);
+    g_stored = { fingerprint, result };
+}
+
+} // namespace tabelix
