@@ -10,6 +10,8 @@
 #include "PredictionState.h"
 #include "SimuWindow.h"
 #include "Startup.h"
+#include "OutlookRun.h"
+#include "OutlookViews.h"
 #include "ViewCatalogue.h"
 #include "ViewProtocol.h"
 #include "WidgetHelpers.h"
@@ -264,6 +266,22 @@ void MainWindow::buildMenus()
     views->setObjectName("N1");
     connect(views, &QMenu::aboutToShow, this, &MainWindow::prepareViewMenu);
     buildViewMenu(views);
+
+    // The outlook beside the views: the probabilities need a simulation,
+    // which runs in a worker with its own progress dialog first.
+    QMenu* outlookMenu = menuBar()->addMenu(QStringLiteral("見通し"));
+    outlookMenu->setObjectName("N110");
+    for (const CatalogueItem& item : outlookCatalogue()) {
+        QAction* entry = outlookMenu->addAction(QString::fromUtf8(item.caption));
+        entry->setObjectName(QString::fromLatin1(item.menuItem));
+        const int view = item.view;
+        connect(entry, &QAction::triggered, this, [this, view] {
+            if (view == 111)
+                startOutlookSimulation(this, m_core.season(), [this] { showView(111); });
+            else
+                showView(view);
+        });
+    }
 
     QMenu* screen = menuBar()->addMenu(QStringLiteral("画面"));
     screen->setObjectName("N2");

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace tabelix {
+
+struct Season;
+
+// Simulates the rest of the season as the outlook does, in a worker thread,
+// with a progress dialog and a cancel button; the window stays usable. When
+// the run ends without being cancelled its counts are left for view 111 and
+// `done` is called on the window's thread. One run at a time: a second call
+// while one runs only raises its dialog.
+void startOutlookSimulation(QWidget* parent, const Season& season, std::function<void()> done);
+
+} // namespace tabelix
