@@ -4,6 +4,7 @@
 #include "CellRenderer.h"
 #include "Cp932.h"
 #include "DataFiles.h"
+#include "ElidedLabel.h"
 #include "FileCommands.h"
 #include "GridFont.h"
 #include "GridWidget.h"
@@ -16,6 +17,7 @@
 #include "ViewProtocol.h"
 #include "WidgetHelpers.h"
 
+#include <QFile>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -24,7 +26,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QFileDialog>
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>
@@ -37,9 +45,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
+#include <QStringDecoder>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -58,6 +70,44 @@ constexpr int SplitterWidth = 3;
 // Designed pixel sizes of the labels whose size the views may change.
 constexpr int TitlePixels = 16;
 constexpr int MessagePixels = 13;
+// How long the note of a paste or open stays.
+constexpr int BuildNoteMilliseconds = 10000;
+
+// What the empty grid area says until a season is loaded.
+const QString StartHintText = QStringLiteral(
+    "はじめに\n"
+    "・リーグの試合日程・結果の一覧をブラウザーで全て選んでコピーし、\n"
+    "　Ctrl+V（編集 → 貼り付け）で貼り付けます。\n"
+    "　「File」→「Webサイトを開く」→「貼付け」でも同じです。\n"
+    "・保存したシーズンファイルは Ctrl+O（「File」→「別File開く」）で開きます。\n"
+    "・結果ファイルや一覧のテキストをこの窓にドロップしても読み込めます。");
+
+// A submenu's caption with the digit of its place as its mnemonic.
+QString withMnemonic(const QString& caption, size_t place)
+{
+    return place < 10 ? QStringLiteral("%1(&%2)").arg(caption).arg(place) : caption;
+}
+
+// The views used most have Ctrl and a digit, in the order of the menu.
+QKeySequence viewShortcut(int view)
+{
+    static const std::map<int, int> digits = { { 10, 1 }, { 11, 2 }, { 20, 3 }, { 30, 4 }, { 40, 5 }, { 41, 6 } };
+    const auto digit = digits.find(view);
+    if (digit == digits.end())
+        return {};
+    return QKeySequence(QStringLiteral("Ctrl+%1").arg(digit->second));
+}
+
+// A dropped file's text: UTF-8 when it is valid UTF-8, else code page 932
+// as the program's own files are.
+std::u16string droppedFileText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text.toStdU16String();
+    return toUtf16(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
 
 void setTextColor(QLabel* label, Color color)
 {
@@ -100,9 +150,11 @@ MainWindow::MainWindow(std::string folder, Notifier* notifier, FileWriter* write
     setFont(designFont(QStringLiteral("Tahoma"), 11));
     buildControls();
     buildMenus();
+    setAcceptDrops(true);
+    m_urlOpener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     // The prediction window, hidden until "予想画面表示"; applying repaints this window.
-    auto* simu = new SimuWindow(m_core, this);
-    connect(simu, &SimuWindow::seasonChanged, this, &MainWindow::render);
+    m_predictionWindow = new SimuWindow(m_core, this);
+    connect(m_predictionWindow, &SimuWindow::seasonChanged, this, &MainWindow::render);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     render();
 }
@@ -115,116 +167,171 @@ void MainWindow::buildControls()
     auto* column = new QVBoxLayout(m_central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(buildTopBar());
+    column->addWidget(buildGridPanels(), 1);
+    buildPastePanel();
+    buildStartHint();
+    column->addLayout(buildMessageRow());
+    setCentralWidget(m_central);
+}
 
-    // The top bar.
-    m_fixP = new QFrame(m_central);
-    m_fixP->setObjectName("FixP");
-    m_fixP->setFixedHeight(topBarHeight);
-    column->addWidget(m_fixP);
+QWidget* MainWindow::buildTopBar()
+{
+    m_topBar = new QFrame(m_central);
+    m_topBar->setObjectName("FixP");
+    m_topBar->setFixedHeight(topBarHeight);
 
-    m_lseason = makeLabel(m_fixP, QString(), designFont(QStringLiteral("ＭＳ ゴシック"), 21, true));
-    m_lseason->setObjectName("Lseason");
-    m_comboBox2 = new QComboBox(m_fixP);
-    m_comboBox2->setObjectName("ComboBox2");
-    m_comboBox2->addItems({ "J1", "J2", "J3" });
-    m_comboBox2->setFixedWidth(56);
-    connect(m_comboBox2, &QComboBox::activated, this,
+    m_seasonLabel = makeLabel(m_topBar, QString(), designFont(QStringLiteral("ＭＳ ゴシック"), 21, true));
+    m_seasonLabel->setObjectName("Lseason");
+    m_categorySelector = new QComboBox(m_topBar);
+    m_categorySelector->setObjectName("ComboBox2");
+    m_categorySelector->addItems({ "J1", "J2", "J3" });
+    m_categorySelector->setFixedWidth(56);
+    connect(m_categorySelector, &QComboBox::activated, this,
             [this](int index) { run([&] { pickCategory(m_core, index); }); });
 
-    m_panel3 = new QFrame(m_fixP);
-    m_panel3->setObjectName("Panel3");
-    setBackground(m_panel3, Colors::clSilver);
-    auto* panel3Row = new QHBoxLayout(m_panel3);
-    panel3Row->setContentsMargins(3, 2, 3, 2);
-    panel3Row->setSpacing(3);
-    m_edit1 = new QLineEdit(m_panel3);
-    m_edit1->setObjectName("Edit1");
-    m_edit1->setFont(designFont(QStringLiteral("ＭＳ ゴシック"), 15));
-    m_edit1->setFixedWidth(48);
-    m_edit1->installEventFilter(this);
-    connect(m_edit1, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_core.model.view.matchdayEntry = cp932(text); });
-    panel3Row->addWidget(m_edit1);
-    panel3Row->addWidget(makeLabel(m_panel3, QStringLiteral("節"), designFont(QStringLiteral("ＭＳ ゴシック"), 15)));
-    m_panel3->setGeometry(160, 1, 90, topBarHeight - 2);
+    buildMatchdayPanel();
 
-    m_labelSeleTeam = makeLabel(m_fixP, QString(), designFont(QStringLiteral("ＭＳ Ｐゴシック"), 16));
-    m_labelSeleTeam->setObjectName("LabelSeleTeam");
-    m_comboBox1 = new QComboBox(m_fixP);
-    m_comboBox1->setObjectName("ComboBox1");
-    m_comboBox1->addItems({ QStringLiteral("1画面"), QStringLiteral("横2画面"), QStringLiteral("縦2画面") });
-    m_comboBox1->setFixedWidth(96);
-    connect(m_comboBox1, &QComboBox::activated, this, [this](int index) {
+    m_baseTeamLabel = makeLabel(m_topBar, QString(), designFont(QStringLiteral("ＭＳ Ｐゴシック"), 16));
+    m_baseTeamLabel->setObjectName("LabelSeleTeam");
+    m_layoutSelector = new QComboBox(m_topBar);
+    m_layoutSelector->setObjectName("ComboBox1");
+    m_layoutSelector->addItems({ QStringLiteral("1画面"), QStringLiteral("横2画面"), QStringLiteral("縦2画面") });
+    m_layoutSelector->setFixedWidth(96);
+    connect(m_layoutSelector, &QComboBox::activated, this, [this](int index) {
         run([&] { pickLayout(m_core, index); });
         applyLayoutPixels();
     });
-    m_lflnm = makeLabel(m_fixP, QString(), font());
-    m_lflnm->setObjectName("Lflnm");
-    m_l123 = makeLabel(m_fixP, QStringLiteral("L123"), designFont(QStringLiteral("ＭＳ ゴシック"), 24, true));
-    m_l123->setObjectName("L123");
-    m_l123->hide();
+    m_resultsFileLabel = makeLabel(m_topBar, QString(), font());
+    m_resultsFileLabel->setObjectName("Lflnm");
+    m_captureCategory = makeLabel(m_topBar, QStringLiteral("L123"), designFont(QStringLiteral("ＭＳ ゴシック"), 24, true));
+    m_captureCategory->setObjectName("L123");
+    m_captureCategory->hide();
+    return m_topBar;
+}
 
-    // The grids, one or two, with their title bars.
-    m_backP = new QSplitter(Qt::Horizontal, m_central);
-    m_backP->setObjectName("BackP");
-    m_backP->setHandleWidth(SplitterWidth);
-    m_backP->setChildrenCollapsible(false);
-    m_backP->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: %1; }")
-                               .arg(toQColor(Colors::clTeal).name()));
-    column->addWidget(m_backP, 1);
+void MainWindow::buildMatchdayPanel()
+{
+    m_matchdayPanel = new QFrame(m_topBar);
+    m_matchdayPanel->setObjectName("Panel3");
+    setBackground(m_matchdayPanel, Colors::clSilver);
+    auto* matchdayRow = new QHBoxLayout(m_matchdayPanel);
+    matchdayRow->setContentsMargins(3, 2, 3, 2);
+    matchdayRow->setSpacing(3);
+    m_matchdayEntry = new QLineEdit(m_matchdayPanel);
+    m_matchdayEntry->setObjectName("Edit1");
+    m_matchdayEntry->setFont(designFont(QStringLiteral("ＭＳ ゴシック"), 15));
+    m_matchdayEntry->setFixedWidth(48);
+    m_matchdayEntry->installEventFilter(this);
+    connect(m_matchdayEntry, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_core.model.view.matchdayEntry = cp932(text); });
+    matchdayRow->addWidget(m_matchdayEntry);
+    matchdayRow->addWidget(
+        makeLabel(m_matchdayPanel, QStringLiteral("節"), designFont(QStringLiteral("ＭＳ ゴシック"), 15)));
+    m_matchdayPanel->setGeometry(160, 1, 90, topBarHeight - 2);
+}
+
+QWidget* MainWindow::buildGridPanels()
+{
+    m_gridSplitter = new QSplitter(Qt::Horizontal, m_central);
+    m_gridSplitter->setObjectName("BackP");
+    m_gridSplitter->setHandleWidth(SplitterWidth);
+    m_gridSplitter->setChildrenCollapsible(false);
+    m_gridSplitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: %1; }")
+                                      .arg(toQColor(Colors::clTeal).name()));
     for (int g = 1; g <= 2; ++g) {
-        auto* panel = new QWidget(m_backP);
-        panel->setObjectName(QStringLiteral("Panel%1").arg(g));
-        auto* stack = new QVBoxLayout(panel);
-        stack->setContentsMargins(0, 0, 0, 0);
-        stack->setSpacing(0);
-        auto* subP = new QFrame(panel);
-        subP->setObjectName(QStringLiteral("SubP%1").arg(g));
-        m_markers[g] = makeLabel(subP, QStringLiteral("<%1>").arg(g), designFont(QStringLiteral("メイリオ"), 15));
-        m_markers[g]->setObjectName(QStringLiteral("L9%1").arg(g));
-        m_titles[g] = makeLabel(subP, QString(), designFont(QStringLiteral("メイリオ"), TitlePixels));
-        m_titles[g]->setObjectName(QStringLiteral("Label10%1").arg(g));
-        stack->addWidget(subP);
-        auto* grid = new GridWidget(panel);
-        grid->setObjectName(QStringLiteral("StringGrid%1").arg(g));
-        stack->addWidget(grid, 1);
-        m_panels[g] = panel;
-        m_subPanels[g] = subP;
-        m_grids[g] = grid;
-        m_backP->addWidget(panel);
+        m_gridPanels[g] = buildGridPanel(g);
+        m_gridSplitter->addWidget(m_gridPanels[g]);
         wireGrid(g);
     }
+    return m_gridSplitter;
+}
 
+QWidget* MainWindow::buildGridPanel(int g)
+{
+    auto* panel = new QWidget(m_gridSplitter);
+    panel->setObjectName(QStringLiteral("Panel%1").arg(g));
+    auto* stack = new QVBoxLayout(panel);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    auto* titleBar = new QFrame(panel);
+    titleBar->setObjectName(QStringLiteral("SubP%1").arg(g));
+    m_gridMarkers[g] = makeLabel(titleBar, QStringLiteral("<%1>").arg(g), designFont(QStringLiteral("メイリオ"), 15));
+    m_gridMarkers[g]->setObjectName(QStringLiteral("L9%1").arg(g));
+    m_gridTitles[g] = makeLabel(titleBar, QString(), designFont(QStringLiteral("メイリオ"), TitlePixels));
+    m_gridTitles[g]->setObjectName(QStringLiteral("Label10%1").arg(g));
+    stack->addWidget(titleBar);
+    auto* grid = new GridWidget(panel);
+    grid->setObjectName(QStringLiteral("StringGrid%1").arg(g));
+    stack->addWidget(grid, 1);
+    m_titleBars[g] = titleBar;
+    m_grids[g] = grid;
+    return panel;
+}
+
+void MainWindow::buildPastePanel()
+{
     // The paste panel takes grid 1's place while the user copies the table.
-    m_webP = new QFrame(m_panels[1]);
-    m_webP->setObjectName("WebP");
-    setBackground(m_webP, Colors::clMoneyGreen);
-    auto* webRow = new QHBoxLayout(m_webP);
-    webRow->setContentsMargins(12, 12, 12, 12);
-    webRow->setSpacing(12);
-    webRow->addWidget(makeLabel(m_webP, QStringLiteral("Webサイトを貼り付ける"), font()));
-    auto* button1 = new QPushButton(QStringLiteral("貼付け"), m_webP);
-    button1->setObjectName("Button1");
-    connect(button1, &QPushButton::clicked, this, &MainWindow::pasteFromClipboard);
-    auto* button2 = new QPushButton(QStringLiteral("キャンセル"), m_webP);
-    button2->setObjectName("Button2");
-    connect(button2, &QPushButton::clicked, this, [this] { run([&] { cancelPaste(m_core); }); });
-    webRow->addWidget(button1);
-    webRow->addWidget(button2);
-    webRow->addStretch(1);
-    m_webP->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    static_cast<QVBoxLayout*>(m_panels[1]->layout())->addWidget(m_webP, 0, Qt::AlignTop);
-    m_webP->hide();
+    m_pastePanel = new QFrame(m_gridPanels[1]);
+    m_pastePanel->setObjectName("WebP");
+    setBackground(m_pastePanel, Colors::clMoneyGreen);
+    auto* pasteRow = new QHBoxLayout(m_pastePanel);
+    pasteRow->setContentsMargins(12, 12, 12, 12);
+    pasteRow->setSpacing(12);
+    pasteRow->addWidget(makeLabel(m_pastePanel, QStringLiteral("Webサイトを貼り付ける"), font()));
+    auto* pasteButton = new QPushButton(QStringLiteral("貼付け"), m_pastePanel);
+    pasteButton->setObjectName("Button1");
+    connect(pasteButton, &QPushButton::clicked, this, &MainWindow::pasteFromClipboard);
+    auto* cancelButton = new QPushButton(QStringLiteral("キャンセル"), m_pastePanel);
+    cancelButton->setObjectName("Button2");
+    connect(cancelButton, &QPushButton::clicked, this, [this] { run([&] { cancelPaste(m_core); }); });
+    pasteRow->addWidget(pasteButton);
+    pasteRow->addWidget(cancelButton);
+    pasteRow->addStretch(1);
+    m_pastePanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    static_cast<QVBoxLayout*>(m_gridPanels[1]->layout())->addWidget(m_pastePanel, 0, Qt::AlignTop);
+    m_pastePanel->hide();
+}
 
-    m_labelMess = makeLabel(m_central, QString(), designFont(QStringLiteral("ＭＳ 明朝"), MessagePixels, true));
-    m_labelMess->setObjectName("LabelMess");
-    column->addWidget(m_labelMess);
-    m_label3 = makeLabel(m_central, QStringLiteral("Tabelix2026　"), designFont(QStringLiteral("ＭＳ 明朝"), 15));
-    m_label3->setObjectName("Label3");
-    setTextColor(m_label3, Colors::clRed);
-    m_label3->hide();
+void MainWindow::buildStartHint()
+{
+    // Lies over grid 1's empty area until a season is there.
+    m_startHint = makeLabel(m_grids[1]->viewport(), StartHintText, designFont(QStringLiteral("メイリオ"), 15));
+    m_startHint->setObjectName("StartHint");
+    m_startHint->setTextFormat(Qt::PlainText);
+    m_startHint->setContentsMargins(12, 10, 12, 10);
+    setBackground(m_startHint, Colors::clWindow);
+    m_startHint->hide();
+}
 
-    setCentralWidget(m_central);
+QLayout* MainWindow::buildMessageRow()
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    m_messageLine = new ElidedLabel(m_central);
+    m_messageLine->setFont(designFont(QStringLiteral("ＭＳ 明朝"), MessagePixels, true));
+    m_messageLine->setObjectName("LabelMess");
+    row->addWidget(m_messageLine, 1);
+    // The note of the last paste or open stands right of the message line for a while.
+    m_buildNote = new ElidedLabel(m_central);
+    m_buildNote->setObjectName("BuildNote");
+    m_buildNote->setFont(designFont(QStringLiteral("メイリオ"), MessagePixels));
+    setTextColor(m_buildNote, Colors::clNavy);
+    m_buildNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_buildNote->hide();
+    row->addWidget(m_buildNote, 1);
+    m_buildNoteTimer = new QTimer(this);
+    m_buildNoteTimer->setSingleShot(true);
+    m_buildNoteTimer->setInterval(BuildNoteMilliseconds);
+    connect(m_buildNoteTimer, &QTimer::timeout, m_buildNote, &QWidget::hide);
+
+    m_captureSignature
+        = makeLabel(m_central, QStringLiteral("Tabelix2026　"), designFont(QStringLiteral("ＭＳ 明朝"), 15));
+    m_captureSignature->setObjectName("Label3");
+    setTextColor(m_captureSignature, Colors::clRed);
+    m_captureSignature->hide();
+    return row;
 }
 
 void MainWindow::wireGrid(int g)
@@ -254,15 +361,20 @@ QAction* MainWindow::addCommand(QMenu* menu, const char* name, const char* capti
 
 void MainWindow::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File(&F)"));
     file->setObjectName("File1");
     addCommand(file, "Web1", "Webサイトを開く", {}, &MainWindow::openWebPage);
-    addCommand(file, "F2inp", "別File開く", {}, &MainWindow::openChosenFile);
-    addCommand(file, "F2out", "別名で保存", {}, &MainWindow::saveAsDatedCopy);
+    addCommand(file, "WebAddress", "Webアドレスの設定(&A)...", {}, &MainWindow::editWebAddress);
+    addCommand(file, "F2inp", "別File開く", QKeySequence::Open, &MainWindow::openChosenFile);
+    addCommand(file, "F2out", "別名で保存", QKeySequence(QStringLiteral("Ctrl+Shift+S")), &MainWindow::saveAsDatedCopy);
     file->addSeparator();
     addCommand(file, "N12", "終了", QKeySequence(QStringLiteral("Ctrl+Q")), &MainWindow::quitProgram);
 
-    QMenu* views = menuBar()->addMenu(QStringLiteral("結果表示"));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    edit->setObjectName("Edit");
+    addCommand(edit, "Paste", "貼り付け(&P)", QKeySequence::Paste, &MainWindow::pasteFromClipboard);
+
+    QMenu* views = menuBar()->addMenu(QStringLiteral("結果表示(&V)"));
     views->setObjectName("N1");
     connect(views, &QMenu::aboutToShow, this, &MainWindow::prepareViewMenu);
     buildViewMenu(views);
@@ -283,7 +395,7 @@ void MainWindow::buildMenus()
         });
     }
 
-    QMenu* screen = menuBar()->addMenu(QStringLiteral("画面"));
+    QMenu* screen = menuBar()->addMenu(QStringLiteral("画面(&W)"));
     screen->setObjectName("N2");
     addCommand(screen, "N3", "文字：大", {}, &MainWindow::enlargeGridFont);
     addCommand(screen, "N4", "文字：小", {}, &MainWindow::shrinkGridFont);
@@ -296,23 +408,30 @@ void MainWindow::buildMenus()
     addCommand(screen, "FitSize", "画面最適化", QKeySequence(QStringLiteral("Ctrl+W")), &MainWindow::fitWindowToGrids);
     addCommand(screen, "N9", "全セルをコピー(&C)", QKeySequence(QStringLiteral("Ctrl+C")), &MainWindow::copyAllCells);
     screen->addSeparator();
-    addCommand(screen, "ReDisp", "再表示", {}, &MainWindow::redisplay);
+    addCommand(screen, "ReDisp", "再表示", QKeySequence(QStringLiteral("F5")), &MainWindow::redisplay);
     addCommand(screen, "N8", "初期画面に設定する", {}, &MainWindow::setInitialView);
 
-    QMenu* prediction = menuBar()->addMenu(QStringLiteral("勝敗予想"));
+    QMenu* prediction = menuBar()->addMenu(QStringLiteral("勝敗予想(&P)"));
     prediction->setObjectName("N13");
-    addCommand(prediction, "N14", "予想画面表示", {}, &MainWindow::openPredictionWindow);
+    addCommand(prediction, "N14", "予想画面表示", QKeySequence(QStringLiteral("Ctrl+P")),
+               &MainWindow::openPredictionWindow);
     addCommand(prediction, "N15", "予想を取り消す", {}, &MainWindow::cancelPredictions);
 
-    QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
+    QMenu* info = menuBar()->addMenu(QStringLiteral("Info(&I)"));
     info->setObjectName("Info1");
     addCommand(info, "Path1", "アプリフォルダーを開く", {}, &MainWindow::openProgramFolder);
     addCommand(info, "EXEPath1", "EXE.Path", {}, &MainWindow::showExecutablePath);
+    info->addSeparator();
+    addCommand(info, "KeyHelp", "キー操作(&K)", QKeySequence::HelpContents, &MainWindow::showKeyboardHelp);
 
     m_popup = new QMenu(this);
     m_popup->setObjectName("PopupMenu1");
-    m_lineColor = addCommand(m_popup, "LineColor", "この行に色を付ける", {}, &MainWindow::markCurrentRow);
+    m_markRowItem = addCommand(m_popup, "LineColor", "この行に色を付ける", {}, &MainWindow::markCurrentRow);
     addCommand(m_popup, "LineColorCLR", "行の色をクリアー", {}, &MainWindow::clearRowMarksFromPopup);
+
+    // F10 opens the menu bar on its first menu, as desktop programs do.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, &MainWindow::openMenuBar);
 }
 
 void MainWindow::buildViewMenu(QMenu* menu)
@@ -325,7 +444,7 @@ void MainWindow::buildViewMenu(QMenu* menu)
         if (item.submenu != nullptr) {
             QMenu*& sub = submenus[item.submenu];
             if (sub == nullptr) {
-                sub = menu->addMenu(QString::fromUtf8(item.submenu));
+                sub = menu->addMenu(withMnemonic(QString::fromUtf8(item.submenu), submenus.size()));
                 sub->setObjectName(QString::fromLatin1(item.submenuItem ? item.submenuItem : ""));
             }
             parent = sub;
@@ -333,6 +452,7 @@ void MainWindow::buildViewMenu(QMenu* menu)
         QAction* action = parent->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromLatin1(item.menuItem ? item.menuItem : ""));
         const int view = item.view;
+        action->setShortcut(viewShortcut(view));
         connect(action, &QAction::triggered, this, [this, view] { showView(view); });
     }
 }
@@ -350,18 +470,18 @@ template <typename F> void MainWindow::run(F&& command)
 
 void MainWindow::placeTopBar()
 {
-    m_lseason->adjustSize();
-    m_lseason->move(8, (topBarHeight - m_lseason->height()) / 2);
+    m_seasonLabel->adjustSize();
+    m_seasonLabel->move(8, (topBarHeight - m_seasonLabel->height()) / 2);
     // The category selector stands right of the season label, wherever its text ends.
-    const int left = m_lseason->text().isEmpty() ? 8 : m_lseason->x() + m_lseason->width() + 3;
-    m_comboBox2->move(left, (topBarHeight - m_comboBox2->sizeHint().height()) / 2);
-    m_panel3->move(std::max(160, m_comboBox2->x() + m_comboBox2->width() + 8), 1);
-    m_labelSeleTeam->adjustSize();
-    m_labelSeleTeam->move(m_panel3->x() + m_panel3->width() + 10, (topBarHeight - m_labelSeleTeam->height()) / 2);
-    const int selectorLeft = std::max(600, m_labelSeleTeam->x() + m_labelSeleTeam->width() + 10);
-    m_comboBox1->move(selectorLeft, (topBarHeight - m_comboBox1->sizeHint().height()) / 2);
-    m_lflnm->adjustSize();
-    m_lflnm->move(m_comboBox1->x() + m_comboBox1->width() + 10, (topBarHeight - m_lflnm->height()) / 2);
+    const int left = m_seasonLabel->text().isEmpty() ? 8 : m_seasonLabel->x() + m_seasonLabel->width() + 3;
+    m_categorySelector->move(left, (topBarHeight - m_categorySelector->sizeHint().height()) / 2);
+    m_matchdayPanel->move(std::max(160, m_categorySelector->x() + m_categorySelector->width() + 8), 1);
+    m_baseTeamLabel->adjustSize();
+    m_baseTeamLabel->move(m_matchdayPanel->x() + m_matchdayPanel->width() + 10, (topBarHeight - m_baseTeamLabel->height()) / 2);
+    const int selectorLeft = std::max(600, m_baseTeamLabel->x() + m_baseTeamLabel->width() + 10);
+    m_layoutSelector->move(selectorLeft, (topBarHeight - m_layoutSelector->sizeHint().height()) / 2);
+    m_resultsFileLabel->adjustSize();
+    m_resultsFileLabel->move(m_layoutSelector->x() + m_layoutSelector->width() + 10, (topBarHeight - m_resultsFileLabel->height()) / 2);
 }
 
 void MainWindow::render()
@@ -369,33 +489,33 @@ void MainWindow::render()
     WindowModel& m = m_core.model;
     ViewState& v = m.view;
 
-    m_lseason->setText(qs(v.seasonLabel));
-    m_comboBox2->setCurrentIndex(m_core.settings().Categ);
-    m_panel3->setVisible(v.matchdayEntryVisible);
-    if (cp932(m_edit1->text()) != v.matchdayEntry)
-        m_edit1->setText(qs(v.matchdayEntry));
+    m_seasonLabel->setText(qs(v.seasonLabel));
+    m_categorySelector->setCurrentIndex(m_core.settings().Categ);
+    m_matchdayPanel->setVisible(v.matchdayEntryVisible);
+    if (cp932(m_matchdayEntry->text()) != v.matchdayEntry)
+        m_matchdayEntry->setText(qs(v.matchdayEntry));
     if (v.matchdayEntryFocusRequested) {
         v.matchdayEntryFocusRequested = false;
-        m_edit1->setFocus();
-        m_edit1->selectAll();
+        m_matchdayEntry->setFocus();
+        m_matchdayEntry->selectAll();
     }
-    renderLabel(m_labelSeleTeam, v.baseTeamLabel, 16);
-    m_comboBox1->setCurrentIndex(v.LayoutIndex);
-    m_lflnm->setText(qs(v.resultsFileLabel));
+    renderLabel(m_baseTeamLabel, v.baseTeamLabel, 16);
+    m_layoutSelector->setCurrentIndex(v.LayoutIndex);
+    m_resultsFileLabel->setText(qs(v.resultsFileLabel));
     placeTopBar();
-    setBackground(m_fixP, m.topBarColor);
+    setBackground(m_topBar, m.topBarColor);
 
-    setBackground(m_subPanels[1], v.grid1TitleBarColor);
-    setBackground(m_subPanels[2], v.grid2TitleBarColor);
-    renderLabel(m_titles[1], v.grid1Title, TitlePixels);
-    renderLabel(m_titles[2], v.grid2Title, TitlePixels);
+    setBackground(m_titleBars[1], v.grid1TitleBarColor);
+    setBackground(m_titleBars[2], v.grid2TitleBarColor);
+    renderLabel(m_gridTitles[1], v.grid1Title, TitlePixels);
+    renderLabel(m_gridTitles[2], v.grid2Title, TitlePixels);
     for (int g = 1; g <= 2; ++g)
-        m_titles[g]->adjustSize();
-    renderLabel(m_labelMess, v.messageLine, MessagePixels);
+        m_gridTitles[g]->adjustSize();
+    renderLabel(m_messageLine, v.messageLine, MessagePixels);
 
     m_grids[1]->setVisible(m.grid1Visible);
-    m_webP->setVisible(m.pastePanelVisible);
-    m_lineColor->setText(qs(m.LineColorCaption));
+    m_pastePanel->setVisible(m.pastePanelVisible);
+    m_markRowItem->setText(qs(m.LineColorCaption));
     // Only a grid whose content changed is painted again: every paint of a
     // grid makes its view the current one.
     for (int g = 1; g <= 2; ++g) {
@@ -404,39 +524,61 @@ void MainWindow::render()
             m_renderedRevision[g] = revision;
             m_grids[g]->modelChanged();
         }
+        if (m.scrollHome[g]) {
+            m.scrollHome[g] = false;
+            m_grids[g]->scrollTo(v.Grid[g].fixedCols(), m_grids[g]->topRow());
+        }
     }
+    renderStartHint();
+    if (!m.buildNote.empty()) {
+        m_buildNote->setText(qs(m.buildNote));
+        m_buildNote->show();
+        m_buildNoteTimer->start();
+        m.buildNote.clear();
+    }
+}
+
+void MainWindow::renderStartHint()
+{
+    const bool shown = startHintShown(m_core);
+    if (shown) {
+        m_startHint->adjustSize();
+        const int below = m_grids[1]->model() ? m_grids[1]->model()->totalHeight() : 0;
+        m_startHint->move(16, below + 16);
+    }
+    m_startHint->setVisible(shown);
 }
 
 void MainWindow::initMainLayout()
 {
     for (int g = 1; g <= 2; ++g) {
-        QLabel* title = m_titles[g];
-        QLabel* marker = m_markers[g];
-        title->setFont(m_titles[1]->font());
+        QLabel* title = m_gridTitles[g];
+        QLabel* marker = m_gridMarkers[g];
+        title->setFont(m_gridTitles[1]->font());
         title->adjustSize();
         marker->adjustSize();
         title->move(title->x(), 1);
         marker->move(10, title->y());
         title->move(marker->x() + marker->width() + 15, title->y());
-        m_subPanels[g]->setFixedHeight(m_titles[1]->height() + 2);
+        m_titleBars[g]->setFixedHeight(m_gridTitles[1]->height() + 2);
     }
-    m_panels[2]->hide();
-    m_webP->hide();
+    m_gridPanels[2]->hide();
+    m_pastePanel->hide();
 }
 
 void MainWindow::applyLayoutPixels()
 {
     const ViewState& v = m_core.model.view;
     if (v.LayoutNo == 0) {
-        m_panels[2]->hide();
+        m_gridPanels[2]->hide();
         return;
     }
     const bool sideBySide = v.LayoutNo == 1;
-    m_backP->setOrientation(sideBySide ? Qt::Horizontal : Qt::Vertical);
-    m_panels[2]->show();
-    const int extent = sideBySide ? m_backP->width() : m_backP->height();
+    m_gridSplitter->setOrientation(sideBySide ? Qt::Horizontal : Qt::Vertical);
+    m_gridPanels[2]->show();
+    const int extent = sideBySide ? m_gridSplitter->width() : m_gridSplitter->height();
     const int first = extent / 2;
-    m_backP->setSizes({ first, std::max(0, extent - first - SplitterWidth) });
+    m_gridSplitter->setSizes({ first, std::max(0, extent - first - SplitterWidth) });
 }
 
 int MainWindow::applyGridFont(int pointSize)
@@ -463,29 +605,29 @@ void MainWindow::setBusyCursor(bool busy)
 
 void MainWindow::openUrl(const std::string& url)
 {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+    m_urlOpener(QUrl(QString::fromStdString(url), QUrl::StrictMode));
 }
 
 void MainWindow::dress(const std::string& category)
 {
-    m_l123->setText(qs(category));
-    m_l123->adjustSize();
-    m_l123->move(m_comboBox2->pos());
-    m_l123->show();
-    m_comboBox2->hide();
-    m_comboBox1->hide();
-    m_label3->adjustSize();
-    m_label3->move(m_labelMess->x() + m_labelMess->width() - m_label3->width() - 10, m_labelMess->y());
-    m_label3->show();
-    m_label3->raise();
+    m_captureCategory->setText(qs(category));
+    m_captureCategory->adjustSize();
+    m_captureCategory->move(m_categorySelector->pos());
+    m_captureCategory->show();
+    m_categorySelector->hide();
+    m_layoutSelector->hide();
+    m_captureSignature->adjustSize();
+    m_captureSignature->move(m_messageLine->x() + m_messageLine->width() - m_captureSignature->width() - 10, m_messageLine->y());
+    m_captureSignature->show();
+    m_captureSignature->raise();
 }
 
 void MainWindow::undress()
 {
-    m_l123->hide();
-    m_label3->hide();
-    m_comboBox1->show();
-    m_comboBox2->show();
+    m_captureCategory->hide();
+    m_captureSignature->hide();
+    m_layoutSelector->show();
+    m_categorySelector->show();
 }
 
 std::string MainWindow::grabJpeg()
@@ -521,10 +663,7 @@ void MainWindow::setClipboardPicture(const std::string& jpeg)
 
 void MainWindow::showView(int view)
 {
-    run([&] {
-        ViewContext ctx = m_core.context();
-        ShowView(ctx, view);
-    });
+    run([&] { showViewCommand(m_core, view); });
 }
 
 void MainWindow::pasteFromClipboard()
@@ -532,17 +671,59 @@ void MainWindow::pasteFromClipboard()
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->hasText())
         return;
-    const std::u16string text = data->text().toStdU16String();
+    pasteText(data->text().toStdU16String());
+}
+
+void MainWindow::pasteText(const std::u16string& text)
+{
     run([&] { tabelix::pasteFromClipboard(m_core, &text); });
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    const bool file = data->hasUrls() && !data->urls().isEmpty() && data->urls().first().isLocalFile();
+    if (file || data->hasText())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (data->hasUrls() && !data->urls().isEmpty() && data->urls().first().isLocalFile()) {
+        dropFile(data->urls().first().toLocalFile());
+        event->acceptProposedAction();
+    } else if (data->hasText()) {
+        pasteText(data->text().toStdU16String());
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropFile(const QString& path)
+{
+    // A file of the program's folder opens as "別File開く" opens it; a file
+    // from elsewhere is taken in as its text pasted, so it gets its own
+    // season file here.
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(m_core.folder()));
+    if (QFileInfo(path).absoluteDir() == QDir(folder)) {
+        openResultsFile(path);
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    pasteText(droppedFileText(file.readAll()));
 }
 
 void MainWindow::openResultsFile(const QString& path)
 {
-    run([&] { tabelix::openChosenFile(m_core, cp932(path)); });
+    run([&] { tabelix::openChosenFile(m_core, QFile::encodeName(path).toStdString()); });
 }
 
 void MainWindow::captureWindow(CaptureDestination destination)
 {
+    if (destination == CaptureDestination::File && m_core.session.refuseWhenReadOnly())
+        return;
     std::tm now {};
     if (m_clock) {
         now = m_clock();
@@ -569,15 +750,15 @@ void MainWindow::fitSize()
     const QRect available = screen()->availableGeometry();
     m.ScreenWidth = available.width();
     m.ScreenHeight = available.height();
-    m.topBarHeight = m_fixP->height();
-    m.messageLineHeight = m_labelMess->height();
-    m.grid1TitleBarHeight = m_subPanels[1]->height();
-    m.grid2TitleBarHeight = m_subPanels[2]->height();
+    m.topBarHeight = m_topBar->height();
+    m.messageLineHeight = m_messageLine->height();
+    m.grid1TitleBarHeight = m_titleBars[1]->height();
+    m.grid2TitleBarHeight = m_titleBars[2]->height();
     const FitResult r = tabelix::fitWindowToGrids(m_core, m);
 
     if (r.grid2PanelSized) {
-        const bool sideBySide = m_backP->orientation() == Qt::Horizontal;
-        m_backP->setSizes(sideBySide ? QList<int> { r.grid1PanelWidth, r.grid2PanelWidth }
+        const bool sideBySide = m_gridSplitter->orientation() == Qt::Horizontal;
+        m_gridSplitter->setSizes(sideBySide ? QList<int> { r.grid1PanelWidth, r.grid2PanelWidth }
                                      : QList<int> { r.grid1PanelHeight, r.grid2PanelHeight });
     }
     // The sizes are the window's outer ones; the frame and caption are not ours.
@@ -608,16 +789,20 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!m_predictionWindow->offerToSavePredictions()) {
+        event->ignore();
+        return;
+    }
     closeMainWindow(m_core);
     event->accept();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_edit1 && event->type() == QEvent::KeyPress) {
+    if (watched == m_matchdayEntry && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_core.model.view.matchdayEntry = cp932(m_edit1->text());
+            m_core.model.view.matchdayEntry = cp932(m_matchdayEntry->text());
             bool used = false;
             run([&] { used = matchdayEntryKey(m_core, '\r'); });
             return used;
@@ -633,7 +818,7 @@ void MainWindow::openWebPage()
 
 void MainWindow::openChosenFile()
 {
-    QFileDialog dialog(this, QStringLiteral("読込む結果Fileを指定"), QString::fromStdString(nativePath(m_core.folder())),
+    QFileDialog dialog(this, QStringLiteral("読込む結果Fileを指定"), QFile::decodeName(QByteArray::fromStdString(m_core.folder())),
                        QStringLiteral("結果File (*.VKG);;TEXT (*.txt);;全てのファイル (*.*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.selectNameFilter(QStringLiteral("結果File (*.VKG)"));
@@ -699,8 +884,7 @@ void MainWindow::setInitialView()
 
 void MainWindow::openPredictionWindow()
 {
-    if (auto* simu = findChild<SimuWindow*>())
-        simu->openPredictionWindow();
+    m_predictionWindow->openPredictionWindow();
 }
 
 void MainWindow::cancelPredictions()
@@ -713,7 +897,57 @@ void MainWindow::cancelPredictions()
 
 void MainWindow::openProgramFolder()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(nativePath(m_core.folder()))));
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(m_core.folder()));
+    if (m_urlOpener(QUrl::fromLocalFile(folder)))
+        return;
+    // Without a file manager the user at least learns where the folder is.
+    m_core.notifier().messageBox(jp("アプリフォルダーは次の場所にあります：\n") + cp932(QDir::toNativeSeparators(folder)),
+                                 "Tabelix2026");
+}
+
+void MainWindow::editWebAddress()
+{
+    const std::string current = m_core.settings().WebAddress;
+    bool accepted = false;
+    const QString address = QInputDialog::getText(
+        this, QStringLiteral("Webアドレスの設定"),
+        QStringLiteral("貼り付ける試合一覧のページのアドレス（http:// または https://）："), QLineEdit::Normal,
+        current.empty() ? QString::fromLatin1(suggestedWebAddress()) : qs(current), &accepted);
+    if (accepted)
+        run([&] { setWebAddress(m_core, cp932(address.trimmed())); });
+}
+
+void MainWindow::showKeyboardHelp()
+{
+    // Every menu command with a shortcut, as the menus carry them.
+    QStringList lines { QStringLiteral("キー操作"), QString() };
+    for (QAction* menu : menuBar()->actions())
+        appendShortcuts(menu->menu(), lines);
+    lines << QString() << QStringLiteral("F10\tメニューバーを開く")
+          << QStringLiteral("Alt+下線の文字\tそのメニューを開く");
+    m_core.notifier().messageBox(cp932(lines.join(QLatin1Char('\n'))), "Tabelix2026");
+}
+
+void MainWindow::appendShortcuts(QMenu* menu, QStringList& lines) const
+{
+    if (menu == nullptr)
+        return;
+    for (QAction* action : menu->actions()) {
+        if (action->menu() != nullptr)
+            appendShortcuts(action->menu(), lines);
+        else if (!action->shortcut().isEmpty())
+            lines << action->shortcut().toString(QKeySequence::NativeText) + QLatin1Char('\t')
+                    + QString(action->text()).remove(QRegularExpression(QStringLiteral("\\(&.\\)|&|\\.\\.\\.$")));
+    }
+}
+
+void MainWindow::openMenuBar()
+{
+    const QList<QAction*> menus = menuBar()->actions();
+    if (menus.isEmpty())
+        return;
+    menuBar()->setFocus(Qt::ShortcutFocusReason);
+    menuBar()->setActiveAction(menus.first());
 }
 
 void MainWindow::showExecutablePath()

@@ -9,8 +9,10 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,10 +24,14 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSplitter;
+class QTimer;
+class QUrl;
 
 namespace tabelix {
 
+class ElidedLabel;
 class GridWidget;
+class SimuWindow;
 
 // The grid font's measurer, replaced when the settings give another font.
 class GridFontMeasurer : public TextMeasurer {
@@ -44,7 +50,7 @@ class MainWindow : public QMainWindow, public WindowParts, public CaptureSurface
     Q_OBJECT
 
 public:
-    // `folder` is the program's folder, code page 932, with its trailing
+    // `folder` is the program's folder in the system's bytes, with its trailing
     // separator. A null notifier shows message boxes; tests give their own.
     explicit MainWindow(std::string folder, Notifier* notifier = nullptr, FileWriter* writer = nullptr,
                         QWidget* parent = nullptr);
@@ -54,9 +60,13 @@ public:
     GridWidget* grid(int gridNo) const { return m_grids[gridNo == 2 ? 2 : 1]; }
     QAction* action(const QString& name) const;
     QMenu* popupMenu() const { return m_popup; }
-    QLineEdit* matchdayEntry() const { return m_edit1; }
-    QComboBox* layoutSelector() const { return m_comboBox1; }
-    QComboBox* categorySelector() const { return m_comboBox2; }
+    QLineEdit* matchdayEntry() const { return m_matchdayEntry; }
+    QComboBox* layoutSelector() const { return m_layoutSelector; }
+    QComboBox* categorySelector() const { return m_categorySelector; }
+    SimuWindow* predictionWindow() const { return m_predictionWindow; }
+    // Opens a folder or web address on the desktop; false when nothing could
+    // open it. Replaceable in tests.
+    void setUrlOpener(std::function<bool(const QUrl&)> opener) { m_urlOpener = std::move(opener); }
     // The clock of the capture commands, replaceable in tests.
     void setClock(std::function<std::tm()> clock) { m_clock = std::move(clock); }
 
@@ -78,6 +88,11 @@ public:
 
     // Commands without a dialog of their own, callable from tests.
     void pasteFromClipboard();
+    // Pastes a text as "貼付け" pastes the clipboard's.
+    void pasteText(const std::u16string& text);
+    // A file dropped on the window: opened when it lies in the program's
+    // folder, else its text is pasted.
+    void dropFile(const QString& path);
     void openResultsFile(const QString& path);
     void captureWindow(CaptureDestination destination);
     void fitSize();
@@ -88,9 +103,20 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildControls();
+    QWidget* buildTopBar();
+    void buildMatchdayPanel();
+    QWidget* buildGridPanels();
+    QWidget* buildGridPanel(int gridNo);
+    void buildPastePanel();
+    void buildStartHint();
+    QLayout* buildMessageRow();
+    void renderStartHint();
+    void appendShortcuts(QMenu* menu, QStringList& lines) const;
     void buildMenus();
     void buildViewMenu(QMenu* menu);
     QAction* addCommand(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut,
@@ -103,6 +129,9 @@ private:
 
     // Menu commands.
     void openWebPage();
+    void editWebAddress();
+    void showKeyboardHelp();
+    void openMenuBar();
     void openChosenFile();
     void saveAsDatedCopy();
     void quitProgram();
@@ -131,26 +160,31 @@ private:
     std::array<unsigned long, 3> m_renderedRevision { ~0UL, ~0UL, ~0UL };
 
     QWidget* m_central = nullptr;
-    QFrame* m_fixP = nullptr;
-    QLabel* m_lseason = nullptr;
-    QComboBox* m_comboBox2 = nullptr;
-    QFrame* m_panel3 = nullptr;
-    QLineEdit* m_edit1 = nullptr;
-    QLabel* m_labelSeleTeam = nullptr;
-    QComboBox* m_comboBox1 = nullptr;
-    QLabel* m_lflnm = nullptr;
-    QLabel* m_l123 = nullptr;
-    QSplitter* m_backP = nullptr;
-    std::array<QWidget*, 3> m_panels {};
-    std::array<QFrame*, 3> m_subPanels {};
-    std::array<QLabel*, 3> m_markers {};
-    std::array<QLabel*, 3> m_titles {};
+    QFrame* m_topBar = nullptr;
+    QLabel* m_seasonLabel = nullptr;
+    QComboBox* m_categorySelector = nullptr;
+    QFrame* m_matchdayPanel = nullptr;
+    QLineEdit* m_matchdayEntry = nullptr;
+    QLabel* m_baseTeamLabel = nullptr;
+    QComboBox* m_layoutSelector = nullptr;
+    QLabel* m_resultsFileLabel = nullptr;
+    QLabel* m_captureCategory = nullptr;
+    QSplitter* m_gridSplitter = nullptr;
+    std::array<QWidget*, 3> m_gridPanels {};
+    std::array<QFrame*, 3> m_titleBars {};
+    std::array<QLabel*, 3> m_gridMarkers {};
+    std::array<QLabel*, 3> m_gridTitles {};
     std::array<GridWidget*, 3> m_grids {};
-    QFrame* m_webP = nullptr;
-    QLabel* m_labelMess = nullptr;
-    QLabel* m_label3 = nullptr;
+    QFrame* m_pastePanel = nullptr;
+    ElidedLabel* m_messageLine = nullptr;
+    ElidedLabel* m_buildNote = nullptr;
+    QTimer* m_buildNoteTimer = nullptr;
+    QLabel* m_startHint = nullptr;
+    SimuWindow* m_predictionWindow = nullptr;
+    std::function<bool(const QUrl&)> m_urlOpener;
+    QLabel* m_captureSignature = nullptr;
     QMenu* m_popup = nullptr;
-    QAction* m_lineColor = nullptr;
+    QAction* m_markRowItem = nullptr;
 };
 
 } // namespace tabelix

@@ -1,5 +1,7 @@
 #include "SimuWindow.h"
 
+#include "WindowPlacement.h"
+
 #include "ApplyPredictions.h"
 #include "Cp932.h"
 #include "DataFiles.h"
@@ -13,6 +15,7 @@
 #include "WindowCore.h"
 #include "WidgetHelpers.h"
 
+#include <QFile>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -190,14 +194,14 @@ QAction* SimuWindow::addCommand(QMenu* menu, const char* name, const char* capti
 
 void SimuWindow::buildMenus()
 {
-    QMenu* process = menuBar()->addMenu(QStringLiteral("処理"));
+    QMenu* process = menuBar()->addMenu(QStringLiteral("処理(&S)"));
     process->setObjectName(QStringLiteral("N1"));
     addCommand(process, "N3", "前回予想FLを開く", {}, &SimuWindow::openPredictionFile);
     addCommand(process, "N6", "予想を保管", {}, &SimuWindow::savePredictions);
     process->addSeparator();
     addCommand(process, "N5", "元画面に反映", {}, &SimuWindow::applyPredictions);
 
-    QMenu* operate = menuBar()->addMenu(QStringLiteral("操作"));
+    QMenu* operate = menuBar()->addMenu(QStringLiteral("操作(&O)"));
     operate->setObjectName(QStringLiteral("N7"));
     addCommand(operate, "N9", "基準チームを勝にする", {}, &SimuWindow::makeBaseTeamWin);
     operate->addSeparator();
@@ -205,7 +209,7 @@ void SimuWindow::buildMenus()
     addCommand(operate, "Copy1", "画像コピー(&G)", QKeySequence(QStringLiteral("Ctrl+G")), &SimuWindow::copyPredictionPicture);
 
     // Help and Ver are commands on the menu bar itself.
-    QAction* help = menuBar()->addAction(QStringLiteral("Help"));
+    QAction* help = menuBar()->addAction(QStringLiteral("Help(&H)"));
     help->setObjectName(QStringLiteral("Help1"));
     connect(help, &QAction::triggered, this, &SimuWindow::togglePredictionHelp);
     QAction* ver = menuBar()->addAction(QStringLiteral("Ver"));
@@ -276,10 +280,6 @@ void SimuWindow::openPredictionWindow()
         activateWindow();
         return;
     }
-    if (!m_placed) {
-        placeBesideOwner();
-        m_placed = true;
-    }
     show();
     raise();
     activateWindow();
@@ -288,17 +288,44 @@ void SimuWindow::openPredictionWindow()
 void SimuWindow::placeBesideOwner()
 {
     QWidget* owner = parentWidget();
-    if (owner == nullptr)
+    if (owner == nullptr || owner->screen() == nullptr)
         return;
     const QRect frame = owner->frameGeometry();
-    QPoint at(frame.right() + 1, frame.top());
-    if (QScreen* screen = owner->screen()) {
-        // Keep the window on the screen; it then overlaps the main window's right part.
-        const QRect available = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), available.left(), std::max(available.left(), available.right() - width())));
-        at.setY(std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() - height())));
+    const QRect available = owner->screen()->availableGeometry();
+    // Before its first show this window knows no frame of its own: the
+    // owner's frame is the best guess of its decoration.
+    const QSize decoration = frame.size() - owner->size();
+    const Rect place = placeBeside(Rect { frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1 },
+                                   width() + decoration.width(), height() + decoration.height(),
+                                   Rect { available.left(), available.top(), available.right() + 1,
+                                          available.bottom() + 1 });
+    move(place.Left, place.Top);
+}
+
+Notifier& SimuWindow::notifier()
+{
+    // Message boxes of this window's commands stand over this window; a
+    // notifier of the caller's own (tests) gets them as it is.
+    if (dynamic_cast<MessageBoxNotifier*>(&m_core.notifier()) != nullptr)
+        return m_messageBoxes;
+    return m_core.notifier();
+}
+
+bool SimuWindow::offerToSavePredictions()
+{
+    if (!isVisible() || !m_unsaved)
+        return true;
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, QStringLiteral("Tabelix2026"),
+        QStringLiteral("保管していない勝敗予想があります。\n終了する前に予想を保管しますか？"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Save) {
+        savePredictions();
+        return !m_unsaved;
     }
-    move(at);
+    return true;
 }
 
 void SimuWindow::showEvent(QShowEvent* event)
@@ -318,6 +345,12 @@ void SimuWindow::showPredictionWindow()
     m_grid->scrollTo(SimuCol::Fixed, 1);
     if (m_form.Grid.rowCount() > 1)
         m_grid->setCurrentCell(SimuCol::HomeGoals, 1);
+    m_unsaved = false;
+    // Placed once it has its width: beside the main window, or cascaded.
+    if (!m_placed) {
+        placeBesideOwner();
+        m_placed = true;
+    }
     m_grid->setFocus(Qt::OtherFocusReason);
     render();
 }
@@ -379,7 +412,7 @@ bool SimuWindow::keyHook(int c, int r, QChar ch)
     // was already rejected, so the second is only dropped.
     if (ch.isLowSurrogate())
         return true;
-    const EntryResult result = predictionKey(m_form.Grid, m_core.notifier(), c, r, ch.unicode());
+    const EntryResult result = predictionKey(m_form.Grid, notifier(), c, r, ch.unicode());
     afterEntry(c, r, result.CloseEditor, result.Moved, result.Changed);
     return result.Swallow;
 }
@@ -400,15 +433,17 @@ void SimuWindow::afterEntry(int c, int r, bool closeEditor, bool moved, bool cha
     }
     if (moved)
         m_grid->setCurrentCell(m_form.Grid.currentCol(), m_form.Grid.currentRow());
-    if (changed)
+    if (changed) {
+        m_unsaved = true;
         m_grid->refresh();
+    }
 }
 
 void SimuWindow::applyPredictions()
 {
     if (m_grid->isEditing())
         m_grid->commitEditing();
-    tabelix::applyPredictions(m_form.Grid, m_core.season(), m_core.notifier());
+    tabelix::applyPredictions(m_form.Grid, m_core.season(), notifier());
     m_core.redisplay();
     emit seasonChanged();
 }
@@ -422,7 +457,10 @@ void SimuWindow::savePredictions()
 {
     if (m_grid->isEditing())
         m_grid->commitEditing();
-    tabelix::savePredictions(m_form, m_core.season(), m_core.session.files(), m_clock());
+    if (m_core.session.refuseWhenReadOnly())
+        return;
+    if (tabelix::savePredictions(m_form, m_core.season(), m_core.session.files(), m_clock()) == 0)
+        m_unsaved = false;
     render();
 }
 
@@ -434,12 +472,12 @@ void SimuWindow::closeOutputFilePanel()
 
 void SimuWindow::openPredictionFile()
 {
-    const QString path = m_chooser(this, QString::fromStdString(nativePath(m_core.folder())));
+    const QString path = m_chooser(this, QFile::decodeName(QByteArray::fromStdString(m_core.folder())));
     if (path.isEmpty())
         return;
     if (m_grid->isEditing())
         m_grid->commitEditing();
-    tabelix::openPredictionFile(m_form.Grid, cp932(path), m_core.season(), m_core.notifier());
+    tabelix::openPredictionFile(m_form.Grid, QFile::encodeName(path).toStdString(), m_core.season(), notifier());
     m_grid->refresh();
 }
 
@@ -447,7 +485,8 @@ void SimuWindow::makeBaseTeamWin()
 {
     if (m_grid->isEditing())
         m_grid->commitEditing();
-    tabelix::makeBaseTeamWin(m_form, m_core.notifier(), baseTeam());
+    tabelix::makeBaseTeamWin(m_form, notifier(), baseTeam());
+    m_unsaved = true;
     render();
 }
 

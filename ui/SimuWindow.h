@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessageBoxNotifier.h"
 #include "SimuForm.h"
 
 #include <QFont>
@@ -50,6 +51,13 @@ public:
     // main window and rebuilds its rows; a visible one only comes to the front.
     void openPredictionWindow();
 
+    // Whether predicted scores were entered since the rows were built or
+    // last saved.
+    bool hasUnsavedPredictions() const { return isVisible() && m_unsaved; }
+    // The program is closing: with unsaved predictions asks whether to save
+    // them first. False when the user chose to stay.
+    bool offerToSavePredictions();
+
     // Shows the form's state: captions, labels, panels and the grid.
     void render();
 
@@ -70,6 +78,7 @@ private:
     QAction* addCommand(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut,
                         void (SimuWindow::*slot)());
     void placeBesideOwner();
+    Notifier& notifier();
     void placeHelp();
     bool keyHook(int c, int r, QChar ch);
     void afterEntry(int c, int r, bool closeEditor, bool moved, bool changed);
@@ -97,6 +106,8 @@ private:
     FileChooser m_chooser;
     std::function<std::tm()> m_clock;
     bool m_placed = false;
+    bool m_unsaved = false;
+    MessageBoxNotifier m_messageBoxes { this };
 
     QFrame* m_panel1 = nullptr;
     QLabel* m_label2 = nullptr;

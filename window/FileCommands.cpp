@@ -26,11 +26,30 @@ bool isWebAddress(const std::string& address)
     return false;
 }
 
+bool setWebAddress(WindowCore& w, const std::string& address)
+{
+    if (!address.empty() && !isWebAddress(address)) {
+        w.notifier().messageBox(jp("Webアドレスが不正です"), address);
+        return false;
+    }
+    w.settings().WebAddress = address;
+    return true;
+}
+
+const char* suggestedWebAddress()
+{
+    return "https://data.j-league.or.jp/SFMS01/";
+}
+
 void openWebPage(WindowCore& w)
 {
     w.model.pastePanelVisible = true;
     w.model.grid1Visible = false;
     const std::string& address = w.settings().WebAddress;
+    // Without an address the panel alone is the command: the user copies the
+    // table from wherever they have it open.
+    if (address.empty())
+        return;
     if (!isWebAddress(address)) {
         w.notifier().messageBox(jp("Webアドレスが不正です"), address);
         return;
@@ -62,7 +81,7 @@ void cancelPaste(WindowCore& w)
 
 int openChosenFile(WindowCore& w, const std::string& chosenPath)
 {
-    std::string message;
+    std::string message = w.model.view.messageLine.Text;
     w.model.view.BaseTeam = "Non";
     const int result = w.runBuild([&] { return w.session.openChosenFile(chosenPath, message); });
     w.model.view.messageLine.Text = message;

@@ -11,8 +11,15 @@ namespace tabelix {
 
 // "Webサイトを開く": shows the paste panel in grid 1's place and opens the
 // configured page, if it is an http or https address; any other address is
-// reported and nothing is opened.
+// reported and nothing is opened. Without an address only the panel shows.
 void openWebPage(WindowCore& w);
+// The address dialog's answer: an http or https address, or none at all,
+// becomes the settings' address (written at close as "Web="). Any other text
+// is reported and changes nothing. Returns whether it was taken.
+bool setWebAddress(WindowCore& w, const std::string& address);
+// The page offered in the address dialog while none is set: the league's
+// match list.
+const char* suggestedWebAddress();
 // True for an address the desktop may open: http or https with a host.
 bool isWebAddress(const std::string& address);
 
@@ -21,7 +28,7 @@ bool isWebAddress(const std::string& address);
 int pasteFromClipboard(WindowCore& w, const std::u16string* clipboardText);
 // "キャンセル": back to grid 1, redisplayed.
 void cancelPaste(WindowCore& w);
-// "別File開く" after the open dialog returned `chosenPath` (code page 932).
+// "別File開く" after the open dialog returned `chosenPath` (the system's bytes).
 int openChosenFile(WindowCore& w, const std::string& chosenPath);
 // "別名で保存" with today's date "yyyymmdd".
 int saveAsDatedCopy(WindowCore& w, const std::string& date);

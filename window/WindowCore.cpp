@@ -1,5 +1,7 @@
 #include "WindowCore.h"
 
+#include "BuildNote.h"
+
 #include "Cp932.h"
 #include "ViewProtocol.h"
 
@@ -25,6 +27,14 @@ WindowCore::WindowCore(Notifier& notifier, const TextMeasurer& measurer, FileWri
     model.LineColorCaption = jp("この行に色を付ける");
 }
 
+void WindowCore::lockFolder()
+{
+    if (!m_lock.acquire(session.folder(), 0)) {
+        session.readOnly = true;
+        session.refuseWhenReadOnly();
+    }
+}
+
 void WindowCore::redisplay()
 {
     ViewContext ctx = context();
@@ -39,6 +49,7 @@ int WindowCore::showBuild(const BuildResult& result)
         model.view.seasonLabel = result.year + jp("年");
     }
     model.view.resultsFileLabel = session.loadedFile;
+    model.buildNote = buildNote(result, session.category);
     return result.status;
 }
 

@@ -2,11 +2,13 @@
 
 #include "AtomicFile.h"
 #include "Canvas.h"
+#include "FolderLock.h"
 #include "Notifier.h"
 #include "SeasonSession.h"
 #include "ViewContext.h"
 #include "ViewState.h"
 
+#include <array>
 #include <string>
 
 namespace tabelix {
@@ -50,6 +52,12 @@ struct WindowModel {
     bool pastePanelVisible = false;                 // the paste panel
     bool grid1Visible = true;                       // hidden while the paste panel stands in its place
     std::string LineColorCaption;                   // the pop-up item that marks a row
+    // What the last paste or open read, shown for a while beside the message
+    // line (never in its place); empty when there is nothing to tell.
+    std::string buildNote;
+    // Grids (1, 2) a view command filled: they show the view from its first
+    // scrolling column. The window clears the flags when it has scrolled.
+    std::array<bool, 3> scrollHome {};
 };
 
 // The main window's logic: the season session, the view state and the
@@ -92,11 +100,15 @@ public:
         m_parts->setBusyCursor(false);
         return showBuild(result);
     }
+    // Takes the program folder's writer lock for the window's life; when
+    // another copy holds it, says so and makes the session read-only.
+    void lockFolder();
     // Builds a code page 932 table text of `category` storing nothing, as
     // loading it would, and shows it.
     int showTable(std::string tableText, const std::string& category = "J1");
 
 private:
+    FolderLock m_lock;
     NoWindowParts m_noParts;
     WindowParts* m_parts;
     const TextMeasurer& m_measurer;

@@ -159,6 +159,22 @@ bool matchdayEntryKey(WindowCore& w, char key)
     return true;
 }
 
+void showViewCommand(WindowCore& w, int view)
+{
+    ViewState& v = w.model.view;
+    const unsigned long before[3] = { 0, v.Grid[1].revision(), v.Grid[2].revision() };
+    ViewContext ctx = w.context();
+    ShowView(ctx, view);
+    for (int g = 1; g <= 2; ++g)
+        if (v.Grid[g].revision() != before[g])
+            w.model.scrollHome[g] = true;
+}
+
+bool startHintShown(WindowCore& w)
+{
+    return w.season().empty() && !w.model.pastePanelVisible;
+}
+
 void prepareViewMenu(WindowCore& w)
 {
     if (w.model.view.ActiveGrid == 0)

@@ -26,6 +26,13 @@ void chooseRowAsBaseTeam(WindowCore& w, int gridNo);
 // view.matchdayEntry holds the entry's text. Returns true when the key was used.
 bool matchdayEntryKey(WindowCore& w, char key);
 
+// A view command: shows view `view` in the active grid; every grid it filled
+// is shown from its first scrolling column.
+void showViewCommand(WindowCore& w, int view);
+// Whether the empty grid area says how to begin: no season is loaded and the
+// paste panel is closed.
+bool startHintShown(WindowCore& w);
+
 // The "結果表示" menu opens.
 void prepareViewMenu(WindowCore& w);
 // "文字：大" and "文字：小": the grid font size for the next start.

@@ -19,6 +19,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -187,7 +191,7 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcuts)
     } items[] = {
         { "N12", "終了", "Ctrl+Q" },       { "HcopyF", "画面キャプチャ.出力", "Ctrl+Alt+F" },
         { "HcopyC", "画面キャプチャ.COPY", "Ctrl+Alt+C" }, { "FitSize", "画面最適化", "Ctrl+W" },
-        { "N9", "全セルをコピー(&C)", "Ctrl+C" }, { "ReDisp", "再表示", "" },
+        { "N9", "全セルをコピー(&C)", "Ctrl+C" }, { "ReDisp", "再表示", "F5" },
     };
     for (const auto& i : items) {
         QAction* a = window->action(i.name);
@@ -360,6 +364,176 @@ TEST_F(MainWindowTest, InitialViewIsWrittenAtClose)
     EXPECT_EQ(toUtf8(notifier.messages[0].text), "画面<1>を初期画面としてセットしました");
     trigger("N12");
     EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nSW=13\r\n"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, EveryViewStartsAtItsFirstScrollingColumn)
+{
+    startJ1_2019();
+    window->resize(500, 500);   // narrow enough that views scroll sideways
+    QApplication::processEvents();
+    for (const char* before : { "S10", "S41", "S100" }) {
+        SCOPED_TRACE(before);
+        trigger(before);
+        GridWidget* grid = window->grid(1);
+        grid->scrollTo(grid->model()->fixedCols() + 3, 1);
+        trigger("N020");
+        EXPECT_EQ(grid->leftCol(), grid->model()->fixedCols());
+        EXPECT_FALSE(grid->cellRect(grid->model()->fixedCols(), 1).isEmpty());
+    }
+}
+
+TEST_F(MainWindowTest, TheWindowNeverResizesItself)
+{
+    startJ1_2019();              // no base team: view 40 says so in red
+    const QSize size = window->size();
+    for (const char* item : { "S40", "S10", "S40", "N30", "S41" }) {
+        trigger(item);
+        EXPECT_EQ(window->size(), size) << item;
+    }
+    trigger("S40");
+    EXPECT_GT(window->findChild<QLabel*>("LabelMess")->sizeHint().width(), 0);
+    EXPECT_EQ(window->centralWidget()->width(), 907);
+}
+
+TEST_F(MainWindowTest, FirstStartSaysHowToBegin)
+{
+    start();
+    QLabel* hint = window->findChild<QLabel*>("StartHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("Ctrl+V")));
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("Webサイトを開く")));
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("別File開く")));
+    // Below the empty grid's cells, inside its area.
+    EXPECT_GE(hint->y(), window->grid(1)->model()->totalHeight());
+    EXPECT_LE(hint->geometry().bottom(), window->grid(1)->viewport()->height());
+    trigger("Web1");
+    EXPECT_FALSE(hint->isVisible()) << "the paste panel stands in its place";
+}
+
+TEST_F(MainWindowTest, CtrlVPastesAndANoteSaysWhatWasRead)
+{
+    const std::string paste = test::readTestData("paste-2019.txt");
+    start();
+    notifier.messages.clear();
+    trigger("Web1");
+    EXPECT_TRUE(notifier.messages.empty()) << "no address configured: the paste panel and nothing else";
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(paste.data(), static_cast<qsizetype>(paste.size())));
+    EXPECT_EQ(window->action("Paste")->shortcut(), QKeySequence(QKeySequence::Paste));
+    window->activateWindow();
+    window->grid(1)->setFocus();
+    QTest::keyClick(window->grid(1), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(notifier.messages.empty());
+    EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), QStringLiteral("01 横浜FM"));
+    EXPECT_FALSE(window->findChild<QWidget*>("WebP")->isVisible());
+    EXPECT_FALSE(window->findChild<QLabel*>("StartHint")->isVisible());
+    QLabel* note = window->findChild<QLabel*>("BuildNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("2019年 J1：18チーム、306試合消化、最新 第34節"));
+    // Beside the message line, which keeps its own text.
+    EXPECT_EQ(text("LabelMess"), u(view().messageLine.Text));
+    EXPECT_EQ(temp.read("2019VK.VKG"), test::readTestData("2019VK.VKG"));
+
+    // The same from the Edit menu, over a season already there.
+    trigger("S10");
+    trigger("Paste");
+    EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), QStringLiteral("01 横浜FM"));
+}
+
+TEST_F(MainWindowTest, DroppedFilesAndTextsAreRead)
+{
+    start();
+    const auto drop = [&](QMimeData* data) {
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &dropped);
+        QApplication::processEvents();
+        delete data;
+    };
+    // A results file from elsewhere gets its own season file here.
+    auto* file = new QMimeData;
+    file->setUrls({ QUrl::fromLocalFile(QString::fromStdString(test::testDataPath("2019VK.VKG"))) });
+    drop(file);
+    EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), QStringLiteral("01 横浜FM"));
+    EXPECT_EQ(temp.read("2019VK.VKG"), test::readTestData("2019VK.VKG"));
+    EXPECT_EQ(text("Lflnm"), QStringLiteral("2019VK.VKG"));
+
+    // A file of the program's folder opens as it is.
+    temp.write("2021VK.VKG", test::readTestData("2021VK.VKG"));
+    auto* own = new QMimeData;
+    own->setUrls({ QUrl::fromLocalFile(QString::fromStdString(temp.path("2021VK.VKG"))) });
+    drop(own);
+    EXPECT_EQ(text("Lflnm"), QStringLiteral("2021VK.VKG"));
+    EXPECT_EQ(text("Lseason"), QStringLiteral("2021年"));
+
+    // A text is pasted.
+    const std::string paste = test::readTestData("paste-2019.txt");
+    auto* textData = new QMimeData;
+    textData->setText(QString::fromUtf8(paste.data(), static_cast<qsizetype>(paste.size())));
+    drop(textData);
+    EXPECT_EQ(text("Lseason"), QStringLiteral("2019年"));
+    EXPECT_TRUE(notifier.messages.size() == 2u) << "only the first start's two boxes";
+}
+
+TEST_F(MainWindowTest, KeyboardReachesEveryMenu)
+{
+    start();
+    for (QAction* menu : window->menuBar()->actions()) {
+        if (menu->menu() == nullptr)
+            continue;
+        EXPECT_TRUE(menu->text().contains(QLatin1Char('&'))) << menu->text().toStdString();
+        for (QAction* item : menu->menu()->actions())
+            if (item->menu() != nullptr)
+                EXPECT_TRUE(item->text().contains(QLatin1Char('&'))) << item->text().toStdString();
+    }
+    const struct {
+        const char* name;
+        const char* shortcut;
+    } keys[] = { { "S10", "Ctrl+1" }, { "S11", "Ctrl+2" }, { "N020", "Ctrl+3" }, { "N30", "Ctrl+4" },
+                 { "S40", "Ctrl+5" }, { "S41", "Ctrl+6" }, { "F2inp", "Ctrl+O" }, { "Paste", "Ctrl+V" },
+                 { "ReDisp", "F5" },  { "N14", "Ctrl+P" }, { "KeyHelp", "F1" } };
+    for (const auto& k : keys)
+        EXPECT_EQ(window->action(k.name)->shortcut(), QKeySequence(QString::fromLatin1(k.shortcut))) << k.name;
+
+    // The help lists them.
+    notifier.messages.clear();
+    trigger("KeyHelp");
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    const std::string help = toUtf8(notifier.messages[0].text);
+    for (const char* line : { "Ctrl+V\t貼り付け", "Ctrl+1\t最新順位", "Ctrl+O\t別File開く", "F10\tメニューバーを開く" })
+        EXPECT_NE(help.find(line), std::string::npos) << line;
+
+    // F10 opens the menu bar on its first menu.
+    window->activateWindow();
+    QTest::keyClick(window.get(), Qt::Key_F10);
+    QApplication::processEvents();
+    ASSERT_NE(window->menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(window->menuBar()->activeAction()->menu()->objectName(), QStringLiteral("File1"));
+}
+
+TEST_F(MainWindowTest, ProgramFolderWithoutFileManagerSaysWhereItIs)
+{
+    start();
+    notifier.messages.clear();
+    QUrl opened;
+    window->setUrlOpener([&](const QUrl& url) {
+        opened = url;
+        return false;
+    });
+    trigger("Path1");
+    EXPECT_EQ(opened, QUrl::fromLocalFile(QString::fromStdString(temp.folder())));
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_NE(toUtf8(notifier.messages[0].text).find(QDir::toNativeSeparators(QString::fromStdString(temp.folder())).toStdString()),
+              std::string::npos);
+
+    notifier.messages.clear();
+    window->setUrlOpener([](const QUrl&) { return true; });
+    trigger("Path1");
+    EXPECT_TRUE(notifier.messages.empty());
 }
 
 // Pictures of the window for a person to look at: every view in one grid,

@@ -20,9 +20,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QMessageBox>
+#include <QTimer>
+#include <QAbstractButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
 
 #include <algorithm>
 
@@ -402,6 +408,104 @@ TEST_F(SimuWindowTest, HelpTextAndBaseTeamLabel)
     simu->resize(simu->width() + 10, simu->height());
     QApplication::processEvents();
     EXPECT_EQ(part<QLabel>("Label2")->text(), QStringLiteral("基準チーム： クラブ002"));
+}
+
+// Answers the next modal box with `button` once it is up; returns its parent.
+std::shared_ptr<QWidget*> answerNextBox(QMessageBox::StandardButton button)
+{
+    auto parent = std::make_shared<QWidget*>(nullptr);
+    QTimer::singleShot(0, [parent, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        *parent = box->parentWidget();
+        if (QAbstractButton* b = box->button(button))
+            b->click();
+        else
+            box->accept();
+    });
+    return parent;
+}
+
+TEST_F(SimuWindowTest, PlacedBesideTheMainWindowOrCascaded)
+{
+    const QRect screen = window->screen()->availableGeometry();
+    // A small main window leaves room on its right.
+    window->setGeometry(screen.left(), screen.top(), 200, 300);
+    QApplication::processEvents();
+    mainMenu("N14");
+    const QRect owner = window->frameGeometry();
+    QRect placed = simu->frameGeometry();
+    if (owner.right() + placed.width() < screen.right()) {
+        EXPECT_EQ(placed.left(), owner.right() + 1);
+        EXPECT_FALSE(placed.intersects(owner));
+    }
+    click("Button2");
+
+    // A main window that fills the screen: cascaded from its corner, on the screen.
+    window.reset();
+    start(test::syntheticLeague(4, 2));
+    window->setGeometry(screen);
+    QApplication::processEvents();
+    mainMenu("N14");
+    placed = simu->frameGeometry();
+    EXPECT_TRUE(screen.contains(placed.topLeft()));
+    EXPECT_GT(placed.left(), window->frameGeometry().left());
+    EXPECT_GT(placed.top(), window->frameGeometry().top()) << "the main window's menu stays in sight";
+}
+
+TEST_F(SimuWindowTest, InputErrorBoxBelongsToThePredictionWindow)
+{
+    // A window that shows real message boxes.
+    window.reset();
+    MainWindow boxes(temp.folder());
+    boxes.show();
+    QApplication::processEvents();
+    auto* own = boxes.findChild<SimuWindow*>();
+    boxes.action("N14")->trigger();
+    QApplication::processEvents();
+    const auto parent = answerNextBox(QMessageBox::Ok);
+    QTest::keyClick(own->grid(), 'x');
+    QApplication::processEvents();
+    EXPECT_EQ(*parent, own);
+    // The dismissed box leaves the prediction window, not the main one, in front.
+    own->close();
+    boxes.close();
+}
+
+TEST_F(SimuWindowTest, ClosingWithUnsavedPredictionsAsksToSaveThem)
+{
+    mainMenu("N14");
+    type("h");
+    EXPECT_TRUE(simu->hasUnsavedPredictions());
+
+    answerNextBox(QMessageBox::Cancel);
+    window->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible()) << "Cancel keeps the program open";
+    EXPECT_FALSE(temp.exists("Tabelix2026.ini.tmp"));
+
+    answerNextBox(QMessageBox::Save);
+    window->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(simu->hasUnsavedPredictions());
+    bool saved = false;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.folder()))
+        saved = saved || entry.path().extension() == ".jsm";
+    EXPECT_TRUE(saved) << "the predictions were saved";
+}
+
+TEST_F(SimuWindowTest, NoQuestionWithoutNewEntries)
+{
+    mainMenu("N14");
+    EXPECT_FALSE(simu->hasUnsavedPredictions());
+    type("h");
+    simuMenu("N6");
+    EXPECT_FALSE(simu->hasUnsavedPredictions()) << "saved";
+    window->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
 }
 
 // A picture of the window for a person to look at. Runs only when

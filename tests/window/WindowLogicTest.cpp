@@ -1,3 +1,4 @@
+#include "BuildNote.h"
 #include "Cp932.h"
 #include "FileCommands.h"
 #include "FixedWidthMeasurer.h"
@@ -6,10 +7,12 @@
 #include "TempFolder.h"
 #include "ViewProtocol.h"
 #include "WindowLogic.h"
+#include "WindowPlacement.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tabelix {
@@ -356,7 +359,6 @@ TEST_F(Window, WebPageOpensOnlyForWebAddresses)
     } cases[] = {
         { "https://www.example.jp/schedule/", true },
         { "HTTP://example.jp", true },
-        { "", false },
         { "file:///etc/passwd", false },
         { "javascript:alert(1)", false },
         { "ftp://example.jp/", false },
@@ -453,6 +455,113 @@ TEST_F(Window, MenuGuardWhenNoGridIsActive)
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(utf8(notifier.messages[0].text), "どちらの表か選択されていません");
     EXPECT_EQ(notifier.messages[0].caption, "ERR");
+}
+
+TEST_F(Window, WebPageWithoutAddressShowsOnlyThePastePanel)
+{
+    w.settings().WebAddress.clear();
+    openWebPage(w);
+    EXPECT_TRUE(w.model.pastePanelVisible);
+    EXPECT_FALSE(w.model.grid1Visible);
+    EXPECT_TRUE(parts.urls.empty());
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(Window, WebAddressDialogTakesWebAddressesOrNone)
+{
+    EXPECT_TRUE(isWebAddress(suggestedWebAddress()));
+    EXPECT_TRUE(setWebAddress(w, "https://example.jp/matches"));
+    EXPECT_EQ(w.settings().WebAddress, "https://example.jp/matches");
+    EXPECT_FALSE(setWebAddress(w, "file:///etc/passwd"));
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(utf8(notifier.messages[0].text), "Webアドレスが不正です");
+    EXPECT_EQ(w.settings().WebAddress, "https://example.jp/matches") << "a refused address changes nothing";
+    EXPECT_TRUE(setWebAddress(w, ""));
+    EXPECT_EQ(w.settings().WebAddress, "");
+    // Written at close in the settings' own line.
+    EXPECT_TRUE(setWebAddress(w, "https://example.jp/m"));
+    showStartup(w);
+    w.settings().WebAddress = "https://example.jp/m";
+    ASSERT_EQ(closeMainWindow(w), 0);
+    EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nWeb=https://example.jp/m\r\n"), std::string::npos);
+}
+
+TEST_F(Window, PasteAndOpenLeaveANoteOfWhatWasRead)
+{
+    EXPECT_TRUE(startHintShown(w));
+    std::string lfTable = smallTable() + toCp932("2026\tJ1\t第1000節第1日\t26/12/14(土)\t14:00\t赤城\t1-0\t榛名\t赤城競技場\t1\r\n");
+    const std::u16string clipboard = toUtf16(lfTable);
+    ASSERT_EQ(pasteFromClipboard(w, &clipboard), 0);
+    EXPECT_EQ(utf8(w.model.buildNote), "2026年 J1：4チーム、4試合消化、最新 第2節、読み飛ばした行 1");
+    EXPECT_FALSE(startHintShown(w));
+
+    w.model.buildNote.clear();
+    ASSERT_EQ(pickCategory(w, 1), 0);
+    EXPECT_EQ(utf8(w.model.buildNote), "2026年 J2：2チーム、1試合消化、最新 第1節");
+
+    w.model.buildNote.clear();
+    const std::u16string nothing = u"no table here";
+    pasteFromClipboard(w, &nothing);
+    EXPECT_EQ(w.model.buildNote, "") << "a failed build leaves no note";
+}
+
+TEST_F(Window, ViewCommandsScrollToTheFirstScrollingColumn)
+{
+    startWithSeason();
+    showViewCommand(w, 10);
+    EXPECT_TRUE(w.model.scrollHome[1]);
+    EXPECT_FALSE(w.model.scrollHome[2]) << "grid 2 kept its view";
+    w.model.scrollHome = {};
+    showViewCommand(w, 20);
+    EXPECT_TRUE(w.model.scrollHome[1]);
+}
+
+TEST(WindowPlacement, BesideTheOwnerElseCascaded)
+{
+    const Rect screen { 0, 0, 1280, 900 };
+    const struct {
+        Rect owner;
+        int width;
+        Rect expected;
+    } cases[] = {
+        { { 0, 0, 700, 600 }, 500, { 700, 0, 1200, 400 } },          // right of it
+        { { 600, 100, 1280, 700 }, 500, { 100, 100, 600, 500 } },     // left of it
+        { { 100, 50, 1000, 850 }, 500, { 132, 82, 632, 482 } },       // cascaded
+        { { 0, 700, 1200, 900 }, 500, { 32, 500, 532, 900 } },        // cascaded, kept on the screen
+        { { 0, 600, 600, 900 }, 500, { 600, 500, 1100, 900 } },       // beside, lifted onto the screen
+    };
+    for (const auto& c : cases) {
+        const Rect r = placeBeside(c.owner, c.width, 400, screen);
+        EXPECT_EQ(std::make_tuple(r.Left, r.Top, r.Right, r.Bottom),
+                  std::make_tuple(c.expected.Left, c.expected.Top, c.expected.Right, c.expected.Bottom))
+            << c.owner.Left << "," << c.owner.Top;
+    }
+}
+
+// A second window on the same folder says so and only reads: no paste, no
+// dated copy, no settings written at close.
+TEST_F(Window, SecondWindowOnTheFolderOnlyReads)
+{
+    startWithSeason();
+    FakeParts otherParts;
+    RecordingNotifier otherNotifier;
+    WindowCore second { otherParts, otherNotifier, measurer, writer, temp.folder() };
+    EXPECT_EQ(showStartup(second), 0) << "it still shows the season";
+    ASSERT_FALSE(otherNotifier.messages.empty());
+    EXPECT_EQ(utf8(otherNotifier.messages[0].text), "このフォルダーは別のTabelix2026が使用中です");
+    EXPECT_TRUE(second.session.readOnly);
+
+    const std::u16string clipboard = toUtf16(smallTable());
+    temp.write("TabelixWORK.VKG", "");
+    EXPECT_EQ(pasteFromClipboard(second, &clipboard), -1);
+    EXPECT_EQ(temp.read("TabelixWORK.VKG"), "") << "nothing written";
+    EXPECT_EQ(saveAsDatedCopy(second, "20260315"), -1);
+    EXPECT_FALSE(temp.exists("2026VK_20260315.VKG"));
+    const std::string settings = temp.read("Tabelix2026.ini");
+    second.model.view.BaseTeam = "X";
+    EXPECT_EQ(closeMainWindow(second), 0);
+    EXPECT_EQ(temp.read("Tabelix2026.ini"), settings);
+    EXPECT_FALSE(w.session.readOnly) << "the first window still writes";
 }
 
 } // namespace

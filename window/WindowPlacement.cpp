@@ -1,0 +1,34 @@
+#include "WindowPlacement.h"
+
+#include <algorithm>
+
+namespace tabelix {
+
+namespace {
+
+Rect at(int left, int top, int width, int height)
+{
+    return Rect { left, top, left + width, top + height };
+}
+
+// Moves a rectangle onto the screen as far as it can; a window larger than
+// the screen keeps its top-left corner on it.
+int clampStart(int start, int size, int low, int high)
+{
+    return std::max(low, std::min(start, high - size));
+}
+
+} // namespace
+
+Rect placeBeside(const Rect& owner, int width, int height, const Rect& screen, int step)
+{
+    const int top = clampStart(owner.Top, height, screen.Top, screen.Bottom);
+    if (owner.Right + width <= screen.Right)
+        return at(owner.Right, top, width, height);
+    if (owner.Left - width >= screen.Left)
+        return at(owner.Left - width, top, width, height);
+    return at(clampStart(owner.Left + step, width, screen.Left, screen.Right),
+              clampStart(owner.Top + step, height, screen.Top, screen.Bottom), width, height);
+}
+
+} // namespace tabelix
