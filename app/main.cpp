@@ -20,10 +20,11 @@ int main(int argc, char** argv)
     try {
         // Every file of the program lives in one folder: beside the executable
         // for a portable copy, in the user's data folder once installed. The
-        // folder stays in the system's own bytes.
+        // window keeps its folder in code page 932, like every text it shows.
         const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
         const std::string folder = tabelix::dataHomeForProcess(tabelix::programFolder(exe.toStdString()));
-        tabelix::MainWindow window(folder);
+        const QString folderText = QFile::decodeName(QByteArray::fromStdString(folder));
+        tabelix::MainWindow window(tabelix::toCp932(folderText.toStdU16String()));
         window.show();
         return app.exec();
     } catch (const std::exception& e) {

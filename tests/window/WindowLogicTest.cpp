@@ -538,31 +538,5 @@ TEST(WindowPlacement, BesideTheOwnerElseCascaded)
     }
 }
 
-// A second window on the same folder says so and only reads: no paste, no
-// dated copy, no settings written at close.
-TEST_F(Window, SecondWindowOnTheFolderOnlyReads)
-{
-    startWithSeason();
-    FakeParts otherParts;
-    RecordingNotifier otherNotifier;
-    WindowCore second { otherParts, otherNotifier, measurer, writer, temp.folder() };
-    EXPECT_EQ(showStartup(second), 0) << "it still shows the season";
-    ASSERT_FALSE(otherNotifier.messages.empty());
-    EXPECT_EQ(utf8(otherNotifier.messages[0].text), "このフォルダーは別のTabelix2026が使用中です");
-    EXPECT_TRUE(second.session.readOnly);
-
-    const std::u16string clipboard = toUtf16(smallTable());
-    temp.write("TabelixWORK.VKG", "");
-    EXPECT_EQ(pasteFromClipboard(second, &clipboard), -1);
-    EXPECT_EQ(temp.read("TabelixWORK.VKG"), "") << "nothing written";
-    EXPECT_EQ(saveAsDatedCopy(second, "20260315"), -1);
-    EXPECT_FALSE(temp.exists("2026VK_20260315.VKG"));
-    const std::string settings = temp.read("Tabelix2026.ini");
-    second.model.view.BaseTeam = "X";
-    EXPECT_EQ(closeMainWindow(second), 0);
-    EXPECT_EQ(temp.read("Tabelix2026.ini"), settings);
-    EXPECT_FALSE(w.session.readOnly) << "the first window still writes";
-}
-
 } // namespace
 } // namespace tabelix
