@@ -3,12 +3,17 @@
 #include "AtomicFile.h"
 #include "BuildSeason.h"
 #include "CellCopy.h"
+#include "CellMarks.h"
+#include "CellRenderer.h"
 #include "CliOptions.h"
 #include "CliSeason.h"
+#include "CsvExport.h"
 #include "Cp932.h"
 #include "DataFiles.h"
 #include "FixedWidthMeasurer.h"
 #include "Format.h"
+#include "GridSvg.h"
+#include "JsonExport.h"
 #include "PredictionOptions.h"
 #include "Season.h"
 #include "ViewContext.h"
@@ -17,10 +22,10 @@
 #include "ViewState.h"
 
 #ifdef TABELIX_WITH_PICTURES
-#include "CellRenderer.h"
 #include "GridFont.h"
 #include "GridPicture.h"
 #include "QtCanvas.h"
+#include "SvgPicture.h"
 #endif
 
 #include <cerrno>
@@ -36,7 +41,7 @@ namespace {
 
 constexpr const char* viewUsage =
     "usage: tabelix view N FILE [--category J1|J2|J3] [--base-team NAME] [--matchday M]\n"
-    "                   [--format text|png|jpg] [--out PATH] [--encoding utf-8|cp932]\n"
+    "                   [--format text|csv|json|svg|png|jpg] [--out PATH] [--encoding utf-8|cp932]\n"
     "                   [--predictions FILE.jsm] [--base-team-wins NAME]\n";
 
 // A view's arguments: the view number, the results file and the options.
@@ -83,12 +88,21 @@ std::string parseArgs(const Args& args, ViewOptions& out)
     if (categoryOption(out.options).empty())
         return "the category must be J1, J2 or J3";
     const std::string fmt = out.get("format", "text");
-    if (fmt != "text" && fmt != "png" && fmt != "jpg")
-        return "the format must be text, png or jpg";
     const std::string encoding = out.get("encoding", "utf-8");
+    if (fmt != "text" && fmt != "csv" && fmt != "json" && fmt != "svg" && fmt != "png" && fmt != "jpg")
+        return "the format must be text, csv, json, svg, png or jpg";
+    if (encoding != "utf-8" && fmt != "text" && fmt != "csv")
+        return "JSON and SVG are always UTF-8; --encoding is for text and csv";
     if (encoding != "utf-8" && encoding != "cp932")
         return "the encoding must be utf-8 or cp932";
     return {};
+}
+
+// Pictures and SVG are measured in the grid font; texts, CSV and JSON in
+// the fixed units the text output has always used.
+bool drawsInFont(const std::string& format)
+{
+    return format == "png" || format == "jpg" || format == "svg";
 }
 
 // The base team chosen as a double-click on its row of grid 1 chooses it: the
@@ -130,7 +144,34 @@ int writeText(const ViewContext& ctx, const ViewOptions& options)
     return writeBytes(options.get("encoding", "utf-8") == "cp932" ? cp932 : toUtf8(cp932), options.get("out"));
 }
 
+// Grid 1 as CSV, in UTF-8 or as the core holds it.
+int writeCsv(const ViewContext& ctx, const ViewOptions& options)
+{
+    const bool cp932 = options.get("encoding", "utf-8") == "cp932";
+    const std::string csv = gridCsv(ctx.state.Grid[1], [cp932](const std::string& s) { return cp932 ? s : toUtf8(s); });
+    return writeBytes(csv, options.get("out"));
+}
+
+// Grid 1 as JSON: the cells, and the marks its drawing sets.
+int writeJson(ViewContext& ctx, const ViewOptions& options)
+{
+    const std::vector<CellMark> marks = gridCellMarks(ctx, 1);
+    const std::string json = gridJson(ctx.state.CurView, ctx.state.titleLabel(1).Text, ctx.state.Grid[1], marks,
+                                      [](const std::string& s) { return toUtf8(s); });
+    return writeBytes(json, options.get("out"));
+}
+
 #ifdef TABELIX_WITH_PICTURES
+// Grid 1 as an SVG document, measured and drawn as the window draws it.
+int writeSvg(ViewContext& ctx, const ViewOptions& options)
+{
+    const std::string svg = renderGridSvg(ctx.state.Grid[1], gridFont(),
+                                          [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
+                                              drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
+                                          });
+    return writeBytes(svg, options.get("out"));
+}
+
 // A picture is measured and drawn in the real grid font, so the font unit
 // and the column widths must come from it before the views are filled.
 std::unique_ptr<TextMeasurer> pictureMeasurer(int& unit)
@@ -158,6 +199,17 @@ int writePicture(ViewContext& ctx, const ViewOptions& options)
     return writeBytes(bytes, options.get("out"));
 }
 #else
+// Without the window's fonts the texts are measured as the text output does.
+int writeSvg(ViewContext& ctx, const ViewOptions& options)
+{
+    const SvgFont font { "'IPAMincho', 'IPAexMincho', serif", 12, 10, true };
+    const std::string svg = gridSvg(ctx.state.Grid[1], ctx.measurer, font, [](const std::string& s) { return toUtf8(s); },
+                                    [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
+                                        drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
+                                    });
+    return writeBytes(svg, options.get("out"));
+}
+
 std::unique_ptr<TextMeasurer> pictureMeasurer(int&)
 {
     return nullptr;
@@ -185,7 +237,7 @@ int runView(const Args& args)
     int unit = ViewState {}.FontUnit;
     FixedWidthMeasurer measurer(unit, 2 * unit);
     const std::unique_ptr<TextMeasurer> fontMeasurer =
-        options.get("format", "text") == "text" ? nullptr : pictureMeasurer(unit);
+        drawsInFont(options.get("format", "text")) ? pictureMeasurer(unit) : nullptr;
     const size_t slash = options.file.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "./" : options.file.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? options.file : options.file.substr(slash + 1);
@@ -227,8 +279,15 @@ int runView(const Args& args)
 
     std::fprintf(stderr, "%s\n%s\n", toUtf8(state.grid1Title.Text).c_str(), toUtf8(state.messageLine.Text).c_str());
 
-    if (options.get("format", "text") == "text")
+    const std::string fmt = options.get("format", "text");
+    if (fmt == "text")
         return writeText(ctx, options);
+    if (fmt == "csv")
+        return writeCsv(ctx, options);
+    if (fmt == "json")
+        return writeJson(ctx, options);
+    if (fmt == "svg")
+        return writeSvg(ctx, options);
     return writePicture(ctx, options);
 }
 

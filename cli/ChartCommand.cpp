@@ -1,0 +1,182 @@
+#include "Commands.h"
+
+#include "AtomicFile.h"
+#include "ChartData.h"
+#include "OutlookOdds.h"
+#include "CliOptions.h"
+#include "CliSeason.h"
+#include "OutputFile.h"
+#include "Cp932.h"
+#include "PredictionOptions.h"
+#include "Season.h"
+
+#ifdef TABELIX_WITH_PICTURES
+#include "ChartPicture.h"
+#include "GridPicture.h"
+#endif
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <type_traits>
+
+namespace tabelix::cli {
+
+namespace {
+
+constexpr const char* chartUsage =
+    "usage: tabelix chart rank|points|goal-difference|outlook FILE [--category J1|J2|J3] [--base-team NAME]\n"
+    "                    [--after-matchday M] [--format png|svg] [--out PATH] [--width W] [--height H]\n"
+    "                    [--possible-points yes|no] [--predictions FILE.jsm] [--base-team-wins NAME]\n";
+
+struct ChartArgs {
+    ChartKind kind = ChartKind::Rank;
+    bool outlook = false;             // the heat map of final positions
+    std::string file;
+    int afterMatchday = 0;
+    int width = 0;
+    int height = 0;
+    CliOptions options;
+};
+
+// A whole number from 1 to `max`; 0 when the text is none.
+int positiveNumber(const std::string& text, int max)
+{
+    if (text.empty())
+        return 0;
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < 1 || value > max)
+        return 0;
+    return static_cast<int>(value);
+}
+
+// Fills `out`; an empty result means the arguments are usable, otherwise it
+// says what is wrong.
+std::string parseArgs(const Args& args, ChartArgs& out)
+{
+    out.options = parseOptions(args, { "category", "base-team", "after-matchday", "format", "out", "width", "height",
+                                       "possible-points", "predictions", "base-team-wins" });
+    const CliOptions& o = out.options;
+    if (!o.error.empty())
+        return o.error;
+    if (o.positional.size() != 2)
+        return "a chart kind and a results file are needed";
+    const std::string& kind = o.positional[0];
+    if (kind == "rank")
+        out.kind = ChartKind::Rank;
+    else if (kind == "points")
+        out.kind = ChartKind::Points;
+    else if (kind == "goal-difference")
+        out.kind = ChartKind::GoalDifference;
+    else if (kind == "outlook")
+        out.outlook = true;
+    else
+        return "the chart kind must be rank, points, goal-difference or outlook, not '" + kind + "'";
+    out.file = o.positional[1];
+    if (categoryOption(o).empty())
+        return "the category must be J1, J2 or J3";
+    const std::string format = o.get("format", "png");
+    if (format != "png" && format != "svg")
+        return "the format must be png or svg";
+    if (o.has("after-matchday") && (out.afterMatchday = positiveNumber(o.get("after-matchday"), Season::MaxMatchday)) == 0)
+        return "the matchday must be a whole number from 1 to 999";
+    if (o.has("width") && (out.width = positiveNumber(o.get("width"), INT_MAX)) == 0)
+        return "the width must be a whole number of pixels, 1 or more";
+    if (o.has("height") && (out.height = positiveNumber(o.get("height"), INT_MAX)) == 0)
+        return "the height must be a whole number of pixels, 1 or more";
+    const std::string possible = o.get("possible-points", "no");
+    if (possible != "yes" && possible != "no")
+        return "--possible-points takes yes or no";
+    return {};
+}
+
+int writeBytes(const std::string& bytes, const std::string& outPath)
+{
+    return writeOutputFile(bytes, outPath, "chart");
+}
+
+#ifdef TABELIX_WITH_PICTURES
+// Renders the chart as the format asks and writes it; a picture beyond the
+// bound is refused with its message.
+template <typename Chart>
+int writeChart(const Chart& chart, const ChartArgs& args)
+{
+    ensureGuiApplication();
+    std::string error;
+    std::string bytes;
+    if (args.options.get("format", "png") == "svg") {
+        if constexpr (std::is_same_v<Chart, PositionOdds>)
+            bytes = renderHeatMapSvg(chart, args.width, args.height, error);
+        else
+            bytes = renderChartSvg(chart, args.width, args.height, error);
+    } else {
+        QImage picture;
+        if constexpr (std::is_same_v<Chart, PositionOdds>)
+            picture = renderHeatMapPicture(chart, args.width, args.height, error);
+        else
+            picture = renderChartPicture(chart, args.width, args.height, error);
+        if (!picture.isNull()) {
+            std::string encodeError;
+            if (!encodeGridPicture(picture, PictureFormat::Png, bytes, encodeError)) {
+                std::fprintf(stderr, "tabelix chart: %s\n", encodeError.c_str());
+                return 1;
+            }
+        }
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "tabelix chart: %s\n", toUtf8(error).c_str());
+        return 1;
+    }
+    return writeBytes(bytes, args.options.get("out"));
+}
+#else
+template <typename Chart>
+int writeChart(const Chart&, const ChartArgs&)
+{
+    std::fprintf(stderr, "tabelix chart: charts need the picture renderer, which this build lacks\n");
+    return 1;
+}
+#endif
+
+} // namespace
+
+int runChart(const Args& args)
+{
+    ChartArgs chart;
+    if (const std::string error = parseArgs(args, chart); !error.empty()) {
+        std::fprintf(stderr, "tabelix chart: %s\n%s", error.c_str(), chartUsage);
+        return 2;
+    }
+    const CliOptions& o = chart.options;
+    const std::string category = categoryOption(o);
+    Season season;
+    if (loadSeason(chart.file, category, season) != 0)
+        return 1;
+    reportSkippedRows(season);
+    if (o.has("predictions") || o.has("base-team-wins")) {
+        StderrNotifier notifier;
+        if (playOutSeason(season, notifier, o.get("predictions"), o.get("base-team-wins")) != 0)
+            return 1;
+    }
+    ChartOptions options;
+    options.category = toCp932(category);
+    options.lastMatchday = chart.afterMatchday;
+    options.possiblePoints = o.get("possible-points", "no") == "yes";
+    if (o.has("base-team")) {
+        if (!checkTeam(season, o.get("base-team"), "chart"))
+            return 1;
+        options.baseTeam = toCp932(o.get("base-team"));
+    }
+    if (chart.outlook) {
+        OutlookRun run;
+        run.afterMatchday = chart.afterMatchday > 0 ? chart.afterMatchday : -1;
+        return writeChart(outlookOdds(season, options.category, options.baseTeam, run), chart);
+    }
+    return writeChart(makeChartData(season, chart.kind, options), chart);
+}
+
+} // namespace tabelix::cli
