@@ -1,0 +1,178 @@
+#include "Commands.h"
+
+#include "CliSeason.h"
+#include "Cp932.h"
+#include "PredictionOptions.h"
+#include "Season.h"
+#include "SeasonOutlook.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace tabelix::cli {
+
+namespace {
+
+using namespace outlook;
+
+constexpr const char* Usage =
+    "FILE [--category J1|J2|J3] [--after-matchday M] [--seasons N] [--seed S] [--threads T]\n"
+    "                   [--predictions FILE.jsm] [--rules standard|2020] [--format text|json]";
+
+bool readNumber(const std::string& text, long long low, long long high, long long& value)
+{
+    if (text.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < low || v > high)
+        return false;
+    value = v;
+    return true;
+}
+
+std::string number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", value);
+    return text;
+}
+
+std::string jsonString(const std::string& utf8)
+{
+    std::string out = "\"";
+    for (const char c : utf8) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string json(const SeasonOutlook& o, int64_t seasons, uint64_t seed)
+{
+    const int n = o.table.teamCount();
+    std::string out = "{\"year\":" + std::to_string(o.year) + ",\"category\":" + jsonString(o.category)
+        + ",\"afterMatchday\":" + std::to_string(o.afterMatchday) + ",\"seasons\":" + std::to_string(seasons)
+        + ",\"seed\":" + std::to_string(seed) + ",\"rules\":" + jsonString(rulesName(o.rules)) + ",\"teams\":[";
+    for (size_t i = 0; i < o.order.size(); ++i) {
+        const OrderRow& row = o.order[i];
+        const TeamTotals& t = o.table.totals[row.team];
+        out += i ? ",{" : "{";
+        out += "\"name\":" + jsonString(toUtf8(o.table.names[row.team])) + ",\"rank\":" + std::to_string(row.rank)
+            + ",\"points\":" + std::to_string(t.points) + ",\"played\":" + std::to_string(t.played)
+            + ",\"goalDifference\":" + std::to_string(t.goalDifference()) + ",\"goalsFor\":" + std::to_string(t.goalsFor)
+            + ",\"wins\":" + std::to_string(t.wins) + ",\"decidedBy\":" + jsonString(toUtf8(criterionText(row.decidedBy)))
+            + ",\"remaining\":" + std::to_string(o.table.remaining(row.team))
+            + ",\"maxPoints\":" + std::to_string(o.table.maxPoints(row.team))
+            + ",\"bestRank\":" + std::to_string(o.ranges[row.team].best)
+            + ",\"worstRank\":" + std::to_string(o.ranges[row.team].worst) + ",\"positionProbabilities\":[";
+        if (o.simulation.seasons > 0)
+            for (int p = 1; p <= n; ++p)
+                out += (p > 1 ? "," : "") + number(o.simulation.probability(row.team, p));
+        out += "],\"expectedPoints\":"
+            + (o.simulation.seasons > 0 ? number(o.simulation.expectedPoints(row.team)) : std::to_string(t.points)) + "}";
+    }
+    return out + "]}\n";
+}
+
+// One team a line, tab-separated, in official order; the position
+// probabilities in percent follow when the rest was simulated.
+std::string text(const SeasonOutlook& o)
+{
+    const int n = o.table.teamCount();
+    std::string out = "順位\tチーム\t決定\t勝点\t試合\t得失点差\t総得点\t勝利数\t残り\t最大勝点\t最高\t最低";
+    if (o.simulation.seasons > 0) {
+        out += "\t期待勝点";
+        for (int p = 1; p <= n; ++p)
+            out += "\t" + std::to_string(p) + "位%";
+    }
+    out += "\n";
+    for (const OrderRow& row : o.order) {
+        const TeamTotals& t = o.table.totals[row.team];
+        out += std::to_string(row.rank) + "\t" + toUtf8(o.table.names[row.team]) + "\t"
+            + toUtf8(criterionText(row.decidedBy)) + "\t" + std::to_string(t.points) + "\t" + std::to_string(t.played)
+            + "\t" + std::to_string(t.goalDifference()) + "\t" + std::to_string(t.goalsFor) + "\t"
+            + std::to_string(t.wins) + "\t" + std::to_string(o.table.remaining(row.team)) + "\t"
+            + std::to_string(o.table.maxPoints(row.team)) + "\t" + std::to_string(o.ranges[row.team].best) + "\t"
+            + std::to_string(o.ranges[row.team].worst);
+        if (o.simulation.seasons > 0) {
+            char cell[32];
+            std::snprintf(cell, sizeof cell, "\t%.2f", o.simulation.expectedPoints(row.team));
+            out += cell;
+            for (int p = 1; p <= n; ++p) {
+                std::snprintf(cell, sizeof cell, "\t%.1f", 100.0 * o.simulation.probability(row.team, p));
+                out += cell;
+            }
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+} // namespace
+
+int runOutlook(const Args& args)
+{
+    const SeasonCommand command { "outlook", Usage, "one results file and a category J1, J2 or J3",
+                                  { "after-matchday", "seasons", "seed", "threads", "predictions", "rules", "format" },
+                                  {} };
+    CliOptions options;
+    Season season;
+    if (const int status = openSeason(args, command, options, season); status != 0)
+        return status;
+
+    OutlookRequest request;
+    long long after = -1;
+    long long seasons = 100000;
+    long long seed = 1;
+    long long threads = std::max(1u, std::thread::hardware_concurrency());
+    const auto numberOption = [&](const char* name, long long low, long long high, long long& value) {
+        return !options.has(name) || readNumber(options.get(name), low, high, value);
+    };
+    std::string wrong;
+    if (!numberOption("after-matchday", 0, Season::MaxMatchday, after))
+        wrong = "--after-matchday must be a matchday number";
+    else if (!numberOption("seasons", 0, 1000000000000LL, seasons))
+        wrong = "--seasons must be 0 or more";
+    else if (!numberOption("seed", 0, LLONG_MAX, seed))
+        wrong = "--seed must be a whole number of 0 or more";
+    else if (!numberOption("threads", 1, 64, threads))
+        wrong = "--threads must be 1 to 64";
+    const std::string rules = options.get("rules");
+    const std::string format = options.get("format", "text");
+    if (wrong.empty() && !rules.empty() && rules != "standard" && rules != "2020")
+        wrong = "--rules must be standard or 2020";
+    if (wrong.empty() && format != "text" && format != "json")
+        wrong = "--format must be text or json";
+    if (!wrong.empty()) {
+        std::fprintf(stderr, "tabelix outlook: %s\nusage: tabelix outlook %s\n", wrong.c_str(), Usage);
+        return 2;
+    }
+    if (options.has("predictions")) {
+        StderrNotifier notifier;
+        if (playOutSeason(season, notifier, options.get("predictions"), {}) != 0)
+            return 1;
+    }
+
+    request.afterMatchday = static_cast<int>(after);
+    request.rulesGiven = !rules.empty();
+    request.rules = rules == "2020" ? TieRules::Season2020 : TieRules::Standard;
+    SeasonOutlook o = outlookOf(season, categoryOption(options), request);
+    if (seasons > 0)
+        simulate(o, { seasons, static_cast<uint64_t>(seed), static_cast<int>(threads), o.rules });
+    return writeStdout(format == "json" ? json(o, seasons, static_cast<uint64_t>(seed)) : text(o), "outlook");
+}
+
+} // namespace tabelix::cli
