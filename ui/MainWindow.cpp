@@ -381,7 +381,7 @@ void MainWindow::buildMenus()
 
     // The outlook beside the views: the probabilities need a simulation,
     // which runs in a worker with its own progress dialog first.
-    QMenu* outlookMenu = menuBar()->addMenu(QStringLiteral("見通し"));
+    QMenu* outlookMenu = menuBar()->addMenu(QStringLiteral("見通し(&O)"));
     outlookMenu->setObjectName("N110");
     for (const CatalogueItem& item : outlookCatalogue()) {
         QAction* entry = outlookMenu->addAction(QString::fromUtf8(item.caption));

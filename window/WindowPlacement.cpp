@@ -27,7 +27,10 @@ Rect placeBeside(const Rect& owner, int width, int height, const Rect& screen, i
         return at(owner.Right, top, width, height);
     if (owner.Left - width >= screen.Left)
         return at(owner.Left - width, top, width, height);
-    return at(clampStart(owner.Left + step, width, screen.Left, screen.Right),
+    // Cascaded, as far right as the screen allows: the owner's menus and
+    // its grids' leading columns stay in sight.
+    const int left = std::max(owner.Left + step, screen.Right - width);
+    return at(clampStart(left, width, screen.Left, screen.Right),
               clampStart(owner.Top + step, height, screen.Top, screen.Bottom), width, height);
 }
 

@@ -94,21 +94,9 @@ session() {
     main="$(waitForWindow "$pid" "^Tabelix2026 ")"
     sleep 0.5
 
-    # "Webサイトを開く" in the File menu shows the paste panel; without an
-    # address it may say "Webアドレスが不正です" first.
+    # Ctrl+V anywhere in the window pastes the clipboard's table.
     xdotool windowfocus --sync "$main"
-    xdotool mousemove --window "$main" 18 8 click 1
-    sleep 0.5
-    xdotool key --clearmodifiers Down Return
-    sleep 2
-    local box
-    box="$(findWindow "$pid" "^Tabelix2026\$")"
-    [[ -n "$box" ]] && confirmBox "$box"
-    screenshot panel.png
-
-    # "貼付け" on the panel, the first button right of its label, takes the
-    # clipboard. The panel lies at the top of grid 1 in the designed layout.
-    xdotool mousemove --window "$main" 172 90 click 1
+    xdotool key --clearmodifiers ctrl+v
     for _ in $(seq 1 200); do
         [[ -s "${data}2019VK.VKG" ]] && break
         sleep 0.1

@@ -4,6 +4,7 @@
 #include "RecordingNotifier.h"
 #include "TempFolder.h"
 #include "TestData.h"
+#include "Translations.h"
 #include "UiTestSupport.h"
 #include "ViewCatalogue.h"
 
@@ -24,6 +25,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -572,6 +574,44 @@ TEST_F(MainWindowTest, Screenshots)
     trigger("Web1");
     window->grab().save(dir + QStringLiteral("/paste-panel.png"));
 }
+
+// Pictures of the first start, a paste with its note, the menus opened from
+// the keyboard and the Japanese file dialog. Runs only when TABELIX_SHOTS_DIR
+// names a folder.
+TEST_F(MainWindowTest, ScreenshotsOfTheDesktopParts)
+{
+    const QString dir = qEnvironmentVariable("TABELIX_SHOTS_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "TABELIX_SHOTS_DIR not set";
+    QDir().mkpath(dir);
+    installJapaneseTranslations(*QCoreApplication::instance());
+    const auto screen = [&](const QString& name) {
+        QTest::qWait(400);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + name);
+    };
+    start();
+    window->move(0, 0);
+    screen(QStringLiteral("/desk-first-start.png"));
+    const std::string paste = test::readTestData("paste-2019.txt");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(paste.data(), static_cast<qsizetype>(paste.size())));
+    window->activateWindow();
+    QTest::keyClick(window->grid(1), Qt::Key_V, Qt::ControlModifier);
+    screen(QStringLiteral("/desk-paste.png"));
+    QTest::keyClick(window.get(), Qt::Key_F10);
+    screen(QStringLiteral("/desk-menu-f10.png"));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::AltModifier);
+    screen(QStringLiteral("/desk-menu-alt-v.png"));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_Escape);
+    QTimer::singleShot(800, [&] {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/desk-file-dialog.png"));
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    trigger("F2inp");
+}
+
 
 } // namespace
 } // namespace tabelix

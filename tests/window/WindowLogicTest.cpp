@@ -526,8 +526,8 @@ TEST(WindowPlacement, BesideTheOwnerElseCascaded)
     } cases[] = {
         { { 0, 0, 700, 600 }, 500, { 700, 0, 1200, 400 } },          // right of it
         { { 600, 100, 1280, 700 }, 500, { 100, 100, 600, 500 } },     // left of it
-        { { 100, 50, 1000, 850 }, 500, { 132, 82, 632, 482 } },       // cascaded
-        { { 0, 700, 1200, 900 }, 500, { 32, 500, 532, 900 } },        // cascaded, kept on the screen
+        { { 100, 50, 1000, 850 }, 500, { 780, 82, 1280, 482 } },      // cascaded at the screen's right edge
+        { { 0, 700, 1200, 900 }, 500, { 780, 500, 1280, 900 } },      // cascaded, kept on the screen
         { { 0, 600, 600, 900 }, 500, { 600, 500, 1100, 900 } },       // beside, lifted onto the screen
     };
     for (const auto& c : cases) {
