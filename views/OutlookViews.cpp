@@ -35,6 +35,9 @@ StoredSimulation g_stored;
 // columns after which view 111 draws a boundary.
 std::vector<int> g_boundaries;
 
+// Matches left up to which view 112 works out the magic numbers.
+constexpr int MagicHorizon = 5;
+
 std::string teamCell(const SeasonOutlook& o, const OrderRow& row)
 {
     return format("%2d ", row.rank) + o.table.names[row.team];
@@ -193,7 +196,9 @@ void fillZoneStatus(ViewContext& ctx)
             const Zone& zone = o.zones[z];
             const ZoneStatus status = zoneStatus(zone, o.ranges[row.team]);
             std::string text = zoneStatusText(status);
-            if (status == ZoneStatus::Possible) {
+            // Each magic number is a search over the other results; near the
+            // end of the season it is quick and it is when fans ask for it.
+            if (status == ZoneStatus::Possible && o.table.remaining(row.team) <= MagicHorizon) {
                 const int magic = magicNumber(o.table, row.team, zone);
                 if (magic > 0)
                     text += format(jp(zone.toAvoid ? "  あと勝点%d で回避" : "  あと勝点%d で確定").c_str(), magic);
