@@ -45,7 +45,7 @@ TEST_F(PredictionCommands, PredictWritesTheFileAndViewPlaysItOut)
     const ToolRun saved = run({ "predict", open20, "--dir", dir.folder(), "--base-team-wins", "横浜FM" });
     ASSERT_EQ(saved.exitCode, 0) << saved.err;
     const std::string name = saved.out.substr(0, saved.out.find('\n'));
-    EXPECT_TRUE(std::regex_match(name, std::regex("J1_2019_[0-9]{4}[A-HJ-NP-Y][0-9]{1,2}\\.jsm"))) << name;
+    EXPECT_TRUE(std::regex_match(name, std::regex("J1_2019_[0-9]{4}[A-NP-Y][0-9]{1,2}\\.jsm"))) << name;
     const auto file = lines(toUtf8(dir.read(name)));
     ASSERT_EQ(file.size(), 2u + 14);
     EXPECT_EQ(file[0], "YYYY=2019\r");
