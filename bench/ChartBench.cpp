@@ -1,6 +1,6 @@
 #include "BenchApplication.h"
 #include "ChartWidget.h"
-#include "SharedData.h"
+#include "BenchData.h"
 #include "views/ViewFixture.h"
 
 #include <QImage>
@@ -18,7 +18,7 @@ void paintJ1Chart(benchmark::State& state, ChartKind kind)
 {
     bench::ensureApplication();
     test::ViewFixture window;
-    const auto table = test::readSharedData("2019VK.VKG");
+    const auto table = bench::readBenchData("2019VK.VKG");
     if (!table || window.load(*table, "J1") != 0) {
         state.SkipWithError("2019VK.VKG cannot be read");
         return;

@@ -7,7 +7,7 @@
 #include "GridWidget.h"
 #include "QtCanvas.h"
 #include "RecordingNotifier.h"
-#include "SharedData.h"
+#include "BenchData.h"
 #include "WindowCore.h"
 #include "ViewProtocol.h"
 
@@ -37,7 +37,7 @@ struct ShownView {
 
     explicit ShownView(int view)
     {
-        const auto table = test::readSharedData("2019VK.VKG");
+        const auto table = bench::readBenchData("2019VK.VKG");
         if (!table)
             return;
         state.FontUnit = fontUnit(font);

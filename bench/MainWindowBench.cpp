@@ -55,7 +55,7 @@ int main(int argc, char** argv)
 
     Bench b;
     bench = &b;
-    std::ifstream in(std::string(TABELIX_SHARED_DATA) + "/2019VK.VKG", std::ios::binary);
+    std::ifstream in(std::string(TABELIX_TEST_DATA) + "/2019VK.VKG", std::ios::binary);
     const std::string table((std::istreambuf_iterator<char>(in)), {});
     if (table.empty()) {
         std::fprintf(stderr, "2019VK.VKG not found\n");

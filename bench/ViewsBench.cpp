@@ -1,7 +1,7 @@
 #include "BuildSeason.h"
 #include "FixedWidthMeasurer.h"
 #include "RecordingNotifier.h"
-#include "SharedData.h"
+#include "BenchData.h"
 #include "ViewCatalogue.h"
 #include "ViewContext.h"
 #include "ViewProtocol.h"
@@ -18,7 +18,7 @@ using namespace tabelix;
 
 const std::string& j1Bytes()
 {
-    static const std::string bytes = test::readSharedData("2019VK.VKG").value_or(std::string());
+    static const std::string bytes = bench::readBenchData("2019VK.VKG").value_or(std::string());
     return bytes;
 }
 

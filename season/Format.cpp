@@ -1,9 +1,154 @@
 #include "Format.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace tabelix {
+
+namespace {
+
+// What the views write — %d, %s and %c with flags and a width, and %% — is
+// written here in one pass; anything else (precision, floating point, length
+// modifiers) goes to vsnprintf.
+class Writer {
+public:
+    void put(char c)
+    {
+        if (m_size < sizeof(m_buf))
+            m_buf[m_size] = c;
+        ++m_size;
+    }
+    void put(const char* p, size_t n)
+    {
+        if (m_size + n <= sizeof(m_buf))
+            std::memcpy(m_buf + m_size, p, n);
+        m_size += n;
+    }
+    void pad(char c, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            put(c);
+    }
+    bool fits() const { return m_size <= sizeof(m_buf); }
+    std::string text() const { return std::string(m_buf, m_size); }
+
+private:
+    char m_buf[256];
+    size_t m_size = 0;
+};
+
+struct Spec {
+    bool left = false;
+    bool plus = false;
+    bool space = false;
+    bool zero = false;
+    int width = 0;
+};
+
+void writeInt(Writer& out, const Spec& spec, int value)
+{
+    char digits[16];
+    const long long v = value;
+    const unsigned long long magnitude = v < 0 ? static_cast<unsigned long long>(-v) : static_cast<unsigned long long>(v);
+    const auto res = std::to_chars(digits, digits + sizeof(digits), magnitude);
+    const int len = static_cast<int>(res.ptr - digits);
+    const char sign = v < 0 ? '-' : (spec.plus ? '+' : (spec.space ? ' ' : '\0'));
+    const int body = len + (sign ? 1 : 0);
+    const int fill = spec.width > body ? spec.width - body : 0;
+    if (spec.left) {
+        if (sign)
+            out.put(sign);
+        out.put(digits, len);
+        out.pad(' ', fill);
+    } else if (spec.zero) {
+        if (sign)
+            out.put(sign);
+        out.pad('0', fill);
+        out.put(digits, len);
+    } else {
+        out.pad(' ', fill);
+        if (sign)
+            out.put(sign);
+        out.put(digits, len);
+    }
+}
+
+void writeText(Writer& out, const Spec& spec, const char* p, size_t n)
+{
+    const int fill = spec.width > static_cast<int>(n) ? spec.width - static_cast<int>(n) : 0;
+    if (!spec.left)
+        out.pad(' ', fill);
+    out.put(p, n);
+    if (spec.left)
+        out.pad(' ', fill);
+}
+
+// Writes fmt into out; false when it meets what only vsnprintf writes.
+bool writeSimple(Writer& out, const char* fmt, va_list args)
+{
+    for (const char* f = fmt; *f;) {
+        if (*f != '%') {
+            const char* next = std::strchr(f, '%');
+            const size_t n = next ? static_cast<size_t>(next - f) : std::strlen(f);
+            out.put(f, n);
+            f += n;
+            continue;
+        }
+        ++f;
+        if (*f == '%') {
+            out.put('%');
+            ++f;
+            continue;
+        }
+        Spec spec;
+        for (;; ++f) {
+            if (*f == '-')
+                spec.left = true;
+            else if (*f == '+')
+                spec.plus = true;
+            else if (*f == ' ')
+                spec.space = true;
+            else if (*f == '0')
+                spec.zero = true;
+            else
+                break;
+        }
+        while (*f >= '0' && *f <= '9') {
+            spec.width = spec.width * 10 + (*f - '0');
+            if (spec.width > 200)
+                return false;
+            ++f;
+        }
+        switch (*f) {
+        case 'd':
+        case 'i':
+            writeInt(out, spec, va_arg(args, int));
+            break;
+        case 's': {
+            if (spec.zero)
+                return false;
+            const char* s = va_arg(args, const char*);
+            writeText(out, spec, s, std::strlen(s));
+            break;
+        }
+        case 'c': {
+            if (spec.zero)
+                return false;
+            const char c = static_cast<char>(va_arg(args, int));
+            writeText(out, spec, &c, 1);
+            break;
+        }
+        default:
+            return false;
+        }
+        ++f;
+    }
+    return out.fits();
+}
+
+} // namespace
 
 std::string format(const char* fmt, ...)
 {
@@ -11,16 +156,25 @@ std::string format(const char* fmt, ...)
     va_start(args, fmt);
     va_list copy;
     va_copy(copy, args);
+    Writer out;
+    const bool done = writeSimple(out, fmt, copy);
+    va_end(copy);
+    if (done) {
+        va_end(args);
+        return out.text();
+    }
+
+    va_copy(copy, args);
     const int len = std::vsnprintf(nullptr, 0, fmt, copy);
     va_end(copy);
-    std::string out;
+    std::string text;
     if (len > 0) {
-        out.resize(static_cast<size_t>(len) + 1);
-        std::vsnprintf(out.data(), out.size(), fmt, args);
-        out.resize(static_cast<size_t>(len));
+        text.resize(static_cast<size_t>(len) + 1);
+        std::vsnprintf(text.data(), text.size(), fmt, args);
+        text.resize(static_cast<size_t>(len));
     }
     va_end(args);
-    return out;
+    return text;
 }
 
 } // namespace tabelix

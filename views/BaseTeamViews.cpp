@@ -16,22 +16,31 @@ namespace {
 // View 40's mark of a result: the first character of its result text.
 const std::string& baseTeamMark(int32_t pts)
 {
+    // Converted once: the marks are written per match.
+    static const std::string& win = jp("〇");
+    static const std::string& draw = jp("△");
+    static const std::string& loss = jp("◆");
+    static const std::string& none = jp("--");
     switch (pts) {
-    case 3: return jp("〇");
-    case 1: return jp("△");
-    case 0: return jp("◆");
-    default: return jp("--");
+    case 3: return win;
+    case 1: return draw;
+    case 0: return loss;
+    default: return none;
     }
 }
 
 // View 41's mark of one meeting, from the row team's points.
 const std::string& crossTableMark(int32_t pts)
 {
+    static const std::string& win = jp("〇");
+    static const std::string& draw = jp("△");
+    static const std::string& loss = jp("◆");
+    static const std::string& none = jp("- ");
     switch (pts) {
-    case 3: return jp("〇");
-    case 1: return jp("△");
-    case 0: return jp("◆");
-    default: return jp("- ");
+    case 3: return win;
+    case 1: return draw;
+    case 0: return loss;
+    default: return none;
     }
 }
 
@@ -39,8 +48,9 @@ const std::string& crossTableMark(int32_t pts)
 
 std::string baseTeamResultText(int32_t pts, int32_t gf, int32_t ga)
 {
+    static const std::string& notPlayed = jp("未試合");
     if (pts != 3 && pts != 1 && pts != 0)
-        return jp("未試合");
+        return notPlayed;
     return baseTeamMark(pts) + format(" %d-%d", gf, ga);
 }
 
@@ -89,7 +99,8 @@ void FillBaseTeamView(ViewContext& ctx)
     const int b = baseIndex + 1;
     grid.setColCount(season.MatchdayCount + 4);
 
-    const TeamMatchList& matches = later::teamMatchList(ctx, baseIndex);
+    const TeamPositions positions(season);
+    const TeamMatchList& matches = later::teamMatchList(ctx, baseIndex, &positions);
     int32_t p = 0;
     int c = 4;
     for (const TeamMatchEntry& entry : matches) {
@@ -103,7 +114,7 @@ void FillBaseTeamView(ViewContext& ctx)
         if (entry.Pts >= 0)
             p += entry.Pts;
         grid.setCell(c, b, format(entry.HA == 'H' ? "%s %d" : "\n%s %d", mark.c_str(), p));
-        const std::string monthDay = entry.Date.size() > 3 ? entry.Date.substr(3, 5) : std::string();
+        const std::string monthDay(entry.Date.size() > 3 ? entry.Date.substr(3, 5) : std::string_view());
         grid.setCell(c, 0, format(jp("%02d節%c\n%s").c_str(), entry.Matchday, entry.HA, monthDay.c_str()));
         ++c;
     }

@@ -64,6 +64,9 @@ void FillHomeAwayMarks(ViewContext& ctx)
     GridModel& grid = ctx.grid();
     const int teamCount = static_cast<int>(ctx.season.TeamL.size());
 
+    static const std::string& win = jp("◯");
+    static const std::string& draw = jp("△");
+    static const std::string& loss = jp("◆");
     for (int i = 0; i < teamCount; ++i) {
         const int r = i + 1;
         SideRecord home;
@@ -72,15 +75,15 @@ void FillHomeAwayMarks(ViewContext& ctx)
             SideRecord& side = entry.HA == 'H' ? home : away;
             switch (entry.Pts) {
             case 3:
-                side.marks += jp("◯");
+                side.marks += win;
                 ++side.won;
                 break;
             case 1:
-                side.marks += jp("△");
+                side.marks += draw;
                 ++side.drawn;
                 break;
             case 0:
-                side.marks += jp("◆");
+                side.marks += loss;
                 ++side.lost;
                 break;
             default:

@@ -13,10 +13,10 @@ namespace tabelix {
 
 namespace later {
 
-const TeamMatchList& teamMatchList(ViewContext& ctx, int teamIndex)
+const TeamMatchList& teamMatchList(ViewContext& ctx, int teamIndex, const TeamPositions* positions)
 {
     ctx.season.CurrentTeam = teamIndex;
-    BuildTeamMatchList(ctx);
+    fillTeamMatchList(ctx.season, teamIndex, ctx.state.TeamMatches, positions);
     return ctx.state.TeamMatches;
 }
 

@@ -14,7 +14,9 @@ namespace later {
 
 // Makes TeamL[teamIndex] the current team and builds its team match list:
 // its matches in order of play, then those without a result by matchday.
-const TeamMatchList& teamMatchList(ViewContext& ctx, int teamIndex);
+// `positions`, taken once per fill after the rows were sorted, is needed only
+// by a view that reads OppPos or OwnPos.
+const TeamMatchList& teamMatchList(ViewContext& ctx, int teamIndex, const TeamPositions* positions = nullptr);
 
 // The last matchday a view reads of the team: N, or less when the record's
 // arrays are shorter, so nothing is read past them.

@@ -93,11 +93,15 @@ const ViewEntry entries[] = {
 
 const std::string& resultMark(int pts)
 {
+    // Converted once: a mark is written per cell.
+    static const std::string& win = jp("〇");
+    static const std::string& draw = jp("△");
+    static const std::string& loss = jp("◆");
     static const std::string none;
     switch (pts) {
-    case 3: return jp("〇");
-    case 1: return jp("△");
-    case 0: return jp("◆");
+    case 3: return win;
+    case 1: return draw;
+    case 0: return loss;
     default: return none;
     }
 }
@@ -110,8 +114,9 @@ void FillResultList(ViewContext& ctx)
     const auto& teams = ctx.season.TeamL;
     const int t = static_cast<int>(teams.size());
 
+    const char* matchdayFormat = jp("%02d節").c_str();
     for (int m = 1; m <= n; ++m)
-        g.setCell(0, m, format(jp("%02d節").c_str(), m));
+        g.setCell(0, m, format(matchdayFormat, m));
     g.setRowCount(n + 1);
 
     for (int k = 1; k <= t; ++k) {

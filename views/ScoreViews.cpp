@@ -97,18 +97,21 @@ void FillMonthlyRecord(ViewContext& ctx)
         for (int d = 1; d <= last; ++d) {
             if (team.Pts[d] == -1)
                 continue;
-            matches.push_back({ team.Date[d].substr(0, 5), static_cast<int32_t>(i) + 1,
+            matches.push_back({ std::string_view(team.Date[d]).substr(0, 5), static_cast<int32_t>(i) + 1,
                                 team.Pts[d], team.GF[d], team.GA[d] });
         }
     }
     grid.setRowCount(static_cast<int>(teams.size()) + 1);
-    std::sort(matches.begin(), matches.end(), MonthOrder);
+    // Entries come by row, so a stable sort on the month alone gives the
+    // order MonthOrder asks for.
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const MonthEntry& a, const MonthEntry& b) { return a.Month < b.Month; });
 
     int c = 4;
     if (!matches.empty()) {
-        std::string month = matches.front().Month;
+        std::string_view month = matches.front().Month;
         int row = matches.front().Row;
-        grid.setCell(c, 0, month);
+        grid.setCell(c, 0, std::string(month));
         int won = 0, drawn = 0, lost = 0, scored = 0, conceded = 0;
         for (const MonthEntry& entry : matches) {
             if (entry.Row != row || entry.Month != month) {
@@ -118,7 +121,7 @@ void FillMonthlyRecord(ViewContext& ctx)
                 if (entry.Month != month) {
                     ++c;
                     month = entry.Month;
-                    grid.setCell(c, 0, month);
+                    grid.setCell(c, 0, std::string(month));
                 }
             }
             if (entry.Pts == 3)

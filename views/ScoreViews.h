@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tabelix {
 
@@ -19,7 +20,7 @@ void drawMonthlyRecord(CellDrawContext& d);
 
 // One played match in view 90's list of all teams' matches.
 struct MonthEntry {
-    std::string Month;                // "YY/MM", the first five bytes of the date
+    std::string_view Month;           // "YY/MM", the first five bytes of the date (in the team record)
     int32_t Row = 0;                  // the team's grid row
     int32_t Pts = 0;
     int32_t GF = 0;

@@ -57,8 +57,9 @@ void setupRankProgress(ViewContext& ctx)
     g.setColWidth(1, 0);
     g.setFixedCols(4);
     writeTeamHeaders(g);
+    const char* matchdayFormat = jp("%02d節").c_str();
     for (int i = 0; i < n; ++i)
-        g.setCell(4 + i, 0, format(jp("%02d節").c_str(), i + 1));
+        g.setCell(4 + i, 0, format(matchdayFormat, i + 1));
     setSwMessage(ctx);
 }
 
@@ -174,9 +175,10 @@ void FillRunningTotals(ViewContext& ctx)
     GridModel& g = ctx.grid();
     const int view = ctx.state.CurView;
     const int t = teamCount(ctx);
+    TeamMatchList& list = ctx.state.TeamMatches;
     for (int r = 1; r <= t; ++r) {
         ctx.season.CurrentTeam = r - 1;
-        const TeamMatchList& list = BuildTeamMatchList(ctx);
+        fillTeamMatchList(ctx.season, r - 1, list);
         int total = 0;
         for (size_t k = 0; k < list.size(); ++k) {
             const TeamMatchEntry& e = list[k];

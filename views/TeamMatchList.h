@@ -1,17 +1,21 @@
 #pragma once
 
+#include "Season.h"
+
 #include <cstdint>
-#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tabelix {
 
-// One match of a team as the team match list holds it. Texts are code page 932.
+// One match of a team as the team match list holds it. The texts point into
+// the team records (code page 932) and stay valid until the next build.
 struct TeamMatchEntry {
-    std::string Date;                 // the team's Date of that matchday
-    std::string SortKey;              // "9999999999" without a result, else Date
+    std::string_view Date;            // the team's Date of that matchday
+    std::string_view SortKey;         // "9999999999" without a result, else Date
     int32_t Matchday = -1;
-    std::string Opp;
+    std::string_view Opp;
     char HA = '0';                    // 'H' home, 'A' away
     int32_t Pts = -1;                 // 3, 1, 0; -1 without a result
     int32_t GF = -1;
@@ -23,5 +27,25 @@ struct TeamMatchEntry {
 // The main window keeps one list; BuildTeamMatchList refills it for the current
 // team, and view 90 uses it as a container for the entries of all teams.
 using TeamMatchList = std::vector<TeamMatchEntry>;
+
+// The current standings position of every team name, taken once per fill so
+// that the match lists of all teams look positions up instead of searching
+// TeamL per match. A name's position is its 1-based place in TeamL when that
+// agrees with its Rank[0], else -1 (TeamPosition's rule).
+class TeamPositions {
+public:
+    explicit TeamPositions(const Season& season);
+    int find(std::string_view name) const;
+
+private:
+    std::unordered_map<std::string_view, int32_t> m_positions;
+};
+
+// Refills `list` with the matches of TeamL[teamIndex] in order of play, then
+// those without a result in matchday order. An index outside TeamL gives an
+// empty list. OppPos and OwnPos are looked up only when `positions` is given;
+// without it they stay -1 (for the views that never read them).
+void fillTeamMatchList(const Season& season, int teamIndex, TeamMatchList& list,
+                       const TeamPositions* positions = nullptr);
 
 } // namespace tabelix

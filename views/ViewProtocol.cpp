@@ -113,42 +113,10 @@ void FillTeamRows(ViewContext& ctx)
 
 const TeamMatchList& BuildTeamMatchList(ViewContext& ctx)
 {
-    TeamMatchList& list = ctx.state.TeamMatches;
-    list.clear();
     const Season& s = ctx.season;
-    if (s.CurrentTeam < 0 || s.CurrentTeam >= static_cast<int>(s.TeamL.size()))
-        return list;
-
-    const TeamRec& team = *s.TeamL[s.CurrentTeam];
-    const int n = std::min<int>(s.MatchdayCount, static_cast<int>(team.Opp.size()) - 1);
-    const int ownPos = TeamPosition(s, team.Name);
-    for (int m = 1; m <= n; ++m) {
-        if (team.Opp[m].empty())
-            continue;
-        TeamMatchEntry e;
-        e.Matchday = m;
-        e.Date = team.Date[m];
-        e.SortKey = team.Pts[m] == -1 ? std::string("9999999999") : team.Date[m];
-        e.Opp = team.Opp[m];
-        e.HA = team.HA[m];
-        if (team.Pts[m] != -1) {
-            e.Pts = team.Pts[m];
-            e.GF = team.GF[m];
-            e.GA = team.GA[m];
-        }
-        const int p = TeamPosition(s, e.Opp);
-        if (p > 0)
-            e.OppPos = p;
-        if (ownPos > 0)
-            e.OwnPos = ownPos;
-        list.push_back(std::move(e));
-    }
-    std::sort(list.begin(), list.end(), [](const TeamMatchEntry& a, const TeamMatchEntry& b) {
-        if (a.SortKey != b.SortKey)
-            return a.SortKey < b.SortKey;
-        return a.Matchday < b.Matchday;
-    });
-    return list;
+    const TeamPositions positions(s);
+    fillTeamMatchList(s, s.CurrentTeam, ctx.state.TeamMatches, &positions);
+    return ctx.state.TeamMatches;
 }
 
 int TeamPosition(const Season& season, const std::string& name)
