@@ -20,11 +20,10 @@ int main(int argc, char** argv)
     try {
         // Every file of the program lives in one folder: beside the executable
         // for a portable copy, in the user's data folder once installed. The
-        // window keeps its folder in code page 932, like every text it shows.
+        // folder stays in the system's own bytes.
         const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
         const std::string folder = tabelix::dataHomeForProcess(tabelix::programFolder(exe.toStdString()));
-        const QString folderText = QFile::decodeName(QByteArray::fromStdString(folder));
-        tabelix::MainWindow window(tabelix::toCp932(folderText.toStdU16String()));
+        tabelix::MainWindow window(folder);
         window.show();
         return app.exec();
     } catch (const std::exception& e) {

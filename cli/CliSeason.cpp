@@ -3,6 +3,8 @@
 #include "AtomicFile.h"
 #include "BuildSeason.h"
 #include "Cp932.h"
+#include "DataFiles.h"
+#include "FolderLock.h"
 #include "Season.h"
 
 #include <cstdio>
@@ -19,14 +21,25 @@ int loadSeason(const std::string& path, const std::string& categoryUtf8, Season&
 {
     StderrNotifier notifier;
     ClearSeason(season);
-    // Read as the program reads its results file: the whole file, up to a zero byte.
-    std::string bytes;
-    if (!readWholeFile(path, bytes)) {
-        std::fprintf(stderr, "tabelix: %s (%s)\n", "INP-OPEN出来ません", path.c_str());
+    // Read as the program reads its results file.
+    if (ReadTableFile(path, toCp932(path), notifier, season.TableText) != 0)
+        return -1;
+    const BuildResult built = BuildSeason(season, toCp932(categoryUtf8), notifier);
+    if (built.built() && season.TeamL.empty()) {
+        // Rows without team data (years before 2000) give no table to show.
+        notifier.messageBox(jp("登録がゼロ件です。"), "TeamL->Count");
         return -1;
     }
-    season.TableText = bytes.substr(0, bytes.find('\0'));
-    return BuildSeason(season, toCp932(categoryUtf8), notifier).status;
+    return built.status;
+}
+
+bool lockFolder(FolderLock& lock, const std::string& folder)
+{
+    constexpr int WaitMilliseconds = 5000;
+    if (lock.acquire(folder, WaitMilliseconds))
+        return true;
+    std::fprintf(stderr, "tabelix: このフォルダーは別のTabelix2026が使用中です (%s)\n", folder.c_str());
+    return false;
 }
 
 void reportSkippedRows(const Season& season)

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace tabelix {
+class FolderLock;
 struct Season;
 }
 
@@ -40,6 +41,11 @@ struct SeasonCommand {
 // many rows were skipped. 0 when built; 2 after printing the usage when the
 // arguments are off; 1 when the season could not be built.
 int openSeason(const Args& args, const SeasonCommand& command, CliOptions& options, Season& season);
+
+// Takes the program folder's writer lock for a command that writes into
+// `folder`, waiting a few seconds for another copy of the program to finish.
+// False after telling on stderr that the folder is in use.
+bool lockFolder(FolderLock& lock, const std::string& folder);
 
 // Writes bytes to stdout; 1 after telling on stderr when that fails, else 0.
 int writeStdout(const std::string& bytes, const char* command);

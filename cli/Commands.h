@@ -13,6 +13,7 @@ int runStandings(const Args& args);
 int runPaste(const Args& args);
 int runDemo(const Args& args);
 int runView(const Args& args);
+int runChart(const Args& args);
 int runOpenMatches(const Args& args);
 int runPredict(const Args& args);
 int runOutlook(const Args& args);

@@ -5,6 +5,7 @@
 #include "Cp932.h"
 #include "DataFiles.h"
 #include "DemoSeason.h"
+#include "FolderLock.h"
 #include "Settings.h"
 
 #include <cstdio>
@@ -14,13 +15,16 @@ namespace tabelix::cli {
 
 int runDemo(const Args& args)
 {
-    if (args.size() != 1) {
+    if (args.size() != 1 || args[0].empty()) {
         std::fprintf(stderr, "usage: tabelix demo DIR\n");
         return 2;
     }
     std::string folder = args[0];
-    if (folder.empty() || folder.back() != '/')
+    if (folder.back() != '/')
         folder += '/';
+    FolderLock lock;
+    if (!lockFolder(lock, folder))
+        return 1;
 
     std::time_t now = std::time(nullptr);
     std::tm local {};
@@ -36,7 +40,7 @@ int runDemo(const Args& args)
     Settings settings;
     settings.ResultsFile = name;
     settings.BaseTeam = "Non";
-    if (WriteSettings(toCp932(folder), settings, defaultFileWriter(), notifier) != 0)
+    if (WriteSettings(folder, settings, defaultFileWriter(), notifier) != 0)
         return 1;
     std::printf("%s%s\n", folder.c_str(), name.c_str());
     return 0;

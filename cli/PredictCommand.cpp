@@ -4,6 +4,7 @@
 #include "CliSeason.h"
 #include "Cp932.h"
 #include "DataFiles.h"
+#include "FolderLock.h"
 #include "PredictionEntry.h"
 #include "PredictionFile.h"
 #include "PredictionOptions.h"
@@ -36,10 +37,13 @@ int runPredict(const Args& args)
     std::string folder = options.get("dir");
     if (folder.back() != '/')
         folder += '/';
+    FolderLock lock;
+    if (!lockFolder(lock, folder))
+        return 1;
     const std::time_t now = std::time(nullptr);
     std::tm local {};
     localtime_r(&now, &local);
-    DataFolder files { toCp932(folder), defaultFileWriter(), notifier };
+    DataFolder files { folder, defaultFileWriter(), notifier };
     if (savePredictions(form, season, files, local) != 0)
         return 1;
     std::printf("%s\n", toUtf8(form.outputPanel.FileName).c_str());

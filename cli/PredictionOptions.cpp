@@ -32,7 +32,7 @@ int playOutSeason(Season& season, Notifier& notifier, const std::string& jsmPath
 {
     SimuForm form;
     showPredictionWindow(form, season, "Non", FontUnit);
-    if (!jsmPath.empty() && openPredictionFile(form.Grid, toCp932(jsmPath), season, notifier) != 0)
+    if (!jsmPath.empty() && openPredictionFile(form.Grid, jsmPath, season, notifier) != 0)
         return -1;
     if (!baseTeamWins.empty()) {
         if (!checkTeam(season, baseTeamWins, "view"))

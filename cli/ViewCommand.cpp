@@ -11,11 +11,13 @@
 #include "Cp932.h"
 #include "DataFiles.h"
 #include "FixedWidthMeasurer.h"
+#include "OutputFile.h"
 #include "Format.h"
 #include "GridSvg.h"
 #include "JsonExport.h"
 #include "PredictionOptions.h"
 #include "Season.h"
+#include "ViewCatalogue.h"
 #include "ViewContext.h"
 #include "WindowCore.h"
 #include "ViewProtocol.h"
@@ -70,6 +72,18 @@ bool parseViewNumber(const std::string& text, int& view)
     return true;
 }
 
+// Every view number the tool shows, for the usage error.
+std::string viewNumbers()
+{
+    std::string list;
+    for (int view = 0; view < 1000; ++view) {
+        if (findViewEntry(view) == nullptr)
+            continue;
+        list += (list.empty() ? "" : ", ") + std::to_string(view);
+    }
+    return list;
+}
+
 // Fills `out` from the arguments; an empty result means they are usable,
 // otherwise it says what is wrong.
 std::string parseArgs(const Args& args, ViewOptions& out)
@@ -83,6 +97,8 @@ std::string parseArgs(const Args& args, ViewOptions& out)
         return "a view number and a results file are needed";
     if (!parseViewNumber(positional[0], out.view))
         return "the view number must be a whole number, not '" + positional[0] + "'";
+    if (findViewEntry(out.view) == nullptr)
+        return "there is no view " + positional[0] + "; the views are " + viewNumbers();
     out.file = positional[1];
 
     if (categoryOption(out.options).empty())
@@ -128,13 +144,7 @@ bool selectBaseTeam(ViewContext& ctx, const std::string& name)
 
 int writeBytes(const std::string& bytes, const std::string& outPath)
 {
-    if (outPath.empty())
-        return writeStdout(bytes, "view");
-    if (!defaultFileWriter().writeFile(outPath, bytes)) {
-        std::fprintf(stderr, "tabelix view: cannot write '%s'\n", outPath.c_str());
-        return 1;
-    }
-    return 0;
+    return writeOutputFile(bytes, outPath, "view");
 }
 
 // The copy text of grid 1, as "全セルをコピー(&C)" gives it.
@@ -185,6 +195,10 @@ std::unique_ptr<TextMeasurer> pictureMeasurer(int& unit)
 // A picture of grid 1 as the window draws it, every column and row.
 int writePicture(ViewContext& ctx, const ViewOptions& options)
 {
+    if (const std::string refusal = gridPictureRefusal(ctx.state.Grid[1]); !refusal.empty()) {
+        std::fprintf(stderr, "tabelix view: %s\n", toUtf8(refusal).c_str());
+        return 1;
+    }
     const QImage picture = renderGridPicture(ctx.state.Grid[1], gridFont(),
                                              [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
                                                  drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
@@ -238,10 +252,7 @@ int runView(const Args& args)
     FixedWidthMeasurer measurer(unit, 2 * unit);
     const std::unique_ptr<TextMeasurer> fontMeasurer =
         drawsInFont(options.get("format", "text")) ? pictureMeasurer(unit) : nullptr;
-    const size_t slash = options.file.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "./" : options.file.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? options.file : options.file.substr(slash + 1);
-    WindowCore core(notifier, fontMeasurer ? *fontMeasurer : measurer, defaultFileWriter(), toCp932(folder));
+    WindowCore core(notifier, fontMeasurer ? *fontMeasurer : measurer, defaultFileWriter());
     ViewState& state = core.view();
     ViewContext ctx = core.context();
     state.FontUnit = unit;
@@ -251,9 +262,10 @@ int runView(const Args& args)
     state.GridView[1] = 10;
     state.CurView = 10;
 
-    if (core.session.loadResultsFile(toCp932(name)) != 0)
+    std::string table;
+    if (ReadTableFile(options.file, toCp932(options.file), notifier, table) != 0)
         return 1;
-    if (core.showBuild(core.session.build()) != 0)
+    if (core.showTable(std::move(table), core.session.category) != 0)
         return 1;
     reportSkippedRows(core.season());
 

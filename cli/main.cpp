@@ -17,8 +17,12 @@ const Command commands[] = {
     { "paste", tabelix::cli::runPaste, "paste TEXTFILE --dir DIR [--category J1|J2|J3]" },
     { "demo", tabelix::cli::runDemo, "demo DIR" },
     { "view", tabelix::cli::runView,
-      "view N FILE [--category J1|J2|J3] [--base-team NAME] [--matchday M] [--format text|png|jpg]\n"
+      "view N FILE [--category J1|J2|J3] [--base-team NAME] [--matchday M] [--format text|csv|json|svg|png|jpg]\n"
       "       [--out PATH] [--encoding utf-8|cp932] [--predictions FILE.jsm] [--base-team-wins NAME]" },
+    { "chart", tabelix::cli::runChart,
+      "chart rank|points|goal-difference|outlook FILE [--category J1|J2|J3] [--base-team NAME]\n"
+      "       [--after-matchday M] [--format png|svg] [--out PATH] [--width W] [--height H]\n"
+      "       [--possible-points yes|no] [--predictions FILE.jsm] [--base-team-wins NAME]" },
     { "open-matches", tabelix::cli::runOpenMatches, "open-matches FILE [--category J1|J2|J3]" },
     { "predict", tabelix::cli::runPredict, "predict FILE --dir DIR --base-team-wins NAME [--category J1|J2|J3]" },
     { "outlook", tabelix::cli::runOutlook,

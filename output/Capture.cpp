@@ -51,9 +51,9 @@ void CaptureWindow(CaptureDestination destination, CaptureSurface& surface, cons
     if (destination == CaptureDestination::File) {
         // Beside the program, where the user finds the other files; the
         // process's current folder may be anywhere.
-        const std::string path = folder + captureFileName(CaptureStamp(".JPG", localTime, state));
-        if (!writer.writeFile(nativePath(path), jpeg))
-            notifier.messageBox(jp("ファイルに書き込めません"), path);
+        const std::string name = captureFileName(CaptureStamp(".JPG", localTime, state));
+        if (!writer.writeFile(nativePath(folder, name), jpeg))
+            notifier.messageBox(jp("ファイルに書き込めません"), displayPath(folder, name));
         return;
     }
     surface.setClipboardPicture(jpeg);

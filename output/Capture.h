@@ -37,7 +37,7 @@ public:
 };
 
 // Takes the picture of the dressed window and writes it beside the program
-// (`folder`, code page 932, ends with a separator) or puts it on the clipboard. The window is
+// (`folder`, the system's bytes, ends with a separator) or puts it on the clipboard. The window is
 // undressed on every path.
 void CaptureWindow(CaptureDestination destination, CaptureSurface& surface, const std::string& category,
                    ViewState& state, const std::string& folder, FileWriter& writer, Notifier& notifier,

@@ -9,6 +9,8 @@
 #include "SimuGrid.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace tabelix {
@@ -97,13 +99,12 @@ int savePredictions(SimuForm& form, const Season& season, const DataFolder& file
     form.outputPanel.Visible = true;
     form.applyEnabled = false;
     const std::string name = predictionFileName(season.Competition, season.SeasonYear, localTime);
-    form.outputPanel.Folder = files.folder;
+    form.outputPanel.Folder = toCp932(files.folder);
     form.outputPanel.FileName = name;
 
-    const std::string path = files.folder + name;
     const std::string text = predictionFileText(form.Grid, season.SeasonYear, season.Competition);
-    if (!files.writer.writeFile(nativePath(path), text)) {
-        files.notifier.messageBox(jp("予想ファイル　OPEN不可"), path);
+    if (!files.writer.writeFile(nativePath(files.folder, name), text)) {
+        files.notifier.messageBox(jp("予想ファイル　OPEN不可"), displayPath(files.folder, name));
         return -1;
     }
     return 0;
@@ -115,18 +116,41 @@ void closeOutputFilePanel(SimuForm& form)
     form.applyEnabled = true;
 }
 
-void ApplySavedLine(GridModel& grid, int md, int seq, const std::string& winner, int h, int a)
+namespace {
+
+// The prediction rows by matchday and Seq, so that each line of a file finds
+// its rows at once; a file of many lines on a season of many open matches
+// stays linear.
+class RowIndex {
+public:
+    explicit RowIndex(const GridModel& grid)
+    {
+        for (int y = 1; y < grid.rowCount(); ++y)
+            m_rows[key(leadingNumber(grid.cell(SimuCol::Md, y)), leadingNumber(grid.cell(SimuCol::Seq, y)))]
+                .push_back(y);
+    }
+
+    const std::vector<int>& rows(int md, int seq) const
+    {
+        static const std::vector<int> none;
+        const auto found = m_rows.find(key(md, seq));
+        return found == m_rows.end() ? none : found->second;
+    }
+
+private:
+    static uint64_t key(int md, int seq)
+    {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(md)) << 32) | static_cast<uint32_t>(seq);
+    }
+
+    std::unordered_map<uint64_t, std::vector<int>> m_rows;
+};
+
+void applySavedLine(GridModel& grid, const std::vector<int>& rows, const std::string& winner, int h, int a)
 {
     const bool draw = winner == jp("引分け");
-    for (int y = 1; y < grid.rowCount(); ++y) {
+    for (const int y : rows) {
         if (grid.cell(SimuCol::Winner, y) != "-")
-            continue;
-        const int rmd = leadingNumber(grid.cell(SimuCol::Md, y));
-        const int rseq = leadingNumber(grid.cell(SimuCol::Seq, y));
-        // The rows ascend by matchday: no later row can match.
-        if (md < rmd)
-            return;
-        if (md != rmd || seq != rseq)
             continue;
         if (!draw && winner != grid.cell(SimuCol::Home, y) && winner != grid.cell(SimuCol::Away, y))
             continue;
@@ -136,8 +160,16 @@ void ApplySavedLine(GridModel& grid, int md, int seq, const std::string& winner,
     }
 }
 
+} // namespace
+
+void ApplySavedLine(GridModel& grid, int md, int seq, const std::string& winner, int h, int a)
+{
+    applySavedLine(grid, RowIndex(grid).rows(md, seq), winner, h, a);
+}
+
 int readPredictionText(GridModel& grid, std::string_view text, const Season& season, Notifier& notifier)
 {
+    const RowIndex index(grid);
     std::string fileYear;
     size_t pos = 0;
     while (pos < text.size()) {
@@ -169,8 +201,8 @@ int readPredictionText(GridModel& grid, std::string_view text, const Season& sea
             const auto fields = splitFields(line);
             if (fields.size() < 5)
                 continue;
-            ApplySavedLine(grid, leadingNumber(fields[0]), leadingNumber(fields[1]), std::string(fields[2]),
-                           leadingNumber(fields[3]), leadingNumber(fields[4]));
+            applySavedLine(grid, index.rows(leadingNumber(fields[0]), leadingNumber(fields[1])),
+                           std::string(fields[2]), leadingNumber(fields[3]), leadingNumber(fields[4]));
         }
     }
     return 0;
@@ -179,8 +211,8 @@ int readPredictionText(GridModel& grid, std::string_view text, const Season& sea
 int openPredictionFile(GridModel& grid, const std::string& path, const Season& season, Notifier& notifier)
 {
     std::string bytes;
-    if (!readWholeFile(nativePath(path), bytes)) {
-        notifier.messageBox(jp("DATA-FL  OPEN不可"), path);
+    if (!readWholeFile(path, bytes)) {
+        notifier.messageBox(jp("DATA-FL  OPEN不可"), toCp932(path));
         return -1;
     }
     return readPredictionText(grid, bytes, season, notifier);

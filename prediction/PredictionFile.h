@@ -49,7 +49,7 @@ void ApplySavedLine(GridModel& grid, int md, int seq, const std::string& winner,
 // separator, at most 7 fields; lines with fewer than five fields are skipped.
 int readPredictionText(GridModel& grid, std::string_view text, const Season& season, Notifier& notifier);
 
-// "前回予想FLを開く" after the dialog, with the chosen path (code page 932).
+// "前回予想FLを開く" after the dialog, with the chosen path (the system's bytes).
 // A file that cannot be read shows "DATA-FL  OPEN不可" with the path as
 // caption; -1.
 int openPredictionFile(GridModel& grid, const std::string& path, const Season& season, Notifier& notifier);

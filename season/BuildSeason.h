@@ -20,6 +20,7 @@ struct BuildResult {
     int32_t teams = 0;
     int32_t played = 0;               // matches with a result
     bool refused = false;             // a paste refused before anything changed
+    bool stored = false;              // a paste stored in its season file
 
     bool built() const { return status == 0; }
 };

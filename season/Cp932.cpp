@@ -70,6 +70,29 @@ std::string toCp932(std::string_view utf8)
     return toCp932(std::u16string_view(reinterpret_cast<const char16_t*>(s.getBuffer()), s.length()));
 }
 
+std::string_view cp932Prefix(std::string_view text, size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return text;
+    size_t end = 0;
+    while (end < maxBytes) {
+        const size_t step = isDoubleByteAt(text, end) ? 2 : 1;
+        if (end + step > maxBytes)
+            break;
+        end += step;
+    }
+    return text.substr(0, end);
+}
+
+bool toCp932Exact(std::string_view utf8, std::string& cp932)
+{
+    std::string converted = toCp932(utf8);
+    if (toUtf8(converted) != utf8)
+        return false;
+    cp932 = std::move(converted);
+    return true;
+}
+
 std::u16string toUtf16(std::string_view cp932)
 {
     UConverter* conv = cp932Converter();

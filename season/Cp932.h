@@ -10,6 +10,13 @@ namespace tabelix {
 
 // UTF-8 to code page 932; a character code page 932 cannot hold becomes "?".
 std::string toCp932(std::string_view utf8);
+// The longest start of a code page 932 text of at most `maxBytes` bytes that
+// does not split a double-byte character.
+std::string_view cp932Prefix(std::string_view text, size_t maxBytes);
+
+// Converts only a text that code page 932 holds exactly (no substitute, no
+// best-fit stand-in): what a file name must be to be found again.
+bool toCp932Exact(std::string_view utf8, std::string& cp932);
 std::string toCp932(std::u16string_view utf16);
 // Code page 932 to UTF-8 / UTF-16; invalid bytes become U+FFFD.
 std::string toUtf8(std::string_view cp932);

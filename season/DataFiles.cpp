@@ -8,6 +8,7 @@
 
 #include <unicode/unistr.h>
 
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 
@@ -44,10 +45,9 @@ void reportWriteFailure(const DataFolder& files, const std::string& path)
 
 bool writeFile(const DataFolder& files, const std::string& name, std::string_view bytes)
 {
-    const std::string path = files.folder + name;
-    if (files.writer.writeFile(nativePath(path), bytes))
+    if (files.writer.writeFile(nativePath(files.folder, name), bytes))
         return true;
-    reportWriteFailure(files, path);
+    reportWriteFailure(files, displayPath(files.folder, name));
     return false;
 }
 
@@ -79,9 +79,25 @@ std::string fileNamePart(std::string_view path)
     return name;
 }
 
-std::string nativePath(const std::string& cp932Path)
+std::string nativePath(const std::string& folder, std::string_view cp932Name)
 {
-    return toUtf8(cp932Path);
+    return folder + toUtf8(cp932Name);
+}
+
+std::string displayPath(const std::string& folder, std::string_view cp932Name)
+{
+    return toCp932(folder) + std::string(cp932Name);
+}
+
+bool cp932FileName(std::string_view nativePath, std::string& name)
+{
+    const size_t slash = nativePath.find_last_of('/');
+    const std::string_view last = slash == std::string_view::npos ? nativePath : nativePath.substr(slash + 1);
+    std::string converted;
+    if (!toCp932Exact(last, converted))
+        return false;
+    name = fileNamePart(converted);
+    return true;
 }
 
 std::string seasonFileName(const std::string& seasonYear)
@@ -125,21 +141,81 @@ std::string pasteTextFromUtf8(std::string_view utf8)
     return pasteText(std::u16string_view(reinterpret_cast<const char16_t*>(s.getBuffer()), s.length()));
 }
 
-int ReadResultsFile(const DataFolder& files, const std::string& name, std::string& text)
+bool looksLikeUtf8(std::string_view bytes)
 {
-    const std::string path = files.folder + name;
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return true;
+    bool multiByte = false;
+    for (size_t i = 0; i < bytes.size();) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        uint32_t code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > bytes.size())
+            return false;
+        for (size_t k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and code points beyond Unicode are no UTF-8.
+        if ((length == 3 && code < 0x800) || (length == 4 && (code < 0x10000 || code > 0x10FFFF))
+            || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        multiByte = true;
+        i += length;
+    }
+    return multiByte;
+}
+
+int ReadTableFile(const std::string& path, const std::string& caption, Notifier& notifier, std::string& text)
+{
+    // A UTF-8 file may hold up to three bytes for each byte of the table text
+    // it gives; the limit applies to that text.
     std::string bytes;
-    if (name.empty() || !readWholeFile(nativePath(path), bytes)) {
+    if (!readWholeFile(path, bytes, 3 * MaxTableBytes + 3)) {
         std::error_code error;
-        const auto size = std::filesystem::file_size(nativePath(path), error);
-        if (!name.empty() && !error && size > MaxTableBytes)
-            reportTableTooLarge(files.notifier, name);
+        const auto size = std::filesystem::file_size(path, error);
+        if (!error && size > 3 * MaxTableBytes + 3)
+            reportTableTooLarge(notifier, caption);
         else
-            files.notifier.messageBox(jp("INP-OPEN出来ません"), name);
+            notifier.messageBox(jp("INP-OPEN出来ません"), caption);
         return -1;
     }
-    text = untilZero(std::move(bytes));
+    bytes = untilZero(std::move(bytes));
+    if (looksLikeUtf8(bytes))
+        bytes = pasteTextFromUtf8(bytes);
+    if (bytes.size() > MaxTableBytes) {
+        reportTableTooLarge(notifier, caption);
+        return -1;
+    }
+    text = std::move(bytes);
     return 0;
+}
+
+int ReadResultsFile(const DataFolder& files, const std::string& name, std::string& text)
+{
+    if (name.empty()) {
+        files.notifier.messageBox(jp("INP-OPEN出来ません"), name);
+        return -1;
+    }
+    return ReadTableFile(nativePath(files.folder, name), name, files.notifier, text);
 }
 
 int WriteWorkFile(const DataFolder& files, std::string_view text)
@@ -155,15 +231,15 @@ int WriteDataFile(const DataFolder& files, const std::string& name, std::string_
 int SaveDatedCopy(const DataFolder& files, const std::string& resultsFile, const std::string& seasonYear,
                   const std::string& date, std::string& messageLine)
 {
-    const std::string target = files.folder + datedCopyName(seasonYear, date);
-    messageLine = jp("  出力ファイル名： ") + target;
+    const std::string target = datedCopyName(seasonYear, date);
+    messageLine = jp("  出力ファイル名： ") + displayPath(files.folder, target);
     std::string bytes;
-    if (resultsFile.empty() || !readWholeFile(nativePath(files.folder + resultsFile), bytes)) {
+    if (resultsFile.empty() || !readWholeFile(nativePath(files.folder, resultsFile), bytes)) {
         files.notifier.messageBox(jp("INP-OPEN出来ません"), resultsFile);
         return -1;
     }
-    if (!files.writer.writeFile(nativePath(target), bytes)) {
-        reportWriteFailure(files, target);
+    if (!files.writer.writeFile(nativePath(files.folder, target), bytes)) {
+        reportWriteFailure(files, displayPath(files.folder, target));
         return -1;
     }
     return 0;

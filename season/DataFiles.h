@@ -12,9 +12,11 @@ class Notifier;
 inline constexpr const char* WorkFileName = "TabelixWORK.VKG";
 
 // The program's folder and the services the file commands use. Every file the
-// program reads or writes is folder + a plain file name.
+// program reads or writes is folder + a plain file name. The folder is a path
+// in the system's own bytes; the names are code page 932, as the files and the
+// settings hold them.
 struct DataFolder {
-    std::string folder;               // code page 932, ends with '/'
+    std::string folder;               // the system's bytes, ends with '/'
     FileWriter& writer;
     Notifier& notifier;
 };
@@ -28,8 +30,15 @@ std::string programFolder(std::string_view executablePath);
 // byte of a double-byte character is no separator.
 std::string fileNamePart(std::string_view path);
 
-// The path the operating system is given for a code page 932 path.
-std::string nativePath(const std::string& cp932Path);
+// The path the operating system is given for a code page 932 file name in a
+// folder given in the system's bytes.
+std::string nativePath(const std::string& folder, std::string_view cp932Name);
+// The same path as code page 932 text for a message's caption.
+std::string displayPath(const std::string& folder, std::string_view cp932Name);
+// The file-name part of a path in the system's bytes, as code page 932 (for
+// the open dialog's choice). False when the name cannot be held exactly in
+// code page 932; such a name would find another file.
+bool cp932FileName(std::string_view nativePath, std::string& name);
 
 // "%sVK.VKG" for a season year; a separator inside the year becomes '_'.
 std::string seasonFileName(const std::string& seasonYear);
@@ -45,9 +54,20 @@ std::string pasteText(std::u16string_view clipboardText);
 // The same for a UTF-8 text (a leading byte-order mark is dropped).
 std::string pasteTextFromUtf8(std::string_view utf8);
 
-// Reads the results file `name` from the program's folder. When it cannot be
-// read: "INP-OPEN出来ません" with the name as caption (or the too-large message),
-// -1. The text ends at its first zero byte. 0 on success.
+// Whether a file's bytes are UTF-8 text rather than code page 932: a
+// byte-order mark, or valid UTF-8 holding at least one multi-byte character.
+bool looksLikeUtf8(std::string_view bytes);
+
+// Reads a table file (a path in the system's bytes) as the table text: a
+// UTF-8 file (saved from a browser or another tool) is converted as a pasted
+// text is, the file itself left as it is; any other file is taken as code page
+// 932 up to its first zero byte. A text over the table limit is refused with
+// "表が大きすぎます（64MBまで）", an unreadable file with "INP-OPEN出来ません",
+// each with `caption`; -1 then, else 0.
+int ReadTableFile(const std::string& path, const std::string& caption, Notifier& notifier, std::string& text);
+
+// Reads the results file `name` from the program's folder (see ReadTableFile;
+// the caption is the name). An empty name is no file. 0 or -1.
 int ReadResultsFile(const DataFolder& files, const std::string& name, std::string& text);
 
 // Replaces the work file with the text. On failure: "ファイルに書き込めません"

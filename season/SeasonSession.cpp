@@ -47,8 +47,18 @@ int SeasonSession::readSettings()
     return result;
 }
 
+bool SeasonSession::refuseWhenReadOnly()
+{
+    if (readOnly)
+        m_notifier.messageBox(jp("このフォルダーは別のTabelix2026が使用中です"), toCp932(m_folder));
+    return readOnly;
+}
+
 int SeasonSession::writeSettings()
 {
+    // A read-only copy leaves the settings to the copy that writes.
+    if (readOnly)
+        return 0;
     return WriteSettings(m_folder, settings, m_writer, m_notifier);
 }
 
@@ -75,34 +85,24 @@ BuildResult SeasonSession::buildText(std::string tableText)
     return build();
 }
 
-int SeasonSession::storeSeasonFile(const std::string& seasonYear)
+int SeasonSession::storeSeasonFile(const std::string& seasonYear, std::string_view text)
 {
     const DataFolder data = files();
     const std::string seasonName = seasonFileName(seasonYear);
-    std::string text;
-    if (!readWholeFile(nativePath(m_folder + WorkFileName), text))
-        return WriteDataFile(data, WorkFileName, {});
-    if (text.empty())
-        return 0;
-    // The work file is emptied only once the season file holds its text.
+    // The season file is written from the text that was built, never re-read
+    // from the work file, which another copy of the program may have changed.
     if (WriteDataFile(data, seasonName, text) != 0)
         return -1;
-    const int emptied = WriteDataFile(data, WorkFileName, {});
     settings.ResultsFile = seasonName;
     loadedFile = seasonName;
-    return emptied;
-}
-
-BuildResult SeasonSession::buildLoaded()
-{
-    BuildResult result = build();
-    if (result.built())
-        storeSeasonFile(result.year);
-    return result;
+    // The work file is emptied only once the season file holds its text.
+    return WriteDataFile(data, WorkFileName, {});
 }
 
 BuildResult SeasonSession::pasteConverted(std::string tableText)
 {
+    if (refuseWhenReadOnly())
+        return refusedPaste();
     // Refused before anything changes: the season shown and the work file stay.
     if (tableText.size() > MaxTableBytes) {
         reportTableTooLarge(m_notifier, jp("貼付け"));
@@ -110,9 +110,20 @@ BuildResult SeasonSession::pasteConverted(std::string tableText)
     }
     ClearSeason(season);
     season.TableText = std::move(tableText);
-    if (WriteWorkFile(files(), season.TableText) != 0)
-        return build();
-    return buildLoaded();
+    // The text goes to the work file first, so that nothing pasted is lost
+    // whatever happens next; a text that builds nothing stays there only.
+    const bool inWorkFile = WriteWorkFile(files(), season.TableText) == 0;
+    BuildResult result = build();
+    if (!result.built())
+        return result;
+    if (result.teams == 0) {
+        // Rows without team data (years before 2000) are no season to store.
+        m_notifier.messageBox(jp("登録がゼロ件です。"), "TeamL->Count");
+        return result;
+    }
+    if (inWorkFile)
+        result.stored = storeSeasonFile(result.year, season.TableText) == 0;
+    return result;
 }
 
 BuildResult SeasonSession::paste(std::u16string_view clipboardText)
@@ -128,11 +139,16 @@ BuildResult SeasonSession::paste(std::u16string_view clipboardText)
 
 BuildResult SeasonSession::openChosenFile(std::string_view chosenPath, std::string& messageLine)
 {
-    settings.ResultsFile = fileNamePart(chosenPath);
+    std::string chosenName;
+    if (!cp932FileName(chosenPath, chosenName)) {
+        m_notifier.messageBox(jp("このファイル名は使えません"), toCp932(chosenPath));
+        return {};
+    }
+    settings.ResultsFile = chosenName;
     const std::string name = settings.ResultsFile;
     BuildResult result;
     if (loadResultsFile(name) == 0)
-        result = buildLoaded();
+        result = build();
     messageLine = jp("  読込ファイル") + name;
     loadedFile = name;
     return result;
@@ -143,11 +159,13 @@ BuildResult SeasonSession::reloadCategory(int index)
     setCategoryIndex(index);
     if (loadResultsFile(settings.ResultsFile) != 0)
         return {};
-    return buildLoaded();
+    return build();
 }
 
 int SeasonSession::saveDatedCopy(const std::string& date, std::string& messageLine)
 {
+    if (refuseWhenReadOnly())
+        return -1;
     return SaveDatedCopy(files(), settings.ResultsFile, season.SeasonYear, date, messageLine);
 }
 

@@ -21,7 +21,8 @@ class Notifier;
 // Texts are code page 932.
 class SeasonSession {
 public:
-    // `folder` is the program's folder with its trailing separator.
+    // `folder` is the program's folder in the system's bytes, with its
+    // trailing separator.
     SeasonSession(std::string folder, FileWriter& writer, Notifier& notifier);
 
     Season season;
@@ -30,6 +31,8 @@ public:
     std::string category = "J1";
     // The results file last read or stored: what the window's file label shows.
     std::string loadedFile;
+    // Another copy of the program writes into the folder: this one only reads.
+    bool readOnly = false;
 
     const std::string& folder() const { return m_folder; }
     Notifier& notifier() { return m_notifier; }
@@ -49,26 +52,27 @@ public:
 
     // Clears the season and reads the results file `name` into the table text.
     int loadResultsFile(const std::string& name);
-    // Builds the category's season from the table text, storing nothing.
+    // Builds the category's season from the table text (as loadResultsFile
+    // read it), storing nothing.
     BuildResult build();
     // Clears the season and builds a table text given in code page 932.
     BuildResult buildText(std::string tableText);
 
-    // Builds the table text loadResultsFile read; a built season also stores
-    // a paste still pending in the work file (see storeSeasonFile).
-    BuildResult buildLoaded();
 
     // The paste command with the clipboard's text: clears the season, writes
-    // the converted text to the work file and builds; a built season is stored
-    // in its season file. When the work file cannot be written the season is
-    // still built, but no season file is stored.
+    // the converted text to the work file and builds. Only a text that built a
+    // season is stored, from memory, in the season file of its own year, which
+    // becomes the results file; then the work file is emptied. A text that
+    // builds nothing stores nothing and stays in the work file. When the work
+    // file cannot be written the season is still built, but not stored.
     BuildResult paste(std::u16string_view clipboardText);
     // The same with a code page 932 table text already converted.
     BuildResult pasteConverted(std::string tableText);
 
-    // Opening a results file chosen in the open dialog: only its file name is
-    // used and it is read from the program's folder. `messageLine` receives the
-    // text for the message line.
+    // Opening a results file chosen in the open dialog (a path in the system's
+    // bytes): only its file name is used and it is read from the program's
+    // folder. A name that code page 932 cannot hold is refused with a message
+    // and changes nothing. `messageLine` receives the text for the message line.
     BuildResult openChosenFile(std::string_view chosenPath, std::string& messageLine);
 
     // Another category: re-reads the results file and builds it.
@@ -77,12 +81,16 @@ public:
     // "別名で保存": a dated copy of the results file. 0 or -1 after a message.
     int saveDatedCopy(const std::string& date, std::string& messageLine);
 
+    // True after telling the user, when the session may not write into its
+    // folder because another copy of the program holds it.
+    bool refuseWhenReadOnly();
+
 private:
-    // Moves a non-empty work file into the season file of the year and makes
-    // that the results file. The work file is emptied only once the season file
-    // is complete; a failed write is reported and keeps the text in the work
+    // Writes the built text into the season file of its year and makes that
+    // the results file; the work file is emptied only once the season file is
+    // complete. A failed write is reported and keeps the text in the work
     // file. 0 when nothing failed.
-    int storeSeasonFile(const std::string& seasonYear);
+    int storeSeasonFile(const std::string& seasonYear, std::string_view text);
 
     std::string m_folder;
     FileWriter& m_writer;

@@ -102,10 +102,9 @@ int Settings::fontSizeToWrite() const
 int ReadSettings(const std::string& folder, Settings& settings, Notifier& notifier)
 {
     settings = Settings {};
-    const std::string path = folder + SettingsFileName;
     std::string bytes;
-    if (!readWholeFile(nativePath(path), bytes)) {
-        notifier.messageBox(jp("OPEN不可"), path);
+    if (!readWholeFile(nativePath(folder, SettingsFileName), bytes)) {
+        notifier.messageBox(jp("OPEN不可"), displayPath(folder, SettingsFileName));
         return -1;
     }
     const std::string text = textModeLines(bytes);
@@ -134,7 +133,8 @@ std::string settingsText(const Settings& s)
     text += format("FILE=%s\r\n", s.ResultsFile.c_str());
     text += format("Web=%s\r\n", s.WebAddress.c_str());
     text += format("CBOX=%d\r\n", s.LayoutIndex);
-    text += format("Team=%s\r\n", s.BaseTeam.c_str());
+    // A missing "Team=" means no base team; it is written back as such.
+    text += format("Team=%s\r\n", s.BaseTeam.empty() ? "Non" : s.BaseTeam.c_str());
     text += format("Font=%d\r\n", s.fontSizeToWrite());
     text += format("Categ=%d\r\n", s.Categ);
     text += format("SW=%d\r\n", s.InitialView);
@@ -143,9 +143,8 @@ std::string settingsText(const Settings& s)
 
 int WriteSettings(const std::string& folder, const Settings& settings, FileWriter& writer, Notifier& notifier)
 {
-    const std::string path = folder + SettingsFileName;
-    if (!writer.writeFile(nativePath(path), settingsText(settings))) {
-        notifier.messageBox(jp("OPEN不可"), path);
+    if (!writer.writeFile(nativePath(folder, SettingsFileName), settingsText(settings))) {
+        notifier.messageBox(jp("OPEN不可"), displayPath(folder, SettingsFileName));
         return -1;
     }
     return 0;

@@ -74,6 +74,29 @@ std::string readDateText(std::string_view text)
     return std::string(text.substr(0, text.find('(')));
 }
 
+int yearlessDateMonth(std::string_view text)
+{
+    const std::string_view date = text.substr(0, text.find('('));
+    const auto digit = [&](size_t i) { return date[i] >= '0' && date[i] <= '9'; };
+    if (date.size() != 5 || !digit(0) || !digit(1) || date[2] != '/' || !digit(3) || !digit(4))
+        return 0;
+    return (date[0] - '0') * 10 + (date[1] - '0');
+}
+
+std::string readDateText(std::string_view text, int rowYear, int firstMonth)
+{
+    const int month = yearlessDateMonth(text);
+    if (month == 0)
+        return readDateText(text);
+    const int year = month < firstMonth ? rowYear + 1 : rowYear;
+    const int yy = ((year % 100) + 100) % 100;
+    std::string full(1, static_cast<char>('0' + yy / 10));
+    full += static_cast<char>('0' + yy % 10);
+    full += '/';
+    full += text.substr(0, 5);
+    return full;
+}
+
 Score readScore(std::string_view text)
 {
     if (text.size() == 2 && (text[0] == 'V' || text[0] == 'v') && (text[1] == 'S' || text[1] == 's'))

@@ -18,6 +18,17 @@ int32_t readMatchdayText(std::string_view text);
 // Date column: "未定" gives "99/99/99", otherwise the text before the first "(".
 std::string readDateText(std::string_view text);
 
+// The month of a date column written without its year ("02/23(金・祝)": two
+// digits, "/", two digits before the "("), or 0 for any other text.
+int yearlessDateMonth(std::string_view text);
+
+// The date column as every reader of dates sees it: a date without its year
+// becomes "YY/MM/DD", YY the last two digits of the row's year, or of the year
+// after when its month lies before `firstMonth` (the month of the category's
+// first such date in table order), so that a season from August into May keeps
+// its order of play. Other texts read as readDateText.
+std::string readDateText(std::string_view text, int rowYear, int firstMonth);
+
 // Score column: home and away goals, or both -1 when the match has no result
 // ("VS" in any case, "中止", or a text that does not read as two numbers of 0
 // or more).

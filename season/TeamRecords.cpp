@@ -3,6 +3,7 @@
 #include "TableColumns.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -60,6 +61,18 @@ void BuildTeamRecords(Season& season)
             known.emplace(name, season.CurrentTeam);
     };
 
+    // Dates written without their year take it from the row; the category's
+    // first such date in table order tells where the season turns the year.
+    int firstMonth = 0;
+    int32_t firstRow = INT32_MAX;
+    for (const GameRec& row : season.GameL) {
+        const int month = yearlessDateMonth(row.Col[3]);
+        if (month != 0 && row.RowNo < firstRow) {
+            firstRow = row.RowNo;
+            firstMonth = month;
+        }
+    }
+
     int32_t previous = -1;
     int32_t seq = 0;
     for (const GameRec& row : season.GameL) {
@@ -76,7 +89,7 @@ void BuildTeamRecords(Season& season)
         const Score score = readScore(row.Col[6]);
         const int32_t h = score.Home;
         const int32_t a = score.Away;
-        const std::string date = readDateText(row.Col[3]);
+        const std::string date = readDateText(row.Col[3], readLeadingInt(row.Col[0]), firstMonth);
 
         // One side's slot of the match. A second row of the team on this
         // matchday replaces the whole slot: points of the first with the

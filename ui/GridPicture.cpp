@@ -1,6 +1,7 @@
 #include "GridPicture.h"
 
 #include "AtomicFile.h"
+#include "Cp932.h"
 #include "QtCanvas.h"
 
 #include <QBuffer>
@@ -12,9 +13,29 @@
 
 namespace tabelix {
 
+std::string gridPictureRefusal(const GridModel& model, qreal devicePixelRatio)
+{
+    constexpr long long MaxSide = 32767;
+    constexpr long long MaxPixels = 256LL * 1024 * 1024 / 4;
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    long long width = 0;
+    long long height = 0;
+    for (int c = 0; c < model.colCount(); ++c)
+        width += std::max(model.colWidth(c), 0) + 1;
+    for (int r = 0; r < model.rowCount(); ++r)
+        height += std::max(model.rowHeight(r), 0) + 1;
+    width = static_cast<long long>(width * ratio);
+    height = static_cast<long long>(height * ratio);
+    if (width > MaxSide || height > MaxSide || width * height > MaxPixels)
+        return jp("表の画像が大きすぎます（一辺32767ピクセル、256MBまで）");
+    return {};
+}
+
 QImage renderGridPicture(const GridModel& model, const QFont& font, const CellPainter& cellPainter,
                          qreal devicePixelRatio)
 {
+    if (!gridPictureRefusal(model, devicePixelRatio).empty())
+        return {};
     const int width = std::max(fullGridWidth(model), 1);
     const int height = std::max(fullGridHeight(model), 1);
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;

@@ -20,6 +20,11 @@ enum class PictureFormat { Png, Jpeg };
 QImage renderGridPicture(const GridModel& model, const QFont& font, const CellPainter& cellPainter,
                          qreal devicePixelRatio = 1.0);
 
+// Why the whole grid may not be drawn as one picture: empty when it fits
+// (32,767 pixels a side and 256 MB of pixels at most, checked before any pixel
+// is drawn), otherwise the message, code page 932.
+std::string gridPictureRefusal(const GridModel& model, qreal devicePixelRatio = 1.0);
+
 // The picture as the bytes of a PNG or JPEG (quality 90) file; false when
 // the encoder fails, with the reason in `error`.
 bool encodeGridPicture(const QImage& picture, PictureFormat format, std::string& bytes, std::string& error);

@@ -704,7 +704,7 @@ void MainWindow::dropFile(const QString& path)
     // A file of the program's folder opens as "別File開く" opens it; a file
     // from elsewhere is taken in as its text pasted, so it gets its own
     // season file here.
-    const QString folder = QString::fromStdString(nativePath(m_core.folder()));
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(m_core.folder()));
     if (QFileInfo(path).absoluteDir() == QDir(folder)) {
         openResultsFile(path);
         return;
@@ -717,11 +717,13 @@ void MainWindow::dropFile(const QString& path)
 
 void MainWindow::openResultsFile(const QString& path)
 {
-    run([&] { tabelix::openChosenFile(m_core, cp932(path)); });
+    run([&] { tabelix::openChosenFile(m_core, QFile::encodeName(path).toStdString()); });
 }
 
 void MainWindow::captureWindow(CaptureDestination destination)
 {
+    if (destination == CaptureDestination::File && m_core.session.refuseWhenReadOnly())
+        return;
     std::tm now {};
     if (m_clock) {
         now = m_clock();
@@ -816,7 +818,7 @@ void MainWindow::openWebPage()
 
 void MainWindow::openChosenFile()
 {
-    QFileDialog dialog(this, QStringLiteral("読込む結果Fileを指定"), QString::fromStdString(nativePath(m_core.folder())),
+    QFileDialog dialog(this, QStringLiteral("読込む結果Fileを指定"), QFile::decodeName(QByteArray::fromStdString(m_core.folder())),
                        QStringLiteral("結果File (*.VKG);;TEXT (*.txt);;全てのファイル (*.*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.selectNameFilter(QStringLiteral("結果File (*.VKG)"));
@@ -895,7 +897,7 @@ void MainWindow::cancelPredictions()
 
 void MainWindow::openProgramFolder()
 {
-    const QString folder = QString::fromStdString(nativePath(m_core.folder()));
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(m_core.folder()));
     if (m_urlOpener(QUrl::fromLocalFile(folder)))
         return;
     // Without a file manager the user at least learns where the folder is.

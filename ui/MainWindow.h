@@ -50,7 +50,7 @@ class MainWindow : public QMainWindow, public WindowParts, public CaptureSurface
     Q_OBJECT
 
 public:
-    // `folder` is the program's folder, code page 932, with its trailing
+    // `folder` is the program's folder in the system's bytes, with its trailing
     // separator. A null notifier shows message boxes; tests give their own.
     explicit MainWindow(std::string folder, Notifier* notifier = nullptr, FileWriter* writer = nullptr,
                         QWidget* parent = nullptr);

@@ -55,6 +55,14 @@ int QtTextMeasurer::textWidth(const std::string& text) const
 {
     if (text.empty())
         return 0;
+    // A huge text is measured by its start and scaled: laying out megabytes
+    // would take long, and the text layout's widths are not meant for it.
+    constexpr size_t MeasuredBytes = 1 << 16;
+    if (text.size() > MeasuredBytes) {
+        const std::string start(cp932Prefix(text, MeasuredBytes));
+        const double scaled = static_cast<double>(textWidth(start)) * text.size() / start.size();
+        return static_cast<int>(std::min(scaled, 1e9));
+    }
     Cp932TextCache::Entry& entry = m_cache.entry(text);
     if (entry.width[0] < 0)
         entry.width[0] = m_metrics.horizontalAdvance(entry.text);
@@ -146,6 +154,13 @@ void QtCanvas::textRect(const Rect& rect, int x, int y, const std::string& text)
     if (text.empty())
         return;
     useFont();
+    // A text that starts inside its cell shows at most what the cell's width
+    // holds, at least a pixel a byte; a huge text is cut before it is shaped.
+    const size_t shownBytes = 2 * static_cast<size_t>(rect.Right - std::min(x, rect.Right)) + 16;
+    if (x >= rect.Left && text.size() > shownBytes) {
+        textRect(rect, x, y, std::string(cp932Prefix(text, shownBytes)));
+        return;
+    }
     Cp932TextCache::Entry& entry = m_cache.entry(text);
     // Most texts fit their cell; clipping only the others saves a clip per cell.
     const bool fits = x >= rect.Left && y >= rect.Top && x + widthOf(entry) <= rect.Right

@@ -15,6 +15,7 @@
 #include "WindowCore.h"
 #include "WidgetHelpers.h"
 
+#include <QFile>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -456,6 +457,8 @@ void SimuWindow::savePredictions()
 {
     if (m_grid->isEditing())
         m_grid->commitEditing();
+    if (m_core.session.refuseWhenReadOnly())
+        return;
     if (tabelix::savePredictions(m_form, m_core.season(), m_core.session.files(), m_clock()) == 0)
         m_unsaved = false;
     render();
@@ -469,12 +472,12 @@ void SimuWindow::closeOutputFilePanel()
 
 void SimuWindow::openPredictionFile()
 {
-    const QString path = m_chooser(this, QString::fromStdString(nativePath(m_core.folder())));
+    const QString path = m_chooser(this, QFile::decodeName(QByteArray::fromStdString(m_core.folder())));
     if (path.isEmpty())
         return;
     if (m_grid->isEditing())
         m_grid->commitEditing();
-    tabelix::openPredictionFile(m_form.Grid, cp932(path), m_core.season(), notifier());
+    tabelix::openPredictionFile(m_form.Grid, QFile::encodeName(path).toStdString(), m_core.season(), notifier());
     m_grid->refresh();
 }
 

@@ -81,7 +81,7 @@ void cancelPaste(WindowCore& w)
 
 int openChosenFile(WindowCore& w, const std::string& chosenPath)
 {
-    std::string message;
+    std::string message = w.model.view.messageLine.Text;
     w.model.view.BaseTeam = "Non";
     const int result = w.runBuild([&] { return w.session.openChosenFile(chosenPath, message); });
     w.model.view.messageLine.Text = message;

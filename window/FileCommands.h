@@ -28,7 +28,7 @@ bool isWebAddress(const std::string& address);
 int pasteFromClipboard(WindowCore& w, const std::u16string* clipboardText);
 // "キャンセル": back to grid 1, redisplayed.
 void cancelPaste(WindowCore& w);
-// "別File開く" after the open dialog returned `chosenPath` (code page 932).
+// "別File開く" after the open dialog returned `chosenPath` (the system's bytes).
 int openChosenFile(WindowCore& w, const std::string& chosenPath);
 // "別名で保存" with today's date "yyyymmdd".
 int saveAsDatedCopy(WindowCore& w, const std::string& date);

@@ -19,6 +19,7 @@ int showStartup(WindowCore& w)
     view.LayoutNo = 0;
     view.ActiveGrid = 1;
 
+    w.lockFolder();
     w.parts().initMainLayout();
     m.pastePanelVisible = false;
     m.grid1Visible = true;
@@ -41,7 +42,7 @@ int showStartup(WindowCore& w)
         w.showBuild({});
         return -1;
     }
-    const int built = w.runBuild([&] { return w.session.buildLoaded(); });
+    const int built = w.runBuild([&] { return w.session.build(); });
     m.topBarColor = Colors::MarkedRowColor;
     return built;
 }

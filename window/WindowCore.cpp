@@ -27,6 +27,14 @@ WindowCore::WindowCore(Notifier& notifier, const TextMeasurer& measurer, FileWri
     model.LineColorCaption = jp("この行に色を付ける");
 }
 
+void WindowCore::lockFolder()
+{
+    if (!m_lock.acquire(session.folder(), 0)) {
+        session.readOnly = true;
+        session.refuseWhenReadOnly();
+    }
+}
+
 void WindowCore::redisplay()
 {
     ViewContext ctx = context();

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "Canvas.h"
+#include "FolderLock.h"
 #include "Notifier.h"
 #include "SeasonSession.h"
 #include "ViewContext.h"
@@ -99,11 +100,15 @@ public:
         m_parts->setBusyCursor(false);
         return showBuild(result);
     }
+    // Takes the program folder's writer lock for the window's life; when
+    // another copy holds it, says so and makes the session read-only.
+    void lockFolder();
     // Builds a code page 932 table text of `category` storing nothing, as
     // loading it would, and shows it.
     int showTable(std::string tableText, const std::string& category = "J1");
 
 private:
+    FolderLock m_lock;
     NoWindowParts m_noParts;
     WindowParts* m_parts;
     const TextMeasurer& m_measurer;

@@ -155,7 +155,7 @@ TEST(CliDemo, WritesADeterministicLeagueAndItsSettings)
     ASSERT_TRUE(settings.starts_with("FILE=")) << settings;
     const std::string name = settings.substr(5, settings.find('\r') - 5);
     EXPECT_EQ(run.out, a.folder() + name + "\n");
-    EXPECT_EQ(a.listing(), name + " Tabelix2026.ini");
+    EXPECT_EQ(a.listing(), ".Tabelix2026.lock " + name + " Tabelix2026.ini");
     const std::string table = a.read(name);
     EXPECT_TRUE(table == b.read(name)) << "the demo is the same every time";
     EXPECT_EQ(table.find('\n'), table.find("\r\n") + 1);

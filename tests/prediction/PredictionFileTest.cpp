@@ -7,11 +7,14 @@
 #include "RecordingNotifier.h"
 #include "SimuGrid.h"
 #include "SmallLeagueForm.h"
+#include "SyntheticLeague.h"
+#include "BuildSeason.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 namespace tabelix {
@@ -260,6 +263,41 @@ TEST_F(FileTest, TextCopy)
     form.Grid.setCell(SimuCol::AwayGoals, 1, "a\"b");
     form.Grid.setSelection({ 5, 1, 6, 2 });
     EXPECT_EQ(simuCopyText(form.Grid), "\"1\"\t\"a\"b\"\t\r\n\"-\"\t\"-\"\t\r\n");
+}
+
+} // namespace
+} // namespace tabelix
+
+namespace tabelix {
+namespace {
+
+// Reading a file finds each line's rows at once: a full save of a large
+// season with every match open reads back in well under a second.
+TEST(PredictionFileScale, FullSaveOfALargeSeasonReadsInLinearTime)
+{
+    Season season;
+    test::RecordingNotifier notifier;
+    season.TableText = test::syntheticLeague(200, 0);
+    ASSERT_EQ(BuildSeason(season, "J1", notifier).status, 0);
+    SimuForm form;
+    showPredictionWindow(form, season, "Non", 8);
+    const int rows = form.Grid.rowCount() - 1;
+    ASSERT_EQ(rows, 200 * 199);
+    for (int y = 1; y <= rows; ++y) {
+        form.Grid.setCell(SimuCol::Winner, y, form.Grid.cell(SimuCol::Home, y));
+        form.Grid.setCell(SimuCol::HomeGoals, y, "1");
+        form.Grid.setCell(SimuCol::AwayGoals, y, "0");
+    }
+    const std::string saved = predictionFileText(form.Grid, season.SeasonYear, season.Competition);
+
+    SimuForm fresh;
+    showPredictionWindow(fresh, season, "Non", 8);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(readPredictionText(fresh.Grid, saved, season, notifier), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 2.0);
+    for (int y = 1; y <= rows; y += 997)
+        EXPECT_EQ(fresh.Grid.cell(SimuCol::Winner, y), fresh.Grid.cell(SimuCol::Home, y)) << y;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "AtomicFile.h"
 #include "DataFiles.h"
+#include "SeasonSession.h"
 #include "ProofRig.h"
 #include "Settings.h"
 #include "SyntheticLeague.h"
@@ -100,6 +101,53 @@ TEST(CrashConsistency, KilledWritersLeaveOldOrNewFiles)
     ASSERT_TRUE(writer.writeFile(dir.path(seasonName), seasonA));
     ASSERT_EQ(WriteSettings(dir.folder(), settingsA, writer, notifier), 0);
     EXPECT_EQ(countTemporaries(dir), 0) << dir.listing();
+}
+
+// The whole paste (work file, build, season file, settings) killed at random
+// points: the folder always holds the old or the new season, and the text
+// pasted last is in the work file or in the season file.
+TEST(CrashConsistency, KilledPastesLoseNoSeason)
+{
+    constexpr int Kills = 200;
+    const std::string seasonA = test::syntheticLeague(18, 20);
+    const std::string seasonB = test::syntheticLeague(20, 30);
+    TempFolder dir;
+    dir.write("2026VK.VKG", seasonA);
+
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<int> delayMicros(0, 60000);
+    for (int kill = 0; kill < Kills; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            test::RecordingNotifier quiet;
+            SeasonSession session(dir.folder(), defaultFileWriter(), quiet);
+            for (unsigned i = 0;; ++i) {
+                session.pasteConverted(i % 2 ? seasonA : seasonB);
+                session.settings.InitialView = i % 2 ? 10 : 41;
+                session.writeSettings();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+        const std::string season = dir.read("2026VK.VKG");
+        ASSERT_TRUE(season == seasonA || season == seasonB) << "kill " << kill;
+        const std::string work = dir.exists(WorkFileName) ? dir.read(WorkFileName) : std::string();
+        ASSERT_TRUE(work.empty() || work == seasonA || work == seasonB) << "kill " << kill;
+        if (dir.exists(SettingsFileName)) {
+            test::RecordingNotifier notifier;
+            Settings read;
+            ASSERT_EQ(ReadSettings(dir.folder(), read, notifier), 0) << "kill " << kill;
+            EXPECT_EQ(read.ResultsFile, "2026VK.VKG");
+        }
+        test::RecordingNotifier notifier;
+        SeasonSession next(dir.folder(), defaultFileWriter(), notifier);
+        ASSERT_EQ(next.loadResultsFile("2026VK.VKG"), 0);
+        ASSERT_EQ(next.build().status, 0) << "kill " << kill;
+    }
 }
 
 // Only a temporary file of a writer that has ended goes; one of a running

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "Cp932.h"
 #include "FailingFileWriter.h"
+#include "FolderLock.h"
 #include "RecordingNotifier.h"
 #include "Season.h"
 #include "SeasonSession.h"
@@ -131,17 +132,34 @@ TEST(DataFiles, PasteWithoutRowsKeepsTheTextInTheWorkFile)
     }
 }
 
-TEST(DataFiles, LeftoverWorkTextMovesWithTheNextBuild)
+// A paste that builds nothing stores nothing: the season files and the results
+// file stay, the text waits in the work file, and no later build moves it.
+TEST(DataFiles, FailedPasteNeverReplacesASeasonFile)
 {
     Program p;
-    const std::string leftover = table("2026");
-    p.dir.write(WorkFileName, leftover);
     p.dir.write("2019VK.VKG", table("2019"));
-    p.settings.ResultsFile = "2019VK.VKG";
+    p.dir.write("2019-openVK.VKG", table("2019"));
+    p.settings.ResultsFile = "2019-openVK.VKG";
+    const std::string junk = "not a match list\r\n";
+    EXPECT_EQ(p.session.pasteConverted(junk).status, -1);
+    EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "登録がゼロ件です。" });
+    EXPECT_EQ(p.dir.read(WorkFileName), junk);
+    EXPECT_EQ(p.settings.ResultsFile, "2019-openVK.VKG");
+
+    // Another category, a start-up or an open reads the results file and
+    // stores nothing.
     ASSERT_EQ(p.session.reloadCategory(0).status, 0);
-    EXPECT_EQ(p.season.SeasonYear, "2019");
-    EXPECT_EQ(p.dir.read("2019VK.VKG"), leftover);
+    std::string line;
+    ASSERT_EQ(p.session.openChosenFile("2019VK.VKG", line).status, 0);
+    EXPECT_EQ(p.dir.read("2019VK.VKG"), table("2019"));
+    EXPECT_EQ(p.dir.read("2019-openVK.VKG"), table("2019"));
+    EXPECT_EQ(p.dir.read(WorkFileName), junk);
+
+    // The next paste that builds replaces the work file and is stored.
+    EXPECT_EQ(p.session.pasteConverted(table("2026")).status, 0);
+    EXPECT_EQ(p.dir.read("2026VK.VKG"), table("2026"));
     EXPECT_EQ(p.dir.read(WorkFileName), "");
+    EXPECT_EQ(p.settings.ResultsFile, "2026VK.VKG");
 }
 
 // A failing write is shown with the full path; nothing already stored is lost
@@ -185,16 +203,6 @@ TEST(DataFiles, FailedEmptyingOfTheWorkFileKeepsTheCompleteSeasonFile)
     EXPECT_EQ(p.dir.read("2026VK.VKG"), text);
     EXPECT_EQ(p.dir.read(WorkFileName), text);
     EXPECT_EQ(p.settings.ResultsFile, "2026VK.VKG");
-}
-
-TEST(DataFiles, StoreSeasonFileCreatesAMissingWorkFile)
-{
-    Program p;
-    p.dir.write("a.VKG", table());
-    ASSERT_EQ(p.session.loadResultsFile("a.VKG"), 0);
-    EXPECT_EQ(p.session.buildLoaded().status, 0);
-    EXPECT_EQ(p.dir.listing(), "TabelixWORK.VKG a.VKG");
-    EXPECT_EQ(p.settings.ResultsFile, "");
 }
 
 TEST(DataFiles, LoadResultsFile)
@@ -293,6 +301,88 @@ TEST(DataFiles, RealPasteStoresTheSeasonFileByteForByte)
     ASSERT_EQ(p.session.pasteConverted(pasteTextFromUtf8(paste)).status, 0);
     EXPECT_TRUE(p.dir.read("2019VK.VKG") == expected) << "the stored season file differs from 2019VK.VKG";
     EXPECT_EQ(p.season.TeamL.size(), 18u);
+}
+
+} // namespace
+} // namespace tabelix
+
+namespace tabelix {
+namespace {
+
+// The folder is the system's own bytes end to end; only names pass through
+// code page 932, and a chosen name it cannot hold is refused, not mangled.
+TEST(DataFiles, FoldersKeepTheirOwnBytes)
+{
+    TempFolder base;
+    const std::string folder = base.folder() + "fold-é😀〜/";
+    std::filesystem::create_directory(folder);
+    RecordingNotifier notifier;
+    AtomicFileWriter writer;
+    SeasonSession session(folder, writer, notifier);
+    ASSERT_EQ(session.pasteConverted(table()).status, 0);
+    EXPECT_TRUE(notifier.messages.empty());
+    EXPECT_TRUE(std::filesystem::exists(folder + "2026VK.VKG"));
+    EXPECT_EQ(session.writeSettings(), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder + SettingsFileName));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(base.folder()), {}), 1);
+
+    std::string name;
+    EXPECT_TRUE(cp932FileName("/somewhere/fold-é/2019VK.VKG", name));
+    EXPECT_EQ(name, "2019VK.VKG");
+    EXPECT_TRUE(cp932FileName("/x/横浜.VKG", name));
+    EXPECT_EQ(name, toCp932("横浜.VKG"));
+    EXPECT_FALSE(cp932FileName("/x/é.VKG", name));
+    EXPECT_FALSE(cp932FileName("/x/a〜b.VKG", name)) << "a best-fit stand-in would name another file";
+
+    std::string line = "kept";
+    EXPECT_EQ(session.openChosenFile(folder + "é.VKG", line).status, -1);
+    EXPECT_EQ(line, "kept");
+    EXPECT_EQ(session.settings.ResultsFile, "2026VK.VKG");
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(toUtf8(notifier.messages[0].text), "このファイル名は使えません");
+}
+
+TEST(DataFiles, OneWriterPerFolder)
+{
+    TempFolder dir;
+    {
+        FolderLock first;
+        ASSERT_TRUE(first.acquire(dir.folder(), 0));
+        FolderLock second;
+        EXPECT_FALSE(second.acquire(dir.folder(), 100));
+        TempFolder other;
+        FolderLock elsewhere;
+        EXPECT_TRUE(elsewhere.acquire(other.folder(), 0));
+    }
+    FolderLock again;
+    EXPECT_TRUE(again.acquire(dir.folder(), 0)) << "the lock ends with its holder";
+
+    // A read-only session writes nothing and says why.
+    RecordingNotifier notifier;
+    AtomicFileWriter writer;
+    SeasonSession session(dir.folder(), writer, notifier);
+    session.readOnly = true;
+    EXPECT_TRUE(session.pasteConverted(table()).refused);
+    std::string line;
+    EXPECT_EQ(session.saveDatedCopy("20260315", line), -1);
+    EXPECT_EQ(session.writeSettings(), 0);
+    EXPECT_EQ(notifier.messages.size(), 2u);
+    EXPECT_EQ(toUtf8(notifier.messages[0].text), "このフォルダーは別のTabelix2026が使用中です");
+    EXPECT_EQ(dir.listing(), ".Tabelix2026.lock");
+}
+
+TEST(DataFiles, Utf8ResultsFilesReadAsPastedText)
+{
+    EXPECT_TRUE(looksLikeUtf8("\xEF\xBB\xBF" "2026"));
+    EXPECT_TRUE(looksLikeUtf8("２０２６\tJ1"));
+    EXPECT_FALSE(looksLikeUtf8("2026\tJ1")) << "ASCII alone says nothing";
+    EXPECT_FALSE(looksLikeUtf8(toCp932("2026\t横浜FM\tｱｳｪｲ")));
+
+    Program p;
+    p.dir.write("u.VKG", "２０２６\tJ1\t第１節第１日\t26/02/14(土)\t14:00\tＡ\t２－１\tＢ\r\n");
+    ASSERT_EQ(p.session.loadResultsFile("u.VKG"), 0);
+    EXPECT_EQ(p.season.TableText, toCp932("2026\tJ1\t第1節第1日\t26/02/14(土)\t14:00\tA\t2-1\tB\r\n"));
+    EXPECT_EQ(p.session.build().teams, 2);
 }
 
 } // namespace

@@ -47,6 +47,37 @@ TEST(TableColumns, DateText)
     }
 }
 
+// Dates written without their year read as YY/MM/DD: the row's year, or the
+// next one once the season has turned the year.
+TEST(TableColumns, DatesWithoutYear)
+{
+    struct Case {
+        const char* text;
+        int rowYear;
+        int firstMonth;
+        const char* date;
+    };
+    const Case cases[] = {
+        { "02/23(金・祝)", 2024, 2, "24/02/23" },           // a calendar-year season
+        { "12/07(土)", 2024, 2, "24/12/07" },
+        { "08/08(土)", 2026, 8, "26/08/08" },               // August into May
+        { "12/19(土)", 2026, 8, "26/12/19" },
+        { "01/09(土)", 2026, 8, "27/01/09" },
+        { "05/29(土)", 2026, 8, "27/05/29" },
+        { "99/12/31", 2099, 1, "99/12/31" },                // a full date stays
+        { "26/02/14(土)", 2026, 8, "26/02/14" },
+        { "未定", 2026, 8, "99/99/99" },
+        { "2/23(金)", 2024, 2, "2/23" },                    // not two digits
+        { "02-23(金)", 2024, 2, "02-23" },
+        { "02/23/1(金)", 2024, 2, "02/23/1" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(readDateText(toCp932(std::string_view(c.text)), c.rowYear, c.firstMonth),
+                  toCp932(std::string_view(c.date)));
+    }
+}
+
 TEST(TableColumns, Score)
 {
     struct Case {

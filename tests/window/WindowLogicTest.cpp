@@ -103,7 +103,7 @@ TEST_F(Window, FirstStartWithoutFilesLeavesEmptyGridsAndWritesSettingsAtClose)
     shrinkGridFont(w);
     EXPECT_EQ(closeMainWindow(w), 0);
     EXPECT_EQ(temp.read("Tabelix2026.ini"),
-              "FILE=\r\nWeb=\r\nCBOX=0\r\nTeam=\r\nFont=10\r\nCateg=0\r\nSW=10\r\n");
+              "FILE=\r\nWeb=\r\nCBOX=0\r\nTeam=Non\r\nFont=10\r\nCateg=0\r\nSW=10\r\n");
 }
 
 TEST_F(Window, StartWithSeasonShowsInitialViewInOneGrid)
@@ -536,6 +536,32 @@ TEST(WindowPlacement, BesideTheOwnerElseCascaded)
                   std::make_tuple(c.expected.Left, c.expected.Top, c.expected.Right, c.expected.Bottom))
             << c.owner.Left << "," << c.owner.Top;
     }
+}
+
+// A second window on the same folder says so and only reads: no paste, no
+// dated copy, no settings written at close.
+TEST_F(Window, SecondWindowOnTheFolderOnlyReads)
+{
+    startWithSeason();
+    FakeParts otherParts;
+    RecordingNotifier otherNotifier;
+    WindowCore second { otherParts, otherNotifier, measurer, writer, temp.folder() };
+    EXPECT_EQ(showStartup(second), 0) << "it still shows the season";
+    ASSERT_FALSE(otherNotifier.messages.empty());
+    EXPECT_EQ(utf8(otherNotifier.messages[0].text), "このフォルダーは別のTabelix2026が使用中です");
+    EXPECT_TRUE(second.session.readOnly);
+
+    const std::u16string clipboard = toUtf16(smallTable());
+    temp.write("TabelixWORK.VKG", "");
+    EXPECT_EQ(pasteFromClipboard(second, &clipboard), -1);
+    EXPECT_EQ(temp.read("TabelixWORK.VKG"), "") << "nothing written";
+    EXPECT_EQ(saveAsDatedCopy(second, "20260315"), -1);
+    EXPECT_FALSE(temp.exists("2026VK_20260315.VKG"));
+    const std::string settings = temp.read("Tabelix2026.ini");
+    second.model.view.BaseTeam = "X";
+    EXPECT_EQ(closeMainWindow(second), 0);
+    EXPECT_EQ(temp.read("Tabelix2026.ini"), settings);
+    EXPECT_FALSE(w.session.readOnly) << "the first window still writes";
 }
 
 } // namespace

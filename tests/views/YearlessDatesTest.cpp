@@ -1,0 +1,79 @@
+#include "CellCopy.h"
+#include "Cp932.h"
+#include "TestData.h"
+#include "ViewFixture.h"
+#include "ViewProtocol.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace tabelix {
+namespace {
+
+// The same season with its dates written as "MM/DD(曜)", as lists collected
+// elsewhere write them.
+std::string withoutYears(const std::string& cp932Table)
+{
+    const std::string utf8 = toUtf8(cp932Table);
+    return toCp932(std::regex_replace(utf8, std::regex(R"(\t\d\d/(\d\d/\d\d)\()"), "\t$1("));
+}
+
+std::string shown(const std::string& table, int view)
+{
+    test::ViewFixture f(10);
+    EXPECT_EQ(f.load(table), 0);
+    f.state.BaseTeam = jp("横浜FM");
+    ShowView(f.ctx, view);
+    return cellCopyText(f.grid());
+}
+
+// Views that read dates show a season without years in its dates exactly as
+// the same season with them: month columns, date headers and order of play.
+TEST(YearlessDates, ViewsMatchTheDatedSeason)
+{
+    const std::string dated = test::readTestData("2019VK.VKG");
+    const std::string yearless = withoutYears(dated);
+    ASSERT_NE(yearless, dated);
+    ASSERT_EQ(toUtf8(yearless).find("\t19/03/"), std::string::npos);
+    for (const int view : { 11, 30, 40, 90 }) {
+        SCOPED_TRACE(view);
+        EXPECT_EQ(shown(yearless, view), shown(dated, view));
+    }
+}
+
+// A season from August into May keeps its order of play across the new year.
+TEST(YearlessDates, SeasonAcrossTheNewYear)
+{
+    const char* const lines[] = {
+        "2026\tJ1\t第1節第1日\t08/08(土)\t19:00\tA\t1-0\tB\tS\t1,000\r\n",
+        "2026\tJ1\t第2節第1日\t12/19(土)\t14:00\tB\t2-2\tA\tS\t1,000\r\n",
+        "2026\tJ1\t第3節第1日\t01/09(土)\t14:00\tA\t0-1\tB\tS\t1,000\r\n",
+        "2026\tJ1\t第4節第1日\t未定\t未定\tB\tVS\tA\tS\t\r\n",
+    };
+    std::string table;
+    for (const char* line : lines)
+        table += toCp932(std::string_view(line));
+    test::ViewFixture f(90);
+    ASSERT_EQ(f.load(table), 0);
+    const TeamRec* a = nullptr;
+    for (const auto& t : f.season.TeamL)
+        if (t->Name == "A")
+            a = t.get();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Date[1], "26/08/08");
+    EXPECT_EQ(a->Date[2], "26/12/19");
+    EXPECT_EQ(a->Date[3], "27/01/09");
+    EXPECT_EQ(a->Date[4], "99/99/99");
+    // One column per month, in the order played.
+    const std::string copy = toUtf8(cellCopyText(f.grid()));
+    const size_t aug = copy.find("26/08");
+    const size_t dec = copy.find("26/12");
+    const size_t jan = copy.find("27/01");
+    ASSERT_NE(aug, std::string::npos) << copy;
+    EXPECT_LT(aug, dec);
+    EXPECT_LT(dec, jan);
+}
+
+} // namespace
+} // namespace tabelix
