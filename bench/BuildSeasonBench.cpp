@@ -50,8 +50,7 @@ double nowNanoseconds()
 
 // The fastest of `reps` runs of f, in nanoseconds. On a busy machine a run is
 // only ever slowed down, so the minimum is the figure that repeats.
-template <class F>
-double fastest(int reps, F&& f)
+template<class F> double fastest(int reps, F&& f)
 {
     double best = 1e18;
     for (int i = 0; i < reps; ++i) {
@@ -95,19 +94,19 @@ void BM_ClearAndBuildSeason(benchmark::State& state)
     double buildNs = 1e18;
     for (auto _ : state) {
         scanNs = std::min(scanNs, fastest(20, [&] {
-            size_t n = scanSeparators(bytes);
-            benchmark::DoNotOptimize(n);
-        }));
+                              size_t n = scanSeparators(bytes);
+                              benchmark::DoNotOptimize(n);
+                          }));
         memchrNs = std::min(memchrNs, fastest(20, [&] {
-            size_t n = countLineEnds(bytes);
-            benchmark::DoNotOptimize(n);
-        }));
+                                size_t n = countLineEnds(bytes);
+                                benchmark::DoNotOptimize(n);
+                            }));
         buildNs = std::min(buildNs, fastest(5, [&] {
-            ClearSeason(season);
-            season.TableText = bytes;
-            const int result = BuildSeason(season, "J1", notifier).status;
-            benchmark::DoNotOptimize(result);
-        }));
+                               ClearSeason(season);
+                               season.TableText = bytes;
+                               const int result = BuildSeason(season, "J1", notifier).status;
+                               benchmark::DoNotOptimize(result);
+                           }));
     }
     if (season.TeamL.size() != 18)
         state.SkipWithError("J1 2019 did not build");

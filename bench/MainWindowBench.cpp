@@ -69,7 +69,9 @@ int main(int argc, char** argv)
 
     for (const CatalogueItem& item : viewCatalogue()) {
         if (item.menuItem != nullptr)
-            benchmark::RegisterBenchmark("ShowViewAndPaint", showAndPaint)->Arg(item.view)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("ShowViewAndPaint", showAndPaint)
+                ->Arg(item.view)
+                ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

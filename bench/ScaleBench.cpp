@@ -77,8 +77,7 @@ struct ScaleBench {
 };
 
 // The best of a few runs, in processor seconds.
-template <class F>
-double bestOf(int runs, F&& f)
+template<class F> double bestOf(int runs, F&& f)
 {
     double best = 1e9;
     for (int i = 0; i < runs; ++i) {

@@ -45,9 +45,8 @@ void BM_ScaleViewSwitchWithPaint(benchmark::State& bench)
     GridWidget widget;
     widget.setGridFont(font);
     widget.setModel(&state.Grid[1]);
-    widget.setCellPainter([&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
-        drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
-    });
+    widget.setCellPainter(
+        [&ctx](int c, int r, const Rect& rect, Canvas& canvas) { drawGridCellForGrid(ctx, 1, c, r, rect, canvas); });
     QImage target(907, 650, QImage::Format_RGB32);
     widget.resize(target.size());
 

@@ -42,12 +42,9 @@ int valueAt(const TeamRec& team, ChartKind kind, int m)
 {
     const auto at = [m](const std::vector<int32_t>& v) { return m < static_cast<int>(v.size()) ? v[m] : 0; };
     switch (kind) {
-    case ChartKind::Rank:
-        return at(team.Rank);
-    case ChartKind::Points:
-        return at(team.CumPts);
-    case ChartKind::GoalDifference:
-        return at(team.CumGD);
+    case ChartKind::Rank: return at(team.Rank);
+    case ChartKind::Points: return at(team.CumPts);
+    case ChartKind::GoalDifference: return at(team.CumGD);
     }
     return 0;
 }
@@ -134,12 +131,9 @@ ChartData makeChartData(const Season& season, ChartKind kind, const ChartOptions
 const std::string& chartName(ChartKind kind)
 {
     switch (kind) {
-    case ChartKind::Rank:
-        return jp("順位推移グラフ");
-    case ChartKind::Points:
-        return jp("勝点推移グラフ");
-    case ChartKind::GoalDifference:
-        return jp("得失点差推移グラフ");
+    case ChartKind::Rank: return jp("順位推移グラフ");
+    case ChartKind::Points: return jp("勝点推移グラフ");
+    case ChartKind::GoalDifference: return jp("得失点差推移グラフ");
     }
     return jp("");
 }
@@ -147,12 +141,9 @@ const std::string& chartName(ChartKind kind)
 std::string valueText(ChartKind kind, int value)
 {
     switch (kind) {
-    case ChartKind::Rank:
-        return std::to_string(value) + jp("位");
-    case ChartKind::Points:
-        return jp("勝点") + std::to_string(value);
-    case ChartKind::GoalDifference:
-        return (value > 0 ? "+" : "") + std::to_string(value);
+    case ChartKind::Rank: return std::to_string(value) + jp("位");
+    case ChartKind::Points: return jp("勝点") + std::to_string(value);
+    case ChartKind::GoalDifference: return (value > 0 ? "+" : "") + std::to_string(value);
     }
     return {};
 }

@@ -12,20 +12,20 @@ enum class ChartKind { Rank, Points, GoalDifference };
 
 // What a chart shows besides the season. Texts are code page 932.
 struct ChartOptions {
-    std::string category;             // "J1", "J2", "J3": chooses the zone bands
-    std::string baseTeam;             // drawn thick in its colour; empty for none
-    std::string highlightTeam;        // drawn thick as well, e.g. after a click
-    int lastMatchday = 0;             // the chart ends here; 0 = at the last matchday with a result
-    bool possiblePoints = false;      // points race: the points still possible, as a band
+    std::string category; // "J1", "J2", "J3": chooses the zone bands
+    std::string baseTeam; // drawn thick in its colour; empty for none
+    std::string highlightTeam; // drawn thick as well, e.g. after a click
+    int lastMatchday = 0; // the chart ends here; 0 = at the last matchday with a result
+    bool possiblePoints = false; // points race: the points still possible, as a band
 };
 
 // One team's line: values[i] belongs to matchday firstMatchday + i.
 struct ChartSeries {
     std::string team;
-    int colorIndex = 0;               // into the palette, by the team's name
-    int finalPosition = 0;            // position after the chart's last matchday
+    int colorIndex = 0; // into the palette, by the team's name
+    int finalPosition = 0; // position after the chart's last matchday
     std::vector<int> values;
-    std::vector<int> possible;        // points race with possiblePoints: the most points still reachable
+    std::vector<int> possible; // points race with possiblePoints: the most points still reachable
 };
 
 // The numbers of one chart, ready to lay out and draw.
@@ -34,12 +34,12 @@ struct ChartData {
     std::string title;
     int teams = 0;
     int firstMatchday = 1;
-    int lastMatchday = 0;             // 0: the season has no result yet
-    int predictedFrom = 0;            // the first matchday with a predicted result, 0 for none
-    int minValue = 0;                 // the value axis, minValue at the bottom
-    int maxValue = 0;                 // (the rank race puts position 1 at the top)
-    std::vector<ZoneBand> zones;      // the rank race only
-    std::vector<ChartSeries> series;  // in order of the final position
+    int lastMatchday = 0; // 0: the season has no result yet
+    int predictedFrom = 0; // the first matchday with a predicted result, 0 for none
+    int minValue = 0; // the value axis, minValue at the bottom
+    int maxValue = 0; // (the rank race puts position 1 at the top)
+    std::vector<ZoneBand> zones; // the rank race only
+    std::vector<ChartSeries> series; // in order of the final position
     std::string baseTeam;
     std::string highlightTeam;
 };

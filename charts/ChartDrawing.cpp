@@ -14,7 +14,7 @@ constexpr Color GridLineColor = 0xE0E0E0;
 constexpr Color AxisColor = 0x606060;
 constexpr Color TickTextColor = 0x404040;
 constexpr Color PredictedColor = 0xF4F4F4;
-constexpr int PossibleFade = 85;     // how far the possible-points band fades to white
+constexpr int PossibleFade = 85; // how far the possible-points band fades to white
 constexpr int MutedFade = 60;
 
 bool anyFocused(const ChartData& data)
@@ -70,8 +70,7 @@ void drawGrid(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
         canvas.setPenColor(v == 0 && data.kind != ChartKind::Rank ? AxisColor : GridLineColor);
         canvas.line(plot.Left, y, plot.Right, y);
         const std::string text = std::to_string(v);
-        canvas.drawText(layout.valueLabelRight - canvas.textWidth(text),
-                        y - lh / 2, text);
+        canvas.drawText(layout.valueLabelRight - canvas.textWidth(text), y - lh / 2, text);
     }
     for (int m = data.firstMatchday; m <= layout.lastMatchday; ++m) {
         if ((m - data.firstMatchday) % layout.matchdayStep != 0 && m != data.firstMatchday)
@@ -104,8 +103,7 @@ void drawPossible(const ChartData& data, const ChartLayout& layout, Canvas& canv
     }
 }
 
-void drawLabels(const ChartData& data, const ChartLayout& layout, const std::vector<ChartLabel>& labels,
-                Canvas& canvas)
+void drawLabels(const ChartData& data, const ChartLayout& layout, const std::vector<ChartLabel>& labels, Canvas& canvas)
 {
     canvas.setBrushColor(Colors::clWindow);
     for (const ChartLabel& label : labels) {
@@ -139,16 +137,11 @@ Color seriesColor(const ChartData& data, int series)
 Color zoneColor(ZoneKind kind)
 {
     switch (kind) {
-    case ZoneKind::Title:
-        return 0xB8F0FF;              // light gold
-    case ZoneKind::Continental:
-        return 0xFAE8D8;              // light blue
-    case ZoneKind::Promotion:
-        return 0xD8F4DC;              // light green
-    case ZoneKind::PlayOff:
-        return 0xD8F4F8;              // light sand
-    case ZoneKind::Relegation:
-        return 0xE0E0FA;              // light red
+    case ZoneKind::Title: return 0xB8F0FF; // light gold
+    case ZoneKind::Continental: return 0xFAE8D8; // light blue
+    case ZoneKind::Promotion: return 0xD8F4DC; // light green
+    case ZoneKind::PlayOff: return 0xD8F4F8; // light sand
+    case ZoneKind::Relegation: return 0xE0E0FA; // light red
     }
     return Colors::clWindow;
 }

@@ -10,11 +10,11 @@ namespace tabelix {
 
 namespace {
 
-constexpr int Gap = 8;                // between the parts of the picture
-constexpr int LabelGap = 6;           // between a line's end and its name
+constexpr int Gap = 8; // between the parts of the picture
+constexpr int LabelGap = 6; // between a line's end and its name
 constexpr int MinPlotWidth = 480;
 constexpr int MinPlotHeight = 360;
-constexpr int MatchdayPixels = 8;     // the least room a matchday gets at natural size
+constexpr int MatchdayPixels = 8; // the least room a matchday gets at natural size
 
 int maxNameWidth(const ChartData& data, const TextMeasurer& measurer)
 {
@@ -115,8 +115,7 @@ ChartSize naturalChartSize(const ChartData& data, const TextMeasurer& measurer)
     const int matchdays = std::max(data.lastMatchday - data.firstMatchday + 1, 1);
     const int plotWidth = std::max(MinPlotWidth, matchdays * MatchdayPixels);
     const int plotHeight = std::max(MinPlotHeight, data.teams * (lh + 2));
-    const long long width =
-        static_cast<long long>(Gap) * 4 + tickLabelWidth(data, measurer) + 2LL * names + plotWidth;
+    const long long width = static_cast<long long>(Gap) * 4 + tickLabelWidth(data, measurer) + 2LL * names + plotWidth;
     const long long height = static_cast<long long>(Gap) * 4 + 3LL * lh + plotHeight;
     ChartSize size;
     size.width = static_cast<int>(std::min<long long>(std::max(width, 800LL), INT_MAX));
@@ -128,8 +127,7 @@ std::string checkPictureSize(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return jp("グラフの大きさが正しくありません");
-    if (width > MaxPictureSide || height > MaxPictureSide
-        || static_cast<long long>(width) * height > MaxPicturePixels)
+    if (width > MaxPictureSide || height > MaxPictureSide || static_cast<long long>(width) * height > MaxPicturePixels)
         return jp("グラフが大きすぎます（一辺32767ピクセル、256MBまで）");
     return {};
 }
@@ -172,10 +170,9 @@ ChartLayout layoutChart(const ChartData& data, int width, int height, const Text
             line.push_back({ layout.xOf(data.firstMatchday + static_cast<int>(k)), layout.yOf(s.values[k]) });
         if (!line.empty()) {
             const int w = std::min(measurer.textWidth(s.team), names - LabelGap);
-            starts.push_back({ static_cast<int>(i), layout.plot.Left - LabelGap - w, 0, w, line.front().X,
-                               line.front().Y });
-            ends.push_back({ static_cast<int>(i), layout.plot.Right + LabelGap, 0, w, line.back().X,
-                             line.back().Y });
+            starts.push_back(
+                { static_cast<int>(i), layout.plot.Left - LabelGap - w, 0, w, line.front().X, line.front().Y });
+            ends.push_back({ static_cast<int>(i), layout.plot.Right + LabelGap, 0, w, line.back().X, line.back().Y });
         }
         layout.points.push_back(std::move(line));
     }

@@ -23,8 +23,8 @@ struct ChartSize {
 // a short leader joins the two.
 struct ChartLabel {
     int series = 0;
-    int x = 0;                        // left edge of the text
-    int y = 0;                        // top of the text box
+    int x = 0; // left edge of the text
+    int y = 0; // top of the text box
     int width = 0;
     int anchorX = 0;
     int anchorY = 0;
@@ -35,17 +35,17 @@ struct ChartLayout {
     int width = 0;
     int height = 0;
     int lineHeight = 0;
-    Rect plot;                        // the area of the lines
+    Rect plot; // the area of the lines
     int titleY = 0;
-    int valueLabelRight = 0;          // the value ticks' texts end here
+    int valueLabelRight = 0; // the value ticks' texts end here
     std::vector<std::vector<Point>> points; // per series, one point per matchday
     std::vector<ChartLabel> startLabels;
     std::vector<ChartLabel> endLabels;
-    int valueStep = 1;                // between value ticks
-    int matchdayStep = 1;             // between matchday ticks
+    int valueStep = 1; // between value ticks
+    int matchdayStep = 1; // between matchday ticks
 
     // The scales, copied from the data.
-    bool topDown = false;             // the rank race: the smallest value at the top
+    bool topDown = false; // the rank race: the smallest value at the top
     int minValue = 0;
     int maxValue = 1;
     int firstMatchday = 1;

@@ -35,16 +35,11 @@ std::vector<ZoneBand> zonesFor(const std::string& category, int teams)
 const std::string& zoneName(ZoneKind kind)
 {
     switch (kind) {
-    case ZoneKind::Title:
-        return jp("優勝");
-    case ZoneKind::Continental:
-        return jp("ACL圏");
-    case ZoneKind::Promotion:
-        return jp("昇格圏");
-    case ZoneKind::PlayOff:
-        return jp("入替・PO圏");
-    case ZoneKind::Relegation:
-        return jp("降格圏");
+    case ZoneKind::Title: return jp("優勝");
+    case ZoneKind::Continental: return jp("ACL圏");
+    case ZoneKind::Promotion: return jp("昇格圏");
+    case ZoneKind::PlayOff: return jp("入替・PO圏");
+    case ZoneKind::Relegation: return jp("降格圏");
     }
     return jp("");
 }

@@ -112,8 +112,8 @@ void drawHeatMap(const PositionOdds& odds, const HeatMapLayout& layout, Canvas& 
             canvas.setFontColor(Colors::clWindowText);
             canvas.setFontBold(base);
             const int w = canvas.textWidth(odds.teams[t]);
-            canvas.textRect({ Gap, top, layout.nameRight, top + layout.cellHeight }, std::max(Gap, layout.nameRight - w),
-                            textTop, odds.teams[t]);
+            canvas.textRect({ Gap, top, layout.nameRight, top + layout.cellHeight },
+                            std::max(Gap, layout.nameRight - w), textTop, odds.teams[t]);
             canvas.setFontBold(false);
         }
         for (int pos = 1; pos <= odds.positions; ++pos) {

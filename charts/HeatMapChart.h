@@ -13,11 +13,11 @@ namespace tabelix {
 // counts it over its simulated seasons. Texts are code page 932.
 struct PositionOdds {
     std::string title;
-    std::vector<std::string> teams;   // top to bottom as the picture lists them
+    std::vector<std::string> teams; // top to bottom as the picture lists them
     int positions = 0;
-    std::vector<double> probability;  // [team * positions + position - 1], 0 to 1
-    std::vector<ZoneBand> zones;      // coloured over the position headers
-    std::string baseTeam;             // its row is framed and its name bold
+    std::vector<double> probability; // [team * positions + position - 1], 0 to 1
+    std::vector<ZoneBand> zones; // coloured over the position headers
+    std::string baseTeam; // its row is framed and its name bold
 
     double at(int team, int position) const { return probability[team * positions + position - 1]; }
 };
@@ -27,11 +27,11 @@ struct HeatMapLayout {
     int width = 0;
     int height = 0;
     int lineHeight = 0;
-    int nameRight = 0;                // the names end here
-    Rect cells;                       // the area of all cells
+    int nameRight = 0; // the names end here
+    Rect cells; // the area of all cells
     int cellWidth = 0;
     int cellHeight = 0;
-    bool percents = false;            // whether the cells are wide enough for their numbers
+    bool percents = false; // whether the cells are wide enough for their numbers
 };
 
 // The size at which every cell holds its percentage and every name fits.

@@ -10,9 +10,9 @@ namespace tabelix {
 
 // How the outlook plays out the rest of the season for the heat map.
 struct OutlookRun {
-    int64_t seasons = 20000;          // enough for whole percentages to settle
-    uint64_t seed = 1;                // the same season gives the same picture
-    int afterMatchday = -1;           // results after this matchday count as open; -1 keeps all
+    int64_t seasons = 20000; // enough for whole percentages to settle
+    uint64_t seed = 1; // the same season gives the same picture
+    int afterMatchday = -1; // results after this matchday count as open; -1 keeps all
 };
 
 // The chance of every final position for every team of the built season, as

@@ -33,7 +33,7 @@ constexpr const char* chartUsage =
 
 struct ChartArgs {
     ChartKind kind = ChartKind::Rank;
-    bool outlook = false;             // the heat map of final positions
+    bool outlook = false; // the heat map of final positions
     std::string file;
     int afterMatchday = 0;
     int width = 0;
@@ -58,8 +58,9 @@ int positiveNumber(const std::string& text, int max)
 // says what is wrong.
 std::string parseArgs(const Args& args, ChartArgs& out)
 {
-    out.options = parseOptions(args, { "category", "base-team", "after-matchday", "format", "out", "width", "height",
-                                       "possible-points", "predictions", "base-team-wins" });
+    out.options = parseOptions(args,
+                               { "category", "base-team", "after-matchday", "format", "out", "width", "height",
+                                 "possible-points", "predictions", "base-team-wins" });
     const CliOptions& o = out.options;
     if (!o.error.empty())
         return o.error;
@@ -82,7 +83,8 @@ std::string parseArgs(const Args& args, ChartArgs& out)
     const std::string format = o.get("format", "png");
     if (format != "png" && format != "svg")
         return "the format must be png or svg";
-    if (o.has("after-matchday") && (out.afterMatchday = positiveNumber(o.get("after-matchday"), Season::MaxMatchday)) == 0)
+    if (o.has("after-matchday")
+        && (out.afterMatchday = positiveNumber(o.get("after-matchday"), Season::MaxMatchday)) == 0)
         return "the matchday must be a whole number from 1 to 999";
     if (o.has("width") && (out.width = positiveNumber(o.get("width"), INT_MAX)) == 0)
         return "the width must be a whole number of pixels, 1 or more";
@@ -102,8 +104,7 @@ int writeBytes(const std::string& bytes, const std::string& outPath)
 #ifdef TABELIX_WITH_PICTURES
 // Renders the chart as the format asks and writes it; a picture beyond the
 // bound is refused with its message.
-template <typename Chart>
-int writeChart(const Chart& chart, const ChartArgs& args)
+template<typename Chart> int writeChart(const Chart& chart, const ChartArgs& args)
 {
     ensureGuiApplication();
     std::string error;
@@ -134,8 +135,7 @@ int writeChart(const Chart& chart, const ChartArgs& args)
     return writeBytes(bytes, args.options.get("out"));
 }
 #else
-template <typename Chart>
-int writeChart(const Chart&, const ChartArgs&)
+template<typename Chart> int writeChart(const Chart&, const ChartArgs&)
 {
     std::fprintf(stderr, "tabelix chart: charts need the picture renderer, which this build lacks\n");
     return 1;

@@ -12,7 +12,7 @@ namespace tabelix::cli {
 struct CliOptions {
     std::vector<std::string> positional;
     std::map<std::string, std::string> options;
-    std::string error;                // set when the arguments cannot be read
+    std::string error; // set when the arguments cannot be read
 
     bool has(const std::string& name) const { return options.count(name) != 0; }
     std::string get(const std::string& name, const std::string& fallback = {}) const;

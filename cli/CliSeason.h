@@ -9,7 +9,7 @@
 namespace tabelix {
 class FolderLock;
 struct Season;
-}
+} // namespace tabelix
 
 namespace tabelix::cli {
 
@@ -30,10 +30,10 @@ void reportSkippedRows(const Season& season);
 
 // A command that reads one results file and a category.
 struct SeasonCommand {
-    const char* name;                  // "standings"
-    const char* usage;                 // what follows the name in the usage line
-    const char* needs;                 // said when the arguments are off
-    std::vector<std::string> options;  // known options besides --category
+    const char* name; // "standings"
+    const char* usage; // what follows the name in the usage line
+    const char* needs; // said when the arguments are off
+    std::vector<std::string> options; // known options besides --category
     std::vector<std::string> required; // options that must be given
 };
 

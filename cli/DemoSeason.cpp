@@ -20,8 +20,7 @@ class Random {
 public:
     explicit Random(uint64_t seed)
         : m_state(seed)
-    {
-    }
+    { }
     uint64_t next()
     {
         m_state += 0x9E3779B97F4A7C15ull;
@@ -52,24 +51,33 @@ private:
 struct Category {
     const char* name;
     std::vector<const char*> teams;
-    int firstMonth, firstDay;         // the first matchday's Saturday is on or after this date
+    int firstMonth, firstDay; // the first matchday's Saturday is on or after this date
     int attendanceLow, attendanceHigh;
 };
 
 // Invented clubs; any likeness to a real club is chance.
 const std::array<Category, 3> categories = { {
     { "J1",
-      { "青葉FC", "白浜SC", "緑川", "星野台", "桜ヶ丘", "風見FC", "月岡", "琴浦SC", "雪峰", "朝霧",
-        "紅葉台", "北斗FC", "若潮", "銀杏", "東雲", "蒼海", "水無月", "大鷲", "春日野", "灯台岬" },
-      2, 14, 9000, 42000 },
+      { "青葉FC", "白浜SC", "緑川", "星野台", "桜ヶ丘", "風見FC", "月岡",   "琴浦SC", "雪峰",   "朝霧",
+        "紅葉台", "北斗FC", "若潮", "銀杏",   "東雲",   "蒼海",   "水無月", "大鷲",   "春日野", "灯台岬" },
+      2,
+      14,
+      9000,
+      42000 },
     { "J2",
-      { "鳴海", "霧島台", "浅葱FC", "鶴見野", "花園SC", "松風", "千鳥", "岩清水", "夕凪", "高嶺",
-        "藤波", "翡翠FC", "白鷺", "稲穂", "黒潮", "山吹", "萩原SC", "紫苑", "飛鳥野", "波止場" },
-      2, 21, 3000, 16000 },
+      { "鳴海", "霧島台", "浅葱FC", "鶴見野", "花園SC", "松風", "千鳥",   "岩清水", "夕凪",   "高嶺",
+        "藤波", "翡翠FC", "白鷺",   "稲穂",   "黒潮",   "山吹", "萩原SC", "紫苑",   "飛鳥野", "波止場" },
+      2,
+      21,
+      3000,
+      16000 },
     { "J3",
-      { "小石川", "楓FC", "暁", "駒鳥", "葵SC", "柊", "椿台", "深雪", "潮見", "錦野", "早瀬FC", "橘",
-        "野分", "菖蒲", "砂丘", "天竜台", "柳川SC", "鈴蘭" },
-      3, 7, 900, 6500 },
+      { "小石川", "楓FC", "暁", "駒鳥", "葵SC", "柊", "椿台", "深雪", "潮見", "錦野", "早瀬FC", "橘", "野分", "菖蒲",
+        "砂丘", "天竜台", "柳川SC", "鈴蘭" },
+      3,
+      7,
+      900,
+      6500 },
 } };
 
 const char* const weekdays[] = { "日", "月", "火", "水", "木", "金", "土" };
@@ -124,12 +132,12 @@ std::string thousands(int n)
 }
 
 struct Line {
-    int64_t day;                      // sort key; not fixed dates last
+    int64_t day; // sort key; not fixed dates last
     std::string kickOff;
     int category;
     int matchday;
     int seq;
-    std::string text;                 // UTF-8, without line end
+    std::string text; // UTF-8, without line end
 };
 
 // Round robin by the circle method: matchday r of the first half pairs team
@@ -211,9 +219,9 @@ std::string demoTable(int year)
                 line.matchday = md;
                 line.seq = i;
                 line.text = format("%d\t%s\t第%d節第%d日\t", year, cat.name, md, sunday ? 2 : 1)
-                    + (notFixed ? std::string("未定") : dateText(day)) + "\t" + line.kickOff + "\t" + homeName
-                    + "\t" + score + "\t" + cat.teams[away] + "\t"
-                    + (notFixed ? std::string("●未定●") : homeName + "ｽﾀｼﾞｱﾑ") + "\t" + attendance + "\tﾈｯﾄ中継";
+                    + (notFixed ? std::string("未定") : dateText(day)) + "\t" + line.kickOff + "\t" + homeName + "\t"
+                    + score + "\t" + cat.teams[away] + "\t" + (notFixed ? std::string("●未定●") : homeName + "ｽﾀｼﾞｱﾑ")
+                    + "\t" + attendance + "\tﾈｯﾄ中継";
                 lines.push_back(std::move(line));
             }
         }

@@ -72,17 +72,18 @@ std::string json(const SeasonOutlook& o, int64_t seasons, uint64_t seed)
         out += i ? ",{" : "{";
         out += "\"name\":" + jsonString(toUtf8(o.table.names[row.team])) + ",\"rank\":" + std::to_string(row.rank)
             + ",\"points\":" + std::to_string(t.points) + ",\"played\":" + std::to_string(t.played)
-            + ",\"goalDifference\":" + std::to_string(t.goalDifference()) + ",\"goalsFor\":" + std::to_string(t.goalsFor)
-            + ",\"wins\":" + std::to_string(t.wins) + ",\"decidedBy\":" + jsonString(toUtf8(criterionText(row.decidedBy)))
-            + ",\"remaining\":" + std::to_string(o.table.remaining(row.team))
-            + ",\"maxPoints\":" + std::to_string(o.table.maxPoints(row.team))
-            + ",\"bestRank\":" + std::to_string(o.ranges[row.team].best)
+            + ",\"goalDifference\":" + std::to_string(t.goalDifference())
+            + ",\"goalsFor\":" + std::to_string(t.goalsFor) + ",\"wins\":" + std::to_string(t.wins)
+            + ",\"decidedBy\":" + jsonString(toUtf8(criterionText(row.decidedBy)))
+            + ",\"remaining\":" + std::to_string(o.table.remaining(row.team)) + ",\"maxPoints\":"
+            + std::to_string(o.table.maxPoints(row.team)) + ",\"bestRank\":" + std::to_string(o.ranges[row.team].best)
             + ",\"worstRank\":" + std::to_string(o.ranges[row.team].worst) + ",\"positionProbabilities\":[";
         if (o.simulation.seasons > 0)
             for (int p = 1; p <= n; ++p)
                 out += (p > 1 ? "," : "") + number(o.simulation.probability(row.team, p));
         out += "],\"expectedPoints\":"
-            + (o.simulation.seasons > 0 ? number(o.simulation.expectedPoints(row.team)) : std::to_string(t.points)) + "}";
+            + (o.simulation.seasons > 0 ? number(o.simulation.expectedPoints(row.team)) : std::to_string(t.points))
+            + "}";
     }
     return out + "]}\n";
 }
@@ -125,7 +126,9 @@ std::string text(const SeasonOutlook& o)
 
 int runOutlook(const Args& args)
 {
-    const SeasonCommand command { "outlook", Usage, "one results file and a category J1, J2 or J3",
+    const SeasonCommand command { "outlook",
+                                  Usage,
+                                  "one results file and a category J1, J2 or J3",
                                   { "after-matchday", "seasons", "seed", "threads", "predictions", "rules", "format" },
                                   {} };
     CliOptions options;

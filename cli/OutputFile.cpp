@@ -55,7 +55,7 @@ int writeOutputFile(const std::string& bytes, const std::string& path, const cha
     if (path.empty() || path == "-")
         return writeStdout(bytes, command);
     const std::string target = finalTarget(path);
-    struct stat info {};
+    struct stat info { };
     bool written = false;
     if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
         written = writeThrough(target, bytes);

@@ -21,8 +21,7 @@ int runPaste(const Args& args)
     const CliOptions options = parseOptions(args, { "dir", "category" });
     const std::string category = categoryOption(options);
     if (!options.error.empty() || options.positional.size() != 1 || options.get("dir").empty() || category.empty()) {
-        std::fprintf(stderr,
-                     "tabelix paste: %s\nusage: tabelix paste TEXTFILE --dir DIR [--category J1|J2|J3]\n",
+        std::fprintf(stderr, "tabelix paste: %s\nusage: tabelix paste TEXTFILE --dir DIR [--category J1|J2|J3]\n",
                      options.error.empty() ? "one text file, a folder and a category J1, J2 or J3"
                                            : options.error.c_str());
         return 2;

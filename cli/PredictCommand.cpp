@@ -18,9 +18,11 @@ namespace tabelix::cli {
 
 int runPredict(const Args& args)
 {
-    const SeasonCommand command { "predict", "FILE --dir DIR --base-team-wins NAME [--category J1|J2|J3]",
+    const SeasonCommand command { "predict",
+                                  "FILE --dir DIR --base-team-wins NAME [--category J1|J2|J3]",
                                   "one results file, a folder, a base team and a category J1, J2 or J3",
-                                  { "dir", "base-team-wins" }, { "dir", "base-team-wins" } };
+                                  { "dir", "base-team-wins" },
+                                  { "dir", "base-team-wins" } };
     CliOptions options;
     Season season;
     if (const int status = openSeason(args, command, options, season); status != 0)

@@ -14,7 +14,7 @@ namespace tabelix::cli {
 namespace {
 // The grid's font unit does not matter without a window.
 constexpr int FontUnit = 8;
-}
+} // namespace
 
 bool checkTeam(const Season& season, const std::string& nameUtf8, const char* command)
 {
@@ -27,8 +27,7 @@ bool checkTeam(const Season& season, const std::string& nameUtf8, const char* co
     return false;
 }
 
-int playOutSeason(Season& season, Notifier& notifier, const std::string& jsmPath,
-                  const std::string& baseTeamWins)
+int playOutSeason(Season& season, Notifier& notifier, const std::string& jsmPath, const std::string& baseTeamWins)
 {
     SimuForm form;
     showPredictionWindow(form, season, "Non", FontUnit);

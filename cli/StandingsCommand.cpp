@@ -11,8 +11,9 @@ namespace tabelix::cli {
 
 int runStandings(const Args& args)
 {
-    const SeasonCommand command { "standings", "FILE [--category J1|J2|J3]",
-                                  "one results file and a category J1, J2 or J3", {}, {} };
+    const SeasonCommand command {
+        "standings", "FILE [--category J1|J2|J3]", "one results file and a category J1, J2 or J3", {}, {}
+    };
     CliOptions options;
     Season season;
     if (const int status = openSeason(args, command, options, season); status != 0)
@@ -24,7 +25,8 @@ int runStandings(const Args& args)
         teams.push_back(team.get());
     const int m = std::max(0, season.MatchdayCount);
     auto at = [m](const std::vector<int32_t>& values) { return values[std::min<size_t>(m, values.size() - 1)]; };
-    std::sort(teams.begin(), teams.end(), [&](const TeamRec* a, const TeamRec* b) { return at(a->Rank) < at(b->Rank); });
+    std::sort(teams.begin(), teams.end(),
+              [&](const TeamRec* a, const TeamRec* b) { return at(a->Rank) < at(b->Rank); });
     for (const TeamRec* t : teams) {
         std::printf("%d\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\n", at(t->Rank), toUtf8(t->Name).c_str(), t->Played,
                     at(t->CumPts), at(t->CumGF), at(t->CumGA), at(t->CumGD), t->Won, t->Drawn, t->Lost);

@@ -88,8 +88,8 @@ std::string viewNumbers()
 // otherwise it says what is wrong.
 std::string parseArgs(const Args& args, ViewOptions& out)
 {
-    out.options = parseOptions(args, { "category", "base-team", "matchday", "format", "out", "encoding",
-                                       "predictions", "base-team-wins" });
+    out.options = parseOptions(
+        args, { "category", "base-team", "matchday", "format", "out", "encoding", "predictions", "base-team-wins" });
     if (!out.options.error.empty())
         return out.options.error;
     const std::vector<std::string>& positional = out.options.positional;
@@ -175,10 +175,10 @@ int writeJson(ViewContext& ctx, const ViewOptions& options)
 // Grid 1 as an SVG document, measured and drawn as the window draws it.
 int writeSvg(ViewContext& ctx, const ViewOptions& options)
 {
-    const std::string svg = renderGridSvg(ctx.state.Grid[1], gridFont(),
-                                          [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
-                                              drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
-                                          });
+    const std::string svg =
+        renderGridSvg(ctx.state.Grid[1], gridFont(), [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
+            drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
+        });
     return writeBytes(svg, options.get("out"));
 }
 
@@ -199,10 +199,10 @@ int writePicture(ViewContext& ctx, const ViewOptions& options)
         std::fprintf(stderr, "tabelix view: %s\n", toUtf8(refusal).c_str());
         return 1;
     }
-    const QImage picture = renderGridPicture(ctx.state.Grid[1], gridFont(),
-                                             [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
-                                                 drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
-                                             });
+    const QImage picture =
+        renderGridPicture(ctx.state.Grid[1], gridFont(), [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
+            drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
+        });
     const PictureFormat format = options.get("format") == "png" ? PictureFormat::Png : PictureFormat::Jpeg;
     std::string bytes;
     std::string error;
@@ -217,10 +217,9 @@ int writePicture(ViewContext& ctx, const ViewOptions& options)
 int writeSvg(ViewContext& ctx, const ViewOptions& options)
 {
     const SvgFont font { "'IPAMincho', 'IPAexMincho', serif", 12, 10, true };
-    const std::string svg = gridSvg(ctx.state.Grid[1], ctx.measurer, font, [](const std::string& s) { return toUtf8(s); },
-                                    [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
-                                        drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
-                                    });
+    const std::string svg = gridSvg(
+        ctx.state.Grid[1], ctx.measurer, font, [](const std::string& s) { return toUtf8(s); },
+        [&ctx](int c, int r, const Rect& rect, Canvas& canvas) { drawGridCellForGrid(ctx, 1, c, r, rect, canvas); });
     return writeBytes(svg, options.get("out"));
 }
 

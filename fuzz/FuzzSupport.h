@@ -29,12 +29,12 @@
 #include <unistd.h>
 #include <vector>
 
-#define FUZZ_CHECK(cond)                                                                   \
-    do {                                                                                   \
-        if (!(cond)) {                                                                     \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-            std::abort();                                                                  \
-        }                                                                                  \
+#define FUZZ_CHECK(cond)                                                                                               \
+    do {                                                                                                               \
+        if (!(cond)) {                                                                                                 \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond);                              \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (0)
 
 namespace tabelix::fuzz {
@@ -61,10 +61,7 @@ struct ViewRig {
     ViewState& state = core.view();
     ViewContext ctx = core.context();
 
-    int build(std::string table, const std::string& category)
-    {
-        return core.showTable(std::move(table), category);
-    }
+    int build(std::string table, const std::string& category) { return core.showTable(std::move(table), category); }
 };
 
 inline const char* categoryName(unsigned selector)

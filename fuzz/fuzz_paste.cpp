@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (selector & 1) {
         std::u16string utf16(length / 2, u'\0');
         for (size_t i = 0; i < utf16.size(); ++i)
-            utf16[i] = static_cast<char16_t>(static_cast<uint8_t>(text[2 * i]) | (static_cast<uint8_t>(text[2 * i + 1]) << 8));
+            utf16[i] =
+                static_cast<char16_t>(static_cast<uint8_t>(text[2 * i]) | (static_cast<uint8_t>(text[2 * i + 1]) << 8));
         table = pasteText(utf16);
     } else {
         table = pasteTextFromUtf8(std::string_view(text, length));

@@ -50,15 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
             break;
         }
-        case 1:
-            grid.setCurrentCell(SimuCol::HomeGoals + (arg & 1), 1 + static_cast<int>(arg >> 1) % (rows - 1));
-            break;
-        case 2:
-            countUpScore(grid, x, y);
-            break;
-        case 3:
-            grid.setCurrentCell(static_cast<int>(arg % SimuCol::Shown), static_cast<int>(arg / 7) % rows);
-            break;
+        case 1: grid.setCurrentCell(SimuCol::HomeGoals + (arg & 1), 1 + static_cast<int>(arg >> 1) % (rows - 1)); break;
+        case 2: countUpScore(grid, x, y); break;
+        case 3: grid.setCurrentCell(static_cast<int>(arg % SimuCol::Shown), static_cast<int>(arg / 7) % rows); break;
         case 4: {
             const std::string team = rig.season.TeamL[arg % rig.season.TeamL.size()]->Name;
             makeBaseTeamWin(form, rig.notifier, arg & 0x80 ? team : std::string("Non"));

@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(notifier.count == 0);
     FUZZ_CHECK(first.LayoutIndex >= 0 && first.LayoutIndex <= 2);
     FUZZ_CHECK(first.Categ >= 0 && first.Categ <= 2);
-    FUZZ_CHECK(first.FontSize == 0 || (first.FontSize >= Settings::MinFontSize && first.FontSize <= Settings::MaxFontSize));
+    FUZZ_CHECK(first.FontSize == 0
+               || (first.FontSize >= Settings::MinFontSize && first.FontSize <= Settings::MaxFontSize));
     FUZZ_CHECK(first.ResultsFile == fileNamePart(first.ResultsFile));
     FUZZ_CHECK(first.ResultsFile.find('/') == std::string::npos);
     FUZZ_CHECK(first.ResultsFile != "." && first.ResultsFile != "..");

@@ -10,8 +10,8 @@ namespace tabelix::outlook {
 // mean · home · attack[home] · defence[away], the away side
 // mean / home · attack[away] · defence[home].
 struct GoalModel {
-    double mean = 1.35;   // goals per team and match
-    double home = 1.1;    // home advantage as a factor
+    double mean = 1.35; // goals per team and match
+    double home = 1.1; // home advantage as a factor
     std::vector<double> attack;
     std::vector<double> defence;
 

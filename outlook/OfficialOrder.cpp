@@ -32,8 +32,7 @@ const std::string& criterionText(Criterion criterion)
 PairTable::PairTable(int teamCount)
     : m_n(teamCount)
     , m_cells(static_cast<size_t>(teamCount) * teamCount)
-{
-}
+{ }
 
 void PairTable::add(const PlayedMatch& match)
 {
@@ -66,7 +65,7 @@ std::vector<OrderRow> officialOrder(const LeagueTable& table, TieRules rules)
     std::vector<Criterion> cut(n, Criterion::None);
     const auto pair = [&pairs](int a, int b) -> const PairRecord& { return pairs.at(a, b); };
     // Without disciplinary points a tie that reaches lots stays in the table's order.
-    const auto keepOrder = [](int*, int*) { };
+    const auto keepOrder = [](int*, int*) {};
     TieBreaker<decltype(pair), decltype(keepOrder)> chain(rules, lines.data(), pair, keepOrder);
     chain.order(teams.data(), cut.data(), 0, n, 0);
 

@@ -11,7 +11,7 @@ namespace tabelix::outlook {
 
 // Which tie-break chain orders teams level on points.
 enum class TieRules {
-    Standard,   // goal difference, goals scored, results between them, lots
+    Standard, // goal difference, goals scored, results between them, lots
     Season2020, // goal difference, results between them (both legs played), wins, goals scored, lots
 };
 
@@ -57,7 +57,7 @@ private:
 // One row of the official order.
 struct OrderRow {
     int team = 0;
-    int rank = 0;                        // teams only lots could part share a rank
+    int rank = 0; // teams only lots could part share a rank
     Criterion decidedBy = Criterion::None; // what put this row above the next one
 };
 
@@ -70,8 +70,7 @@ std::vector<OrderRow> officialOrder(const LeagueTable& table, TieRules rules);
 // order[begin, end) from criterion step `step` on, writing into cut[i] the
 // criterion that parted order[i] from order[i + 1]. pair(a, b) gives the
 // results of a against b; lots(first, last) orders a group nothing else parts.
-template <class PairFn, class LotsFn>
-class TieBreaker {
+template<class PairFn, class LotsFn> class TieBreaker {
 public:
     TieBreaker(TieRules rules, const StandingLine* lines, PairFn pair, LotsFn lots)
         : m_lines(lines)
@@ -82,8 +81,8 @@ public:
             m_chain = { Criterion::Points, Criterion::GoalDifference, Criterion::GoalsFor, Criterion::HeadToHead,
                         Criterion::Lots };
         else
-            m_chain = { Criterion::Points, Criterion::GoalDifference, Criterion::HeadToHead, Criterion::Wins,
-                        Criterion::GoalsFor, Criterion::Lots };
+            m_chain = { Criterion::Points, Criterion::GoalDifference, Criterion::HeadToHead,
+                        Criterion::Wins,   Criterion::GoalsFor,       Criterion::Lots };
     }
 
     // The step at which the chain reaches the results between tied teams.

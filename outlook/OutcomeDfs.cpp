@@ -14,8 +14,7 @@ public:
         : m_head(nodes, -1)
         , m_level(nodes)
         , m_it(nodes)
-    {
-    }
+    { }
 
     void edge(int from, int to, int capacity)
     {
@@ -90,9 +89,7 @@ public:
         , m_got(bound.size(), 0)
     {
         // Groups of the most pressed teams first: their fate shows soonest.
-        const auto pressure = [&](const PairGroup& g) {
-            return std::max(press(g.first), press(g.second));
-        };
+        const auto pressure = [&](const PairGroup& g) { return std::max(press(g.first), press(g.second)); };
         std::vector<int> left(bound.size(), 0);
         for (const PairGroup& g : m_groups) {
             left[g.first] += g.matches;

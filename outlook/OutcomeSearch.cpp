@@ -60,7 +60,7 @@ public:
     void addTeamRow(int team, double flagWeight, char sense, double rhs)
     {
         const int flag = addColumn(1, 1.0);
-            std::vector<int> cols;
+        std::vector<int> cols;
         std::vector<double> coefs;
         for (const auto& [col, coef] : m_terms[team]) {
             cols.push_back(col);
@@ -223,8 +223,7 @@ int mostReachingByMoves(const std::vector<int>& start, const std::vector<Pairing
             continue;
         int worst = -1;
         for (size_t t = 0; t < start.size(); ++t)
-            if (!givenUp[t] && !there(static_cast<int>(t))
-                && (worst < 0 || o.points[t] < o.points[worst]))
+            if (!givenUp[t] && !there(static_cast<int>(t)) && (worst < 0 || o.points[t] < o.points[worst]))
                 worst = static_cast<int>(t);
         if (worst < 0)
             break;
@@ -245,8 +244,7 @@ int mostReachingByMoves(const std::vector<int>& start, const std::vector<Pairing
 // Calls `visit` with every set of `size` teams out of `teams` until it
 // returns true; false when none did. Stops early, returning false with
 // `tooMany` set, past `limit` sets.
-template <class Visit>
-bool anySubset(const std::vector<int>& teams, int size, long limit, bool& tooMany, Visit visit)
+template<class Visit> bool anySubset(const std::vector<int>& teams, int size, long limit, bool& tooMany, Visit visit)
 {
     std::vector<int> pick(size);
     for (int i = 0; i < size; ++i)

@@ -17,8 +17,8 @@ namespace tabelix::outlook {
 
 // What the outlook of a season asks for.
 struct OutlookRequest {
-    int afterMatchday = -1;      // results after it count as not played; negative keeps all
-    bool rulesGiven = false;     // else the season's year chooses the chain
+    int afterMatchday = -1; // results after it count as not played; negative keeps all
+    bool rulesGiven = false; // else the season's year chooses the chain
     TieRules rules = TieRules::Standard;
     SimulationOptions simulation; // seasons 0: no simulation
 };
@@ -27,11 +27,11 @@ struct OutlookRequest {
 // positions still possible, the zones, and the simulation's counts.
 struct SeasonOutlook {
     int year = 0;
-    std::string category;        // "J1", "J2", "J3"
-    int afterMatchday = 0;       // the matchday the table stands after
+    std::string category; // "J1", "J2", "J3"
+    int afterMatchday = 0; // the matchday the table stands after
     TieRules rules = TieRules::Standard;
     LeagueTable table;
-    std::vector<OrderRow> order;       // official order
+    std::vector<OrderRow> order; // official order
     std::vector<PositionRange> ranges; // by team index
     std::vector<Zone> zones;
     SimulationResult simulation;

@@ -113,8 +113,7 @@ public:
         , m_keys(shared.n)
         , counts(static_cast<size_t>(shared.n) * shared.n, 0)
         , points(shared.n, 0)
-    {
-    }
+    { }
 
     void playSeason(uint64_t seed, uint64_t number)
     {

@@ -28,10 +28,10 @@ struct SimulationControl {
 // Counts over the simulated seasons, by team index.
 struct SimulationResult {
     int teamCount = 0;
-    int64_t seasons = 0;                 // seasons counted
+    int64_t seasons = 0; // seasons counted
     bool cancelled = false;
     std::vector<int64_t> positionCounts; // [team * teamCount + position - 1]
-    std::vector<int64_t> pointTotals;    // final points summed over the seasons
+    std::vector<int64_t> pointTotals; // final points summed over the seasons
 
     int64_t count(int team, int position) const { return positionCounts[team * teamCount + position - 1]; }
     double probability(int team, int position) const;

@@ -13,12 +13,12 @@ struct SeasonRule {
     const char* category;
     int year;
     int teams;
-    int continental;  // last continental place, 0 none
-    int promotion;    // last automatic promotion place, 0 none
+    int continental; // last continental place, 0 none
+    int promotion; // last automatic promotion place, 0 none
     int playoffFirst; // promotion play-off places, 0 none
     int playoffLast;
     int relegationPlayoff; // the single place that plays to stay up, 0 none
-    int relegationFirst;   // first relegation place, 0 none
+    int relegationFirst; // first relegation place, 0 none
 };
 
 // The league's rules per season as published for 2019 to 2025. 2020 had no
@@ -28,11 +28,10 @@ constexpr SeasonRule Rules[] = {
     { "J1", 2019, 18, 3, 0, 0, 0, 16, 17 }, { "J1", 2020, 18, 3, 0, 0, 0, 0, 0 },
     { "J1", 2021, 20, 3, 0, 0, 0, 0, 17 },  { "J1", 2022, 18, 3, 0, 0, 0, 16, 17 },
     { "J1", 2023, 18, 3, 0, 0, 0, 0, 18 },  { "J1", 2024, 20, 3, 0, 0, 0, 0, 18 },
-    { "J1", 2025, 20, 3, 0, 0, 0, 0, 18 },
-    { "J2", 2019, 22, 0, 2, 3, 6, 0, 21 },  { "J2", 2020, 22, 0, 2, 0, 0, 0, 0 },
-    { "J2", 2021, 22, 0, 2, 0, 0, 0, 19 },  { "J2", 2022, 22, 0, 2, 3, 6, 0, 21 },
-    { "J2", 2023, 22, 0, 2, 3, 6, 0, 21 },  { "J2", 2024, 20, 0, 2, 3, 6, 0, 18 },
-    { "J2", 2025, 20, 0, 2, 3, 6, 0, 18 },
+    { "J1", 2025, 20, 3, 0, 0, 0, 0, 18 },  { "J2", 2019, 22, 0, 2, 3, 6, 0, 21 },
+    { "J2", 2020, 22, 0, 2, 0, 0, 0, 0 },   { "J2", 2021, 22, 0, 2, 0, 0, 0, 19 },
+    { "J2", 2022, 22, 0, 2, 3, 6, 0, 21 },  { "J2", 2023, 22, 0, 2, 3, 6, 0, 21 },
+    { "J2", 2024, 20, 0, 2, 3, 6, 0, 18 },  { "J2", 2025, 20, 0, 2, 3, 6, 0, 18 },
     { "J3", 2019, 18, 0, 2, 0, 0, 0, 0 },   { "J3", 2020, 18, 0, 2, 0, 0, 0, 0 },
     { "J3", 2021, 15, 0, 2, 0, 0, 0, 0 },   { "J3", 2022, 18, 0, 2, 0, 0, 0, 0 },
     { "J3", 2023, 20, 0, 2, 0, 0, 20, 0 },  { "J3", 2024, 20, 0, 2, 3, 6, 20, 0 },

@@ -13,7 +13,7 @@ namespace tabelix::outlook {
 // continental place, promotion, a play-off, relegation. Names are code page 932.
 struct Zone {
     std::string name;
-    int first = 1;        // positions, inclusive
+    int first = 1; // positions, inclusive
     int last = 1;
     bool toAvoid = false; // relegation and its play-off: a club wants to stay out
 };

@@ -11,7 +11,9 @@ namespace {
 // Undresses the window however the capture ends.
 class Undress {
 public:
-    explicit Undress(CaptureSurface& surface) : m_surface(surface) { }
+    explicit Undress(CaptureSurface& surface)
+        : m_surface(surface)
+    { }
     ~Undress() { m_surface.undress(); }
     Undress(const Undress&) = delete;
     Undress& operator=(const Undress&) = delete;
@@ -25,8 +27,8 @@ private:
 std::string CaptureStamp(const std::string& extension, const std::tm& localTime, ViewState& state)
 {
     const int seconds = localTime.tm_hour * 3600 + localTime.tm_min * 60 + localTime.tm_sec;
-    const std::string stamp = format("%04d%02d%02d_%d", localTime.tm_year + 1900, localTime.tm_mon + 1,
-                                     localTime.tm_mday, seconds);
+    const std::string stamp =
+        format("%04d%02d%02d_%d", localTime.tm_year + 1900, localTime.tm_mon + 1, localTime.tm_mday, seconds);
     state.messageLine.Text = format(jp("出力File名   FormYYYYMMDD_%d%s").c_str(), seconds, extension.c_str());
     return stamp;
 }

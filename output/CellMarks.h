@@ -13,7 +13,7 @@ namespace tabelix {
 struct CellMark {
     int col = 0;
     int row = 0;
-    std::vector<std::string> names;   // e.g. "baseTeam", "win", "blueRule"
+    std::vector<std::string> names; // e.g. "baseTeam", "win", "blueRule"
 };
 
 // Draws every cell of grid gridNo (1 or 2) as the window would, without

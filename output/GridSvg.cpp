@@ -13,8 +13,7 @@ struct Span {
 };
 
 // Cells of size 0 are hidden; a one-pixel line follows every shown one.
-template <typename SizeOf>
-std::vector<Span> layout(int count, SizeOf sizeOf, int& total)
+template<typename SizeOf> std::vector<Span> layout(int count, SizeOf sizeOf, int& total)
 {
     std::vector<Span> spans;
     total = 0;
@@ -30,13 +29,15 @@ std::vector<Span> layout(int count, SizeOf sizeOf, int& total)
 
 } // namespace
 
-std::string gridSvg(const GridModel& grid, const TextMeasurer& measurer, const SvgFont& font,
-                    const TextEncoder& encode, const SvgCellPainter& paintCell)
+std::string gridSvg(const GridModel& grid, const TextMeasurer& measurer, const SvgFont& font, const TextEncoder& encode,
+                    const SvgCellPainter& paintCell)
 {
     int width = 0;
     int height = 0;
-    const auto cols = layout(grid.colCount(), [&](int c) { return grid.colWidth(c); }, width);
-    const auto rows = layout(grid.rowCount(), [&](int r) { return grid.rowHeight(r); }, height);
+    const auto cols = layout(
+        grid.colCount(), [&](int c) { return grid.colWidth(c); }, width);
+    const auto rows = layout(
+        grid.rowCount(), [&](int r) { return grid.rowHeight(r); }, height);
     SvgCanvas canvas(std::max(width, 1), std::max(height, 1), measurer, font, encode, true);
     canvas.setBrushColor(Colors::clWindow);
     canvas.fillRect({ 0, 0, std::max(width, 1), std::max(height, 1) });

@@ -16,7 +16,7 @@ using SvgCellPainter = std::function<void(int c, int r, const Rect& rect, Canvas
 // painted as the window paints it: a one-pixel line after every shown cell
 // (black in the fixed part, silver elsewhere), then every cell through the
 // painter with the pen at width 1.
-std::string gridSvg(const GridModel& grid, const TextMeasurer& measurer, const SvgFont& font,
-                    const TextEncoder& encode, const SvgCellPainter& paintCell);
+std::string gridSvg(const GridModel& grid, const TextMeasurer& measurer, const SvgFont& font, const TextEncoder& encode,
+                    const SvgCellPainter& paintCell);
 
 } // namespace tabelix

@@ -37,24 +37,12 @@ std::string xmlEscape(const std::string& utf8)
             continue;
         }
         switch (code) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            out.append(utf8, i, length);
-            break;
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out.append(utf8, i, length); break;
         }
         i += length;
     }
@@ -72,16 +60,14 @@ SvgCanvas::SvgCanvas(int width, int height, const TextMeasurer& measurer, const 
     , m_brush(Colors::clWindow)
     , m_fontColor(Colors::clWindowText)
     , m_pen(Colors::clBlack)
-{
-}
+{ }
 
 void SvgCanvas::rect(int left, int top, int width, int height, Color color)
 {
     if (width <= 0 || height <= 0)
         return;
     m_body += "<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) + "\" width=\""
-        + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"" + svgColor(color)
-        + "\"/>\n";
+        + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"" + svgColor(color) + "\"/>\n";
 }
 
 void SvgCanvas::text(int x, int y, const std::string& cp932, const Rect* clip)
@@ -167,8 +153,7 @@ void SvgCanvas::polyline(std::span<const Point> points)
     if (points.empty())
         return;
     m_body += "<polyline fill=\"none\" stroke=\"" + svgColor(m_pen) + "\" stroke-width=\""
-        + std::to_string(std::max(m_penWidth, 1))
-        + "\" stroke-linejoin=\"round\" stroke-linecap=\"round\" points=\"";
+        + std::to_string(std::max(m_penWidth, 1)) + "\" stroke-linejoin=\"round\" stroke-linecap=\"round\" points=\"";
     for (size_t i = 0; i < points.size(); ++i) {
         if (i > 0)
             m_body += ' ';

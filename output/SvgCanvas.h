@@ -9,10 +9,10 @@ namespace tabelix {
 
 // The font an SVG picture names and the metrics its texts were measured in.
 struct SvgFont {
-    std::string family;               // a CSS font-family list, e.g. "'IPAexMincho', serif"
+    std::string family; // a CSS font-family list, e.g. "'IPAexMincho', serif"
     int pixelSize = 12;
-    int ascent = 10;                  // from the top of a text box to the baseline
-    bool bold = false;                // the picture's own weight; setFontBold adds bold on top
+    int ascent = 10; // from the top of a text box to the baseline
+    bool bold = false; // the picture's own weight; setFontBold adds bold on top
 };
 
 // A canvas that writes an SVG document: rectangles, lines and texts as SVG

@@ -89,8 +89,7 @@ EntryResult predictionKey(GridModel& grid, Notifier& notifier, int x, int y, cha
         setScores(grid, y, "0", "0");
         grid.setCell(SimuCol::Winner, y, jp("引分け"));
         break;
-    default:
-        handled = false;
+    default: handled = false;
     }
 
     if (!handled && key > U'9') {

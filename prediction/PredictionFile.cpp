@@ -69,8 +69,7 @@ std::vector<std::string_view> splitFields(std::string_view line)
 
 } // namespace
 
-std::string predictionFileName(const std::string& competition, const std::string& seasonYear,
-                               const std::tm& localTime)
+std::string predictionFileName(const std::string& competition, const std::string& seasonYear, const std::tm& localTime)
 {
     static constexpr char hourLetters[] = "ABCDEFGHIJKLMNPQRSTUVWXY";
     const int hour = std::clamp(localTime.tm_hour, 0, 23);
@@ -80,8 +79,7 @@ std::string predictionFileName(const std::string& competition, const std::string
                   monthDay.c_str(), hourLetters[hour], minute);
 }
 
-std::string predictionFileText(const GridModel& grid, const std::string& seasonYear,
-                               const std::string& competition)
+std::string predictionFileText(const GridModel& grid, const std::string& seasonYear, const std::string& competition)
 {
     std::string text = "YYYY=" + seasonYear + "\r\n" + "L=" + competition + "\r\n";
     for (int y = 1; y < grid.rowCount(); ++y) {
@@ -126,8 +124,8 @@ public:
     explicit RowIndex(const GridModel& grid)
     {
         for (int y = 1; y < grid.rowCount(); ++y)
-            m_rows[key(leadingNumber(grid.cell(SimuCol::Md, y)), leadingNumber(grid.cell(SimuCol::Seq, y)))]
-                .push_back(y);
+            m_rows[key(leadingNumber(grid.cell(SimuCol::Md, y)), leadingNumber(grid.cell(SimuCol::Seq, y)))].push_back(
+                y);
     }
 
     const std::vector<int>& rows(int md, int seq) const
@@ -201,8 +199,8 @@ int readPredictionText(GridModel& grid, std::string_view text, const Season& sea
             const auto fields = splitFields(line);
             if (fields.size() < 5)
                 continue;
-            applySavedLine(grid, index.rows(leadingNumber(fields[0]), leadingNumber(fields[1])),
-                           std::string(fields[2]), leadingNumber(fields[3]), leadingNumber(fields[4]));
+            applySavedLine(grid, index.rows(leadingNumber(fields[0]), leadingNumber(fields[1])), std::string(fields[2]),
+                           leadingNumber(fields[3]), leadingNumber(fields[4]));
         }
     }
     return 0;

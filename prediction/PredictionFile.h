@@ -18,14 +18,12 @@ struct DataFolder;
 // the minute without leading zero; J1_2026_1214J5.jsm for 14 December 09:05.
 // A path separator inside the competition or year becomes '_', so the file
 // always lands in the program's folder.
-std::string predictionFileName(const std::string& competition, const std::string& seasonYear,
-                               const std::tm& localTime);
+std::string predictionFileName(const std::string& competition, const std::string& seasonYear, const std::tm& localTime);
 
 // The file's bytes: "YYYY=" and "L=" lines, then "%d,%d,%s,%d,%d" (matchday,
 // Seq, winner, home goals, away goals) for every row with an entry, in grid
 // order; every line ends with CR LF.
-std::string predictionFileText(const GridModel& grid, const std::string& seasonYear,
-                               const std::string& competition);
+std::string predictionFileText(const GridModel& grid, const std::string& seasonYear, const std::string& competition);
 
 // "予想を保管": shows the output-file panel with the folder and the file name,
 // disables "元画面に反映", and writes the file atomically into the folder. A

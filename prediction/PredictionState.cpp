@@ -5,8 +5,7 @@
 
 namespace tabelix {
 
-void RecordPrediction(Season& season, Notifier& notifier, const std::string& name, int md, int pts,
-                      int gf, int ga)
+void RecordPrediction(Season& season, Notifier& notifier, const std::string& name, int md, int pts, int gf, int ga)
 {
     TeamRec* team = nullptr;
     for (auto& rec : season.TeamL) {

@@ -13,8 +13,7 @@ namespace tabelix {
 // prediction is never overwritten. A name not in TeamL shows
 // "List内　見つからない" with the name as caption and records nothing; a
 // matchday outside the record's arrays records nothing either.
-void RecordPrediction(Season& season, Notifier& notifier, const std::string& name, int md, int pts,
-                      int gf, int ga);
+void RecordPrediction(Season& season, Notifier& notifier, const std::string& name, int md, int pts, int gf, int ga);
 
 // Turns every predicted slot of every team back into a slot without result.
 // Real results stay.

@@ -9,8 +9,7 @@ namespace tabelix {
 SimuForm::SimuForm()
     : legendLabel(jp("色付きチーム：上位チーム"))
     , baseTeamLabel(baseTeamText("Non"))
-{
-}
+{ }
 
 std::string baseTeamText(const std::string& baseTeam)
 {

@@ -13,7 +13,7 @@ namespace tabelix {
 // The output-file panel shown after saving predictions.
 struct OutputFilePanel {
     bool Visible = false;
-    std::string Folder;    // the program's folder, ending with the path separator
+    std::string Folder; // the program's folder, ending with the path separator
     std::string FileName;
 };
 
@@ -24,13 +24,13 @@ struct SimuForm {
     GridModel Grid;
     SimuList SimuL;
     std::string Caption;
-    std::string legendLabel;              // bottom label: colour legend, or the picture-copy note
-    std::string baseTeamLabel;              // "基準チーム： " and the base team
-    bool applyEnabled = true;       // "元画面に反映"
+    std::string legendLabel; // bottom label: colour legend, or the picture-copy note
+    std::string baseTeamLabel; // "基準チーム： " and the base team
+    bool applyEnabled = true; // "元画面に反映"
     bool HelpVisible = false;
     Color HelpColor = 0xFFFFC8;
     OutputFilePanel outputPanel;
-    int WindowWidth = 0;              // outer width from the grid's columns
+    int WindowWidth = 0; // outer width from the grid's columns
 
     SimuForm();
 };

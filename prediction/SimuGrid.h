@@ -12,16 +12,16 @@ namespace tabelix {
 // Columns of the prediction grid. Columns 7 to 10 stay in every row's data but
 // are not shown: the grid's column count is 7 after filling.
 namespace SimuCol {
-constexpr int Matchday = 0;   // "%02d節"
+constexpr int Matchday = 0; // "%02d節"
 constexpr int Date = 1;
 constexpr int Home = 2;
 constexpr int Away = 3;
-constexpr int Winner = 4;     // "-", a team name or "引分け"
-constexpr int HomeGoals = 5;  // editable
-constexpr int AwayGoals = 6;  // editable
+constexpr int Winner = 4; // "-", a team name or "引分け"
+constexpr int HomeGoals = 5; // editable
+constexpr int AwayGoals = 6; // editable
 constexpr int HomeRank = 7;
 constexpr int AwayRank = 8;
-constexpr int Md = 9;         // matchday, decimal
+constexpr int Md = 9; // matchday, decimal
 constexpr int Seq = 10;
 constexpr int Stored = 11;
 constexpr int Shown = 7;

@@ -37,8 +37,7 @@ int CompareSimuRec(const SimuRec& a, const SimuRec& b)
 
 void SortSimuL(SimuList& list)
 {
-    std::sort(list.begin(), list.end(),
-              [](const SimuRec& a, const SimuRec& b) { return CompareSimuRec(a, b) < 0; });
+    std::sort(list.begin(), list.end(), [](const SimuRec& a, const SimuRec& b) { return CompareSimuRec(a, b) < 0; });
 }
 
 } // namespace tabelix

@@ -12,12 +12,30 @@
 
 namespace tabelix {
 
-int FileSystemCalls::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
-ssize_t FileSystemCalls::write(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
-int FileSystemCalls::fsync(int fd) { return ::fsync(fd); }
-int FileSystemCalls::close(int fd) { return ::close(fd); }
-int FileSystemCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
-int FileSystemCalls::unlink(const char* path) { return ::unlink(path); }
+int FileSystemCalls::open(const char* path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+ssize_t FileSystemCalls::write(int fd, const void* data, size_t size)
+{
+    return ::write(fd, data, size);
+}
+int FileSystemCalls::fsync(int fd)
+{
+    return ::fsync(fd);
+}
+int FileSystemCalls::close(int fd)
+{
+    return ::close(fd);
+}
+int FileSystemCalls::rename(const char* from, const char* to)
+{
+    return ::rename(from, to);
+}
+int FileSystemCalls::unlink(const char* path)
+{
+    return ::unlink(path);
+}
 
 namespace {
 
@@ -101,13 +119,11 @@ void AtomicFileWriter::removeStaleTemporaries(const std::string& path)
 
 AtomicFileWriter::AtomicFileWriter()
     : m_calls(systemCalls())
-{
-}
+{ }
 
 AtomicFileWriter::AtomicFileWriter(FileSystemCalls& calls)
     : m_calls(calls)
-{
-}
+{ }
 
 bool AtomicFileWriter::writeFile(const std::string& path, std::string_view bytes)
 {
@@ -171,7 +187,7 @@ FileWriter& defaultFileWriter()
 
 bool readWholeFile(const std::string& path, std::string& bytes, size_t maxBytes)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     if (static_cast<unsigned long long>(info.st_size) > maxBytes)

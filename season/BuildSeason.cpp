@@ -63,8 +63,7 @@ bool passesFilter(const LineKeys& keys, std::string_view category)
     // belongs to a category.
     if (!keys.HasCompetition || keys.Competition.empty())
         return false;
-    if (isTwoStageYear(keys.Year) && category == "J1"
-        && (keys.Competition == "J1 1st" || keys.Competition == "J1 2nd"))
+    if (isTwoStageYear(keys.Year) && category == "J1" && (keys.Competition == "J1 1st" || keys.Competition == "J1 2nd"))
         return true;
     return keys.Competition == category;
 }

@@ -12,15 +12,15 @@ namespace tabelix {
 
 // What a build found. The caller decides what to redisplay and store.
 struct BuildResult {
-    int status = -1;                  // 0 built, -1 nothing built (the user has been told why)
-    std::string year;                 // the season year of the text's last line
-    int32_t latestMatchday = 0;       // the latest matchday with a result
-    int32_t skippedRows = 0;          // rows of the category whose matchday lies outside 1..999
-    int32_t rows = 0;                 // rows of the category
+    int status = -1; // 0 built, -1 nothing built (the user has been told why)
+    std::string year; // the season year of the text's last line
+    int32_t latestMatchday = 0; // the latest matchday with a result
+    int32_t skippedRows = 0; // rows of the category whose matchday lies outside 1..999
+    int32_t rows = 0; // rows of the category
     int32_t teams = 0;
-    int32_t played = 0;               // matches with a result
-    bool refused = false;             // a paste refused before anything changed
-    bool stored = false;              // a paste stored in its season file
+    int32_t played = 0; // matches with a result
+    bool refused = false; // a paste refused before anything changed
+    bool stored = false; // a paste stored in its season file
 
     bool built() const { return status == 0; }
 };

@@ -47,16 +47,16 @@ std::string toCp932(std::u16string_view utf16)
     ucnv_resetFromUnicode(conv);
     std::string out(utf16.size() * 2 + 16, '\0');
     UErrorCode status = U_ZERO_ERROR;
-    int32_t len = ucnv_fromUChars(conv, out.data(), static_cast<int32_t>(out.size()),
-                                  reinterpret_cast<const UChar*>(utf16.data()),
-                                  static_cast<int32_t>(utf16.size()), &status);
+    int32_t len =
+        ucnv_fromUChars(conv, out.data(), static_cast<int32_t>(out.size()),
+                        reinterpret_cast<const UChar*>(utf16.data()), static_cast<int32_t>(utf16.size()), &status);
     if (status == U_BUFFER_OVERFLOW_ERROR) {
         out.resize(len + 1);
         status = U_ZERO_ERROR;
         ucnv_resetFromUnicode(conv);
-        len = ucnv_fromUChars(conv, out.data(), static_cast<int32_t>(out.size()),
-                              reinterpret_cast<const UChar*>(utf16.data()),
-                              static_cast<int32_t>(utf16.size()), &status);
+        len =
+            ucnv_fromUChars(conv, out.data(), static_cast<int32_t>(out.size()),
+                            reinterpret_cast<const UChar*>(utf16.data()), static_cast<int32_t>(utf16.size()), &status);
     }
     if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING)
         return {};
@@ -66,7 +66,8 @@ std::string toCp932(std::u16string_view utf16)
 
 std::string toCp932(std::string_view utf8)
 {
-    icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    icu::UnicodeString s =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
     return toCp932(std::u16string_view(reinterpret_cast<const char16_t*>(s.getBuffer()), s.length()));
 }
 
@@ -107,8 +108,8 @@ std::u16string toUtf16(std::string_view cp932)
         out.resize(len + 1);
         status = U_ZERO_ERROR;
         ucnv_resetToUnicode(conv);
-        len = ucnv_toUChars(conv, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
-                            cp932.data(), static_cast<int32_t>(cp932.size()), &status);
+        len = ucnv_toUChars(conv, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()), cp932.data(),
+                            static_cast<int32_t>(cp932.size()), &status);
     }
     if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING)
         return {};

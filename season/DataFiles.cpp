@@ -137,7 +137,8 @@ std::string pasteTextFromUtf8(std::string_view utf8)
 {
     if (utf8.starts_with("\xEF\xBB\xBF"))
         utf8.remove_prefix(3);
-    icu::UnicodeString s = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    icu::UnicodeString s =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
     return pasteText(std::u16string_view(reinterpret_cast<const char16_t*>(s.getBuffer()), s.length()));
 }
 

@@ -16,7 +16,7 @@ inline constexpr const char* WorkFileName = "TabelixWORK.VKG";
 // in the system's own bytes; the names are code page 932, as the files and the
 // settings hold them.
 struct DataFolder {
-    std::string folder;               // the system's bytes, ends with '/'
+    std::string folder; // the system's bytes, ends with '/'
     FileWriter& writer;
     Notifier& notifier;
 };

@@ -51,7 +51,8 @@ void writeInt(Writer& out, const Spec& spec, int value)
 {
     char digits[16];
     const long long v = value;
-    const unsigned long long magnitude = v < 0 ? static_cast<unsigned long long>(-v) : static_cast<unsigned long long>(v);
+    const unsigned long long magnitude =
+        v < 0 ? static_cast<unsigned long long>(-v) : static_cast<unsigned long long>(v);
     const auto res = std::to_chars(digits, digits + sizeof(digits), magnitude);
     const int len = static_cast<int>(res.ptr - digits);
     const char sign = v < 0 ? '-' : (spec.plus ? '+' : (spec.space ? ' ' : '\0'));
@@ -123,9 +124,7 @@ bool writeSimple(Writer& out, const char* fmt, va_list args)
         }
         switch (*f) {
         case 'd':
-        case 'i':
-            writeInt(out, spec, va_arg(args, int));
-            break;
+        case 'i': writeInt(out, spec, va_arg(args, int)); break;
         case 's': {
             if (spec.zero)
                 return false;
@@ -140,8 +139,7 @@ bool writeSimple(Writer& out, const char* fmt, va_list args)
             writeText(out, spec, &c, 1);
             break;
         }
-        default:
-            return false;
+        default: return false;
         }
         ++f;
     }

@@ -11,7 +11,7 @@ namespace tabelix {
 // The season state the main window owns: the table text, the match rows, the
 // team records and the values a build sets.
 struct Season {
-    std::string TableText;            // code page 932 bytes as pasted or read
+    std::string TableText; // code page 932 bytes as pasted or read
     GameList GameL;
     TeamList TeamL;
     std::string SeasonYear;

@@ -25,8 +25,7 @@ SeasonSession::SeasonSession(std::string folder, FileWriter& writer, Notifier& n
     : m_folder(std::move(folder))
     , m_writer(writer)
     , m_notifier(notifier)
-{
-}
+{ }
 
 std::string SeasonSession::categoryName(int index)
 {

@@ -58,7 +58,6 @@ public:
     // Clears the season and builds a table text given in code page 932.
     BuildResult buildText(std::string tableText);
 
-
     // The paste command with the clipboard's text: clears the season, writes
     // the converted text to the work file and builds. Only a text that built a
     // season is stored, from memory, in the season file of its own year, which

@@ -80,7 +80,8 @@ void readLine(std::string_view line, Settings& s)
         { "CBOX=", [](Settings& s, std::string_view v) { s.LayoutIndex = inRangeOr(readDecimal(v), 0, 2, 0); } },
         { "Web=", [](Settings& s, std::string_view v) { s.WebAddress = std::string(v); } },
         { "Team=", [](Settings& s, std::string_view v) { s.BaseTeam = std::string(v); } },
-        { "Font=", [](Settings& s, std::string_view v) {
+        { "Font=",
+          [](Settings& s, std::string_view v) {
               s.FontSize = inRangeOr(readDecimal(v), Settings::MinFontSize, Settings::MaxFontSize, 0);
           } },
         { "Categ=", [](Settings& s, std::string_view v) { s.Categ = inRangeOr(readDecimal(v), 0, 2, 0); } },

@@ -16,14 +16,14 @@ struct Settings {
     static constexpr int MinFontSize = 6;
     static constexpr int MaxFontSize = 72;
 
-    std::string ResultsFile;          // "FILE=": a file name in the program's folder, never a path
-    std::string WebAddress;           // "Web="
-    int LayoutIndex = 0;              // "CBOX=": the screen-layout selector's item, 0..2
-    std::string BaseTeam;             // "Team=": empty when missing, "Non" means none
-    int FontSize = 0;                 // "Font=": grid font size in points, 6..72; 0 = the design font
-    int Categ = 0;                    // "Categ=": the category selector's item, 0..2 (J1, J2, J3)
-    int InitialView = 10;             // "SW=": the view grid 1 shows at start
-    int FontDelta = 0;                // pending font change; never read, added when written
+    std::string ResultsFile; // "FILE=": a file name in the program's folder, never a path
+    std::string WebAddress; // "Web="
+    int LayoutIndex = 0; // "CBOX=": the screen-layout selector's item, 0..2
+    std::string BaseTeam; // "Team=": empty when missing, "Non" means none
+    int FontSize = 0; // "Font=": grid font size in points, 6..72; 0 = the design font
+    int Categ = 0; // "Categ=": the category selector's item, 0..2 (J1, J2, J3)
+    int InitialView = 10; // "SW=": the view grid 1 shows at start
+    int FontDelta = 0; // pending font change; never read, added when written
 
     // The grid font size in points the window is to use.
     int fontPoints() const { return FontSize > 0 ? FontSize : DesignFontPoints; }

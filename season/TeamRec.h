@@ -13,21 +13,21 @@ namespace tabelix {
 // kept whole.
 struct TeamRec {
     std::string Name;
-    std::vector<std::string> Date;    // "YY/MM/DD", "99/99/99" when not fixed, empty without a match
-    std::vector<int32_t> Seq;         // order of the match within its matchday
-    std::vector<std::string> Opp;     // opponent's name, empty without a match
-    std::vector<char> HA;             // 'H', 'A', or '0' without a match
+    std::vector<std::string> Date; // "YY/MM/DD", "99/99/99" when not fixed, empty without a match
+    std::vector<int32_t> Seq; // order of the match within its matchday
+    std::vector<std::string> Opp; // opponent's name, empty without a match
+    std::vector<char> HA; // 'H', 'A', or '0' without a match
     std::vector<std::string> KickOff;
-    std::vector<int32_t> Pts;         // 3, 1, 0; -1 no result
-    std::vector<int32_t> GF;          // -1 no result
-    std::vector<int32_t> GA;          // -1 no result
-    std::vector<int32_t> Att;         // attendance of a home match with a result, else 0
-    std::vector<int32_t> Rank;        // position after the matchday, 1 = top
+    std::vector<int32_t> Pts; // 3, 1, 0; -1 no result
+    std::vector<int32_t> GF; // -1 no result
+    std::vector<int32_t> GA; // -1 no result
+    std::vector<int32_t> Att; // attendance of a home match with a result, else 0
+    std::vector<int32_t> Rank; // position after the matchday, 1 = top
     std::vector<int32_t> CumPts;
     std::vector<int32_t> CumGF;
     std::vector<int32_t> CumGA;
     std::vector<int32_t> CumGD;
-    std::vector<int32_t> Pred;        // -1 no result, 0 from the table, 1 predicted
+    std::vector<int32_t> Pred; // -1 no result, 0 from the table, 1 predicted
     int32_t Played = 0;
     int32_t Won = 0;
     int32_t Drawn = 0;

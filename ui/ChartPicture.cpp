@@ -60,8 +60,8 @@ std::string renderChartSvg(const ChartData& data, int width, int height, std::st
     const QFont font = chartFont();
     const QtTextMeasurer measurer(font);
     const SvgFont svgFont = svgFontOf(font);
-    SvgCanvas canvas(size.width, size.height, measurer, svgFont, [](const std::string& s) { return toUtf8(s); },
-                     false);
+    SvgCanvas canvas(
+        size.width, size.height, measurer, svgFont, [](const std::string& s) { return toUtf8(s); }, false);
     drawChart(data, layoutChart(data, size.width, size.height, canvas), canvas);
     return canvas.document();
 }
@@ -102,8 +102,8 @@ std::string renderHeatMapSvg(const PositionOdds& odds, int width, int height, st
         return {};
     const QFont font = chartFont();
     const QtTextMeasurer measurer(font);
-    SvgCanvas canvas(size.width, size.height, measurer, svgFontOf(font), [](const std::string& s) { return toUtf8(s); },
-                     true);
+    SvgCanvas canvas(
+        size.width, size.height, measurer, svgFontOf(font), [](const std::string& s) { return toUtf8(s); }, true);
     drawHeatMap(odds, layoutHeatMap(odds, size.width, size.height, canvas), canvas);
     return canvas.document();
 }

@@ -10,24 +10,24 @@ namespace tabelix {
 namespace {
 
 const QStringList minchoFaces {
-    QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"), QStringLiteral("IPAexMincho"),
+    QStringLiteral("IPAMincho"),         QStringLiteral("IPA明朝"),   QStringLiteral("IPAexMincho"),
     QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
     QStringLiteral("Noto Sans CJK JP"),
 };
 
 const QStringList gothicFaces {
-    QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"), QStringLiteral("IPAexGothic"),
-    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAMincho"), QStringLiteral("Noto Serif CJK JP"),
+    QStringLiteral("IPAGothic"),        QStringLiteral("IPAゴシック"), QStringLiteral("IPAexGothic"),
+    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAMincho"),   QStringLiteral("Noto Serif CJK JP"),
 };
 
 const QStringList proportionalGothicFaces {
     QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"), QStringLiteral("Noto Sans CJK JP"),
-    QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+    QStringLiteral("IPAGothic"),  QStringLiteral("IPAゴシック"),
 };
 
 const QStringList proportionalMinchoFaces {
     QStringLiteral("IPAPMincho"), QStringLiteral("IPA P明朝"), QStringLiteral("Noto Serif CJK JP"),
-    QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
+    QStringLiteral("IPAMincho"),  QStringLiteral("IPA明朝"),
 };
 
 struct KnownFace {

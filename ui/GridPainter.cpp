@@ -9,8 +9,7 @@ namespace tabelix {
 
 namespace {
 
-template <typename SizeOf>
-std::vector<GridSpan> layoutSpans(int first, int last, int start, int limit, SizeOf sizeOf)
+template<typename SizeOf> std::vector<GridSpan> layoutSpans(int first, int last, int start, int limit, SizeOf sizeOf)
 {
     std::vector<GridSpan> spans;
     int pos = start;

@@ -23,8 +23,8 @@ constexpr int ResizeGrip = 3;
 
 std::string toCp932Text(const QString& text)
 {
-    return toCp932(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                       static_cast<size_t>(text.size())));
+    return toCp932(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
 }
 
 QString toQString(const std::string& cp932)
@@ -195,8 +195,8 @@ void GridWidget::updateScrollBars()
     const int firstCol = m_model->fixedCols();
     h->setRange(firstCol, maxLeftCol());
     v->setRange(1, maxTopRow());
-    const int shownCols = std::max<int>(1, layoutColumns(*m_model, m_leftCol, m_model->colCount(), fixedWidth(),
-                                                         viewport()->width()).size() - 1);
+    const int shownCols = std::max<int>(
+        1, layoutColumns(*m_model, m_leftCol, m_model->colCount(), fixedWidth(), viewport()->width()).size() - 1);
     h->setPageStep(shownCols);
     v->setPageStep(fullyVisibleRows());
     m_leftCol = h->value();
@@ -240,8 +240,8 @@ std::vector<GridSpan> GridWidget::visibleColumns() const
 {
     const int width = viewport()->width();
     auto cols = layoutColumns(*m_model, 0, std::min(m_model->fixedCols(), m_model->colCount()), 0, width);
-    const auto scrolling = layoutColumns(*m_model, std::max(m_leftCol, m_model->fixedCols()), m_model->colCount(),
-                                         fixedWidth(), width);
+    const auto scrolling =
+        layoutColumns(*m_model, std::max(m_leftCol, m_model->fixedCols()), m_model->colCount(), fixedWidth(), width);
     cols.insert(cols.end(), scrolling.begin(), scrolling.end());
     return cols;
 }
@@ -268,7 +268,13 @@ void GridWidget::paintEvent(QPaintEvent* event)
         // is valid now and fix the scroll bars once this paint is over.
         clampScroll();
         m_layoutRevision = m_model->revision();
-        QMetaObject::invokeMethod(this, [this] { updateScrollBars(); placeEditor(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                updateScrollBars();
+                placeEditor();
+            },
+            Qt::QueuedConnection);
     }
     const auto cols = within(visibleColumns(), area.left(), area.right() + 1);
     const auto rows = within(visibleRows(), area.top(), area.bottom() + 1);
@@ -296,12 +302,10 @@ bool GridWidget::cellAt(const QPoint& pos, int& c, int& r) const
     const auto cols = visibleColumns();
     const auto rows = visibleRows();
     // A point on a grid line belongs to the cell before it.
-    auto col = std::find_if(cols.begin(), cols.end(), [&](const GridSpan& s) {
-        return pos.x() >= s.start && pos.x() <= s.end();
-    });
-    auto row = std::find_if(rows.begin(), rows.end(), [&](const GridSpan& s) {
-        return pos.y() >= s.start && pos.y() <= s.end();
-    });
+    auto col = std::find_if(cols.begin(), cols.end(),
+                            [&](const GridSpan& s) { return pos.x() >= s.start && pos.x() <= s.end(); });
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [&](const GridSpan& s) { return pos.y() >= s.start && pos.y() <= s.end(); });
     if (col == cols.end() || row == rows.end())
         return false;
     c = col->index;
@@ -554,18 +558,10 @@ void GridWidget::keyPressEvent(QKeyEvent* event)
         return from;
     };
     switch (event->key()) {
-    case Qt::Key_Left:
-        moveTo(nextCol(cc, -1), cr, extend, !extend);
-        return;
-    case Qt::Key_Right:
-        moveTo(nextCol(cc, 1), cr, extend, !extend);
-        return;
-    case Qt::Key_Up:
-        moveTo(cc, nextRow(cr, -1), extend, !extend);
-        return;
-    case Qt::Key_Down:
-        moveTo(cc, nextRow(cr, 1), extend, !extend);
-        return;
+    case Qt::Key_Left: moveTo(nextCol(cc, -1), cr, extend, !extend); return;
+    case Qt::Key_Right: moveTo(nextCol(cc, 1), cr, extend, !extend); return;
+    case Qt::Key_Up: moveTo(cc, nextRow(cr, -1), extend, !extend); return;
+    case Qt::Key_Down: moveTo(cc, nextRow(cr, 1), extend, !extend); return;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
         const int page = fullyVisibleRows();
@@ -575,15 +571,9 @@ void GridWidget::keyPressEvent(QKeyEvent* event)
         scrollTo(m_leftCol, std::clamp(top, 1, maxTopRow()));
         return;
     }
-    case Qt::Key_Home:
-        moveTo(nextCol(firstCol - 1, 1), ctrl ? nextRow(0, 1) : cr, extend, !extend);
-        return;
-    case Qt::Key_End:
-        moveTo(nextCol(lastCol + 1, -1), ctrl ? nextRow(lastRow + 1, -1) : cr, extend, !extend);
-        return;
-    case Qt::Key_F2:
-        startEditing();
-        return;
+    case Qt::Key_Home: moveTo(nextCol(firstCol - 1, 1), ctrl ? nextRow(0, 1) : cr, extend, !extend); return;
+    case Qt::Key_End: moveTo(nextCol(lastCol + 1, -1), ctrl ? nextRow(lastRow + 1, -1) : cr, extend, !extend); return;
+    case Qt::Key_F2: startEditing(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         const int c = m_model->currentCol();
@@ -602,8 +592,7 @@ void GridWidget::keyPressEvent(QKeyEvent* event)
         if (m_keyHook)
             m_keyHook(m_model->currentCol(), m_model->currentRow(), QChar(u'\b'));
         return;
-    default:
-        break;
+    default: break;
     }
     const QString text = event->text();
     if (ctrl || text.isEmpty() || !text.front().isPrint()) {
@@ -769,9 +758,7 @@ bool GridWidget::eventFilter(QObject* watched, QEvent* event)
             viewport()->update();
             return true;
         }
-        case Qt::Key_Escape:
-            cancelEditing();
-            return true;
+        case Qt::Key_Escape: cancelEditing(); return true;
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:
@@ -779,10 +766,8 @@ bool GridWidget::eventFilter(QObject* watched, QEvent* event)
             commitEditing();
             keyPressEvent(key);
             return true;
-        case Qt::Key_Backspace:
-            return handleTypedChar(QChar(u'\b'));
-        default:
-            break;
+        case Qt::Key_Backspace: return handleTypedChar(QChar(u'\b'));
+        default: break;
         }
         const QString text = key->text();
         if (text.isEmpty() || !text.front().isPrint() || (key->modifiers() & Qt::ControlModifier))
@@ -810,8 +795,7 @@ bool GridWidget::eventFilter(QObject* watched, QEvent* event)
             commitEditing();
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -146,7 +146,7 @@ private:
     int m_editCol = -1;
     int m_editRow = -1;
     std::string m_editOriginal;
-    std::string m_editWritten;        // what the editor last wrote into the cell
+    std::string m_editWritten; // what the editor last wrote into the cell
 };
 
 } // namespace tabelix

@@ -74,13 +74,13 @@ constexpr int MessagePixels = 13;
 constexpr int BuildNoteMilliseconds = 10000;
 
 // What the empty grid area says until a season is loaded.
-const QString StartHintText = QStringLiteral(
-    "はじめに\n"
-    "・リーグの試合日程・結果の一覧をブラウザーで全て選んでコピーし、\n"
-    "　Ctrl+V（編集 → 貼り付け）で貼り付けます。\n"
-    "　「File」→「Webサイトを開く」→「貼付け」でも同じです。\n"
-    "・保存したシーズンファイルは Ctrl+O（「File」→「別File開く」）で開きます。\n"
-    "・結果ファイルや一覧のテキストをこの窓にドロップしても読み込めます。");
+const QString StartHintText =
+    QStringLiteral("はじめに\n"
+                   "・リーグの試合日程・結果の一覧をブラウザーで全て選んでコピーし、\n"
+                   "　Ctrl+V（編集 → 貼り付け）で貼り付けます。\n"
+                   "　「File」→「Webサイトを開く」→「貼付け」でも同じです。\n"
+                   "・保存したシーズンファイルは Ctrl+O（「File」→「別File開く」）で開きます。\n"
+                   "・結果ファイルや一覧のテキストをこの窓にドロップしても読み込めます。");
 
 // A submenu's caption with the digit of its place as its mnemonic.
 QString withMnemonic(const QString& caption, size_t place)
@@ -204,7 +204,8 @@ QWidget* MainWindow::buildTopBar()
     });
     m_resultsFileLabel = makeLabel(m_topBar, QString(), font());
     m_resultsFileLabel->setObjectName("Lflnm");
-    m_captureCategory = makeLabel(m_topBar, QStringLiteral("L123"), designFont(QStringLiteral("ＭＳ ゴシック"), 24, true));
+    m_captureCategory =
+        makeLabel(m_topBar, QStringLiteral("L123"), designFont(QStringLiteral("ＭＳ ゴシック"), 24, true));
     m_captureCategory->setObjectName("L123");
     m_captureCategory->hide();
     return m_topBar;
@@ -237,8 +238,8 @@ QWidget* MainWindow::buildGridPanels()
     m_gridSplitter->setObjectName("BackP");
     m_gridSplitter->setHandleWidth(SplitterWidth);
     m_gridSplitter->setChildrenCollapsible(false);
-    m_gridSplitter->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: %1; }")
-                                      .arg(toQColor(Colors::clTeal).name()));
+    m_gridSplitter->setStyleSheet(
+        QStringLiteral("QSplitter::handle { background-color: %1; }").arg(toQColor(Colors::clTeal).name()));
     for (int g = 1; g <= 2; ++g) {
         m_gridPanels[g] = buildGridPanel(g);
         m_gridSplitter->addWidget(m_gridPanels[g]);
@@ -326,8 +327,8 @@ QLayout* MainWindow::buildMessageRow()
     m_buildNoteTimer->setInterval(BuildNoteMilliseconds);
     connect(m_buildNoteTimer, &QTimer::timeout, m_buildNote, &QWidget::hide);
 
-    m_captureSignature
-        = makeLabel(m_central, QStringLiteral("Tabelix2026　"), designFont(QStringLiteral("ＭＳ 明朝"), 15));
+    m_captureSignature =
+        makeLabel(m_central, QStringLiteral("Tabelix2026　"), designFont(QStringLiteral("ＭＳ 明朝"), 15));
     m_captureSignature->setObjectName("Label3");
     setTextColor(m_captureSignature, Colors::clRed);
     m_captureSignature->hide();
@@ -462,7 +463,7 @@ QAction* MainWindow::action(const QString& name) const
     return findChild<QAction*>(name);
 }
 
-template <typename F> void MainWindow::run(F&& command)
+template<typename F> void MainWindow::run(F&& command)
 {
     command();
     render();
@@ -477,11 +478,13 @@ void MainWindow::placeTopBar()
     m_categorySelector->move(left, (topBarHeight - m_categorySelector->sizeHint().height()) / 2);
     m_matchdayPanel->move(std::max(160, m_categorySelector->x() + m_categorySelector->width() + 8), 1);
     m_baseTeamLabel->adjustSize();
-    m_baseTeamLabel->move(m_matchdayPanel->x() + m_matchdayPanel->width() + 10, (topBarHeight - m_baseTeamLabel->height()) / 2);
+    m_baseTeamLabel->move(m_matchdayPanel->x() + m_matchdayPanel->width() + 10,
+                          (topBarHeight - m_baseTeamLabel->height()) / 2);
     const int selectorLeft = std::max(600, m_baseTeamLabel->x() + m_baseTeamLabel->width() + 10);
     m_layoutSelector->move(selectorLeft, (topBarHeight - m_layoutSelector->sizeHint().height()) / 2);
     m_resultsFileLabel->adjustSize();
-    m_resultsFileLabel->move(m_layoutSelector->x() + m_layoutSelector->width() + 10, (topBarHeight - m_resultsFileLabel->height()) / 2);
+    m_resultsFileLabel->move(m_layoutSelector->x() + m_layoutSelector->width() + 10,
+                             (topBarHeight - m_resultsFileLabel->height()) / 2);
 }
 
 void MainWindow::render()
@@ -617,7 +620,8 @@ void MainWindow::dress(const std::string& category)
     m_categorySelector->hide();
     m_layoutSelector->hide();
     m_captureSignature->adjustSize();
-    m_captureSignature->move(m_messageLine->x() + m_messageLine->width() - m_captureSignature->width() - 10, m_messageLine->y());
+    m_captureSignature->move(m_messageLine->x() + m_messageLine->width() - m_captureSignature->width() - 10,
+                             m_messageLine->y());
     m_captureSignature->show();
     m_captureSignature->raise();
 }
@@ -656,8 +660,8 @@ std::string MainWindow::grabJpeg()
 
 void MainWindow::setClipboardPicture(const std::string& jpeg)
 {
-    const QImage picture = QImage::fromData(
-        QByteArray::fromRawData(jpeg.data(), static_cast<qsizetype>(jpeg.size())), "JPG");
+    const QImage picture =
+        QImage::fromData(QByteArray::fromRawData(jpeg.data(), static_cast<qsizetype>(jpeg.size())), "JPG");
     QGuiApplication::clipboard()->setImage(picture);
 }
 
@@ -759,7 +763,7 @@ void MainWindow::fitSize()
     if (r.grid2PanelSized) {
         const bool sideBySide = m_gridSplitter->orientation() == Qt::Horizontal;
         m_gridSplitter->setSizes(sideBySide ? QList<int> { r.grid1PanelWidth, r.grid2PanelWidth }
-                                     : QList<int> { r.grid1PanelHeight, r.grid2PanelHeight });
+                                            : QList<int> { r.grid1PanelHeight, r.grid2PanelHeight });
     }
     // The sizes are the window's outer ones; the frame and caption are not ours.
     resize(r.WindowWidth - 2 * m.FrameThickness, r.WindowHeight - m.CaptionHeight - 2 * m.FrameThickness);
@@ -818,7 +822,8 @@ void MainWindow::openWebPage()
 
 void MainWindow::openChosenFile()
 {
-    QFileDialog dialog(this, QStringLiteral("読込む結果Fileを指定"), QFile::decodeName(QByteArray::fromStdString(m_core.folder())),
+    QFileDialog dialog(this, QStringLiteral("読込む結果Fileを指定"),
+                       QFile::decodeName(QByteArray::fromStdString(m_core.folder())),
                        QStringLiteral("結果File (*.VKG);;TEXT (*.txt);;全てのファイル (*.*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.selectNameFilter(QStringLiteral("結果File (*.VKG)"));
@@ -901,8 +906,8 @@ void MainWindow::openProgramFolder()
     if (m_urlOpener(QUrl::fromLocalFile(folder)))
         return;
     // Without a file manager the user at least learns where the folder is.
-    m_core.notifier().messageBox(jp("アプリフォルダーは次の場所にあります：\n") + cp932(QDir::toNativeSeparators(folder)),
-                                 "Tabelix2026");
+    m_core.notifier().messageBox(
+        jp("アプリフォルダーは次の場所にあります：\n") + cp932(QDir::toNativeSeparators(folder)), "Tabelix2026");
 }
 
 void MainWindow::editWebAddress()

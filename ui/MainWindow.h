@@ -125,7 +125,7 @@ private:
     void applyLayoutPixels();
     void placeTopBar();
     // Runs a command of the logic, then renders.
-    template <typename F> void run(F&& command);
+    template<typename F> void run(F&& command);
 
     // Menu commands.
     void openWebPage();

@@ -37,7 +37,9 @@ public:
         m_worker = std::thread([this, threads] {
             outlook::SimulationControl control;
             control.cancel = &m_cancel;
-            control.progress = [this](int64_t sofar, int64_t total) { m_permille = static_cast<int>(1000 * sofar / total); };
+            control.progress = [this](int64_t sofar, int64_t total) {
+                m_permille = static_cast<int>(1000 * sofar / total);
+            };
             outlook::simulate(m_outlook, { WindowSeasons, 1, threads, m_outlook.rules }, control);
             m_finished = true;
         });

@@ -48,8 +48,7 @@ QColor toQColor(Color color)
 
 QtTextMeasurer::QtTextMeasurer(const QFont& font)
     : m_metrics(font)
-{
-}
+{ }
 
 int QtTextMeasurer::textWidth(const std::string& text) const
 {
@@ -84,8 +83,7 @@ QtCanvas::QtCanvas(QPainter& painter, const QFont& font, Cp932TextCache& cache)
     , m_brush(Colors::clWindow)
     , m_fontColor(Colors::clWindowText)
     , m_pen(Colors::clBlack)
-{
-}
+{ }
 
 void QtCanvas::beginCell()
 {
@@ -163,8 +161,8 @@ void QtCanvas::textRect(const Rect& rect, int x, int y, const std::string& text)
     }
     Cp932TextCache::Entry& entry = m_cache.entry(text);
     // Most texts fit their cell; clipping only the others saves a clip per cell.
-    const bool fits = x >= rect.Left && y >= rect.Top && x + widthOf(entry) <= rect.Right
-        && y + metrics().height() <= rect.Bottom;
+    const bool fits =
+        x >= rect.Left && y >= rect.Top && x + widthOf(entry) <= rect.Right && y + metrics().height() <= rect.Bottom;
     if (fits) {
         drawShaped(x, y, entry);
         return;

@@ -23,7 +23,7 @@ class Cp932TextCache {
 public:
     struct Entry {
         QString text;
-        int width[2] = { -1, -1 };    // plain, bold
+        int width[2] = { -1, -1 }; // plain, bold
         QStaticText shaped[2];
         bool prepared[2] = { false, false };
     };

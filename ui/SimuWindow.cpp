@@ -138,9 +138,8 @@ void SimuWindow::buildControls()
     m_grid->setModel(&m_form.Grid);
     m_grid->setGridFont(m_gridFont);
     m_grid->setEditableColumns({ SimuCol::HomeGoals, SimuCol::AwayGoals });
-    m_grid->setCellPainter([this](int c, int r, const Rect& rect, Canvas& canvas) {
-        DrawSimuCell(m_form.Grid, c, r, rect, canvas);
-    });
+    m_grid->setCellPainter(
+        [this](int c, int r, const Rect& rect, Canvas& canvas) { DrawSimuCell(m_form.Grid, c, r, rect, canvas); });
     m_grid->setKeyHook([this](int c, int r, QChar ch) { return keyHook(c, r, ch); });
     connect(m_grid, &GridWidget::cellDoubleClicked, this, &SimuWindow::chooseRowAsBaseTeam);
     column->addWidget(m_grid, 1);
@@ -205,8 +204,10 @@ void SimuWindow::buildMenus()
     operate->setObjectName(QStringLiteral("N7"));
     addCommand(operate, "N9", "基準チームを勝にする", {}, &SimuWindow::makeBaseTeamWin);
     operate->addSeparator();
-    addCommand(operate, "extCopy1", "コピー(&C)", QKeySequence(QStringLiteral("Ctrl+C")), &SimuWindow::copyPredictionText);
-    addCommand(operate, "Copy1", "画像コピー(&G)", QKeySequence(QStringLiteral("Ctrl+G")), &SimuWindow::copyPredictionPicture);
+    addCommand(operate, "extCopy1", "コピー(&C)", QKeySequence(QStringLiteral("Ctrl+C")),
+               &SimuWindow::copyPredictionText);
+    addCommand(operate, "Copy1", "画像コピー(&G)", QKeySequence(QStringLiteral("Ctrl+G")),
+               &SimuWindow::copyPredictionPicture);
 
     // Help and Ver are commands on the menu bar itself.
     QAction* help = menuBar()->addAction(QStringLiteral("Help(&H)"));
@@ -295,10 +296,10 @@ void SimuWindow::placeBesideOwner()
     // Before its first show this window knows no frame of its own: the
     // owner's frame is the best guess of its decoration.
     const QSize decoration = frame.size() - owner->size();
-    const Rect place = placeBeside(Rect { frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1 },
-                                   width() + decoration.width(), height() + decoration.height(),
-                                   Rect { available.left(), available.top(), available.right() + 1,
-                                          available.bottom() + 1 });
+    const Rect place =
+        placeBeside(Rect { frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1 },
+                    width() + decoration.width(), height() + decoration.height(),
+                    Rect { available.left(), available.top(), available.right() + 1, available.bottom() + 1 });
     move(place.Left, place.Top);
 }
 
@@ -315,10 +316,10 @@ bool SimuWindow::offerToSavePredictions()
 {
     if (!isVisible() || !m_unsaved)
         return true;
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, QStringLiteral("Tabelix2026"),
-        QStringLiteral("保管していない勝敗予想があります。\n終了する前に予想を保管しますか？"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, QStringLiteral("Tabelix2026"),
+                              QStringLiteral("保管していない勝敗予想があります。\n終了する前に予想を保管しますか？"),
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Cancel)
         return false;
     if (answer == QMessageBox::Save) {

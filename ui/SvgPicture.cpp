@@ -24,8 +24,9 @@ SvgFont svgFontOf(const QFont& font)
 std::string renderGridSvg(const GridModel& model, const QFont& font, const CellPainter& cellPainter)
 {
     const QtTextMeasurer measurer(font);
-    return gridSvg(model, measurer, svgFontOf(font), [](const std::string& s) { return toUtf8(s); },
-                   [&cellPainter](int c, int r, const Rect& rect, Canvas& canvas) { cellPainter(c, r, rect, canvas); });
+    return gridSvg(
+        model, measurer, svgFontOf(font), [](const std::string& s) { return toUtf8(s); },
+        [&cellPainter](int c, int r, const Rect& rect, Canvas& canvas) { cellPainter(c, r, rect, canvas); });
 }
 
 } // namespace tabelix

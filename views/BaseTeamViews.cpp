@@ -83,10 +83,11 @@ void FillBaseTeamView(ViewContext& ctx)
         grid.setCell(3, r, "");
     }
 
-    const auto found = std::find_if(teams.begin(), teams.end(),
-        [&](const auto& team) { return team->Name == state.BaseTeam; });
+    const auto found =
+        std::find_if(teams.begin(), teams.end(), [&](const auto& team) { return team->Name == state.BaseTeam; });
     if (state.BaseTeam.empty() || state.BaseTeam == "Non" || found == teams.end()) {
-        state.messageLine.Text = jp(" エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定");
+        state.messageLine.Text =
+            jp(" エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定");
         state.messageLine.FontColor = Colors::clRed;
         state.messageLine.FontSize = 18;
         // No row stands for the base team now; a row left from an earlier

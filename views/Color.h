@@ -7,9 +7,18 @@ namespace tabelix {
 // Colours are TColor values, 0x00BBGGRR, as the drawing rules give them.
 using Color = uint32_t;
 
-constexpr int colorRed(Color c) { return c & 0xFF; }
-constexpr int colorGreen(Color c) { return (c >> 8) & 0xFF; }
-constexpr int colorBlue(Color c) { return (c >> 16) & 0xFF; }
+constexpr int colorRed(Color c)
+{
+    return c & 0xFF;
+}
+constexpr int colorGreen(Color c)
+{
+    return (c >> 8) & 0xFF;
+}
+constexpr int colorBlue(Color c)
+{
+    return (c >> 16) & 0xFF;
+}
 
 namespace Colors {
 constexpr Color MarkedRowColor = 0xFFE6DC;

@@ -10,12 +10,11 @@ namespace tabelix {
 class FixedWidthMeasurer : public TextMeasurer {
 public:
     explicit FixedWidthMeasurer(int byteWidth = 8, int lineHeight = 16)
-        : m_byteWidth(byteWidth), m_lineHeight(lineHeight) {}
+        : m_byteWidth(byteWidth)
+        , m_lineHeight(lineHeight)
+    { }
 
-    int textWidth(const std::string& text) const override
-    {
-        return static_cast<int>(text.size()) * m_byteWidth;
-    }
+    int textWidth(const std::string& text) const override { return static_cast<int>(text.size()) * m_byteWidth; }
     int textHeight(const std::string&) const override { return m_lineHeight; }
 
     int byteWidth() const { return m_byteWidth; }

@@ -86,8 +86,7 @@ void FillHomeAwayMarks(ViewContext& ctx)
                 side.marks += loss;
                 ++side.lost;
                 break;
-            default:
-                continue;
+            default: continue;
             }
             side.points += entry.Pts;
         }

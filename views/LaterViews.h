@@ -4,7 +4,6 @@
 #include "ViewContext.h"
 #include "ViewEntry.h"
 
-
 namespace tabelix {
 
 // Base-team, home/away, streak, score-count, monthly and attendance views.

@@ -52,8 +52,9 @@ void setupOfficialOrder(ViewContext& ctx)
     grid.setColWidth(0, 12 * u);
     grid.setColWidth(1, 9 * u);
     grid.setFixedCols(1);
-    writeHeaders(grid, { "順.Team", "決定", "勝点", "試合", "残り", "最大勝点", "最高", "最低", "得失点差", "総得点",
-                         "勝利数", "順位幅" });
+    writeHeaders(grid,
+                 { "順.Team", "決定", "勝点", "試合", "残り", "最大勝点", "最高", "最低", "得失点差", "総得点",
+                   "勝利数", "順位幅" });
 }
 
 void fillOfficialOrder(ViewContext& ctx)
@@ -77,7 +78,8 @@ void fillOfficialOrder(ViewContext& ctx)
         grid.setCell(8, r, format("%d", t.goalDifference()));
         grid.setCell(9, r, format("%d", t.goalsFor));
         grid.setCell(10, r, format("%d", t.wins));
-        grid.setCell(11, r, range.best == range.worst ? format("%d", range.best) : format("%d-%d", range.best, range.worst));
+        grid.setCell(11, r,
+                     range.best == range.worst ? format("%d", range.best) : format("%d-%d", range.best, range.worst));
     }
     ctx.state.messageLine.Text = jp("  110 公式順位  いま終わったらの順位・決定した基準・最高と最低の最終順位") + " ("
         + rulesName(o.rules) + ")";
@@ -139,7 +141,8 @@ void fillPositionProbabilities(ViewContext& ctx)
             const int64_t count = o.simulation.count(row.team, p);
             // An empty cell is a position that never happened; "0.0" one that
             // happened too rarely to show.
-            grid.setCell(p + 1, r, count == 0 ? std::string() : format("%.1f", 100.0 * o.simulation.probability(row.team, p)));
+            grid.setCell(p + 1, r,
+                         count == 0 ? std::string() : format("%.1f", 100.0 * o.simulation.probability(row.team, p)));
         }
     }
     g_boundaries.clear();
@@ -184,9 +187,10 @@ void fillZoneStatus(ViewContext& ctx)
     grid.setCell(0, 0, jp("順.Team"));
     for (size_t z = 0; z < o.zones.size(); ++z) {
         const Zone& zone = o.zones[z];
-        grid.setCell(static_cast<int>(z) + 1, 0,
-                     zone.name + (zone.first == zone.last ? format(" (%d)", zone.first)
-                                                          : format(" (%d-%d)", zone.first, zone.last)));
+        grid.setCell(
+            static_cast<int>(z) + 1, 0,
+            zone.name
+                + (zone.first == zone.last ? format(" (%d)", zone.first) : format(" (%d-%d)", zone.first, zone.last)));
     }
     for (size_t i = 0; i < o.order.size(); ++i) {
         const OrderRow& row = o.order[i];

@@ -17,12 +17,12 @@ public:
 
     struct Call {
         Op op;
-        Rect rect;                    // FillRect, TextRect, MultiLine
-        int x = 0;                    // TextRect, Text: where the text starts
+        Rect rect; // FillRect, TextRect, MultiLine
+        int x = 0; // TextRect, Text: where the text starts
         int y = 0;
-        std::string text;             // TextRect, MultiLine, Text
+        std::string text; // TextRect, MultiLine, Text
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Line
-        std::vector<Point> points;    // Polyline
+        std::vector<Point> points; // Polyline
         Color brush = 0;
         Color font = 0;
         bool bold = false;
@@ -30,7 +30,9 @@ public:
         int penWidth = 1;
     };
 
-    explicit RecordingCanvas(int byteWidth = 8, int lineHeight = 16) : m_measurer(byteWidth, lineHeight) {}
+    explicit RecordingCanvas(int byteWidth = 8, int lineHeight = 16)
+        : m_measurer(byteWidth, lineHeight)
+    { }
 
     int textWidth(const std::string& text) const override { return m_measurer.textWidth(text); }
     int textHeight(const std::string& text) const override { return m_measurer.textHeight(text); }

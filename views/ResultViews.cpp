@@ -17,8 +17,7 @@ namespace {
 
 // A value of a per-matchday vector, or the fallback where a shorter record
 // holds no entry.
-template <typename T>
-T at(const std::vector<T>& v, int m, T fallback)
+template<typename T> T at(const std::vector<T>& v, int m, T fallback)
 {
     return m >= 0 && m < static_cast<int>(v.size()) ? v[m] : fallback;
 }
@@ -127,7 +126,8 @@ void FillResultList(ViewContext& ctx)
             const char ha = at(team.HA, m, '0');
             const std::string& opp = textAt(team.Opp, m);
             if (pts != -1) {
-                g.setCell(k, m, format("%c %s %d-%d %s", ha, resultMark(pts).c_str(), team.GF[m], team.GA[m], opp.c_str()));
+                g.setCell(k, m,
+                          format("%c %s %d-%d %s", ha, resultMark(pts).c_str(), team.GF[m], team.GA[m], opp.c_str()));
             } else if (ha == 'H' || ha == 'A') {
                 g.setCell(k, m, format("%c   VS   %s", ha, opp.c_str()));
             } else {
@@ -184,7 +184,8 @@ void FillMatchdayResults(ViewContext& ctx)
             if (m < 2)
                 g.setCell(1, p, "0");
             else
-                g.setCell(1, p, format("%2d %s", at(team.CumPts, m - 1, 0), resultMark(at(team.Pts, m - 1, -1)).c_str()));
+                g.setCell(1, p,
+                          format("%2d %s", at(team.CumPts, m - 1, 0), resultMark(at(team.Pts, m - 1, -1)).c_str()));
             g.setCell(todayCol, p, format("%02d(%d)", at(team.Rank, m, -1), at(team.CumPts, m, 0)));
 
             const char ha = at(team.HA, m, '0');

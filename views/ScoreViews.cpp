@@ -22,8 +22,9 @@ void setupScoreCounts(ViewContext& ctx)
     grid.setColWidth(1, 0);
     grid.setColWidth(8, 5 * u);
     grid.setColWidth(13, 5 * u);
-    writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "0得", "1得", "2得", "3得", "4以上",
-                                "0失", "1失", "2失", "3失", "4以上", "得点", "失点", "差" });
+    writeHeaders(grid,
+                 { "順.Team", "色", "Gm数", "勝点", "0得", "1得", "2得", "3得", "4以上", "0失", "1失", "2失", "3失",
+                   "4以上", "得点", "失点", "差" });
 }
 
 void FillScoreCounts(ViewContext& ctx)
@@ -97,8 +98,8 @@ void FillMonthlyRecord(ViewContext& ctx)
         for (int d = 1; d <= last; ++d) {
             if (team.Pts[d] == -1)
                 continue;
-            matches.push_back({ std::string_view(team.Date[d]).substr(0, 5), static_cast<int32_t>(i) + 1,
-                                team.Pts[d], team.GF[d], team.GA[d] });
+            matches.push_back({ std::string_view(team.Date[d]).substr(0, 5), static_cast<int32_t>(i) + 1, team.Pts[d],
+                                team.GF[d], team.GA[d] });
         }
     }
     grid.setRowCount(static_cast<int>(teams.size()) + 1);

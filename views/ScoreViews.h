@@ -20,8 +20,8 @@ void drawMonthlyRecord(CellDrawContext& d);
 
 // One played match in view 90's list of all teams' matches.
 struct MonthEntry {
-    std::string_view Month;           // "YY/MM", the first five bytes of the date (in the team record)
-    int32_t Row = 0;                  // the team's grid row
+    std::string_view Month; // "YY/MM", the first five bytes of the date (in the team record)
+    int32_t Row = 0; // the team's grid row
     int32_t Pts = 0;
     int32_t GF = 0;
     int32_t GA = 0;

@@ -113,8 +113,9 @@ void setupStreakCounts(ViewContext& ctx)
     grid.setColCount(12);
     grid.setDefaultColWidth(5 * u);
     grid.setColWidth(0, 10 * u);
-    writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "2連勝", "3連勝", "4連勝", "5以上",
-                                "2連敗", "3連敗", "4連敗", "5以上" });
+    writeHeaders(
+        grid,
+        { "順.Team", "色", "Gm数", "勝点", "2連勝", "3連勝", "4連勝", "5以上", "2連敗", "3連敗", "4連敗", "5以上" });
 }
 
 void FillStreakCounts(ViewContext& ctx)

@@ -10,11 +10,11 @@ namespace tabelix {
 // the source; convert with jp() for the core or use them as they are in the UI.
 struct CatalogueItem {
     int view;
-    const char* menuItem;             // the menu item's name, e.g. "S10"; null when none
-    const char* caption;              // the menu caption; null when the view has no menu item
-    const char* submenu;              // caption of the submenu holding the item, null at top level
-    const char* submenuItem;          // the submenu item's name ("N010", "N40", ...), null at top level
-    const char* title;                // the title shown on the grid's title label; null when none
+    const char* menuItem; // the menu item's name, e.g. "S10"; null when none
+    const char* caption; // the menu caption; null when the view has no menu item
+    const char* submenu; // caption of the submenu holding the item, null at top level
+    const char* submenuItem; // the submenu item's name ("N010", "N40", ...), null at top level
+    const char* title; // the title shown on the grid's title label; null when none
 };
 
 // Every view number in menu order, view 52 (no menu item) included.

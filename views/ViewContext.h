@@ -24,7 +24,7 @@ struct ViewContext {
 struct CellDrawContext {
     ViewContext& view;
     const GridModel& grid;
-    int gridNo;                       // 1 or 2; BaseRow is read per grid
+    int gridNo; // 1 or 2; BaseRow is read per grid
     int c;
     int r;
     Rect rect;

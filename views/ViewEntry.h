@@ -12,7 +12,7 @@ namespace tabelix {
 // step of DrawGridCell. Any of them may be null.
 struct ViewEntry {
     int view;
-    const char* title;                // UTF-8 in the source; shown as code page 932
+    const char* title; // UTF-8 in the source; shown as code page 932
     void (*setup)(ViewContext&);
     void (*fill)(ViewContext&);
     void (*draw)(CellDrawContext&);

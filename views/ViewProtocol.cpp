@@ -95,8 +95,7 @@ void FillTeamRows(ViewContext& ctx)
         if (last >= 0)
             CopyToCurrent(team, last);
     }
-    std::sort(s.TeamL.begin(), s.TeamL.end(),
-              [](const auto& a, const auto& b) { return StandingsOrder(*a, *b) < 0; });
+    std::sort(s.TeamL.begin(), s.TeamL.end(), [](const auto& a, const auto& b) { return StandingsOrder(*a, *b) < 0; });
 
     GridModel& g = ctx.grid();
     for (int r = 1; r <= t; ++r) {

@@ -48,10 +48,10 @@ public:
 // each command. Texts are code page 932.
 struct WindowModel {
     ViewState view;
-    Color topBarColor = Colors::clBtnHighlight;     // top bar
-    bool pastePanelVisible = false;                 // the paste panel
-    bool grid1Visible = true;                       // hidden while the paste panel stands in its place
-    std::string LineColorCaption;                   // the pop-up item that marks a row
+    Color topBarColor = Colors::clBtnHighlight; // top bar
+    bool pastePanelVisible = false; // the paste panel
+    bool grid1Visible = true; // hidden while the paste panel stands in its place
+    std::string LineColorCaption; // the pop-up item that marks a row
     // What the last paste or open read, shown for a while beside the message
     // line (never in its place); empty when there is nothing to tell.
     std::string buildNote;
@@ -92,8 +92,7 @@ public:
     // the season label; always the loaded file's name. Returns the status.
     int showBuild(const BuildResult& result);
     // Runs a session command with the busy cursor and shows its build.
-    template<typename Command>
-    int runBuild(Command&& command)
+    template<typename Command> int runBuild(Command&& command)
     {
         m_parts->setBusyCursor(true);
         const BuildResult result = command();

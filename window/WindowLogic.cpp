@@ -84,7 +84,8 @@ void ApplyScreenLayout(WindowCore& w)
         break;
     }
     MarkActiveGrid(state);
-    state.messageLine.Text = format(jp(" アクティブSG=%d  レイアウト番号：%d").c_str(), state.ActiveGrid, state.LayoutNo);
+    state.messageLine.Text =
+        format(jp(" アクティブSG=%d  レイアウト番号：%d").c_str(), state.ActiveGrid, state.LayoutNo);
 }
 
 void pickLayout(WindowCore& w, int index)

@@ -45,16 +45,16 @@ void setInitialView(WindowCore& w);
 
 // What "画面最適化" needs to know of the screen and the window's fixed parts.
 struct FitMetrics {
-    int VScrollWidth = 0;      // width of a vertical scroll bar
-    int HScrollHeight = 0;     // height of a horizontal scroll bar
-    int FrameThickness = 0;    // sizing frame
+    int VScrollWidth = 0; // width of a vertical scroll bar
+    int HScrollHeight = 0; // height of a horizontal scroll bar
+    int FrameThickness = 0; // sizing frame
     int MenuHeight = 0;
     int CaptionHeight = 0;
     int ScreenWidth = 0;
     int ScreenHeight = 0;
-    int topBarHeight = 0;        // top bar
-    int messageLineHeight = 0;   // message line
-    int grid1TitleBarHeight = 0;       // title bars
+    int topBarHeight = 0; // top bar
+    int messageLineHeight = 0; // message line
+    int grid1TitleBarHeight = 0; // title bars
     int grid2TitleBarHeight = 0;
     int GridLineWidth = 1;
 };

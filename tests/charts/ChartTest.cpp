@@ -67,8 +67,9 @@ TEST(ChartData, TakesEveryTeamsValueAfterEachMatchdayWithAResult)
             EXPECT_EQ(s.finalPosition, static_cast<int>(i) + 1);
             ASSERT_EQ(s.values.size(), 4u);
             for (int m = 1; m <= 4; ++m) {
-                const int expected =
-                    kind == ChartKind::Rank ? t.Rank[m] : kind == ChartKind::Points ? t.CumPts[m] : t.CumGD[m];
+                const int expected = kind == ChartKind::Rank ? t.Rank[m]
+                    : kind == ChartKind::Points              ? t.CumPts[m]
+                                                             : t.CumGD[m];
                 EXPECT_EQ(s.values[m - 1], expected) << "matchday " << m;
             }
         }
@@ -328,8 +329,9 @@ TEST(ChartSvg, EveryChartOfARealSeasonIsValidXmlNamingEveryTeam)
         const ChartData data = makeChartData(f.season, kind, withBase(base));
         FixedWidthMeasurer measurer(7, 14);
         const ChartSize size = naturalChartSize(data, measurer);
-        SvgCanvas canvas(size.width, size.height, measurer, SvgFont { "sans-serif", 12, 11, false },
-                         [](const std::string& s) { return toUtf8(s); }, false);
+        SvgCanvas canvas(
+            size.width, size.height, measurer, SvgFont { "sans-serif", 12, 11, false },
+            [](const std::string& s) { return toUtf8(s); }, false);
         drawChart(data, layoutChart(data, size.width, size.height, canvas), canvas);
         const std::string svg = canvas.document();
         ASSERT_EQ(xmllintErrors(svg), "");

@@ -36,8 +36,8 @@ TEST(HeatMap, OneShadedCellPerTeamAndPositionWithItsPercentage)
     drawHeatMap(odds, layout, canvas);
     for (int t = 0; t < 3; ++t) {
         for (int pos = 1; pos <= 3; ++pos) {
-            const Rect expected { layout.cells.Left + (pos - 1) * layout.cellWidth, layout.cells.Top + t * layout.cellHeight,
-                                  layout.cells.Left + pos * layout.cellWidth,
+            const Rect expected { layout.cells.Left + (pos - 1) * layout.cellWidth,
+                                  layout.cells.Top + t * layout.cellHeight, layout.cells.Left + pos * layout.cellWidth,
                                   layout.cells.Top + (t + 1) * layout.cellHeight };
             bool found = false;
             for (const auto& c : canvas.calls) {
@@ -82,8 +82,9 @@ TEST(HeatMap, AsSvgIsValidXmlNamingEveryTeam)
     const PositionOdds odds = threeTeams();
     FixedWidthMeasurer measurer(7, 14);
     const ChartSize size = naturalHeatMapSize(odds, measurer);
-    SvgCanvas canvas(size.width, size.height, measurer, SvgFont { "serif", 12, 11, false },
-                     [](const std::string& s) { return toUtf8(s); }, false);
+    SvgCanvas canvas(
+        size.width, size.height, measurer, SvgFont { "serif", 12, 11, false },
+        [](const std::string& s) { return toUtf8(s); }, false);
     drawHeatMap(odds, layoutHeatMap(odds, size.width, size.height, canvas), canvas);
     const std::string svg = canvas.document();
     ASSERT_EQ(xmllintErrors(svg), "");

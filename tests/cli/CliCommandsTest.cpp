@@ -37,8 +37,8 @@ TEST(CliStandings, RealJ1Season2019)
     ASSERT_EQ(table.size(), 18u);
     EXPECT_EQ(table[0], "1\t横浜FM\t34\t70\t68\t38\t30\t22\t4\t8");
     const char* const published[] = { "横浜FM 70", "FC東京 64", "鹿島 63", "川崎F 60", "C大阪 59", "広島 55",
-                                      "G大阪 47", "神戸 47", "大分 47", "札幌 46", "仙台 41", "清水 39",
-                                      "名古屋 37", "浦和 37", "鳥栖 36", "湘南 36", "松本 31", "磐田 31" };
+                                      "G大阪 47",  "神戸 47",   "大分 47", "札幌 46",  "仙台 41",  "清水 39",
+                                      "名古屋 37", "浦和 37",   "鳥栖 36", "湘南 36",  "松本 31",  "磐田 31" };
     for (size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(column(table[i], 0), std::to_string(i + 1));
         EXPECT_EQ(column(table[i], 1) + " " + column(table[i], 3), published[i]);
@@ -102,9 +102,10 @@ TEST(CliStandings, OddInputNeverCrashes)
 TEST(CliStandings, ReportsRowsOutsideTheMatchdayRange)
 {
     TempFolder dir;
-    dir.write("r.VKG", toCp932("2026\tJ1\t第1節\t26/02/14(土)\t\tA\t1-0\tB\t\t1\r\n"
-                               "2026\tJ1\t第1000節\t26/02/14(土)\t\tA\t1-0\tB\t\t1\r\n"
-                               "2026\tJ1\t第0節\t26/02/14(土)\t\tB\t1-0\tA\t\t1\r\n"));
+    dir.write("r.VKG",
+              toCp932("2026\tJ1\t第1節\t26/02/14(土)\t\tA\t1-0\tB\t\t1\r\n"
+                      "2026\tJ1\t第1000節\t26/02/14(土)\t\tA\t1-0\tB\t\t1\r\n"
+                      "2026\tJ1\t第0節\t26/02/14(土)\t\tB\t1-0\tA\t\t1\r\n"));
     CliRun run = tabelix({ "standings", dir.path("r.VKG") });
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "1\tA\t1\t3\t1\t0\t1\t1\t0\t0\n2\tB\t1\t0\t0\t1\t-1\t0\t0\t1\n");

@@ -153,7 +153,7 @@ TEST(CliFileSafety, MessagesSayWhatHappened)
     for (const char* command : { "standings", "open-matches", "view" }) {
         SCOPED_TRACE(command);
         const ToolRun big = std::string(command) == "view" ? tabelix({ command, "10", dir.path("big.VKG") })
-                                                            : tabelix({ command, dir.path("big.VKG") });
+                                                           : tabelix({ command, dir.path("big.VKG") });
         EXPECT_EQ(big.exitCode, 1);
         EXPECT_NE(big.err.find("表が大きすぎます（64MBまで）"), std::string::npos) << big.err;
     }

@@ -41,8 +41,9 @@ TEST(OutlookCommand, jsonOfAFinishedSeason)
 
 TEST(OutlookCommand, sameSeedSameBytesWhateverTheThreads)
 {
-    const std::vector<std::string> base { "outlook", realSeason("2019VK.VKG"), "--after-matchday", "30",
-                                          "--seasons", "3000", "--seed", "11" };
+    const std::vector<std::string> base {
+        "outlook", realSeason("2019VK.VKG"), "--after-matchday", "30", "--seasons", "3000", "--seed", "11"
+    };
     std::vector<std::string> one = base;
     one.insert(one.end(), { "--threads", "1" });
     std::vector<std::string> two = base;

@@ -79,7 +79,8 @@ TEST_F(PredictionCommands, Failures)
         { { "predict", open20, "--dir", dir.folder() }, 2, "usage" },
         { { "view", "10", open20, "--predictions", dir.path("none.jsm") }, 1, "DATA-FL  OPEN不可" },
         { { "view", "10", open20, "--base-team-wins", "Nobody" }, 1, "no team 'Nobody'" },
-        { { "predict", open20, "--dir", dir.path("missing/deeper"), "--base-team-wins", "横浜FM" }, 1,
+        { { "predict", open20, "--dir", dir.path("missing/deeper"), "--base-team-wins", "横浜FM" },
+          1,
           "予想ファイル　OPEN不可" },
         { { "open-matches", open20, "--category", "J4" }, 2, "usage" },
     };

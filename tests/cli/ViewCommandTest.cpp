@@ -39,7 +39,7 @@ TEST_F(ViewCommand, PrintsTheCopyTextAndTellsTitleAndMessageOnStderr)
     EXPECT_EQ(r.out,
               "\t前節\t\"03/08\n14:00\"\t今節\t\r\n"
               "01 浦和\t 3 〇\t\t01(3)\t\r\n"
-              "02 Charlie\t 0 \tA △1\t02(1)\t\r\n"   // idle on matchday 1, ahead of Bravo on goals
+              "02 Charlie\t 0 \tA △1\t02(1)\t\r\n" // idle on matchday 1, ahead of Bravo on goals
               "03 Bravo\t 0 ◆\tH △1\t03(1)\t\r\n");
     EXPECT_EQ(r.err, "対戦結果　第2節\n 30  指定節の対戦結果\n");
 

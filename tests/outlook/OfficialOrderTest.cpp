@@ -50,8 +50,8 @@ TEST(OfficialOrder, chainsDifferAfterGoalDifference)
     // P (three draws, 6 goals) and Q (one win, 2 goals) are level on points
     // and goal difference and never met: the standard chain goes by goals,
     // the 2020 chain by wins. S and T are parted by goals in both.
-    const LeagueTable table = league({ "P", "Q", "R", "S", "T" },
-                                     { "P 3-3 R", "P 3-3 S", "P 0-0 T", "Q 2-0 R", "Q 0-1 S", "Q 0-1 T" });
+    const LeagueTable table =
+        league({ "P", "Q", "R", "S", "T" }, { "P 3-3 R", "P 3-3 S", "P 0-0 T", "Q 2-0 R", "Q 0-1 S", "Q 0-1 T" });
     EXPECT_EQ(picture(table, TieRules::Standard), "1 S 総得点\n2 T 勝点\n3 P 総得点\n4 Q 勝点\n5 R \n");
     EXPECT_EQ(picture(table, TieRules::Season2020), "1 S 総得点\n2 T 勝点\n3 Q 勝利数\n4 P 勝点\n5 R \n");
 }

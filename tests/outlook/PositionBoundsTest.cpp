@@ -89,7 +89,8 @@ TEST(PositionBounds, handMadeHardCasesMatchEveryOutcome)
         { "level with an idle team", { 6, 6, 6, 6, 3 }, { { 0, 1 }, { 1, 2 }, { 2, 0 }, { 4, 0 }, { 4, 1 } } },
         { "nothing left", { 9, 7, 7, 1 }, {} },
         // Draws matter: three points for a win, one each for a draw.
-        { "draws against wins", { 4, 3, 3, 2, 2, 0 },
+        { "draws against wins",
+          { 4, 3, 3, 2, 2, 0 },
           { { 1, 2 }, { 3, 4 }, { 1, 3 }, { 2, 4 }, { 5, 0 }, { 5, 1 }, { 0, 2 }, { 3, 5 } } },
         { "rivals meet three times", { 12, 10, 9, 9 }, { { 1, 2 }, { 2, 1 }, { 1, 2 }, { 0, 3 }, { 3, 0 }, { 2, 3 } } },
     };

@@ -83,7 +83,7 @@ TEST_F(CaptureWindowTest, FileGoesBesideTheProgram)
     EXPECT_EQ(toUtf8(state.messageLine.Text), "出力File名   FormYYYYMMDD_50709.JPG");
     EXPECT_TRUE(notifier.messages.empty());
 
-    surface.picture = "SECOND";          // the same second: the file is replaced
+    surface.picture = "SECOND"; // the same second: the file is replaced
     capture(CaptureDestination::File);
     EXPECT_EQ(temp.read("Form20260214_50709.jpg"), "SECOND");
 }
@@ -107,7 +107,7 @@ TEST_F(CaptureWindowTest, FailuresAreReportedAndTheWindowRestored)
     EXPECT_EQ(temp.listing(), "");
 
     surface.calls.clear();
-    surface.picture.clear();            // no picture could be made
+    surface.picture.clear(); // no picture could be made
     capture(CaptureDestination::Clipboard);
     EXPECT_EQ(surface.calls, (std::vector<std::string> { "dress J2", "grab", "undress" }));
     EXPECT_EQ(notifier.messages.size(), 2u);

@@ -136,7 +136,7 @@ TEST_P(EveryViewExport, CsvJsonAndSvgAgreeWithTheCopyText)
     for (const auto& item : viewCatalogue()) {
         const int v = item.view;
         if (v == 52)
-            continue;                 // only a "working" box, no grid of its own
+            continue; // only a "working" box, no grid of its own
         SCOPED_TRACE("view " + std::to_string(v));
         ShowView(f.ctx, v);
         const GridModel& g = f.grid();
@@ -151,10 +151,10 @@ TEST_P(EveryViewExport, CsvJsonAndSvgAgreeWithTheCopyText)
         EXPECT_EQ(doc.at("title"), f.title());
         EXPECT_EQ(doc.at("fixedCols"), g.fixedCols());
 
-        const std::string svg = gridSvg(g, f.measurer, testFont(), utf8,
-                                        [&f](int c, int r, const Rect& rect, Canvas& canvas) {
-                                            drawGridCellForGrid(f.ctx, 1, c, r, rect, canvas);
-                                        });
+        const std::string svg =
+            gridSvg(g, f.measurer, testFont(), utf8, [&f](int c, int r, const Rect& rect, Canvas& canvas) {
+                drawGridCellForGrid(f.ctx, 1, c, r, rect, canvas);
+            });
         ASSERT_EQ(xmllintErrors(svg), "");
         const std::string texts = svgTexts(svg);
         for (int t = 0; t < teams; ++t)
@@ -177,8 +177,7 @@ TEST_P(EveryViewExport, CsvJsonAndSvgAgreeWithTheCopyText)
 
 INSTANTIATE_TEST_SUITE_P(Seasons, EveryViewExport,
                          ::testing::Values(ExportCase { "2019VK.VKG", "J1" }, ExportCase { "2019VK.VKG", "J2" },
-                                           ExportCase { "2021VK.VKG", "J3" },
-                                           ExportCase { "2019-open20VK.VKG", "J1" }),
+                                           ExportCase { "2021VK.VKG", "J3" }, ExportCase { "2019-open20VK.VKG", "J1" }),
                          [](const auto& info) {
                              return std::string(info.param.file).substr(0, 4)
                                  + (info.param.file[4] == '-' ? "Open" : "") + info.param.category;

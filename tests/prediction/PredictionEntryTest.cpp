@@ -34,8 +34,8 @@ TEST(ReadScore, NumberAtTheStartOfTheText)
         const char* text;
         int score;
     } cases[] = {
-        { "-", 0 }, { "", 0 }, { "3", 3 }, { " 12x", 12 }, { "+4", 4 },
-        { "-2", 0 }, { "99999999999999", MaxScore }, { "x5", 0 },
+        { "-", 0 },  { "", 0 }, { "3", 3 }, { " 12x", 12 }, { "+4", 4 }, { "-2", 0 }, { "99999999999999", MaxScore },
+        { "x5", 0 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(readScore(c.text), c.score) << c.text;
@@ -49,12 +49,8 @@ TEST_F(EntryTest, DoubleClickCountsUp)
         std::vector<int> clicks;
         const char* expected;
     } cases[] = {
-        { "-", "-", { 5 }, "Beta 1-0" },
-        { "-", "-", { 5, 5, 5 }, "Beta 3-0" },
-        { "-", "-", { 6 }, "Gamma 0-1" },
-        { "2", "0", { 6 }, "Beta 2-1" },
-        { "1", "0", { 6 }, "引分け 1-1" },
-        { "-", "", { 5 }, "Beta 1-" },
+        { "-", "-", { 5 }, "Beta 1-0" }, { "-", "-", { 5, 5, 5 }, "Beta 3-0" }, { "-", "-", { 6 }, "Gamma 0-1" },
+        { "2", "0", { 6 }, "Beta 2-1" }, { "1", "0", { 6 }, "引分け 1-1" },     { "-", "", { 5 }, "Beta 1-" },
     };
     for (const auto& c : cases) {
         setRow(2, "-", c.h, c.a);
@@ -77,10 +73,10 @@ TEST_F(EntryTest, KeysEnterResultsAndMove)
     struct Case {
         char32_t key;
         int x, y;
-        const char* h;      // cells before
+        const char* h; // cells before
         const char* a;
         const char* expected;
-        int col, row;       // current cell after
+        int col, row; // current cell after
     };
     const Case cases[] = {
         { U'H', 5, 1, "-", "-", "Eps 1-0", 5, 2 },

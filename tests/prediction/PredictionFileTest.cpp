@@ -51,10 +51,8 @@ TEST(PredictionFileName, SeasonDateHourLetterAndMinute)
         std::tm when;
         const char* name;
     } cases[] = {
-        { at(12, 14, 9, 5), "J1_2026_1214J5.jsm" },
-        { at(1, 1, 0, 0), "J1_2026_0101A0.jsm" },
-        { at(12, 31, 23, 59), "J1_2026_1231Y59.jsm" },
-        { at(6, 3, 13, 30), "J1_2026_0603N30.jsm" },
+        { at(12, 14, 9, 5), "J1_2026_1214J5.jsm" },    { at(1, 1, 0, 0), "J1_2026_0101A0.jsm" },
+        { at(12, 31, 23, 59), "J1_2026_1231Y59.jsm" }, { at(6, 3, 13, 30), "J1_2026_0603N30.jsm" },
         { at(6, 3, 14, 7), "J1_2026_0603P7.jsm" },
     };
     for (const auto& c : cases)
@@ -154,16 +152,19 @@ TEST_F(FileTest, ReadingLines)
     };
     const Case cases[] = {
         { "header keys in any case, LF ends", "yyyy=2026\nl=J1\n2,1,Eps,1,0\n", { "Eps 1-0", "- ---", "- ---" } },
-        { "runs of commas and leading commas", "YyYy=2026\r\nL=J1\r\n,,2,,,2,Gamma,0,,2,x,y,z\r\n",
+        { "runs of commas and leading commas",
+          "YyYy=2026\r\nL=J1\r\n,,2,,,2,Gamma,0,,2,x,y,z\r\n",
           { "- ---", "Gamma 0-2", "- ---" } },
         { "fields beyond the fifth ignored", "2,1,Alpha,0,1,9,9,9,9\r\n", { "Alpha 0-1", "- ---", "- ---" } },
-        { "fewer than five fields and empty lines skipped", "\r\n2,1,Eps,1\r\n,,,\r\n2,2\r\n",
+        { "fewer than five fields and empty lines skipped",
+          "\r\n2,1,Eps,1\r\n,,,\r\n2,2\r\n",
           { "- ---", "- ---", "- ---" } },
-        { "a draw matches by matchday and Seq alone", "3,2,引分け,1,1\r\n2,1,引分け,0,0",
+        { "a draw matches by matchday and Seq alone",
+          "3,2,引分け,1,1\r\n2,1,引分け,0,0",
           { "引分け 0-0", "- ---", "引分け 1-1" } },
-        { "a winner of neither team is skipped", "2,2,Alpha,3,0\r\n3,2,Beta,0,1\r\n",
-          { "- ---", "- ---", "- ---" } },
-        { "a key without open row changes nothing", "1,1,Alpha,3,0\r\n4,1,Alpha,3,0\r\n2,3,Eps,1,0\r\n",
+        { "a winner of neither team is skipped", "2,2,Alpha,3,0\r\n3,2,Beta,0,1\r\n", { "- ---", "- ---", "- ---" } },
+        { "a key without open row changes nothing",
+          "1,1,Alpha,3,0\r\n4,1,Alpha,3,0\r\n2,3,Eps,1,0\r\n",
           { "- ---", "- ---", "- ---" } },
         { "blanks and signs before the numbers", " 2, +1,Eps, 2 ,-1\r\n", { "Eps 2--1", "- ---", "- ---" } },
         { "no check without L= line", "YYYY=1999\r\n2,1,Eps,1,0\r\n", { "Eps 1-0", "- ---", "- ---" } },
@@ -191,15 +192,19 @@ TEST_F(FileTest, AnotherSeasonOrCategoryStopsBeforeAnyDataLine)
         const char* message;
         Entries expected;
     } cases[] = {
-        { "YYYY=2026\r\nL=J2\r\n2,1,Eps,1,0\r\n", "年度（2026）またはカテゴリー（J2）が違います",
+        { "YYYY=2026\r\nL=J2\r\n2,1,Eps,1,0\r\n",
+          "年度（2026）またはカテゴリー（J2）が違います",
           { "- ---", "- ---", "- ---" } },
-        { "YYYY=2025\r\nL=J1\r\n2,1,Eps,1,0\r\n", "年度（2025）またはカテゴリー（J1）が違います",
+        { "YYYY=2025\r\nL=J1\r\n2,1,Eps,1,0\r\n",
+          "年度（2025）またはカテゴリー（J1）が違います",
           { "- ---", "- ---", "- ---" } },
         // No year line before it: the year compared is empty.
-        { "L=J1\r\nYYYY=2026\r\n2,1,Eps,1,0\r\n", "年度（）またはカテゴリー（J1）が違います",
+        { "L=J1\r\nYYYY=2026\r\n2,1,Eps,1,0\r\n",
+          "年度（）またはカテゴリー（J1）が違います",
           { "- ---", "- ---", "- ---" } },
         // A data line before the L= line has been used already.
-        { "2,2,Gamma,0,1\r\nYYYY=2026\r\nL=J3\r\n2,1,Eps,1,0\r\n", "年度（2026）またはカテゴリー（J3）が違います",
+        { "2,2,Gamma,0,1\r\nYYYY=2026\r\nL=J3\r\n2,1,Eps,1,0\r\n",
+          "年度（2026）またはカテゴリー（J3）が違います",
           { "- ---", "Gamma 0-1", "- ---" } },
     };
     for (const auto& c : cases) {

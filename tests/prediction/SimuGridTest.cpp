@@ -38,7 +38,8 @@ TEST(SetupSimuGrid, WidthsHeadersAndWindowWidthFromTheFontUnit)
     EXPECT_EQ(windowWidth, sum + 63);
     EXPECT_EQ(grid.defaultRowHeight(), 22);
     EXPECT_EQ(grid.fixedCols(), 5);
-    EXPECT_EQ(row(grid, 0), (Row { "節", "日付", "Home", "Away", "勝者", "H.得点", "A.得点", "Home順", "Away順", "節", "Seq" }));
+    EXPECT_EQ(row(grid, 0),
+              (Row { "節", "日付", "Home", "Away", "勝者", "H.得点", "A.得点", "Home順", "Away順", "節", "Seq" }));
 }
 
 TEST(showPredictionWindow, ListsEveryOpenMatchInMatchdayAndSeqOrder)

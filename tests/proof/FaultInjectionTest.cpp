@@ -35,7 +35,10 @@ class FaultyCalls : public FileSystemCalls {
 public:
     enum class Fault { Error, DiskFull };
 
-    FaultyCalls(int failAt, Fault fault) : m_failAt(failAt), m_fault(fault) { }
+    FaultyCalls(int failAt, Fault fault)
+        : m_failAt(failAt)
+        , m_fault(fault)
+    { }
 
     int open(const char* path, int flags, mode_t mode) override
     {
@@ -134,8 +137,8 @@ void forEveryFault(const std::function<void(FaultyCalls& calls, const std::strin
     for (const auto fault : { FaultyCalls::Fault::Error, FaultyCalls::Fault::DiskFull }) {
         for (int n = 1; n <= total; ++n) {
             FaultyCalls calls(n, fault);
-            const std::string label = (fault == FaultyCalls::Fault::Error ? "error at call " : "disk full at call ")
-                + std::to_string(n);
+            const std::string label =
+                (fault == FaultyCalls::Fault::Error ? "error at call " : "disk full at call ") + std::to_string(n);
             scenario(calls, label);
         }
     }

@@ -114,11 +114,7 @@ TEST(InputLimits, MatchdayNumbersBeyondTheLastAreSkipped)
         int skipped;
     };
     const Case cases[] = {
-        { "第998節", 998, 0 },
-        { "第999節", 999, 0 },
-        { "第1000節", 1, 1 },
-        { "第99999節", 1, 1 },
-        { "第0節", 1, 1 },
+        { "第998節", 998, 0 }, { "第999節", 999, 0 }, { "第1000節", 1, 1 }, { "第99999節", 1, 1 }, { "第0節", 1, 1 },
     };
     for (const Case& c : cases) {
         ProofRig rig;
@@ -208,8 +204,11 @@ TEST(InputLimits, OddTextsBuildWhatIsValid)
     const std::string megabyteName(1 << 20, 'N');
     std::string otherCategory;
     for (int i = 0; i < 200000; ++i)
-        otherCategory += "2026\tJ2\t\x91\xe6" "1\t\t\tX\t1-0\tY\r\n";
-    const char zeroInside[] = "2026\tJ1\t\x91\xe6" "2\t\t\tC\t\0" "2-0\tD\r\n";
+        otherCategory += "2026\tJ2\t\x91\xe6"
+                         "1\t\t\tX\t1-0\tY\r\n";
+    const char zeroInside[] = "2026\tJ1\t\x91\xe6"
+                              "2\t\t\tC\t\0"
+                              "2-0\tD\r\n";
     struct Case {
         const char* name;
         std::string table;
@@ -217,12 +216,21 @@ TEST(InputLimits, OddTextsBuildWhatIsValid)
         size_t teams;
     };
     const Case cases[] = {
-        { "a line of 1 MB", good + matchLine("2026", "J1", "第2節", "26/03/08(日)", megabyteName.c_str(), "0-0", "A"), 0, 3 },
+        { "a line of 1 MB", good + matchLine("2026", "J1", "第2節", "26/03/08(日)", megabyteName.c_str(), "0-0", "A"),
+          0, 3 },
         { "a line of 1,000 tabs", good + "2026\tJ1\t" + std::string(1000, '\t') + "\r\n", 0, 2 },
         { "200,000 lines of another category", otherCategory + good, 0, 2 },
-        { "bytes that are no code page 932", good + "2026\tJ1\t\xFF\xFF" "3\tx\t\xFF\xFE\tC\x80\t1-1\t\x9F\t\t\xFC\r\n", 0, 4 },
+        { "bytes that are no code page 932",
+          good
+              + "2026\tJ1\t\xFF\xFF"
+                "3\tx\t\xFF\xFE\tC\x80\t1-1\t\x9F\t\t\xFC\r\n",
+          0, 4 },
         { "a zero byte inside a line", good + std::string(zeroInside, sizeof zeroInside - 1), 0, 4 },
-        { "CR alone ends no line", "2026\tJ1\t\x91\xe6" "1\t\t\tA\t1-0\tB\r2026\tJ1\t\x91\xe6" "2\t\t\tB\t0-0\tA\r", 0, 2 },
+        { "CR alone ends no line",
+          "2026\tJ1\t\x91\xe6"
+          "1\t\t\tA\t1-0\tB\r2026\tJ1\t\x91\xe6"
+          "2\t\t\tB\t0-0\tA\r",
+          0, 2 },
         { "only line ends", std::string(1000, '\n'), -1, 0 },
     };
     for (const Case& c : cases) {

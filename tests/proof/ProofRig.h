@@ -31,15 +31,11 @@ struct ProofRig {
     Settings& settings = core.settings();
     ViewContext ctx = core.context();
 
-    int build(std::string table, const char* category = "J1")
-    {
-        return core.showTable(std::move(table), category);
-    }
+    int build(std::string table, const char* category = "J1") { return core.showTable(std::move(table), category); }
 
     // Pastes a converted table as the program living in `folder` would, its
     // files written through `writer`; the rig's season and settings follow.
-    BuildResult paste(const std::string& folder, FileWriter& writer, std::string table,
-                      const char* category = "J1")
+    BuildResult paste(const std::string& folder, FileWriter& writer, std::string table, const char* category = "J1")
     {
         SeasonSession session(folder, writer, notifier);
         session.category = category;

@@ -49,13 +49,13 @@ struct Built {
 
 std::string heading()
 {
-    return tableLine({ "年度", "大会", "節", "試合日", "K/O時刻", "ホーム", "スコア", "アウェイ", "スタジアム", "入場者数" });
+    return tableLine(
+        { "年度", "大会", "節", "試合日", "K/O時刻", "ホーム", "スコア", "アウェイ", "スタジアム", "入場者数" });
 }
 
 TEST(BuildSeason, KeepsTheCategoryRowsInTableOrder)
 {
-    const std::string text = heading()
-        + matchLine("2026", "J1", "第1節第1日", "26/02/14(土)", "鹿島", "2-1", "浦和")
+    const std::string text = heading() + matchLine("2026", "J1", "第1節第1日", "26/02/14(土)", "鹿島", "2-1", "浦和")
         + matchLine("2026", "J2", "第1節第1日", "26/02/14(土)", "仙台", "0-0", "山形")
         + matchLine("2026", "J1", "第1節第1日", "26/02/14(土)", "広島", "1-1", "神戸")
         + matchLine("2026", "J3", "第1節第1日", "26/02/15(日)", "岩手", "VS", "八戸")
@@ -104,7 +104,8 @@ TEST(BuildSeason, LineEnds)
     for (const char* end : ends) {
         for (bool lastEnded : { true, false }) {
             SCOPED_TRACE(std::string(end == ends[0] ? "CRLF" : "LF") + (lastEnded ? "" : ", last line open"));
-            std::string text = tableLine({ "2026", "J1", "第1節", "26/02/14(土)", "14:00", "鹿島", "2-1", "浦和", "x", "12,345" }, end)
+            std::string text =
+                tableLine({ "2026", "J1", "第1節", "26/02/14(土)", "14:00", "鹿島", "2-1", "浦和", "x", "12,345" }, end)
                 + tableLine({ "2026", "J1", "第2節", "26/02/21(土)", "14:00", "浦和", "3-0", "鹿島", "x", "20,001" },
                             lastEnded ? end : "");
             Built b(text);

@@ -83,7 +83,9 @@ TEST(DataFiles, PasteTextNormalisesLineEndsAndWidths)
         SCOPED_TRACE(c.out);
         EXPECT_EQ(pasteText(c.in), toCp932(c.out));
     }
-    EXPECT_EQ(pasteTextFromUtf8("\xEF\xBB\xBF" "2026\tJ1\n"), "2026\tJ1\r\n");
+    EXPECT_EQ(pasteTextFromUtf8("\xEF\xBB\xBF"
+                                "2026\tJ1\n"),
+              "2026\tJ1\r\n");
 }
 
 TEST(DataFiles, PasteStoresTheSeasonFileAndEmptiesTheWorkFile)
@@ -112,7 +114,8 @@ TEST(DataFiles, PasteFromTheClipboardText)
     ASSERT_EQ(p.session.paste(clip).status, 0);
     EXPECT_EQ(p.season.SeasonYear, "2026.27");
     EXPECT_EQ(p.settings.ResultsFile, "2026.27VK.VKG");
-    EXPECT_EQ(p.dir.read("2026.27VK.VKG"), toCp932("2026/27\tJ1\t第1節\t26/08/01(土)\t19:00\t北浜\t1-0\t南町\t\t1,000\r\n"));
+    EXPECT_EQ(p.dir.read("2026.27VK.VKG"),
+              toCp932("2026/27\tJ1\t第1節\t26/08/01(土)\t19:00\t北浜\t1-0\t南町\t\t1,000\r\n"));
     EXPECT_EQ(p.season.TeamL[0]->GF[1], 1) << "full-width digits read as digits";
 }
 
@@ -281,7 +284,8 @@ TEST(DataFiles, ReadOnlyFolderFailsSafely)
     AtomicFileWriter real;
     SeasonSession session(p.dir.folder(), real, p.notifier);
     p.dir.write("2026VK.VKG", "stored before");
-    std::filesystem::permissions(p.dir.folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(p.dir.folder(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (real.writeFile(p.dir.path("probe"), "x")) {
         std::filesystem::permissions(p.dir.folder(), std::filesystem::perms::owner_all);
         GTEST_SKIP() << "this user can write into read-only folders";
@@ -373,7 +377,8 @@ TEST(DataFiles, OneWriterPerFolder)
 
 TEST(DataFiles, Utf8ResultsFilesReadAsPastedText)
 {
-    EXPECT_TRUE(looksLikeUtf8("\xEF\xBB\xBF" "2026"));
+    EXPECT_TRUE(looksLikeUtf8("\xEF\xBB\xBF"
+                              "2026"));
     EXPECT_TRUE(looksLikeUtf8("２０２６\tJ1"));
     EXPECT_FALSE(looksLikeUtf8("2026\tJ1")) << "ASCII alone says nothing";
     EXPECT_FALSE(looksLikeUtf8(toCp932("2026\t横浜FM\tｱｳｪｲ")));

@@ -45,7 +45,8 @@ TEST(Settings, ReadsEveryKeyInAnyCaseAndOrder)
     RecordingNotifier notifier;
     const std::string team = jp("横浜FM");
     Settings s = readFrom("sw=30\r\nfile=2026VK.VKG\r\nWEB=https://example.org/a?b=1\r\nCbox=2\r\n"
-                          "team=" + team + "\r\nfont=11\r\ncateg=1\r\nnote=ignored\r\n",
+                          "team="
+                              + team + "\r\nfont=11\r\ncateg=1\r\nnote=ignored\r\n",
                           notifier);
     EXPECT_TRUE(notifier.messages.empty());
     EXPECT_EQ(s.ResultsFile, "2026VK.VKG");
@@ -75,20 +76,11 @@ TEST(Settings, NumbersAndRanges)
         int layout, font, categ, view;
     };
     const Case cases[] = {
-        { "CBOX=1", 1, 0, 0, 10 },
-        { "CBOX=3", 0, 0, 0, 10 },
-        { "CBOX=-1", 0, 0, 0, 10 },
-        { "Categ=2", 0, 0, 2, 10 },
-        { "Categ=7", 0, 0, 0, 10 },
-        { "Font=6", 0, 6, 0, 10 },
-        { "Font=72", 0, 72, 0, 10 },
-        { "Font=5", 0, 0, 0, 10 },
-        { "Font=73", 0, 0, 0, 10 },
-        { "Font=abc", 0, 0, 0, 10 },
-        { "Font= +12pt", 0, 12, 0, 10 },
-        { "Font=99999999999999", 0, 0, 0, 10 },
-        { "SW=", 0, 0, 0, 0 },
-        { "SW=41x", 0, 0, 0, 41 },
+        { "CBOX=1", 1, 0, 0, 10 },   { "CBOX=3", 0, 0, 0, 10 },       { "CBOX=-1", 0, 0, 0, 10 },
+        { "Categ=2", 0, 0, 2, 10 },  { "Categ=7", 0, 0, 0, 10 },      { "Font=6", 0, 6, 0, 10 },
+        { "Font=72", 0, 72, 0, 10 }, { "Font=5", 0, 0, 0, 10 },       { "Font=73", 0, 0, 0, 10 },
+        { "Font=abc", 0, 0, 0, 10 }, { "Font= +12pt", 0, 12, 0, 10 }, { "Font=99999999999999", 0, 0, 0, 10 },
+        { "SW=", 0, 0, 0, 0 },       { "SW=41x", 0, 0, 0, 41 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -146,8 +138,9 @@ TEST(Settings, WritesTheSevenLinesWithTheFontChange)
     s.Categ = 1;
     s.InitialView = 30;
     ASSERT_EQ(WriteSettings(dir.folder(), s, writer, notifier), 0);
-    EXPECT_EQ(dir.read(SettingsFileName), "FILE=2026VK.VKG\r\nWeb=https://example.org/\r\nCBOX=1\r\nTeam=Non\r\n"
-                                          "Font=11\r\nCateg=1\r\nSW=30\r\n");
+    EXPECT_EQ(dir.read(SettingsFileName),
+              "FILE=2026VK.VKG\r\nWeb=https://example.org/\r\nCBOX=1\r\nTeam=Non\r\n"
+              "Font=11\r\nCateg=1\r\nSW=30\r\n");
 
     Settings back;
     ASSERT_EQ(ReadSettings(dir.folder(), back, notifier), 0);

@@ -25,8 +25,8 @@ inline std::string tableLine(std::initializer_list<const char*> columns, const c
 
 // A match line of the usual ten columns.
 inline std::string matchLine(const char* year, const char* comp, const char* matchday, const char* date,
-                             const char* home, const char* score, const char* away,
-                             const char* attendance = "10,000", const char* kickOff = "14:00")
+                             const char* home, const char* score, const char* away, const char* attendance = "10,000",
+                             const char* kickOff = "14:00")
 {
     return tableLine({ year, comp, matchday, date, kickOff, home, score, away, "スタジアム", attendance });
 }

@@ -31,11 +31,16 @@ TEST(Cp932, ConvertsBothWays)
     };
     const Case cases[] = {
         { "J1 2019", "J1 2019" },
-        { "横浜FM", "\x89\xA1\x95\x6C" "FM" },
+        { "横浜FM",
+          "\x89\xA1\x95\x6C"
+          "FM" },
         { "ｶﾞﾝﾊﾞ", "\xB6\xDE\xDD\xCA\xDE" },
-        { "第12節", "\x91\xE6" "12" "\x90\xDF" },
-        { "①Ⅰ", "\x87\x40\x87\x54" },   // NEC row 13
-        { "髙﨑", "\xFB\xFC\xFA\xB1" },   // IBM extensions
+        { "第12節",
+          "\x91\xE6"
+          "12"
+          "\x90\xDF" },
+        { "①Ⅰ", "\x87\x40\x87\x54" }, // NEC row 13
+        { "髙﨑", "\xFB\xFC\xFA\xB1" }, // IBM extensions
         { "～", "\x81\x60" },
     };
     for (const Case& c : cases) {
@@ -62,7 +67,9 @@ TEST(Cp932, NearestCharacterWhereTheCodePageHasOne)
 TEST(Cp932, InvalidBytesDecodeToReplacementCharacter)
 {
     EXPECT_EQ(toUtf16(std::string("\x81\x20", 2)), u"\uFFFD ");
-    EXPECT_EQ(toUtf16(std::string("a\x80" "b")), u"a\uFFFDb");
+    EXPECT_EQ(toUtf16(std::string("a\x80"
+                                  "b")),
+              u"a\uFFFDb");
     EXPECT_EQ(toUtf16(std::string("ab\x82")), u"ab\uFFFD"); // lead byte cut off at the end
     EXPECT_EQ(toUtf8(std::string("\xFF")), "\xEF\xBF\xBD");
 }

@@ -15,8 +15,7 @@ namespace tabelix::test {
 // in the columns of the league's match list. teams must be even; the season
 // has 2 × (teams - 1) matchdays and the first `played` of them have results
 // (-1: all). Scores and attendances are deterministic.
-inline std::string syntheticLeague(int teams, int played = -1, const char* year = "2026",
-                                   const char* category = "J1")
+inline std::string syntheticLeague(int teams, int played = -1, const char* year = "2026", const char* category = "J1")
 {
     std::vector<std::string> names;
     for (int t = 0; t < teams; ++t) {

@@ -14,8 +14,7 @@ inline std::string xmllintErrors(const std::string& document)
 {
     TempFolder scratch;
     scratch.write("doc.svg", document);
-    const std::string command =
-        "xmllint --noout '" + scratch.path("doc.svg") + "' 2>'" + scratch.path("errors") + "'";
+    const std::string command = "xmllint --noout '" + scratch.path("doc.svg") + "' 2>'" + scratch.path("errors") + "'";
     const int status = std::system(command.c_str());
     if (status == 0)
         return {};
@@ -34,8 +33,8 @@ inline std::string svgTexts(const std::string& document)
     [[maybe_unused]] const int status = std::system(command.c_str());
     // xmllint prints the nodes as markup again.
     std::string texts = scratch.read("texts");
-    for (const auto& [entity, ch] : { std::pair { "&lt;", "<" }, { "&gt;", ">" }, { "&quot;", "\"" },
-                                      { "&apos;", "'" }, { "&amp;", "&" } }) {
+    for (const auto& [entity, ch] :
+         { std::pair { "&lt;", "<" }, { "&gt;", ">" }, { "&quot;", "\"" }, { "&apos;", "'" }, { "&amp;", "&" } }) {
         for (size_t at = 0; (at = texts.find(entity, at)) != std::string::npos; ++at)
             texts.replace(at, std::string(entity).size(), ch);
     }

@@ -33,11 +33,11 @@ void keep(const QImage& picture, const char* name)
 
 struct PictureCase {
     const char* name;
-    const char* file;                 // null: a synthetic league of `teams`
+    const char* file; // null: a synthetic league of `teams`
     const char* category;
     int teams;
     ChartKind kind;
-    int baseIndex;                    // into TeamL, -1 for none
+    int baseIndex; // into TeamL, -1 for none
 };
 
 class ChartPictures : public ::testing::TestWithParam<PictureCase> { };
@@ -46,8 +46,8 @@ TEST_P(ChartPictures, AreDrawnAtTheirNaturalSizeWithinTheBound)
 {
     const PictureCase& pc = GetParam();
     BuiltSeason built;
-    ASSERT_TRUE(built.build(pc.file ? test::readTestData(pc.file) : test::syntheticLeague(pc.teams, pc.teams),
-                            pc.category));
+    ASSERT_TRUE(
+        built.build(pc.file ? test::readTestData(pc.file) : test::syntheticLeague(pc.teams, pc.teams), pc.category));
     ChartOptions options;
     options.category = pc.category;
     options.possiblePoints = pc.kind == ChartKind::Points;

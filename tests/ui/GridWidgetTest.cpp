@@ -158,9 +158,9 @@ TEST_F(GridWidgetTest, KeyboardMovesTheCurrentCellAndShiftExtendsTheRange)
         { Qt::Key_Right, Qt::NoModifier, 2, 1 },
         { Qt::Key_Down, Qt::NoModifier, 2, 2 },
         { Qt::Key_Left, Qt::NoModifier, 1, 2 },
-        { Qt::Key_Left, Qt::NoModifier, 1, 2 },    // fixed column 0 is not entered
+        { Qt::Key_Left, Qt::NoModifier, 1, 2 }, // fixed column 0 is not entered
         { Qt::Key_Up, Qt::NoModifier, 1, 1 },
-        { Qt::Key_Up, Qt::NoModifier, 1, 1 },      // nor the header row
+        { Qt::Key_Up, Qt::NoModifier, 1, 1 }, // nor the header row
         { Qt::Key_End, Qt::NoModifier, 7, 1 },
         { Qt::Key_Home, Qt::NoModifier, 1, 1 },
         { Qt::Key_End, Qt::ControlModifier, 7, 39 },

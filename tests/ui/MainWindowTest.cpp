@@ -57,10 +57,7 @@ struct MainWindowTest : ::testing::Test {
         window->show();
         QApplication::processEvents();
     }
-    void startJ1_2019(const std::string& extra = "")
-    {
-        start("FILE=2019VK.VKG\r\n" + extra, "2019VK.VKG");
-    }
+    void startJ1_2019(const std::string& extra = "") { start("FILE=2019VK.VKG\r\n" + extra, "2019VK.VKG"); }
 
     ViewState& view() { return window->core().model.view; }
     QString text(const char* label) { return window->findChild<QLabel*>(label)->text(); }
@@ -71,20 +68,14 @@ struct MainWindowTest : ::testing::Test {
         a->trigger();
         QApplication::processEvents();
     }
-    QImage grabGrid(int g)
-    {
-        return window->grid(g)->viewport()->grab().toImage();
-    }
+    QImage grabGrid(int g) { return window->grid(g)->viewport()->grab().toImage(); }
     // The colour at a point given in the window's own (logical) pixels.
     static QColor colorAt(const QImage& image, const QPoint& logical)
     {
         return image.pixelColor((QPointF(logical) * image.devicePixelRatio()).toPoint());
     }
     QSize outerPixels() { return window->frameGeometry().size() * window->devicePixelRatio(); }
-    QPoint cellCentre(int g, int c, int r)
-    {
-        return window->grid(g)->cellRect(c, r).center();
-    }
+    QPoint cellCentre(int g, int c, int r) { return window->grid(g)->cellRect(c, r).center(); }
 };
 
 TEST_F(MainWindowTest, FirstStartWithoutFiles)
@@ -98,7 +89,8 @@ TEST_F(MainWindowTest, FirstStartWithoutFiles)
     EXPECT_EQ(window->centralWidget()->height(), 729);
     EXPECT_EQ(window->grid(1)->model()->cell(0, 1), "");
     EXPECT_FALSE(window->findChild<QWidget*>("Panel2")->isVisible());
-    EXPECT_EQ(window->findChild<QWidget*>("FixP")->palette().color(QPalette::Window), test::rgb(Colors::clBtnHighlight));
+    EXPECT_EQ(window->findChild<QWidget*>("FixP")->palette().color(QPalette::Window),
+              test::rgb(Colors::clBtnHighlight));
     window->close();
     EXPECT_TRUE(temp.exists("Tabelix2026.ini"));
 }
@@ -112,7 +104,8 @@ TEST_F(MainWindowTest, StartWithSeasonShowsTheSavedView)
     EXPECT_EQ(window->matchdayEntry()->text(), QStringLiteral("34"));
     EXPECT_EQ(window->layoutSelector()->currentIndex(), 0);
     EXPECT_FALSE(window->findChild<QWidget*>("Panel2")->isVisible());
-    EXPECT_EQ(window->findChild<QWidget*>("FixP")->palette().color(QPalette::Window), test::rgb(Colors::MarkedRowColor));
+    EXPECT_EQ(window->findChild<QWidget*>("FixP")->palette().color(QPalette::Window),
+              test::rgb(Colors::MarkedRowColor));
     EXPECT_EQ(text("Lseason"), QStringLiteral("2019年"));
     EXPECT_EQ(text("Lflnm"), QStringLiteral("2019VK.VKG"));
     EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), QStringLiteral("01 横浜FM"));
@@ -172,7 +165,7 @@ TEST_F(MainWindowTest, EveryViewCommandFromTheMenu)
         action->trigger();
         window->grid(1)->refresh();
         EXPECT_EQ(view().GridView[1], item.view);
-        EXPECT_TRUE(text("Label101").startsWith(QString::fromUtf8(item.title)));  // view 30 adds its matchday
+        EXPECT_TRUE(text("Label101").startsWith(QString::fromUtf8(item.title))); // view 30 adds its matchday
         EXPECT_EQ(window->findChild<QWidget*>("Panel3")->isVisible(), item.view == 30);
         EXPECT_GT(window->grid(1)->model()->rowCount(), 1);
         ++shown;
@@ -191,9 +184,12 @@ TEST_F(MainWindowTest, MenusCarryTheirShortcuts)
         const char* caption;
         const char* shortcut;
     } items[] = {
-        { "N12", "終了", "Ctrl+Q" },       { "HcopyF", "画面キャプチャ.出力", "Ctrl+Alt+F" },
-        { "HcopyC", "画面キャプチャ.COPY", "Ctrl+Alt+C" }, { "FitSize", "画面最適化", "Ctrl+W" },
-        { "N9", "全セルをコピー(&C)", "Ctrl+C" }, { "ReDisp", "再表示", "F5" },
+        { "N12", "終了", "Ctrl+Q" },
+        { "HcopyF", "画面キャプチャ.出力", "Ctrl+Alt+F" },
+        { "HcopyC", "画面キャプチャ.COPY", "Ctrl+Alt+C" },
+        { "FitSize", "画面最適化", "Ctrl+W" },
+        { "N9", "全セルをコピー(&C)", "Ctrl+C" },
+        { "ReDisp", "再表示", "F5" },
     };
     for (const auto& i : items) {
         QAction* a = window->action(i.name);
@@ -217,10 +213,11 @@ TEST_F(MainWindowTest, LayoutsAndTheActiveGrid)
     EXPECT_EQ(panel1->y(), panel2->y());
     EXPECT_NEAR(panel1->width(), 907 / 2, 2);
     EXPECT_EQ(view().ActiveGrid, 2);
-    EXPECT_EQ(window->findChild<QWidget*>("SubP2")->palette().color(QPalette::Window), test::rgb(Colors::ActiveTitleColor));
+    EXPECT_EQ(window->findChild<QWidget*>("SubP2")->palette().color(QPalette::Window),
+              test::rgb(Colors::ActiveTitleColor));
     EXPECT_EQ(text("LabelMess"), QStringLiteral(" アクティブSG=2  レイアウト番号：1"));
 
-    trigger("S41");                    // a view for grid 2
+    trigger("S41"); // a view for grid 2
     EXPECT_EQ(view().GridView[2], 41);
     EXPECT_EQ(text("Label102"), QStringLiteral("全チーム対戦表"));
 
@@ -232,7 +229,8 @@ TEST_F(MainWindowTest, LayoutsAndTheActiveGrid)
 
     QTest::mouseClick(window->grid(1)->viewport(), Qt::LeftButton, {}, cellCentre(1, 2, 3));
     EXPECT_EQ(view().ActiveGrid, 1);
-    EXPECT_EQ(window->findChild<QWidget*>("SubP1")->palette().color(QPalette::Window), test::rgb(Colors::ActiveTitleColor));
+    EXPECT_EQ(window->findChild<QWidget*>("SubP1")->palette().color(QPalette::Window),
+              test::rgb(Colors::ActiveTitleColor));
 
     layout->setCurrentIndex(0);
     emit layout->activated(0);
@@ -246,7 +244,7 @@ TEST_F(MainWindowTest, DoubleClickInGridTwoPicksItsTeam)
     QComboBox* layout = window->layoutSelector();
     layout->setCurrentIndex(1);
     emit layout->activated(1);
-    trigger("S12");                    // grid 2: points in order of play, grid 1 standings
+    trigger("S12"); // grid 2: points in order of play, grid 1 standings
     QWidget* viewport = window->grid(2)->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, cellCentre(2, 2, 5));
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, cellCentre(2, 2, 5));
@@ -308,7 +306,7 @@ TEST_F(MainWindowTest, CopyAllCellsOfTheActiveGrid)
     trigger("N9");
     const QString copied = QGuiApplication::clipboard()->text();
     const QStringList lines = copied.split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 20);       // header, 18 teams, the empty rest after the last CR LF
+    ASSERT_EQ(lines.size(), 20); // header, 18 teams, the empty rest after the last CR LF
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("01 横浜FM\t\t34\t70\t")));
     EXPECT_TRUE(lines[19].isEmpty());
 }
@@ -371,7 +369,7 @@ TEST_F(MainWindowTest, InitialViewIsWrittenAtClose)
 TEST_F(MainWindowTest, EveryViewStartsAtItsFirstScrollingColumn)
 {
     startJ1_2019();
-    window->resize(500, 500);   // narrow enough that views scroll sideways
+    window->resize(500, 500); // narrow enough that views scroll sideways
     QApplication::processEvents();
     for (const char* before : { "S10", "S41", "S100" }) {
         SCOPED_TRACE(before);
@@ -386,7 +384,7 @@ TEST_F(MainWindowTest, EveryViewStartsAtItsFirstScrollingColumn)
 
 TEST_F(MainWindowTest, TheWindowNeverResizesItself)
 {
-    startJ1_2019();              // no base team: view 40 says so in red
+    startJ1_2019(); // no base team: view 40 says so in red
     const QSize size = window->size();
     for (const char* item : { "S40", "S10", "S40", "N30", "S41" }) {
         trigger(item);
@@ -495,7 +493,7 @@ TEST_F(MainWindowTest, KeyboardReachesEveryMenu)
     const struct {
         const char* name;
         const char* shortcut;
-    } keys[] = { { "S10", "Ctrl+1" }, { "S11", "Ctrl+2" }, { "N020", "Ctrl+3" }, { "N30", "Ctrl+4" },
+    } keys[] = { { "S10", "Ctrl+1" }, { "S11", "Ctrl+2" }, { "N020", "Ctrl+3" },  { "N30", "Ctrl+4" },
                  { "S40", "Ctrl+5" }, { "S41", "Ctrl+6" }, { "F2inp", "Ctrl+O" }, { "Paste", "Ctrl+V" },
                  { "ReDisp", "F5" },  { "N14", "Ctrl+P" }, { "KeyHelp", "F1" } };
     for (const auto& k : keys)
@@ -529,7 +527,8 @@ TEST_F(MainWindowTest, ProgramFolderWithoutFileManagerSaysWhereItIs)
     trigger("Path1");
     EXPECT_EQ(opened, QUrl::fromLocalFile(QString::fromStdString(temp.folder())));
     ASSERT_EQ(notifier.messages.size(), 1u);
-    EXPECT_NE(toUtf8(notifier.messages[0].text).find(QDir::toNativeSeparators(QString::fromStdString(temp.folder())).toStdString()),
+    EXPECT_NE(toUtf8(notifier.messages[0].text)
+                  .find(QDir::toNativeSeparators(QString::fromStdString(temp.folder())).toStdString()),
               std::string::npos);
 
     notifier.messages.clear();
@@ -611,7 +610,6 @@ TEST_F(MainWindowTest, ScreenshotsOfTheDesktopParts)
     });
     trigger("F2inp");
 }
-
 
 } // namespace
 } // namespace tabelix

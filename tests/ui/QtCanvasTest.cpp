@@ -116,7 +116,8 @@ TEST(GridFont, PutsTheDesignFaceFirstAndResolvesToAFaceWithJapanese)
     // back to boxes.
     const QFontMetrics metrics(font);
     for (char32_t ch : { U'順', U'勝', U'点', U'ー', U'〇', U'◆' })
-        EXPECT_TRUE(metrics.inFontUcs4(ch)) << static_cast<unsigned>(ch) << " in " << QFontInfo(font).family().toStdString();
+        EXPECT_TRUE(metrics.inFontUcs4(ch))
+            << static_cast<unsigned>(ch) << " in " << QFontInfo(font).family().toStdString();
     EXPECT_EQ(pointsToPixels(9), 12);
     EXPECT_EQ(pixelsToPoints(12), 9);
 }

@@ -80,10 +80,7 @@ struct SimuWindowTest : ::testing::Test {
         simu->action(QString::fromLatin1(name))->trigger();
         QApplication::processEvents();
     }
-    template <typename T = QWidget> T* part(const char* name)
-    {
-        return simu->findChild<T*>(QString::fromLatin1(name));
-    }
+    template<typename T = QWidget> T* part(const char* name) { return simu->findChild<T*>(QString::fromLatin1(name)); }
     void click(const char* button)
     {
         QTest::mouseClick(part<QPushButton>(button), Qt::LeftButton);
@@ -376,7 +373,7 @@ TEST_F(SimuWindowTest, TextAndPictureCopies)
     EXPECT_EQ(simu->action("Copy1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
     simuMenu("extCopy1");
     const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 10);    // header, 8 matches, the empty rest after the last CR LF
+    ASSERT_EQ(lines.size(), 10); // header, 8 matches, the empty rest after the last CR LF
     EXPECT_EQ(lines[0], QStringLiteral("\"節\"\t\"日付\"\t\"Home\"\t\"Away\"\t\"勝者\"\t\"H.得点\"\t\"A.得点\"\t"));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("\"03節\"\t")));
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("\"1\"\t\"0\"\t")));

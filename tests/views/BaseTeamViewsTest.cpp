@@ -13,12 +13,9 @@ namespace {
 std::vector<std::string> baseTeamSeason()
 {
     return {
-        seasonLine(1, "26/03/01", "A", "2-1", "B"),
-        seasonLine(1, "26/03/01", "E", "5-0", "F"),
-        seasonLine(2, "26/03/08", "D", "VS", "A"),
-        seasonLine(2, "26/03/08", "F", "0-3", "E"),
-        seasonLine(3, "26/03/15", "C", "0-0", "A"),
-        seasonLine(4, "26/03/22", "B", "3-0", "A"),
+        seasonLine(1, "26/03/01", "A", "2-1", "B"), seasonLine(1, "26/03/01", "E", "5-0", "F"),
+        seasonLine(2, "26/03/08", "D", "VS", "A"),  seasonLine(2, "26/03/08", "F", "0-3", "E"),
+        seasonLine(3, "26/03/15", "C", "0-0", "A"), seasonLine(4, "26/03/22", "B", "3-0", "A"),
     };
 }
 
@@ -142,14 +139,10 @@ TEST_F(BaseTeamView, EachGridKeepsItsOwnBaseRow)
 std::vector<std::string> crossTableSeason()
 {
     return {
-        seasonLine(1, "26/03/01", "A", "1-1", "B"),
-        seasonLine(1, "26/03/01", "C", "2-2", "D"),
-        seasonLine(2, "26/03/08", "B", "0-2", "A"),
-        seasonLine(2, "26/03/08", "D", "0-0", "C"),
-        seasonLine(3, "26/03/15", "A", "1-0", "C"),
-        seasonLine(3, "26/03/15", "B", "3-0", "D"),
-        seasonLine(4, "26/03/22", "C", "VS", "A"),
-        seasonLine(4, "26/03/22", "B", "1-0", "D"),
+        seasonLine(1, "26/03/01", "A", "1-1", "B"), seasonLine(1, "26/03/01", "C", "2-2", "D"),
+        seasonLine(2, "26/03/08", "B", "0-2", "A"), seasonLine(2, "26/03/08", "D", "0-0", "C"),
+        seasonLine(3, "26/03/15", "A", "1-0", "C"), seasonLine(3, "26/03/15", "B", "3-0", "D"),
+        seasonLine(4, "26/03/22", "C", "VS", "A"),  seasonLine(4, "26/03/22", "B", "1-0", "D"),
         seasonLine(5, "26/03/29", "C", "0-0", "D"),
     };
 }
@@ -171,7 +164,7 @@ TEST(CrossTableView, MeetingsAndSecondMeetingCounts)
     struct Row {
         int r;
         std::vector<std::string> meetings; // against A, B, C, D
-        std::vector<std::string> counts;   // 〇〇 ◆◆ △△ 上昇 下降
+        std::vector<std::string> counts; // 〇〇 ◆◆ △△ 上昇 下降
     };
     const std::vector<Row> rows {
         { 1, { "", "△〇", "〇- ", "" }, { "0", "0", "0", "1", "0" } },

@@ -56,19 +56,19 @@ TEST(CellRenderer, StandingsHeadersLeftAlignedUpToPointsThenCentred)
 {
     ViewFixture f(10);
     ASSERT_EQ(f.load(smallSeason()), 0);
-    const int w = f.grid().colWidth(4);   // 6u = 48
+    const int w = f.grid().colWidth(4); // 6u = 48
     struct Case {
         int c, r;
         TextPlace place;
     };
     const Case cases[] = {
-        { 0, 0, { 2, 2, Colors::clBtnFace } },                          // "順.Team"
-        { 2, 0, { 0, 2, Colors::clWindow } },                           // "Gm数"
-        { 3, 0, { 0, 2, Colors::clWindow } },                           // "勝点"
-        { 4, 0, { (w - 4 * 8) / 2, 2, Colors::clWindow } },             // "得点"
-        { 6, 0, { (w - 2 * 8) / 2, 2, Colors::clWindow } },             // "差"
-        { 2, 1, { (w - 8) / 2, 2, Colors::clWindow } },                 // "2"
-        { 6, 4, { (w - 2 * 8) / 2, 2, Colors::clWindow } },             // "-3"
+        { 0, 0, { 2, 2, Colors::clBtnFace } }, // "順.Team"
+        { 2, 0, { 0, 2, Colors::clWindow } }, // "Gm数"
+        { 3, 0, { 0, 2, Colors::clWindow } }, // "勝点"
+        { 4, 0, { (w - 4 * 8) / 2, 2, Colors::clWindow } }, // "得点"
+        { 6, 0, { (w - 2 * 8) / 2, 2, Colors::clWindow } }, // "差"
+        { 2, 1, { (w - 8) / 2, 2, Colors::clWindow } }, // "2"
+        { 6, 4, { (w - 2 * 8) / 2, 2, Colors::clWindow } }, // "-3"
         { 0, 1, { 2, 2, Colors::clBtnFace } },
     };
     for (const auto& c : cases)
@@ -85,7 +85,7 @@ TEST(CellRenderer, StandingsThickBlueLinesAfterColumnsThreeAndSix)
             std::vector<Line> want;
             if (c == 3 || c == 6)
                 want.push_back({ rect.Right, rect.Top, rect.Right, rect.Bottom + 1, Colors::clBlue, 3 });
-            if (c == 2 && r >= 1)   // the first scrolling column of a data row
+            if (c == 2 && r >= 1) // the first scrolling column of a data row
                 want.push_back({ rect.Left, rect.Top, rect.Left, rect.Bottom + 1, Colors::FixedEdgeColor, 1 });
             EXPECT_EQ(linesOf(drawCell(f, c, r)), want) << c << "," << r;
         }
@@ -161,7 +161,7 @@ TEST(CellRenderer, GoalMarksDrawTwoLinesInTallRows)
     ViewFixture f(16);
     ASSERT_EQ(f.load(smallSeason()), 0);
     const GridModel& g = f.grid();
-    const int moved = 3;   // trunc(0.4 × 8)
+    const int moved = 3; // trunc(0.4 × 8)
 
     // Column 4: filled, then two lines from the moved left edge; blue line after it.
     RecordingCanvas goals = drawCell(f, 4, 1);
@@ -176,7 +176,9 @@ TEST(CellRenderer, GoalMarksDrawTwoLinesInTallRows)
     // Header of column 2 on two lines too; column 0 centred across and down.
     EXPECT_EQ(drawCell(f, 2, 0).lastText()->op, Op::MultiLine);
     const std::string name = g.cell(0, 2);
-    EXPECT_EQ(finalText(f, 0, 2), (TextPlace { (g.colWidth(0) - static_cast<int>(name.size()) * 8) / 2, (31 - 16) / 2, Colors::clBtnFace }));
+    EXPECT_EQ(
+        finalText(f, 0, 2),
+        (TextPlace { (g.colWidth(0) - static_cast<int>(name.size()) * 8) / 2, (31 - 16) / 2, Colors::clBtnFace }));
 
     // Column 6: right-aligned 7 pixels in from the right, counted from the moved edge.
     RecordingCanvas diff = drawCell(f, 6, 4);
@@ -214,13 +216,11 @@ TEST(CellRenderer, MatchdayResultsBandsAndTheBareTodayColumn)
         int dx;
     };
     const Case cases[] = {
-        { 2, 1, Colors::clWindow, 0 },          // above the band
-        { 2, 2, Colors::MatchEvenColor, 4 },
-        { 2, 3, Colors::MatchEvenColor, 4 },    // the space between the teams
-        { 2, 4, Colors::MatchEvenColor, 4 },
-        { 3, 1, Colors::MatchOddColor, 4 },
-        { 3, 4, Colors::clWindow, 0 },          // below the band
-        { 4, 1, Colors::clWindow, 0 },          // "今節"
+        { 2, 1, Colors::clWindow, 0 }, // above the band
+        { 2, 2, Colors::MatchEvenColor, 4 }, { 2, 3, Colors::MatchEvenColor, 4 }, // the space between the teams
+        { 2, 4, Colors::MatchEvenColor, 4 }, { 3, 1, Colors::MatchOddColor, 4 },
+        { 3, 4, Colors::clWindow, 0 }, // below the band
+        { 4, 1, Colors::clWindow, 0 }, // "今節"
     };
     for (const auto& c : cases) {
         const TextPlace p = finalText(f, c.c, c.r);
@@ -230,7 +230,8 @@ TEST(CellRenderer, MatchdayResultsBandsAndTheBareTodayColumn)
 
     // Lines after the match columns, none below the "今節" header, no fixed edge.
     const Rect r23 = cellRect(g, 2, 3);
-    EXPECT_EQ(linesOf(drawCell(f, 2, 3)), (std::vector<Line> { { r23.Right, r23.Top, r23.Right, r23.Bottom + 1, Colors::clBlue, 1 } }));
+    EXPECT_EQ(linesOf(drawCell(f, 2, 3)),
+              (std::vector<Line> { { r23.Right, r23.Top, r23.Right, r23.Bottom + 1, Colors::clBlue, 1 } }));
     EXPECT_TRUE(linesOf(drawCell(f, 4, 2)).empty());
     EXPECT_EQ(linesOf(drawCell(f, 4, 0)).size(), 1u);
     EXPECT_TRUE(linesOf(drawCell(f, 1, 2)).empty());

@@ -48,8 +48,12 @@ TEST(HomeAwayMarksView, SeparatorsAndCentring)
         std::vector<std::pair<Color, int>> lines;
     };
     const std::vector<Case> cases {
-        { 2, {} }, { 3, { { Colors::clBlue, 3 } } }, { 4, {} },
-        { 5, { { Colors::clBlue, 1 } } }, { 6, { { Colors::clBlue, 3 } } }, { 7, {} },
+        { 2, {} },
+        { 3, { { Colors::clBlue, 3 } } },
+        { 4, {} },
+        { 5, { { Colors::clBlue, 1 } } },
+        { 6, { { Colors::clBlue, 3 } } },
+        { 7, {} },
     };
     for (const Case& c : cases) {
         for (int r : { 0, 1 }) {
@@ -64,7 +68,8 @@ TEST(HomeAwayMarksView, SeparatorsAndCentring)
 TEST(HomeAwayGoalsView, GoalCharacters)
 {
     const std::vector<std::pair<int, char>> cases {
-        { 0, '0' }, { 9, '9' }, { 10, 'A' }, { 12, 'C' }, { 17, 'H' }, { 18, 'i' }, { 19, 'J' }, { 20, '*' }, { 31, '*' },
+        { 0, '0' },  { 9, '9' },  { 10, 'A' }, { 12, 'C' }, { 17, 'H' },
+        { 18, 'i' }, { 19, 'J' }, { 20, '*' }, { 31, '*' },
     };
     for (const auto& [goals, expected] : cases)
         EXPECT_EQ(goalCharacter(goals), expected) << goals;
@@ -121,8 +126,12 @@ TEST(HomeAwayGoalsView, TwoLineCellsAndSeparators)
     EXPECT_EQ(goals.lastText()->rect.Left, 103);
 
     const std::vector<std::pair<int, std::vector<std::pair<Color, int>>>> cases {
-        { 2, {} }, { 3, { { Colors::clBlue, 3 } } }, { 4, { { Colors::clBlue, 1 } } },
-        { 5, { { Colors::clBlue, 3 } } }, { 6, { { Colors::clBlue, 1 } } }, { 7, { { Colors::clBlue, 3 } } },
+        { 2, {} },
+        { 3, { { Colors::clBlue, 3 } } },
+        { 4, { { Colors::clBlue, 1 } } },
+        { 5, { { Colors::clBlue, 3 } } },
+        { 6, { { Colors::clBlue, 1 } } },
+        { 7, { { Colors::clBlue, 3 } } },
     };
     for (const auto& [c, lines] : cases)
         EXPECT_EQ(rightEdgeLines(f.draw(c, 0), 100 + f.grid().colWidth(c)), lines) << c;

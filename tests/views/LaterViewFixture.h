@@ -18,12 +18,11 @@ namespace tabelix::test {
 
 // One line of a results table, in UTF-8: the matchday, the date "YY/MM/DD",
 // home team, score ("2-1", "VS"), away team and attendance.
-inline std::string seasonLine(int matchday, const std::string& date, const std::string& home,
-                             const std::string& score, const std::string& away,
-                             const std::string& attendance = "10,000")
+inline std::string seasonLine(int matchday, const std::string& date, const std::string& home, const std::string& score,
+                              const std::string& away, const std::string& attendance = "10,000")
 {
-    return "2026\tJ1\t第" + std::to_string(matchday) + "節第1日\t" + date + "(土)\t14:00\t" + home + "\t"
-        + score + "\t" + away + "\tスタジアム\t" + attendance + "\r\n";
+    return "2026\tJ1\t第" + std::to_string(matchday) + "節第1日\t" + date + "(土)\t14:00\t" + home + "\t" + score + "\t"
+        + away + "\tスタジアム\t" + attendance + "\r\n";
 }
 
 // A season built by the real BuildSeason from inline lines, with the main

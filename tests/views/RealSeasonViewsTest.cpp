@@ -15,8 +15,8 @@ namespace {
 std::string gridDump(ViewFixture& f)
 {
     const GridModel& g = f.grid();
-    std::string out = "title: " + f.title() + "\nmessage: " + f.mess() + "\nfixed: " + std::to_string(g.fixedCols())
-        + "\nwidths:";
+    std::string out =
+        "title: " + f.title() + "\nmessage: " + f.mess() + "\nfixed: " + std::to_string(g.fixedCols()) + "\nwidths:";
     for (int c = 0; c < g.colCount(); ++c)
         out += " " + std::to_string(g.colWidth(c));
     out += "\n";
@@ -96,14 +96,11 @@ TEST_P(RealSeasonViews, EveryViewFillsAndDrawsWithAndWithoutBaseTeam)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seasons2019, RealSeasonViews,
-                         ::testing::Values(SeasonCase { "2019VK.VKG", "J1", 18, 34 },
-                                           SeasonCase { "2019VK.VKG", "J2", 22, 42 },
-                                           SeasonCase { "2019VK.VKG", "J3", 18, 34 },
-                                           SeasonCase { "2019-open20VK.VKG", "J1", 18, 34 }),
-                         [](const auto& info) {
-                             return std::string(info.param.file[4] == '-' ? "Open20" : "Full") + info.param.category;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Seasons2019, RealSeasonViews,
+    ::testing::Values(SeasonCase { "2019VK.VKG", "J1", 18, 34 }, SeasonCase { "2019VK.VKG", "J2", 22, 42 },
+                      SeasonCase { "2019VK.VKG", "J3", 18, 34 }, SeasonCase { "2019-open20VK.VKG", "J1", 18, 34 }),
+    [](const auto& info) { return std::string(info.param.file[4] == '-' ? "Open20" : "Full") + info.param.category; });
 
 TEST(GoldenViews, J1Of2019)
 {

@@ -26,7 +26,7 @@ TEST(ResultList, OneRowPerMatchdayOneColumnPerTeam)
     EXPECT_EQ(column(f, 0, 0, 3), "節|01節|02節|03節");
     EXPECT_EQ(f.cell(1, 0), "01 Delta [4]");
     EXPECT_EQ(f.cell(4, 0), "04 Bravo [1]");
-    EXPECT_EQ(column(f, 3, 1, 3), "H 〇 2-1 Bravo|A ◆ 0-1 Delta|");   // Alpha, idle on 3
+    EXPECT_EQ(column(f, 3, 1, 3), "H 〇 2-1 Bravo|A ◆ 0-1 Delta|"); // Alpha, idle on 3
     EXPECT_EQ(column(f, 2, 1, 3), "H   VS   Delta|A 〇 3-1 Bravo|");
     EXPECT_EQ(f.cell(1, 3), "A △ 2-2 Bravo");
     EXPECT_EQ(f.mess(), " 20  〇：勝　◆：負　△：引き分け");
@@ -44,7 +44,7 @@ TEST(MatchdayResults, RowsFollowThePreviousMatchdayAndBandsJoinTheTwoTeams)
     // Four teams: match columns 2 and 3, "今節" in column 4.
     EXPECT_EQ(g.colCount(), 5);
     EXPECT_EQ(g.rowCount(), 5);
-    EXPECT_EQ(column(f, 0, 0, 4), "|01 Alpha|02 Charlie|03 Delta|04 Bravo");   // after matchday 1
+    EXPECT_EQ(column(f, 0, 0, 4), "|01 Alpha|02 Charlie|03 Delta|04 Bravo"); // after matchday 1
     EXPECT_EQ(column(f, 1, 0, 4), "前節| 3 〇| 0 | 0 | 0 ◆");
     EXPECT_EQ(column(f, 2, 0, 4), "03/08\n14:00||A 〇3| |H ◆1");
     EXPECT_EQ(column(f, 3, 0, 4), "03/08\n15:00|A ◆0| |H 〇1|");
@@ -71,10 +71,10 @@ TEST(MatchdayResults, FirstMatchdayOpenMatchAndClearedLeftovers)
     f.grid().setCell(7, 0, "stale");
     f.state.matchdayEntry = "1";
     ShowView(f.ctx, 30);
-    EXPECT_EQ(column(f, 0, 1, 4), "01 Alpha|02 Charlie|03 Delta|04 Bravo");   // after matchday 1 itself
+    EXPECT_EQ(column(f, 0, 1, 4), "01 Alpha|02 Charlie|03 Delta|04 Bravo"); // after matchday 1 itself
     EXPECT_EQ(column(f, 1, 1, 4), "0|0|0|0");
     EXPECT_EQ(column(f, 2, 1, 4), "H 〇2| | |A ◆1");
-    EXPECT_EQ(column(f, 3, 0, 4), "03/01\n19:30||H|A|");   // no result: the letter alone
+    EXPECT_EQ(column(f, 3, 0, 4), "03/01\n19:30||H|A|"); // no result: the letter alone
     EXPECT_EQ(f.grid().cell(7, 0), "");
 }
 
@@ -84,7 +84,8 @@ TEST(MatchdayResults, MatchdayEntryIsBroughtIntoTheSeason)
         const char* entry;
         int matchday;
     };
-    const Case cases[] = { { "3", 3 }, { " +2x", 2 }, { "abc", 1 }, { "0", 1 }, { "-4", 1 }, { "99", 3 }, { "99999999999999", 3 } };
+    const Case cases[] = { { "3", 3 },  { " +2x", 2 }, { "abc", 1 },           { "0", 1 },
+                           { "-4", 1 }, { "99", 3 },   { "99999999999999", 3 } };
     for (const auto& c : cases) {
         ViewFixture f(10);
         ASSERT_EQ(f.load(smallSeason()), 0);
@@ -98,7 +99,8 @@ TEST(MatchdayResults, MatchdayEntryIsBroughtIntoTheSeason)
 TEST(MatchdayResults, OddTeamCountAndEmptySeason)
 {
     ViewFixture f(10);
-    ASSERT_EQ(f.load(j1(1, "19/03/01(金)", "Alpha", "1-1", "Bravo") + j1(2, "19/03/08(金)", "Bravo", "0-2", "Charlie")), 0);
+    ASSERT_EQ(f.load(j1(1, "19/03/01(金)", "Alpha", "1-1", "Bravo") + j1(2, "19/03/08(金)", "Bravo", "0-2", "Charlie")),
+              0);
     f.state.matchdayEntry = "1";
     ShowView(f.ctx, 30);
     // Three teams: one match column, "今節" in column 3; Charlie has no match.

@@ -30,8 +30,12 @@ TEST(ScoreCountsView, MatchesByGoals)
     EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  70 得失点別試合数");
 
     const std::vector<std::pair<int, Lines>> cases {
-        { 2, {} }, { 3, { { Colors::clBlue, 3 } } }, { 7, {} }, { 8, { { Colors::clBlue, 3 } } },
-        { 13, { { Colors::clBlue, 3 } } }, { 16, {} },
+        { 2, {} },
+        { 3, { { Colors::clBlue, 3 } } },
+        { 7, {} },
+        { 8, { { Colors::clBlue, 3 } } },
+        { 13, { { Colors::clBlue, 3 } } },
+        { 16, {} },
     };
     for (const auto& [c, lines] : cases)
         EXPECT_EQ(rightEdgeLines(f.draw(c, a), 100 + f.grid().colWidth(c)), lines) << c;
@@ -101,7 +105,7 @@ TEST(MonthlyRecordView, Drawing)
     struct Case {
         int c;
         int r;
-        int x;                        // where the last text starts, from Left
+        int x; // where the last text starts, from Left
         Lines lines;
     };
     const std::vector<Case> cases {
@@ -121,8 +125,9 @@ TEST(MonthlyRecordView, Drawing)
 TEST(Attendance, ThousandsGrouping)
 {
     const std::vector<std::pair<int64_t, std::string>> cases {
-        { 0, "0" }, { 999, "999" }, { 1000, "1,000" }, { 12345, "12,345" }, { 123456, "123,456" },
-        { 1234567, "1,234,567" }, { -1234, "-1,234" },
+        { 0, "0" },          { 999, "999" },        { 1000, "1,000" },
+        { 12345, "12,345" }, { 123456, "123,456" }, { 1234567, "1,234,567" },
+        { -1234, "-1,234" },
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(groupThousands(value), text);
@@ -187,7 +192,10 @@ TEST(AttendanceView, RedLineAfterTheAverage)
     LaterViewFixture f { attendanceSeason() };
     f.show(100);
     const std::vector<std::pair<int, Lines>> cases {
-        { 3, {} }, { 4, { { Colors::clRed, 1 } } }, { 5, { { Colors::clBlue, 1 } } }, { 7, { { Colors::clBlue, 1 } } },
+        { 3, {} },
+        { 4, { { Colors::clRed, 1 } } },
+        { 5, { { Colors::clBlue, 1 } } },
+        { 7, { { Colors::clBlue, 1 } } },
     };
     for (const auto& [c, lines] : cases) {
         for (int r : { 0, 1 })

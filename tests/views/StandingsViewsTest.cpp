@@ -22,12 +22,9 @@ TEST(StandingsViews, SetUpBlocksGiveWidthsFixedColumnsAndCounts)
     };
     // u = 8, N = 3.
     const Case cases[] = {
-        { 10, 10, 2, 104, 0, 48, 17 },
-        { 11, 7, 4, 104, 0, 32, 17 },
-        { 12, 7, 4, 80, 0, 24, 17 },
-        { 14, 7, 4, 80, 0, 24, 17 },
-        { 15, 7, 4, 80, 0, 32, 17 },
-        { 16, 7, 2, 80, 0, 376, 31 },   // column 4 at 3u; column 5 checked below
+        { 10, 10, 2, 104, 0, 48, 17 }, { 11, 7, 4, 104, 0, 32, 17 },
+        { 12, 7, 4, 80, 0, 24, 17 },   { 14, 7, 4, 80, 0, 24, 17 },
+        { 15, 7, 4, 80, 0, 32, 17 },   { 16, 7, 2, 80, 0, 376, 31 }, // column 4 at 3u; column 5 checked below
     };
     for (const auto& c : cases) {
         ViewFixture f(c.view);
@@ -69,7 +66,7 @@ TEST(StandingsViews, RankProgressHasAPositionForEveryMatchday)
     ViewFixture f(11);
     ASSERT_EQ(f.load(smallSeason()), 0);
     EXPECT_EQ(row(f, 0, 0, 6), "順.Team|色|Gm数|勝点|01節|02節|03節");
-    EXPECT_EQ(row(f, 2, 0, 6), "02 Charlie||1|3|2|1|2");   // idle on matchday 3
+    EXPECT_EQ(row(f, 2, 0, 6), "02 Charlie||1|3|2|1|2"); // idle on matchday 3
     EXPECT_EQ(row(f, 3, 0, 6), "03 Alpha||2|3|1|3|3");
     EXPECT_EQ(f.mess(), "  SW:11");
 }
@@ -78,8 +75,8 @@ TEST(StandingsViews, RunningTotalsFollowTheOrderOfPlay)
 {
     struct Case {
         int view;
-        const char* bravo;     // row 4: played 1, 3, 2 in that order
-        const char* charlie;   // row 2: matchday 2 played, matchday 1 open, no matchday 3
+        const char* bravo; // row 4: played 1, 3, 2 in that order
+        const char* charlie; // row 2: matchday 2 played, matchday 1 open, no matchday 3
         const char* message;
     };
     const Case cases[] = {

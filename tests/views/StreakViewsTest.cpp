@@ -11,14 +11,10 @@ namespace {
 std::vector<std::string> streakSeason()
 {
     return {
-        seasonLine(1, "26/03/01", "A", "1-0", "B"),
-        seasonLine(2, "26/03/08", "B", "0-1", "A"),
-        seasonLine(3, "26/03/15", "A", "0-1", "B"),
-        seasonLine(4, "26/03/22", "B", "0-2", "A"),
-        seasonLine(5, "26/03/29", "A", "0-3", "B"),
-        seasonLine(6, "26/04/05", "B", "1-0", "A"),
-        seasonLine(7, "26/04/12", "A", "1-2", "B"),
-        seasonLine(8, "26/04/19", "B", "1-1", "A"),
+        seasonLine(1, "26/03/01", "A", "1-0", "B"), seasonLine(2, "26/03/08", "B", "0-1", "A"),
+        seasonLine(3, "26/03/15", "A", "0-1", "B"), seasonLine(4, "26/03/22", "B", "0-2", "A"),
+        seasonLine(5, "26/03/29", "A", "0-3", "B"), seasonLine(6, "26/04/05", "B", "1-0", "A"),
+        seasonLine(7, "26/04/12", "A", "1-2", "B"), seasonLine(8, "26/04/19", "B", "1-1", "A"),
     };
 }
 
@@ -54,11 +50,8 @@ TEST(StreakColoursView, ColoursOfRunCells)
         Color brush;
     };
     const std::vector<Case> cases {
-        { 4, a, Colors::WinCellColor },
-        { 6, a, Colors::clWindow },
-        { 8, a, Colors::LossCellColor },
-        { 11, a, Colors::clWindow },
-        { 4, 0, Colors::clWindow },
+        { 4, a, Colors::WinCellColor }, { 6, a, Colors::clWindow }, { 8, a, Colors::LossCellColor },
+        { 11, a, Colors::clWindow },    { 4, 0, Colors::clWindow },
     };
     for (const Case& c : cases) {
         const RecordingCanvas canvas = f.draw(c.c, c.r);

@@ -45,7 +45,7 @@ TEST(ViewProtocol, RedisplayInTwoGridLayoutFillsBothAndRestoresTheActiveGrid)
 
     EXPECT_EQ(f.title(1), "順位推移");
     EXPECT_EQ(f.title(2), "勝敗一覧");
-    EXPECT_EQ(f.grid(2).rowCount(), 4);   // one row per matchday
+    EXPECT_EQ(f.grid(2).rowCount(), 4); // one row per matchday
     EXPECT_EQ(f.state.ActiveGrid, 2);
     EXPECT_EQ(f.state.CurView, 20);
     EXPECT_EQ(f.state.grid2TitleBarColor, Colors::ActiveTitleColor);
@@ -69,7 +69,7 @@ TEST(ViewProtocol, ShowViewStoresTheViewForTheActiveGridAndTitlesItsLabel)
     EXPECT_EQ(f.state.messageLine.FontColor, Colors::clBlue);
     EXPECT_EQ(f.state.messageLine.FontSize, 10);
     EXPECT_FALSE(f.state.matchdayEntryVisible);
-    EXPECT_EQ(f.grid(2).defaultRowHeight(), 17);   // trunc(2.2 × 8)
+    EXPECT_EQ(f.grid(2).defaultRowHeight(), 17); // trunc(2.2 × 8)
 }
 
 TEST(ViewProtocol, ReservedViewShowsWorkingAndKeepsTheCells)
@@ -132,8 +132,8 @@ TEST(ViewProtocol, TeamMatchListIsInOrderOfPlayWithOpenMatchesLast)
         std::vector<int> matchdays;
     };
     const Case cases[] = {
-        { "Bravo", { 1, 3, 2 } },   // matchday 3 was played before matchday 2
-        { "Charlie", { 2, 1 } },    // the open match of matchday 1 comes last; no match on 3
+        { "Bravo", { 1, 3, 2 } }, // matchday 3 was played before matchday 2
+        { "Charlie", { 2, 1 } }, // the open match of matchday 1 comes last; no match on 3
         { "Alpha", { 1, 2 } },
     };
     for (const auto& c : cases) {
@@ -152,7 +152,7 @@ TEST(ViewProtocol, TeamMatchListIsInOrderOfPlayWithOpenMatchesLast)
     EXPECT_EQ(open.HA, 'H');
     EXPECT_EQ(open.Pts, -1);
     EXPECT_EQ(open.GF, -1);
-    EXPECT_EQ(open.OppPos, 1);   // Delta
+    EXPECT_EQ(open.OppPos, 1); // Delta
     EXPECT_EQ(open.OwnPos, 2);
 }
 
@@ -168,8 +168,8 @@ TEST(ViewProtocol, TeamPositionNeedsTheNameAndTheRankOrder)
     EXPECT_EQ(TeamPosition(f.season, "Delta"), -1);
     f.season.CurrentTeam = 1;
     for (const auto& e : BuildTeamMatchList(f.ctx)) {
-        EXPECT_EQ(e.OwnPos, 2);              // Charlie still stands where its rank says
-        EXPECT_EQ(e.OppPos, -1);             // Bravo and Delta do not
+        EXPECT_EQ(e.OwnPos, 2); // Charlie still stands where its rank says
+        EXPECT_EQ(e.OppPos, -1); // Bravo and Delta do not
     }
 }
 
@@ -178,7 +178,8 @@ TEST(ViewCatalogue, ListsEveryViewWithItsCommandAndMenuPlace)
     std::vector<int> views;
     for (const auto& item : viewCatalogue())
         views.push_back(item.view);
-    EXPECT_EQ(views, (std::vector<int> { 10, 11, 12, 13, 14, 15, 16, 20, 30, 40, 41, 50, 51, 52, 60, 61, 70, 90, 100, 101 }));
+    EXPECT_EQ(views,
+              (std::vector<int> { 10, 11, 12, 13, 14, 15, 16, 20, 30, 40, 41, 50, 51, 52, 60, 61, 70, 90, 100, 101 }));
 
     const CatalogueItem* seventy = findCatalogueItem(70);
     ASSERT_NE(seventy, nullptr);

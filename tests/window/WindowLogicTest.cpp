@@ -102,8 +102,7 @@ TEST_F(Window, FirstStartWithoutFilesLeavesEmptyGridsAndWritesSettingsAtClose)
     enlargeGridFont(w);
     shrinkGridFont(w);
     EXPECT_EQ(closeMainWindow(w), 0);
-    EXPECT_EQ(temp.read("Tabelix2026.ini"),
-              "FILE=\r\nWeb=\r\nCBOX=0\r\nTeam=Non\r\nFont=10\r\nCateg=0\r\nSW=10\r\n");
+    EXPECT_EQ(temp.read("Tabelix2026.ini"), "FILE=\r\nWeb=\r\nCBOX=0\r\nTeam=Non\r\nFont=10\r\nCateg=0\r\nSW=10\r\n");
 }
 
 TEST_F(Window, StartWithSeasonShowsInitialViewInOneGrid)
@@ -124,17 +123,15 @@ TEST_F(Window, StartWithSeasonShowsInitialViewInOneGrid)
 TEST_F(Window, LayoutsPickTheActiveGrid)
 {
     struct Step {
-        const char* action;     // "layout N" or "click N"
+        const char* action; // "layout N" or "click N"
         int arg;
         int activeGrid;
         int layoutNo;
     };
     const Step steps[] = {
-        { "layout", 1, 2, 1 },  // the newly shown grid becomes active
-        { "layout", 2, 2, 2 },  // between two-grid layouts the active grid stays
-        { "click", 1, 1, 2 },
-        { "layout", 1, 1, 1 },
-        { "layout", 0, 1, 0 },  // back to one grid: grid 1
+        { "layout", 1, 2, 1 }, // the newly shown grid becomes active
+        { "layout", 2, 2, 2 }, // between two-grid layouts the active grid stays
+        { "click", 1, 1, 2 },  { "layout", 1, 1, 1 }, { "layout", 0, 1, 0 }, // back to one grid: grid 1
         { "layout", 2, 2, 2 },
     };
     startWithSeason();
@@ -149,8 +146,9 @@ TEST_F(Window, LayoutsPickTheActiveGrid)
         EXPECT_EQ(view().grid1TitleBarColor, s.activeGrid == 1 ? Colors::ActiveTitleColor : Colors::clBtnFace);
         EXPECT_EQ(view().grid2TitleBarColor, s.activeGrid == 2 ? Colors::ActiveTitleColor : Colors::clBtnFace);
         if (std::string(s.action) == "layout") {
-            EXPECT_EQ(utf8(view().messageLine.Text), " アクティブSG=" + std::to_string(s.activeGrid)
-                          + "  レイアウト番号：" + std::to_string(s.layoutNo));
+            EXPECT_EQ(utf8(view().messageLine.Text),
+                      " アクティブSG=" + std::to_string(s.activeGrid) + "  レイアウト番号："
+                          + std::to_string(s.layoutNo));
         }
     }
 }
@@ -185,7 +183,7 @@ TEST_F(Window, RowMarksFollowTheActiveGrid)
 {
     startWithSeason();
     pickLayout(w, 1);
-    show(10);                         // grid 2 shows view 10, grid 1 view 10 from the start
+    show(10); // grid 2 shows view 10, grid 1 view 10 from the start
     clickFixedCell(w, 1, 0, 2);
     EXPECT_EQ(view().Grid[1].currentRow(), 2);
     EXPECT_EQ(utf8(w.model.LineColorCaption), "2行に色を付ける");
@@ -195,11 +193,11 @@ TEST_F(Window, RowMarksFollowTheActiveGrid)
     EXPECT_EQ(view().Grid[1].cell(1, 2), "1");
     EXPECT_EQ(view().Grid[2].cell(1, 4), "1");
 
-    clearRowMarksFromPopup(w);             // grid 2 is active: only its marks go
+    clearRowMarksFromPopup(w); // grid 2 is active: only its marks go
     EXPECT_EQ(view().Grid[2].cell(1, 4), "");
     EXPECT_EQ(view().Grid[1].cell(1, 2), "1");
 
-    show(30);                         // view 30 has no marks to clear
+    show(30); // view 30 has no marks to clear
     view().Grid[2].setCell(1, 2, "x");
     clearRowMarks(w);
     EXPECT_EQ(view().Grid[2].cell(1, 2), "x");
@@ -216,8 +214,8 @@ TEST_F(Window, DoubleClickPicksTheBaseTeamOfTheRow)
 {
     startWithSeason();
     pickLayout(w, 1);
-    show(40);                          // grid 2: base-team view
-    clickGrid(w, 1);            // grid 1 still shows view 10
+    show(40); // grid 2: base-team view
+    clickGrid(w, 1); // grid 1 still shows view 10
     view().Grid[1].setCurrentCell(2, 1);
     chooseRowAsBaseTeam(w, 1);
     const std::string leader = view().BaseTeam;
@@ -243,7 +241,7 @@ TEST_F(Window, DoubleClickSelectsNothingInResultViewsOrWithoutSpace)
     for (int v : { 20, 30 }) {
         show(v);
         clickGrid(w, 1);
-        view().CurView = 10;           // a paint of the other grid came in between
+        view().CurView = 10; // a paint of the other grid came in between
         chooseRowAsBaseTeam(w, 1);
         EXPECT_EQ(view().BaseTeam, "") << v;
     }
@@ -293,7 +291,8 @@ TEST_F(Window, FontCommandsShowTheSignedPendingChange)
                                " ◆Fontサイズを+1調整します。再起動すると有効になります。",
                                " ◆Fontサイズを+0調整します。再起動すると有効になります。",
                                " ◆Fontサイズを-1調整します。再起動すると有効になります。" };
-    void (*commands[])(WindowCore&) = { enlargeGridFont, enlargeGridFont, shrinkGridFont, shrinkGridFont, shrinkGridFont };
+    void (*commands[])(WindowCore&) = { enlargeGridFont, enlargeGridFont, shrinkGridFont, shrinkGridFont,
+                                        shrinkGridFont };
     for (int i = 0; i < 5; ++i) {
         commands[i](w);
         EXPECT_EQ(utf8(view().messageLine.Text), expected[i]);
@@ -489,7 +488,8 @@ TEST_F(Window, WebAddressDialogTakesWebAddressesOrNone)
 TEST_F(Window, PasteAndOpenLeaveANoteOfWhatWasRead)
 {
     EXPECT_TRUE(startHintShown(w));
-    std::string lfTable = smallTable() + toCp932("2026\tJ1\t第1000節第1日\t26/12/14(土)\t14:00\t赤城\t1-0\t榛名\t赤城競技場\t1\r\n");
+    std::string lfTable =
+        smallTable() + toCp932("2026\tJ1\t第1000節第1日\t26/12/14(土)\t14:00\t赤城\t1-0\t榛名\t赤城競技場\t1\r\n");
     const std::u16string clipboard = toUtf16(lfTable);
     ASSERT_EQ(pasteFromClipboard(w, &clipboard), 0);
     EXPECT_EQ(utf8(w.model.buildNote), "2026年 J1：4チーム、4試合消化、最新 第2節、読み飛ばした行 1");
@@ -524,11 +524,11 @@ TEST(WindowPlacement, BesideTheOwnerElseCascaded)
         int width;
         Rect expected;
     } cases[] = {
-        { { 0, 0, 700, 600 }, 500, { 700, 0, 1200, 400 } },          // right of it
-        { { 600, 100, 1280, 700 }, 500, { 100, 100, 600, 500 } },     // left of it
-        { { 100, 50, 1000, 850 }, 500, { 780, 82, 1280, 482 } },      // cascaded at the screen's right edge
-        { { 0, 700, 1200, 900 }, 500, { 780, 500, 1280, 900 } },      // cascaded, kept on the screen
-        { { 0, 600, 600, 900 }, 500, { 600, 500, 1100, 900 } },       // beside, lifted onto the screen
+        { { 0, 0, 700, 600 }, 500, { 700, 0, 1200, 400 } }, // right of it
+        { { 600, 100, 1280, 700 }, 500, { 100, 100, 600, 500 } }, // left of it
+        { { 100, 50, 1000, 850 }, 500, { 780, 82, 1280, 482 } }, // cascaded at the screen's right edge
+        { { 0, 700, 1200, 900 }, 500, { 780, 500, 1280, 900 } }, // cascaded, kept on the screen
+        { { 0, 600, 600, 900 }, 500, { 600, 500, 1100, 900 } }, // beside, lifted onto the screen
     };
     for (const auto& c : cases) {
         const Rect r = placeBeside(c.owner, c.width, 400, screen);
