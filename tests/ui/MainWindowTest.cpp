@@ -486,9 +486,11 @@ TEST_F(MainWindowTest, KeyboardReachesEveryMenu)
         if (menu->menu() == nullptr)
             continue;
         EXPECT_TRUE(menu->text().contains(QLatin1Char('&'))) << menu->text().toStdString();
-        for (QAction* item : menu->menu()->actions())
-            if (item->menu() != nullptr)
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->menu() != nullptr) {
                 EXPECT_TRUE(item->text().contains(QLatin1Char('&'))) << item->text().toStdString();
+            }
+        }
     }
     const struct {
         const char* name;
