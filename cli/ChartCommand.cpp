@@ -96,7 +96,7 @@ std::string parseArgs(const Args& args, ChartArgs& out)
     return {};
 }
 
-int writeBytes(const std::string& bytes, const std::string& outPath)
+[[maybe_unused]] int writeBytes(const std::string& bytes, const std::string& outPath)
 {
     return writeOutputFile(bytes, outPath, "chart");
 }
