@@ -74,6 +74,9 @@ TEST_F(ExportCommands, CsvInCodePage932OnRequestAndJsonOnlyInUtf8)
 
 TEST_F(ExportCommands, ChartsAsPngAndSvg)
 {
+#ifndef TABELIX_WITH_PICTURES
+    GTEST_SKIP() << "this build of the tool draws no pictures";
+#endif
     const ToolRun png = run({ "chart", "rank", file(), "--base-team", "Bravo", "--out", dir.path("rank.png") });
     ASSERT_EQ(png.exitCode, 0) << png.err;
     EXPECT_EQ(dir.read("rank.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
@@ -91,6 +94,9 @@ TEST_F(ExportCommands, ChartsAsPngAndSvg)
 
 TEST_F(ExportCommands, ChartArgumentsAndSizesThatCannotBeUsed)
 {
+#ifndef TABELIX_WITH_PICTURES
+    GTEST_SKIP() << "this build of the tool draws no pictures";
+#endif
     struct Case {
         std::vector<std::string> args;
         int exitCode;

@@ -120,6 +120,9 @@ TEST(CliFileSafety, OutputTargets)
 
 TEST(CliFileSafety, PicturesAreBounded)
 {
+#ifndef TABELIX_WITH_PICTURES
+    GTEST_SKIP() << "this build of the tool draws no pictures";
+#endif
     TempFolder dir;
     const std::string longName(1 << 20, 'N');
     dir.write("wide.VKG", "2026\tJ1\t第1節第1日\t26/02/14(土)\t14:00\t" + longName + "\t2-1\tB\tS\t1,000\r\n");
