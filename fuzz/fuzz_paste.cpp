@@ -57,13 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int built = session.pasteConverted(std::move(table)).status;
     const Settings& settings = session.settings;
 
-    const std::string work = readFile(nativePath(scratch.folder() + WorkFileName));
+    const std::string work = readFile(nativePath(scratch.folder(), WorkFileName));
     if (built == 0) {
         checkSeason(session.season);
         // Stored: the season file holds the text and the work file is empty;
         // a failed store keeps the text in the work file.
         if (work.empty())
-            FUZZ_CHECK(readFile(nativePath(scratch.folder() + settings.ResultsFile)) == pasted);
+            FUZZ_CHECK(readFile(nativePath(scratch.folder(), settings.ResultsFile)) == pasted);
         else
             FUZZ_CHECK(work == pasted && notifier.count > 0);
     } else {

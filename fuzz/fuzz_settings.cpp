@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static AtomicFileWriter writer(calls);
     scratch.empty();
     {
-        std::ofstream out(nativePath(scratch.folder() + SettingsFileName), std::ios::binary);
+        std::ofstream out(nativePath(scratch.folder(), SettingsFileName), std::ios::binary);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
 
@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (plainValue(first.ResultsFile) && plainValue(first.WebAddress) && plainValue(first.BaseTeam)) {
         FUZZ_CHECK(second.ResultsFile == first.ResultsFile);
         FUZZ_CHECK(second.WebAddress == first.WebAddress);
-        FUZZ_CHECK(second.BaseTeam == first.BaseTeam);
+        // No base team is written as "Non".
+        FUZZ_CHECK(second.BaseTeam == (first.BaseTeam.empty() ? std::string("Non") : first.BaseTeam));
     }
     FUZZ_CHECK(second.LayoutIndex == first.LayoutIndex);
     FUZZ_CHECK(second.Categ == first.Categ);
