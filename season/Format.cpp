@@ -39,7 +39,7 @@ private:
     size_t m_size = 0;
 };
 
-struct Spec {
+struct Directive {
     bool left = false;
     bool plus = false;
     bool space = false;
@@ -47,7 +47,7 @@ struct Spec {
     int width = 0;
 };
 
-void writeInt(Writer& out, const Spec& spec, int value)
+void writeInt(Writer& out, const Directive& directive, int value)
 {
     char digits[16];
     const long long v = value;
@@ -55,15 +55,15 @@ void writeInt(Writer& out, const Spec& spec, int value)
         v < 0 ? static_cast<unsigned long long>(-v) : static_cast<unsigned long long>(v);
     const auto res = std::to_chars(digits, digits + sizeof(digits), magnitude);
     const int len = static_cast<int>(res.ptr - digits);
-    const char sign = v < 0 ? '-' : (spec.plus ? '+' : (spec.space ? ' ' : '\0'));
+    const char sign = v < 0 ? '-' : (directive.plus ? '+' : (directive.space ? ' ' : '\0'));
     const int body = len + (sign ? 1 : 0);
-    const int fill = spec.width > body ? spec.width - body : 0;
-    if (spec.left) {
+    const int fill = directive.width > body ? directive.width - body : 0;
+    if (directive.left) {
         if (sign)
             out.put(sign);
         out.put(digits, len);
         out.pad(' ', fill);
-    } else if (spec.zero) {
+    } else if (directive.zero) {
         if (sign)
             out.put(sign);
         out.pad('0', fill);
@@ -76,13 +76,13 @@ void writeInt(Writer& out, const Spec& spec, int value)
     }
 }
 
-void writeText(Writer& out, const Spec& spec, const char* p, size_t n)
+void writeText(Writer& out, const Directive& directive, const char* p, size_t n)
 {
-    const int fill = spec.width > static_cast<int>(n) ? spec.width - static_cast<int>(n) : 0;
-    if (!spec.left)
+    const int fill = directive.width > static_cast<int>(n) ? directive.width - static_cast<int>(n) : 0;
+    if (!directive.left)
         out.pad(' ', fill);
     out.put(p, n);
-    if (spec.left)
+    if (directive.left)
         out.pad(' ', fill);
 }
 
@@ -103,40 +103,40 @@ bool writeSimple(Writer& out, const char* fmt, va_list args)
             ++f;
             continue;
         }
-        Spec spec;
+        Directive directive;
         for (;; ++f) {
             if (*f == '-')
-                spec.left = true;
+                directive.left = true;
             else if (*f == '+')
-                spec.plus = true;
+                directive.plus = true;
             else if (*f == ' ')
-                spec.space = true;
+                directive.space = true;
             else if (*f == '0')
-                spec.zero = true;
+                directive.zero = true;
             else
                 break;
         }
         while (*f >= '0' && *f <= '9') {
-            spec.width = spec.width * 10 + (*f - '0');
-            if (spec.width > 200)
+            directive.width = directive.width * 10 + (*f - '0');
+            if (directive.width > 200)
                 return false;
             ++f;
         }
         switch (*f) {
         case 'd':
-        case 'i': writeInt(out, spec, va_arg(args, int)); break;
+        case 'i': writeInt(out, directive, va_arg(args, int)); break;
         case 's': {
-            if (spec.zero)
+            if (directive.zero)
                 return false;
             const char* s = va_arg(args, const char*);
-            writeText(out, spec, s, std::strlen(s));
+            writeText(out, directive, s, std::strlen(s));
             break;
         }
         case 'c': {
-            if (spec.zero)
+            if (directive.zero)
                 return false;
             const char c = static_cast<char>(va_arg(args, int));
-            writeText(out, spec, &c, 1);
+            writeText(out, directive, &c, 1);
             break;
         }
         default: return false;

@@ -203,7 +203,7 @@ QWidget* MainWindow::buildTopBar()
         applyLayoutPixels();
     });
     m_resultsFileLabel = makeLabel(m_topBar, QString(), font());
-    m_resultsFileLabel->setObjectName("Lflnm");
+    m_resultsFileLabel->setObjectName("resultsFileLabel");
     m_captureCategory =
         makeLabel(m_topBar, QStringLiteral("L123"), designFont(QStringLiteral("ＭＳ ゴシック"), 24, true));
     m_captureCategory->setObjectName("L123");

@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, StartWithSeasonShowsTheSavedView)
     EXPECT_EQ(window->findChild<QWidget*>("FixP")->palette().color(QPalette::Window),
               test::rgb(Colors::MarkedRowColor));
     EXPECT_EQ(text("Lseason"), QStringLiteral("2019年"));
-    EXPECT_EQ(text("Lflnm"), QStringLiteral("2019VK.VKG"));
+    EXPECT_EQ(text("resultsFileLabel"), QStringLiteral("2019VK.VKG"));
     EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), QStringLiteral("01 横浜FM"));
 }
 
@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, PasteThroughTheClipboard)
     EXPECT_TRUE(window->grid(1)->isVisible());
     EXPECT_EQ(temp.read("TabelixWORK.VKG"), "");
     EXPECT_TRUE(temp.read("2019VK.VKG") == test::readTestData("2019VK.VKG")) << "season file holds the converted text";
-    EXPECT_EQ(this->text("Lflnm"), QStringLiteral("2019VK.VKG"));
+    EXPECT_EQ(this->text("resultsFileLabel"), QStringLiteral("2019VK.VKG"));
     EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), QStringLiteral("01 横浜FM"));
     window->close();
     EXPECT_EQ(temp.read("Tabelix2026.ini").rfind("FILE=2019VK.VKG\r\n", 0), 0u);
@@ -460,14 +460,14 @@ TEST_F(MainWindowTest, DroppedFilesAndTextsAreRead)
     drop(file);
     EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), QStringLiteral("01 横浜FM"));
     EXPECT_EQ(temp.read("2019VK.VKG"), test::readTestData("2019VK.VKG"));
-    EXPECT_EQ(text("Lflnm"), QStringLiteral("2019VK.VKG"));
+    EXPECT_EQ(text("resultsFileLabel"), QStringLiteral("2019VK.VKG"));
 
     // A file of the program's folder opens as it is.
     temp.write("2021VK.VKG", test::readTestData("2021VK.VKG"));
     auto* own = new QMimeData;
     own->setUrls({ QUrl::fromLocalFile(QString::fromStdString(temp.path("2021VK.VKG"))) });
     drop(own);
-    EXPECT_EQ(text("Lflnm"), QStringLiteral("2021VK.VKG"));
+    EXPECT_EQ(text("resultsFileLabel"), QStringLiteral("2021VK.VKG"));
     EXPECT_EQ(text("Lseason"), QStringLiteral("2021年"));
 
     // A text is pasted.
