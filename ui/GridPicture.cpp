@@ -1,6 +1,7 @@
 #include "GridPicture.h"
 
 #include "AtomicFile.h"
+#include "ChartLayout.h"
 #include "Cp932.h"
 #include "QtCanvas.h"
 
@@ -15,8 +16,6 @@ namespace tabelix {
 
 std::string gridPictureRefusal(const GridModel& model, qreal devicePixelRatio)
 {
-    constexpr long long MaxSide = 32767;
-    constexpr long long MaxPixels = 256LL * 1024 * 1024 / 4;
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     long long width = 0;
     long long height = 0;
@@ -26,7 +25,7 @@ std::string gridPictureRefusal(const GridModel& model, qreal devicePixelRatio)
         height += std::max(model.rowHeight(r), 0) + 1;
     width = static_cast<long long>(width * ratio);
     height = static_cast<long long>(height * ratio);
-    if (width > MaxSide || height > MaxSide || width * height > MaxPixels)
+    if (width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPicturePixels)
         return jp("表の画像が大きすぎます（一辺32767ピクセル、256MBまで）");
     return {};
 }
