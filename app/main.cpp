@@ -1,8 +1,8 @@
-#include "Cp932.h"
-#include "DataFiles.h"
-#include "DataHome.h"
-#include "MainWindow.h"
-#include "Translations.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "season/DataHome.h"
+#include "ui/MainWindow.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QFile>

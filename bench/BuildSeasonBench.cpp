@@ -1,4 +1,4 @@
-#include "BuildSeason.h"
+#include "season/BuildSeason.h"
 #include "RecordingNotifier.h"
 #include "BenchData.h"
 

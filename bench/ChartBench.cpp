@@ -1,5 +1,5 @@
 #include "BenchApplication.h"
-#include "ChartWidget.h"
+#include "ui/ChartWidget.h"
 #include "BenchData.h"
 #include "views/ViewFixture.h"
 

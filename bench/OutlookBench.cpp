@@ -1,13 +1,13 @@
 // The season outlook's figures: simulated seasons per second for J1 with 100
 // matches left (2021 after matchday 28: twenty clubs, as in 2025), and the
 // time to find every J1 team's best and worst position at each matchday.
-#include "AtomicFile.h"
-#include "BuildSeason.h"
-#include "GoalModel.h"
-#include "LeagueTable.h"
-#include "Notifier.h"
-#include "PositionBounds.h"
-#include "SeasonSimulation.h"
+#include "season/AtomicFile.h"
+#include "season/BuildSeason.h"
+#include "outlook/GoalModel.h"
+#include "outlook/LeagueTable.h"
+#include "season/Notifier.h"
+#include "outlook/PositionBounds.h"
+#include "outlook/SeasonSimulation.h"
 
 #include <benchmark/benchmark.h>
 

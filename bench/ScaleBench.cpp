@@ -4,13 +4,13 @@
 // largest sizes, log(time ratio) / log(match-count ratio): 1 is linear in the
 // matches, n log n comes out a little above 1.
 
-#include "BuildSeason.h"
-#include "FixedWidthMeasurer.h"
+#include "season/BuildSeason.h"
+#include "views/FixedWidthMeasurer.h"
 #include "RecordingNotifier.h"
 #include "SyntheticLeague.h"
-#include "ViewCatalogue.h"
-#include "ViewContext.h"
-#include "ViewProtocol.h"
+#include "views/ViewCatalogue.h"
+#include "views/ViewContext.h"
+#include "views/ViewProtocol.h"
 
 #include <benchmark/benchmark.h>
 

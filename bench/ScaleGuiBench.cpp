@@ -3,17 +3,17 @@
 // view; the slowest one against one frame budget of 100 ms.
 
 #include "BenchApplication.h"
-#include "AtomicFile.h"
-#include "BuildSeason.h"
-#include "CellRenderer.h"
-#include "GridFont.h"
-#include "GridWidget.h"
-#include "QtCanvas.h"
+#include "season/AtomicFile.h"
+#include "season/BuildSeason.h"
+#include "views/CellRenderer.h"
+#include "ui/GridFont.h"
+#include "ui/GridWidget.h"
+#include "ui/QtCanvas.h"
 #include "RecordingNotifier.h"
 #include "SyntheticLeague.h"
-#include "ViewCatalogue.h"
-#include "WindowCore.h"
-#include "ViewProtocol.h"
+#include "views/ViewCatalogue.h"
+#include "window/WindowCore.h"
+#include "views/ViewProtocol.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "BuildSeason.h"
-#include "FixedWidthMeasurer.h"
+#include "season/BuildSeason.h"
+#include "views/FixedWidthMeasurer.h"
 #include "RecordingNotifier.h"
 #include "BenchData.h"
-#include "ViewCatalogue.h"
-#include "ViewContext.h"
-#include "ViewProtocol.h"
+#include "views/ViewCatalogue.h"
+#include "views/ViewContext.h"
+#include "views/ViewProtocol.h"
 
 #include <benchmark/benchmark.h>
 

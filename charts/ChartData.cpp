@@ -1,6 +1,6 @@
-#include "ChartData.h"
+#include "charts/ChartData.h"
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 
 #include <algorithm>
 

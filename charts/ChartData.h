@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChartZones.h"
-#include "Season.h"
+#include "charts/ChartZones.h"
+#include "season/Season.h"
 
 #include <string>
 #include <vector>

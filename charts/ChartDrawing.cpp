@@ -1,7 +1,7 @@
-#include "ChartDrawing.h"
+#include "charts/ChartDrawing.h"
 
-#include "ChartPalette.h"
-#include "Cp932.h"
+#include "charts/ChartPalette.h"
+#include "season/Cp932.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Canvas.h"
-#include "ChartData.h"
-#include "ChartLayout.h"
+#include "views/Canvas.h"
+#include "charts/ChartData.h"
+#include "charts/ChartLayout.h"
 
 namespace tabelix {
 

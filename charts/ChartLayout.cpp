@@ -1,6 +1,6 @@
-#include "ChartLayout.h"
+#include "charts/ChartLayout.h"
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "ChartData.h"
+#include "views/Canvas.h"
+#include "charts/ChartData.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "ChartZones.h"
+#include "charts/ChartZones.h"
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 
 namespace tabelix {
 

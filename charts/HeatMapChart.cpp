@@ -1,8 +1,8 @@
-#include "HeatMapChart.h"
+#include "charts/HeatMapChart.h"
 
-#include "ChartDrawing.h"
-#include "ChartPalette.h"
-#include "Cp932.h"
+#include "charts/ChartDrawing.h"
+#include "charts/ChartPalette.h"
+#include "season/Cp932.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,10 +1,10 @@
-#include "OutlookOdds.h"
+#include "charts/OutlookOdds.h"
 
-#include "ChartZones.h"
-#include "Cp932.h"
-#include "GoalModel.h"
-#include "LeagueTable.h"
-#include "SeasonSimulation.h"
+#include "charts/ChartZones.h"
+#include "season/Cp932.h"
+#include "outlook/GoalModel.h"
+#include "outlook/LeagueTable.h"
+#include "outlook/SeasonSimulation.h"
 
 #include <algorithm>
 #include <cstdlib>

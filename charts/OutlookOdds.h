@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HeatMapChart.h"
-#include "Season.h"
+#include "charts/HeatMapChart.h"
+#include "season/Season.h"
 
 #include <cstdint>
 #include <string>

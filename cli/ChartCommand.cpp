@@ -1,18 +1,18 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "AtomicFile.h"
-#include "ChartData.h"
-#include "OutlookOdds.h"
-#include "CliOptions.h"
-#include "CliSeason.h"
-#include "OutputFile.h"
-#include "Cp932.h"
-#include "PredictionOptions.h"
-#include "Season.h"
+#include "season/AtomicFile.h"
+#include "charts/ChartData.h"
+#include "charts/OutlookOdds.h"
+#include "cli/CliOptions.h"
+#include "cli/CliSeason.h"
+#include "cli/OutputFile.h"
+#include "season/Cp932.h"
+#include "cli/PredictionOptions.h"
+#include "season/Season.h"
 
 #ifdef TABELIX_WITH_PICTURES
-#include "ChartPicture.h"
-#include "GridPicture.h"
+#include "ui/ChartPicture.h"
+#include "ui/GridPicture.h"
 #endif
 
 #include <cerrno>

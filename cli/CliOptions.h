@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Commands.h"
+#include "cli/Commands.h"
 
 #include <map>
 #include <string>

@@ -1,11 +1,11 @@
-#include "CliSeason.h"
+#include "cli/CliSeason.h"
 
-#include "AtomicFile.h"
-#include "BuildSeason.h"
-#include "Cp932.h"
-#include "DataFiles.h"
-#include "FolderLock.h"
-#include "Season.h"
+#include "season/AtomicFile.h"
+#include "season/BuildSeason.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "season/FolderLock.h"
+#include "season/Season.h"
 
 #include <cstdio>
 

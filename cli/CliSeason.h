@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CliOptions.h"
-#include "Notifier.h"
+#include "cli/CliOptions.h"
+#include "season/Notifier.h"
 
 #include <string>
 #include <vector>

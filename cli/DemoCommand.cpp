@@ -1,12 +1,12 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "AtomicFile.h"
-#include "CliSeason.h"
-#include "Cp932.h"
-#include "DataFiles.h"
-#include "DemoSeason.h"
-#include "FolderLock.h"
-#include "Settings.h"
+#include "season/AtomicFile.h"
+#include "cli/CliSeason.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "cli/DemoSeason.h"
+#include "season/FolderLock.h"
+#include "season/Settings.h"
 
 #include <cstdio>
 #include <ctime>

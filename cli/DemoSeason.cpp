@@ -1,7 +1,7 @@
-#include "DemoSeason.h"
+#include "cli/DemoSeason.h"
 
-#include "Cp932.h"
-#include "Format.h"
+#include "season/Cp932.h"
+#include "season/Format.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "CliSeason.h"
-#include "Cp932.h"
-#include "PredictionFile.h"
-#include "Season.h"
-#include "SimuForm.h"
+#include "cli/CliSeason.h"
+#include "season/Cp932.h"
+#include "prediction/PredictionFile.h"
+#include "season/Season.h"
+#include "prediction/SimuForm.h"
 
 namespace tabelix::cli {
 

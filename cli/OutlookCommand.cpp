@@ -1,10 +1,10 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "CliSeason.h"
-#include "Cp932.h"
-#include "PredictionOptions.h"
-#include "Season.h"
-#include "SeasonOutlook.h"
+#include "cli/CliSeason.h"
+#include "season/Cp932.h"
+#include "cli/PredictionOptions.h"
+#include "season/Season.h"
+#include "outlook/SeasonOutlook.h"
 
 #include <cerrno>
 #include <climits>

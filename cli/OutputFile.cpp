@@ -1,7 +1,7 @@
-#include "OutputFile.h"
+#include "cli/OutputFile.h"
 
-#include "AtomicFile.h"
-#include "CliSeason.h"
+#include "season/AtomicFile.h"
+#include "cli/CliSeason.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,15 +1,15 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "AtomicFile.h"
-#include "CliOptions.h"
-#include "CliSeason.h"
-#include "Cp932.h"
-#include "DataFiles.h"
-#include "FolderLock.h"
-#include "InputLimits.h"
-#include "Season.h"
-#include "SeasonSession.h"
-#include "Settings.h"
+#include "season/AtomicFile.h"
+#include "cli/CliOptions.h"
+#include "cli/CliSeason.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "season/FolderLock.h"
+#include "season/InputLimits.h"
+#include "season/Season.h"
+#include "season/SeasonSession.h"
+#include "season/Settings.h"
 
 #include <cstdio>
 #include <filesystem>

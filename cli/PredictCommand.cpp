@@ -1,15 +1,15 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "AtomicFile.h"
-#include "CliSeason.h"
-#include "Cp932.h"
-#include "DataFiles.h"
-#include "FolderLock.h"
-#include "PredictionEntry.h"
-#include "PredictionFile.h"
-#include "PredictionOptions.h"
-#include "Season.h"
-#include "SimuForm.h"
+#include "season/AtomicFile.h"
+#include "cli/CliSeason.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "season/FolderLock.h"
+#include "prediction/PredictionEntry.h"
+#include "prediction/PredictionFile.h"
+#include "cli/PredictionOptions.h"
+#include "season/Season.h"
+#include "prediction/SimuForm.h"
 
 #include <cstdio>
 #include <ctime>

@@ -1,11 +1,11 @@
-#include "PredictionOptions.h"
+#include "cli/PredictionOptions.h"
 
-#include "ApplyPredictions.h"
-#include "Cp932.h"
-#include "PredictionEntry.h"
-#include "PredictionFile.h"
-#include "Season.h"
-#include "SimuForm.h"
+#include "prediction/ApplyPredictions.h"
+#include "season/Cp932.h"
+#include "prediction/PredictionEntry.h"
+#include "prediction/PredictionFile.h"
+#include "season/Season.h"
+#include "prediction/SimuForm.h"
 
 #include <cstdio>
 

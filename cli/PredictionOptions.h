@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Notifier.h"
-#include "Notifier.h"
+#include "season/Notifier.h"
+#include "season/Notifier.h"
 
 #include <string>
 

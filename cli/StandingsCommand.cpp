@@ -1,8 +1,8 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "CliSeason.h"
-#include "Cp932.h"
-#include "Season.h"
+#include "cli/CliSeason.h"
+#include "season/Cp932.h"
+#include "season/Season.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,20 +4,20 @@
 // every view on a recording canvas, and the invariants a built season keeps.
 // A broken invariant aborts, so libFuzzer reports it like a crash.
 
-#include "AtomicFile.h"
-#include "BuildSeason.h"
-#include "CellRenderer.h"
-#include "Cp932.h"
-#include "FixedWidthMeasurer.h"
-#include "Notifier.h"
-#include "RecordingCanvas.h"
-#include "Season.h"
-#include "TeamRecords.h"
-#include "ViewCatalogue.h"
-#include "ViewContext.h"
-#include "WindowCore.h"
-#include "ViewProtocol.h"
-#include "ViewState.h"
+#include "season/AtomicFile.h"
+#include "season/BuildSeason.h"
+#include "views/CellRenderer.h"
+#include "season/Cp932.h"
+#include "views/FixedWidthMeasurer.h"
+#include "season/Notifier.h"
+#include "views/RecordingCanvas.h"
+#include "season/Season.h"
+#include "season/TeamRecords.h"
+#include "views/ViewCatalogue.h"
+#include "views/ViewContext.h"
+#include "window/WindowCore.h"
+#include "views/ViewProtocol.h"
+#include "views/ViewState.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -8,9 +8,9 @@
 
 #include "FuzzSupport.h"
 
-#include "DataFiles.h"
-#include "SeasonSession.h"
-#include "Settings.h"
+#include "season/DataFiles.h"
+#include "season/SeasonSession.h"
+#include "season/Settings.h"
 
 using namespace tabelix;
 using namespace tabelix::fuzz;

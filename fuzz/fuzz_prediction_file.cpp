@@ -9,10 +9,10 @@
 #include "FuzzSupport.h"
 #include "SyntheticLeague.h"
 
-#include "ApplyPredictions.h"
-#include "PredictionFile.h"
-#include "PredictionState.h"
-#include "SimuForm.h"
+#include "prediction/ApplyPredictions.h"
+#include "prediction/PredictionFile.h"
+#include "prediction/PredictionState.h"
+#include "prediction/SimuForm.h"
 
 using namespace tabelix;
 using namespace tabelix::fuzz;

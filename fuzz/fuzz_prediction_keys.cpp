@@ -7,10 +7,10 @@
 #include "FuzzSupport.h"
 #include "SyntheticLeague.h"
 
-#include "ApplyPredictions.h"
-#include "PredictionEntry.h"
-#include "SimuForm.h"
-#include "SimuGrid.h"
+#include "prediction/ApplyPredictions.h"
+#include "prediction/PredictionEntry.h"
+#include "prediction/SimuForm.h"
+#include "prediction/SimuGrid.h"
 
 using namespace tabelix;
 using namespace tabelix::fuzz;

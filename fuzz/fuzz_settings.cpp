@@ -4,8 +4,8 @@
 
 #include "FuzzSupport.h"
 
-#include "DataFiles.h"
-#include "Settings.h"
+#include "season/DataFiles.h"
+#include "season/Settings.h"
 
 #include <fstream>
 

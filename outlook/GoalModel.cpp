@@ -1,4 +1,4 @@
-#include "GoalModel.h"
+#include "outlook/GoalModel.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LeagueTable.h"
+#include "outlook/LeagueTable.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "LeagueTable.h"
+#include "outlook/LeagueTable.h"
 
-#include "Season.h"
+#include "season/Season.h"
 
 #include <unordered_map>
 

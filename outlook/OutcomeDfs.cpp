@@ -1,4 +1,4 @@
-#include "OutcomeDfs.h"
+#include "outlook/OutcomeDfs.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
-#include "OutcomeSearch.h"
+#include "outlook/OutcomeSearch.h"
 
-#include "OutcomeDfs.h"
+#include "outlook/OutcomeDfs.h"
 
 #include <coin/Cbc_C_Interface.h>
 

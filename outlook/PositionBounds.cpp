@@ -1,6 +1,6 @@
-#include "PositionBounds.h"
+#include "outlook/PositionBounds.h"
 
-#include "OutcomeSearch.h"
+#include "outlook/OutcomeSearch.h"
 
 namespace tabelix::outlook {
 

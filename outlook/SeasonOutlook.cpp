@@ -1,6 +1,6 @@
-#include "SeasonOutlook.h"
+#include "outlook/SeasonOutlook.h"
 
-#include "Season.h"
+#include "season/Season.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "LeagueTable.h"
-#include "OfficialOrder.h"
-#include "PositionBounds.h"
-#include "SeasonSimulation.h"
-#include "Zones.h"
+#include "outlook/LeagueTable.h"
+#include "outlook/OfficialOrder.h"
+#include "outlook/PositionBounds.h"
+#include "outlook/SeasonSimulation.h"
+#include "outlook/Zones.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "SeasonSimulation.h"
+#include "outlook/SeasonSimulation.h"
 
-#include "Random.h"
+#include "outlook/Random.h"
 
 #include <algorithm>
 #include <array>

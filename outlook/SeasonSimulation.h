@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GoalModel.h"
-#include "LeagueTable.h"
-#include "OfficialOrder.h"
+#include "outlook/GoalModel.h"
+#include "outlook/LeagueTable.h"
+#include "outlook/OfficialOrder.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LeagueTable.h"
-#include "PositionBounds.h"
+#include "outlook/LeagueTable.h"
+#include "outlook/PositionBounds.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "Capture.h"
+#include "output/Capture.h"
 
-#include "Cp932.h"
-#include "DataFiles.h"
-#include "Format.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "season/Format.h"
 
 namespace tabelix {
 

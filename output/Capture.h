@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AtomicFile.h"
-#include "Notifier.h"
-#include "ViewState.h"
+#include "season/AtomicFile.h"
+#include "season/Notifier.h"
+#include "views/ViewState.h"
 
 #include <ctime>
 #include <string>

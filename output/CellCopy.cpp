@@ -1,4 +1,4 @@
-#include "CellCopy.h"
+#include "output/CellCopy.h"
 
 namespace tabelix {
 

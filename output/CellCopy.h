@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridModel.h"
+#include "views/GridModel.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "CellMarks.h"
+#include "output/CellMarks.h"
 
-#include "CellRenderer.h"
-#include "RecordingCanvas.h"
+#include "views/CellRenderer.h"
+#include "views/RecordingCanvas.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "CsvExport.h"
+#include "output/CsvExport.h"
 
 namespace tabelix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GridModel.h"
-#include "TextEncoder.h"
+#include "views/GridModel.h"
+#include "output/TextEncoder.h"
 
 #include <string>
 

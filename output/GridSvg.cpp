@@ -1,4 +1,4 @@
-#include "GridSvg.h"
+#include "output/GridSvg.h"
 
 #include <vector>
 

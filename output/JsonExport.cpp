@@ -1,6 +1,6 @@
-#include "JsonExport.h"
+#include "output/JsonExport.h"
 
-#include "Utf8Scan.h"
+#include "output/Utf8Scan.h"
 
 #include <cstdio>
 

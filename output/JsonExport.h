@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CellMarks.h"
-#include "GridModel.h"
-#include "TextEncoder.h"
+#include "output/CellMarks.h"
+#include "views/GridModel.h"
+#include "output/TextEncoder.h"
 
 #include <string>
 #include <vector>

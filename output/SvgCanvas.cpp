@@ -1,6 +1,6 @@
-#include "SvgCanvas.h"
+#include "output/SvgCanvas.h"
 
-#include "Utf8Scan.h"
+#include "output/Utf8Scan.h"
 
 #include <algorithm>
 #include <cstdio>

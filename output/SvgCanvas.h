@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "TextEncoder.h"
+#include "views/Canvas.h"
+#include "output/TextEncoder.h"
 
 #include <string>
 

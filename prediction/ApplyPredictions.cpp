@@ -1,12 +1,12 @@
-#include "ApplyPredictions.h"
+#include "prediction/ApplyPredictions.h"
 
-#include "CellNumber.h"
-#include "Cp932.h"
-#include "Format.h"
-#include "PredictionEntry.h"
-#include "PredictionState.h"
-#include "SimuGrid.h"
-#include "TeamRecords.h"
+#include "prediction/CellNumber.h"
+#include "season/Cp932.h"
+#include "season/Format.h"
+#include "prediction/PredictionEntry.h"
+#include "prediction/PredictionState.h"
+#include "prediction/SimuGrid.h"
+#include "season/TeamRecords.h"
 
 namespace tabelix {
 

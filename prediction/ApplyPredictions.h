@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GridModel.h"
-#include "Notifier.h"
-#include "Season.h"
+#include "views/GridModel.h"
+#include "season/Notifier.h"
+#include "season/Season.h"
 
 namespace tabelix {
 

@@ -1,4 +1,4 @@
-#include "CellNumber.h"
+#include "prediction/CellNumber.h"
 
 #include <climits>
 

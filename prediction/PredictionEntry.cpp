@@ -1,8 +1,8 @@
-#include "PredictionEntry.h"
+#include "prediction/PredictionEntry.h"
 
-#include "CellNumber.h"
-#include "Cp932.h"
-#include "SimuGrid.h"
+#include "prediction/CellNumber.h"
+#include "season/Cp932.h"
+#include "prediction/SimuGrid.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GridModel.h"
-#include "Notifier.h"
-#include "SimuForm.h"
+#include "views/GridModel.h"
+#include "season/Notifier.h"
+#include "prediction/SimuForm.h"
 
 #include <string>
 

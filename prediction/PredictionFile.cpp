@@ -1,12 +1,12 @@
-#include "PredictionFile.h"
+#include "prediction/PredictionFile.h"
 
-#include "AtomicFile.h"
-#include "CellNumber.h"
-#include "Cp932.h"
-#include "DataFiles.h"
-#include "Format.h"
-#include "PredictionEntry.h"
-#include "SimuGrid.h"
+#include "season/AtomicFile.h"
+#include "prediction/CellNumber.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "season/Format.h"
+#include "prediction/PredictionEntry.h"
+#include "prediction/SimuGrid.h"
 
 #include <algorithm>
 #include <cstdint>

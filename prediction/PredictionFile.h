@@ -1,9 +1,9 @@
 #pragma once
 
-#include "GridModel.h"
-#include "Notifier.h"
-#include "Season.h"
-#include "SimuForm.h"
+#include "views/GridModel.h"
+#include "season/Notifier.h"
+#include "season/Season.h"
+#include "prediction/SimuForm.h"
 
 #include <ctime>
 #include <string>

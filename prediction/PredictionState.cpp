@@ -1,7 +1,7 @@
-#include "PredictionState.h"
+#include "prediction/PredictionState.h"
 
-#include "Cp932.h"
-#include "TeamRecords.h"
+#include "season/Cp932.h"
+#include "season/TeamRecords.h"
 
 namespace tabelix {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Notifier.h"
-#include "Season.h"
-#include "SimuForm.h"
+#include "season/Notifier.h"
+#include "season/Season.h"
+#include "prediction/SimuForm.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "SimuForm.h"
+#include "prediction/SimuForm.h"
 
-#include "Cp932.h"
-#include "SimuGrid.h"
-#include "SimuList.h"
+#include "season/Cp932.h"
+#include "prediction/SimuGrid.h"
+#include "prediction/SimuList.h"
 
 namespace tabelix {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Canvas.h"
-#include "Color.h"
-#include "GridModel.h"
-#include "Season.h"
-#include "SimuRec.h"
+#include "views/Canvas.h"
+#include "views/Color.h"
+#include "views/GridModel.h"
+#include "season/Season.h"
+#include "prediction/SimuRec.h"
 
 #include <string>
 

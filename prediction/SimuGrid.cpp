@@ -1,9 +1,9 @@
-#include "SimuGrid.h"
+#include "prediction/SimuGrid.h"
 
-#include "CellNumber.h"
-#include "CellRenderer.h"
-#include "Cp932.h"
-#include "Format.h"
+#include "prediction/CellNumber.h"
+#include "views/CellRenderer.h"
+#include "season/Cp932.h"
+#include "season/Format.h"
 
 namespace tabelix {
 

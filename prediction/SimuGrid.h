@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Canvas.h"
-#include "GridModel.h"
-#include "SimuRec.h"
+#include "views/Canvas.h"
+#include "views/GridModel.h"
+#include "prediction/SimuRec.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "SimuList.h"
+#include "prediction/SimuList.h"
 
 #include <algorithm>
 

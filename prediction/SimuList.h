@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Season.h"
-#include "SimuRec.h"
+#include "season/Season.h"
+#include "prediction/SimuRec.h"
 
 namespace tabelix {
 

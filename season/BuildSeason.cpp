@@ -1,9 +1,9 @@
-#include "BuildSeason.h"
+#include "season/BuildSeason.h"
 
-#include "Cp932.h"
-#include "InputLimits.h"
-#include "TableColumns.h"
-#include "TeamRecords.h"
+#include "season/Cp932.h"
+#include "season/InputLimits.h"
+#include "season/TableColumns.h"
+#include "season/TeamRecords.h"
 
 #include <algorithm>
 

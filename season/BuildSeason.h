@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GameRec.h"
-#include "Notifier.h"
-#include "Season.h"
+#include "season/GameRec.h"
+#include "season/Notifier.h"
+#include "season/Season.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Cp932.h"
+#include "season/Cp932.h"
 
 #include <unicode/translit.h>
 #include <unicode/ucnv.h>

@@ -1,10 +1,10 @@
-#include "DataFiles.h"
+#include "season/DataFiles.h"
 
-#include "AtomicFile.h"
-#include "Cp932.h"
-#include "Format.h"
-#include "InputLimits.h"
-#include "Notifier.h"
+#include "season/AtomicFile.h"
+#include "season/Cp932.h"
+#include "season/Format.h"
+#include "season/InputLimits.h"
+#include "season/Notifier.h"
 
 #include <unicode/unistr.h>
 

@@ -1,4 +1,4 @@
-#include "DataHome.h"
+#include "season/DataHome.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "FolderLock.h"
+#include "season/FolderLock.h"
 
 #include <cerrno>
 #include <chrono>

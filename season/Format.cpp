@@ -1,4 +1,4 @@
-#include "Format.h"
+#include "season/Format.h"
 
 #include <charconv>
 #include <cstdarg>

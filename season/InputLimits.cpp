@@ -1,7 +1,7 @@
-#include "InputLimits.h"
+#include "season/InputLimits.h"
 
-#include "Cp932.h"
-#include "TableColumns.h"
+#include "season/Cp932.h"
+#include "season/TableColumns.h"
 
 #include <string_view>
 #include <unordered_set>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AtomicFile.h"
-#include "GameRec.h"
-#include "Notifier.h"
-#include "Season.h"
+#include "season/AtomicFile.h"
+#include "season/GameRec.h"
+#include "season/Notifier.h"
+#include "season/Season.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameRec.h"
-#include "TeamRec.h"
+#include "season/GameRec.h"
+#include "season/TeamRec.h"
 
 #include <cstdint>
 #include <string>

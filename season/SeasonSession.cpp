@@ -1,9 +1,9 @@
-#include "SeasonSession.h"
+#include "season/SeasonSession.h"
 
-#include "AtomicFile.h"
-#include "Cp932.h"
-#include "InputLimits.h"
-#include "Notifier.h"
+#include "season/AtomicFile.h"
+#include "season/Cp932.h"
+#include "season/InputLimits.h"
+#include "season/Notifier.h"
 
 #include <algorithm>
 #include <utility>

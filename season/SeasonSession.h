@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BuildSeason.h"
-#include "DataFiles.h"
-#include "Season.h"
-#include "Settings.h"
+#include "season/BuildSeason.h"
+#include "season/DataFiles.h"
+#include "season/Season.h"
+#include "season/Settings.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "Settings.h"
+#include "season/Settings.h"
 
-#include "AtomicFile.h"
-#include "Cp932.h"
-#include "DataFiles.h"
-#include "Format.h"
-#include "Notifier.h"
+#include "season/AtomicFile.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "season/Format.h"
+#include "season/Notifier.h"
 
 #include <algorithm>
 #include <climits>

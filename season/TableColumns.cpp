@@ -1,6 +1,6 @@
-#include "TableColumns.h"
+#include "season/TableColumns.h"
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "TeamRec.h"
+#include "season/TeamRec.h"
 
 namespace tabelix {
 

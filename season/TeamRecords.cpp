@@ -1,6 +1,6 @@
-#include "TeamRecords.h"
+#include "season/TeamRecords.h"
 
-#include "TableColumns.h"
+#include "season/TableColumns.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Season.h"
-#include "TeamRec.h"
+#include "season/Season.h"
+#include "season/TeamRec.h"
 
 #include <string_view>
 

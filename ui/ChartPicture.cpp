@@ -1,10 +1,10 @@
-#include "ChartPicture.h"
+#include "ui/ChartPicture.h"
 
-#include "ChartDrawing.h"
-#include "Cp932.h"
-#include "GridFont.h"
-#include "QtCanvas.h"
-#include "SvgPicture.h"
+#include "charts/ChartDrawing.h"
+#include "season/Cp932.h"
+#include "ui/GridFont.h"
+#include "ui/QtCanvas.h"
+#include "ui/SvgPicture.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChartData.h"
-#include "ChartLayout.h"
-#include "HeatMapChart.h"
+#include "charts/ChartData.h"
+#include "charts/ChartLayout.h"
+#include "charts/HeatMapChart.h"
 
 #include <QFont>
 #include <QImage>

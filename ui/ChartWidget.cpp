@@ -1,9 +1,9 @@
-#include "ChartWidget.h"
+#include "ui/ChartWidget.h"
 
-#include "ChartDrawing.h"
-#include "ChartPalette.h"
-#include "ChartPicture.h"
-#include "WidgetHelpers.h"
+#include "charts/ChartDrawing.h"
+#include "charts/ChartPalette.h"
+#include "ui/ChartPicture.h"
+#include "ui/WidgetHelpers.h"
 
 #include <QMouseEvent>
 #include <QPainter>

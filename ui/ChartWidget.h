@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChartData.h"
-#include "ChartLayout.h"
-#include "QtCanvas.h"
+#include "charts/ChartData.h"
+#include "charts/ChartLayout.h"
+#include "ui/QtCanvas.h"
 
 #include <QImage>
 #include <QWidget>

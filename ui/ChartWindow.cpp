@@ -1,12 +1,12 @@
-#include "ChartWindow.h"
+#include "ui/ChartWindow.h"
 
-#include "AtomicFile.h"
-#include "ChartPicture.h"
-#include "ChartWidget.h"
-#include "Cp932.h"
-#include "GridPicture.h"
-#include "Notifier.h"
-#include "WidgetHelpers.h"
+#include "season/AtomicFile.h"
+#include "ui/ChartPicture.h"
+#include "ui/ChartWidget.h"
+#include "season/Cp932.h"
+#include "ui/GridPicture.h"
+#include "season/Notifier.h"
+#include "ui/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChartData.h"
+#include "charts/ChartData.h"
 
 #include <QMainWindow>
 

@@ -1,4 +1,4 @@
-#include "GridFont.h"
+#include "ui/GridFont.h"
 
 #include <QFontMetrics>
 

@@ -1,7 +1,7 @@
-#include "GridPainter.h"
+#include "ui/GridPainter.h"
 
-#include "CellRenderer.h"
-#include "QtCanvas.h"
+#include "views/CellRenderer.h"
+#include "ui/QtCanvas.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "GridModel.h"
+#include "views/Canvas.h"
+#include "views/GridModel.h"
 
 #include <QFont>
 

@@ -1,9 +1,9 @@
-#include "GridPicture.h"
+#include "ui/GridPicture.h"
 
-#include "AtomicFile.h"
-#include "ChartLayout.h"
-#include "Cp932.h"
-#include "QtCanvas.h"
+#include "season/AtomicFile.h"
+#include "charts/ChartLayout.h"
+#include "season/Cp932.h"
+#include "ui/QtCanvas.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

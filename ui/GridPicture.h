@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GridPainter.h"
+#include "ui/GridPainter.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "GridWidget.h"
+#include "ui/GridWidget.h"
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>

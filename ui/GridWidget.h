@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GridPainter.h"
-#include "QtCanvas.h"
+#include "ui/GridPainter.h"
+#include "ui/QtCanvas.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AtomicFile.h"
-#include "Capture.h"
-#include "MessageBoxNotifier.h"
-#include "QtCanvas.h"
-#include "WindowCore.h"
-#include "WindowLogic.h"
+#include "season/AtomicFile.h"
+#include "output/Capture.h"
+#include "ui/MessageBoxNotifier.h"
+#include "ui/QtCanvas.h"
+#include "window/WindowCore.h"
+#include "window/WindowLogic.h"
 
 #include <QFont>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
-#include "MessageBoxNotifier.h"
+#include "ui/MessageBoxNotifier.h"
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 
 #include <QMessageBox>
 #include <QString>

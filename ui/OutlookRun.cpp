@@ -1,6 +1,6 @@
-#include "OutlookRun.h"
+#include "ui/OutlookRun.h"
 
-#include "OutlookViews.h"
+#include "views/OutlookViews.h"
 
 #include <QObject>
 #include <QPointer>

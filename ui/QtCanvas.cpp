@@ -1,6 +1,6 @@
-#include "QtCanvas.h"
+#include "ui/QtCanvas.h"
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 
 #include <QPainter>
 #include <QPolygon>

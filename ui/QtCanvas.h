@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "views/Canvas.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,19 +1,19 @@
-#include "SimuWindow.h"
+#include "ui/SimuWindow.h"
 
-#include "WindowPlacement.h"
+#include "window/WindowPlacement.h"
 
-#include "ApplyPredictions.h"
-#include "Cp932.h"
-#include "DataFiles.h"
-#include "GridFont.h"
-#include "GridWidget.h"
-#include "PredictionEntry.h"
-#include "PredictionFile.h"
-#include "PredictionState.h"
-#include "QtCanvas.h"
-#include "SimuGrid.h"
-#include "WindowCore.h"
-#include "WidgetHelpers.h"
+#include "prediction/ApplyPredictions.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "ui/GridFont.h"
+#include "ui/GridWidget.h"
+#include "prediction/PredictionEntry.h"
+#include "prediction/PredictionFile.h"
+#include "prediction/PredictionState.h"
+#include "ui/QtCanvas.h"
+#include "prediction/SimuGrid.h"
+#include "window/WindowCore.h"
+#include "ui/WidgetHelpers.h"
 
 #include <QFile>
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MessageBoxNotifier.h"
-#include "SimuForm.h"
+#include "ui/MessageBoxNotifier.h"
+#include "prediction/SimuForm.h"
 
 #include <QFont>
 #include <QMainWindow>

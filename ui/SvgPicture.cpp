@@ -1,8 +1,8 @@
-#include "SvgPicture.h"
+#include "ui/SvgPicture.h"
 
-#include "Cp932.h"
-#include "GridSvg.h"
-#include "QtCanvas.h"
+#include "season/Cp932.h"
+#include "output/GridSvg.h"
+#include "ui/QtCanvas.h"
 
 #include <QFontMetrics>
 

@@ -1,7 +1,7 @@
-#include "WidgetHelpers.h"
+#include "ui/WidgetHelpers.h"
 
-#include "Cp932.h"
-#include "QtCanvas.h"
+#include "season/Cp932.h"
+#include "ui/QtCanvas.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,10 +1,10 @@
-#include "BaseTeamViews.h"
+#include "views/BaseTeamViews.h"
 
-#include "Cp932.h"
-#include "Format.h"
-#include "CellRenderer.h"
-#include "LaterViews.h"
-#include "ViewProtocol.h"
+#include "season/Cp932.h"
+#include "season/Format.h"
+#include "views/CellRenderer.h"
+#include "views/LaterViews.h"
+#include "views/ViewProtocol.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Color.h"
+#include "views/Color.h"
 
 #include <span>
 #include <string>

@@ -1,6 +1,6 @@
-#include "CellRenderer.h"
+#include "views/CellRenderer.h"
 
-#include "ViewCatalogue.h"
+#include "views/ViewCatalogue.h"
 
 namespace tabelix {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Canvas.h"
-#include "GridModel.h"
-#include "ViewContext.h"
+#include "views/Canvas.h"
+#include "views/GridModel.h"
+#include "views/ViewContext.h"
 
 #include <string>
 

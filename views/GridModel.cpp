@@ -1,4 +1,4 @@
-#include "GridModel.h"
+#include "views/GridModel.h"
 
 #include <algorithm>
 

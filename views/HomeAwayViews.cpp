@@ -1,12 +1,12 @@
-#include "HomeAwayViews.h"
+#include "views/HomeAwayViews.h"
 
-#include "Cp932.h"
-#include "Format.h"
-#include "BaseTeamViews.h"
-#include "CellRenderer.h"
-#include "LaterViews.h"
-#include "StandingsViews.h"
-#include "ViewProtocol.h"
+#include "season/Cp932.h"
+#include "season/Format.h"
+#include "views/BaseTeamViews.h"
+#include "views/CellRenderer.h"
+#include "views/LaterViews.h"
+#include "views/StandingsViews.h"
+#include "views/ViewProtocol.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewContext.h"
+#include "views/ViewContext.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "LaterViews.h"
+#include "views/LaterViews.h"
 
-#include "BaseTeamViews.h"
-#include "HomeAwayViews.h"
-#include "ScoreViews.h"
-#include "StreakViews.h"
-#include "ViewProtocol.h"
+#include "views/BaseTeamViews.h"
+#include "views/HomeAwayViews.h"
+#include "views/ScoreViews.h"
+#include "views/StreakViews.h"
+#include "views/ViewProtocol.h"
 
 #include <algorithm>
 #include <array>

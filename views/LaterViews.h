@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TeamMatchList.h"
-#include "ViewContext.h"
-#include "ViewEntry.h"
+#include "views/TeamMatchList.h"
+#include "views/ViewContext.h"
+#include "views/ViewEntry.h"
 
 namespace tabelix {
 

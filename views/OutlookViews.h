@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SeasonOutlook.h"
-#include "ViewCatalogue.h"
-#include "ViewEntry.h"
+#include "outlook/SeasonOutlook.h"
+#include "views/ViewCatalogue.h"
+#include "views/ViewEntry.h"
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,4 @@
-#include "RecordingCanvas.h"
+#include "views/RecordingCanvas.h"
 
 namespace tabelix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "FixedWidthMeasurer.h"
+#include "views/Canvas.h"
+#include "views/FixedWidthMeasurer.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "ResultViews.h"
+#include "views/ResultViews.h"
 
-#include "CellRenderer.h"
-#include "Cp932.h"
-#include "Format.h"
-#include "ViewProtocol.h"
+#include "views/CellRenderer.h"
+#include "season/Cp932.h"
+#include "season/Format.h"
+#include "views/ViewProtocol.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,9 +1,9 @@
-#include "StandingsViews.h"
+#include "views/StandingsViews.h"
 
-#include "CellRenderer.h"
-#include "Cp932.h"
-#include "Format.h"
-#include "ViewProtocol.h"
+#include "views/CellRenderer.h"
+#include "season/Cp932.h"
+#include "season/Format.h"
+#include "views/ViewProtocol.h"
 
 #include <algorithm>
 #include <string>

@@ -1,11 +1,11 @@
-#include "StreakViews.h"
+#include "views/StreakViews.h"
 
-#include "Cp932.h"
-#include "Format.h"
-#include "BaseTeamViews.h"
-#include "CellRenderer.h"
-#include "LaterViews.h"
-#include "ViewProtocol.h"
+#include "season/Cp932.h"
+#include "season/Format.h"
+#include "views/BaseTeamViews.h"
+#include "views/CellRenderer.h"
+#include "views/LaterViews.h"
+#include "views/ViewProtocol.h"
 
 namespace tabelix {
 

@@ -1,4 +1,4 @@
-#include "TeamMatchList.h"
+#include "views/TeamMatchList.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Season.h"
+#include "season/Season.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "ViewCatalogue.h"
+#include "views/ViewCatalogue.h"
 
-#include "Cp932.h"
-#include "OutlookViews.h"
-#include "ResultViews.h"
-#include "StandingsViews.h"
+#include "season/Cp932.h"
+#include "views/OutlookViews.h"
+#include "views/ResultViews.h"
+#include "views/StandingsViews.h"
 
 #include <array>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewEntry.h"
+#include "views/ViewEntry.h"
 
 #include <span>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Canvas.h"
-#include "Notifier.h"
-#include "Season.h"
-#include "ViewState.h"
+#include "views/Canvas.h"
+#include "season/Notifier.h"
+#include "season/Season.h"
+#include "views/ViewState.h"
 
 namespace tabelix {
 

@@ -1,9 +1,9 @@
-#include "ViewProtocol.h"
+#include "views/ViewProtocol.h"
 
-#include "Cp932.h"
-#include "Format.h"
-#include "TeamRecords.h"
-#include "ViewCatalogue.h"
+#include "season/Cp932.h"
+#include "season/Format.h"
+#include "season/TeamRecords.h"
+#include "views/ViewCatalogue.h"
 
 #include <algorithm>
 

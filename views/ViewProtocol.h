@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ViewContext.h"
-#include "ViewEntry.h"
+#include "views/ViewContext.h"
+#include "views/ViewEntry.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Color.h"
-#include "GridModel.h"
-#include "TeamMatchList.h"
+#include "views/Color.h"
+#include "views/GridModel.h"
+#include "views/TeamMatchList.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "BuildNote.h"
+#include "window/BuildNote.h"
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 
 namespace tabelix {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BuildSeason.h"
+#include "season/BuildSeason.h"
 
 #include <string>
 

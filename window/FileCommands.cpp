@@ -1,7 +1,7 @@
-#include "FileCommands.h"
+#include "window/FileCommands.h"
 
-#include "Cp932.h"
-#include "ViewProtocol.h"
+#include "season/Cp932.h"
+#include "views/ViewProtocol.h"
 
 #include <algorithm>
 #include <cctype>

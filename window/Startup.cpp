@@ -1,6 +1,6 @@
-#include "Startup.h"
+#include "window/Startup.h"
 
-#include "WindowLogic.h"
+#include "window/WindowLogic.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "WindowCore.h"
+#include "window/WindowCore.h"
 
-#include "BuildNote.h"
+#include "window/BuildNote.h"
 
-#include "Cp932.h"
-#include "ViewProtocol.h"
+#include "season/Cp932.h"
+#include "views/ViewProtocol.h"
 
 #include <string>
 #include <utility>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AtomicFile.h"
-#include "Canvas.h"
-#include "FolderLock.h"
-#include "Notifier.h"
-#include "SeasonSession.h"
-#include "ViewContext.h"
-#include "ViewState.h"
+#include "season/AtomicFile.h"
+#include "views/Canvas.h"
+#include "season/FolderLock.h"
+#include "season/Notifier.h"
+#include "season/SeasonSession.h"
+#include "views/ViewContext.h"
+#include "views/ViewState.h"
 
 #include <array>
 #include <string>

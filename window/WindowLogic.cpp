@@ -1,8 +1,8 @@
-#include "WindowLogic.h"
+#include "window/WindowLogic.h"
 
-#include "Cp932.h"
-#include "Format.h"
-#include "ViewProtocol.h"
+#include "season/Cp932.h"
+#include "season/Format.h"
+#include "views/ViewProtocol.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowCore.h"
+#include "window/WindowCore.h"
 
 namespace tabelix {
 

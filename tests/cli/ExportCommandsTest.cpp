@@ -1,4 +1,4 @@
-#include "Cp932.h"
+#include "season/Cp932.h"
 #include "TempFolder.h"
 #include "ToolRun.h"
 #include "XmlCheck.h"

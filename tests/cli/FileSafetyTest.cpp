@@ -1,5 +1,5 @@
-#include "Cp932.h"
-#include "FolderLock.h"
+#include "season/Cp932.h"
+#include "season/FolderLock.h"
 #include "TempFolder.h"
 #include "TestData.h"
 #include "ToolRun.h"

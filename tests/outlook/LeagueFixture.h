@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BuildSeason.h"
-#include "LeagueTable.h"
+#include "season/BuildSeason.h"
+#include "outlook/LeagueTable.h"
 #include "RecordingNotifier.h"
-#include "AtomicFile.h"
+#include "season/AtomicFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "OfficialOrder.h"
+#include "outlook/OfficialOrder.h"
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 #include "LeagueFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "PositionBounds.h"
+#include "outlook/PositionBounds.h"
 
 #include "LeagueFixture.h"
-#include "OfficialOrder.h"
+#include "outlook/OfficialOrder.h"
 
 #include <gtest/gtest.h>
 

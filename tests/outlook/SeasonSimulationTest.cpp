@@ -1,8 +1,8 @@
-#include "SeasonSimulation.h"
+#include "outlook/SeasonSimulation.h"
 
 #include "LeagueFixture.h"
-#include "PositionBounds.h"
-#include "Zones.h"
+#include "outlook/PositionBounds.h"
+#include "outlook/Zones.h"
 
 #include <gtest/gtest.h>
 

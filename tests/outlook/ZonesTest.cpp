@@ -1,6 +1,6 @@
-#include "Zones.h"
+#include "outlook/Zones.h"
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 #include "LeagueFixture.h"
 
 #include <gtest/gtest.h>

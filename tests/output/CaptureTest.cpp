@@ -1,6 +1,6 @@
-#include "Capture.h"
+#include "output/Capture.h"
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 #include "FailingFileWriter.h"
 #include "RecordingNotifier.h"
 #include "TempFolder.h"

@@ -1,5 +1,5 @@
-#include "CellCopy.h"
-#include "Cp932.h"
+#include "output/CellCopy.h"
+#include "season/Cp932.h"
 
 #include <gtest/gtest.h>
 

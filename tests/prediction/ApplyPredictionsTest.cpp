@@ -1,10 +1,10 @@
-#include "ApplyPredictions.h"
+#include "prediction/ApplyPredictions.h"
 
-#include "Cp932.h"
-#include "PredictionEntry.h"
-#include "PredictionState.h"
+#include "season/Cp932.h"
+#include "prediction/PredictionEntry.h"
+#include "prediction/PredictionState.h"
 #include "RecordingNotifier.h"
-#include "SimuGrid.h"
+#include "prediction/SimuGrid.h"
 #include "SmallLeagueForm.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "PredictionEntry.h"
+#include "prediction/PredictionEntry.h"
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 #include "RecordingNotifier.h"
-#include "SimuGrid.h"
+#include "prediction/SimuGrid.h"
 #include "SmallLeagueForm.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
-#include "PredictionFile.h"
+#include "prediction/PredictionFile.h"
 
-#include "AtomicFile.h"
-#include "Cp932.h"
-#include "DataFiles.h"
-#include "PredictionEntry.h"
+#include "season/AtomicFile.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "prediction/PredictionEntry.h"
 #include "RecordingNotifier.h"
-#include "SimuGrid.h"
+#include "prediction/SimuGrid.h"
 #include "SmallLeagueForm.h"
 #include "SyntheticLeague.h"
-#include "BuildSeason.h"
+#include "season/BuildSeason.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

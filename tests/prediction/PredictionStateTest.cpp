@@ -1,6 +1,6 @@
-#include "PredictionState.h"
+#include "prediction/PredictionState.h"
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 #include "RecordingNotifier.h"
 #include "SmallLeague.h"
 

@@ -1,10 +1,10 @@
-#include "SimuGrid.h"
+#include "prediction/SimuGrid.h"
 
-#include "Cp932.h"
-#include "PredictionState.h"
-#include "RecordingCanvas.h"
-#include "SimuForm.h"
-#include "SimuList.h"
+#include "season/Cp932.h"
+#include "prediction/PredictionState.h"
+#include "views/RecordingCanvas.h"
+#include "prediction/SimuForm.h"
+#include "prediction/SimuList.h"
 #include "SmallLeague.h"
 
 #include <gtest/gtest.h>

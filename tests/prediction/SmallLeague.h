@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Season.h"
-#include "TeamRecords.h"
+#include "season/Season.h"
+#include "season/TeamRecords.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "RecordingNotifier.h"
-#include "Season.h"
-#include "SimuForm.h"
-#include "SimuGrid.h"
+#include "season/Season.h"
+#include "prediction/SimuForm.h"
+#include "prediction/SimuGrid.h"
 #include "SmallLeague.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 // of the contents written, the loader reads it as a season, and a temporary
 // file left behind by the kill is never read and is removed by the next write.
 
-#include "AtomicFile.h"
-#include "DataFiles.h"
-#include "SeasonSession.h"
+#include "season/AtomicFile.h"
+#include "season/DataFiles.h"
+#include "season/SeasonSession.h"
 #include "ProofRig.h"
-#include "Settings.h"
+#include "season/Settings.h"
 #include "SyntheticLeague.h"
 #include "TempFolder.h"
 

@@ -4,14 +4,14 @@
 // one, no temporary file is left, and the same command works once the fault
 // is gone.
 
-#include "AtomicFile.h"
-#include "Capture.h"
-#include "Cp932.h"
-#include "DataFiles.h"
-#include "PredictionEntry.h"
-#include "PredictionFile.h"
+#include "season/AtomicFile.h"
+#include "output/Capture.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "prediction/PredictionEntry.h"
+#include "prediction/PredictionFile.h"
 #include "ProofRig.h"
-#include "SimuForm.h"
+#include "prediction/SimuForm.h"
 #include "SyntheticLeague.h"
 #include "TempFolder.h"
 

@@ -1,11 +1,11 @@
 // Inputs the fuzz targets found, kept as ordinary tests.
 
-#include "BuildSeason.h"
-#include "Cp932.h"
-#include "DataFiles.h"
+#include "season/BuildSeason.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
 #include "RecordingNotifier.h"
-#include "Season.h"
-#include "Settings.h"
+#include "season/Season.h"
+#include "season/Settings.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

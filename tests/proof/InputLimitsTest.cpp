@@ -1,8 +1,8 @@
 // Input at and beyond the documented limits: what is valid is built, what is
 // too large is refused with a message, memory stays bounded, nothing crashes.
 
-#include "AtomicFile.h"
-#include "InputLimits.h"
+#include "season/AtomicFile.h"
+#include "season/InputLimits.h"
 #include "ProofRig.h"
 #include "SyntheticLeague.h"
 #include "TempFolder.h"

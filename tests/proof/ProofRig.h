@@ -1,19 +1,19 @@
 #pragma once
 
-#include "AtomicFile.h"
-#include "BuildSeason.h"
-#include "SeasonSession.h"
-#include "Cp932.h"
-#include "DataFiles.h"
-#include "FixedWidthMeasurer.h"
+#include "season/AtomicFile.h"
+#include "season/BuildSeason.h"
+#include "season/SeasonSession.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "views/FixedWidthMeasurer.h"
 #include "RecordingNotifier.h"
-#include "Season.h"
-#include "Settings.h"
-#include "ViewCatalogue.h"
-#include "ViewContext.h"
-#include "WindowCore.h"
-#include "ViewProtocol.h"
-#include "ViewState.h"
+#include "season/Season.h"
+#include "season/Settings.h"
+#include "views/ViewCatalogue.h"
+#include "views/ViewContext.h"
+#include "window/WindowCore.h"
+#include "views/ViewProtocol.h"
+#include "views/ViewState.h"
 
 #include <string>
 #include <sys/resource.h>

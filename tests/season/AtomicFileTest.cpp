@@ -1,4 +1,4 @@
-#include "AtomicFile.h"
+#include "season/AtomicFile.h"
 
 #include "TempFolder.h"
 

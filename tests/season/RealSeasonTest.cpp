@@ -1,7 +1,7 @@
-#include "BuildSeason.h"
-#include "Cp932.h"
+#include "season/BuildSeason.h"
+#include "season/Cp932.h"
 #include "RecordingNotifier.h"
-#include "TeamRecords.h"
+#include "season/TeamRecords.h"
 #include "TestData.h"
 
 #include <gtest/gtest.h>

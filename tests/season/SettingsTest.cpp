@@ -1,6 +1,6 @@
-#include "Settings.h"
+#include "season/Settings.h"
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 #include "FailingFileWriter.h"
 #include "RecordingNotifier.h"
 #include "TempFolder.h"

@@ -1,5 +1,5 @@
-#include "Cp932.h"
-#include "TableColumns.h"
+#include "season/Cp932.h"
+#include "season/TableColumns.h"
 
 #include <gtest/gtest.h>
 

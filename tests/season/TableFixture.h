@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,8 +1,8 @@
-#include "BuildSeason.h"
-#include "Cp932.h"
+#include "season/BuildSeason.h"
+#include "season/Cp932.h"
 #include "RecordingNotifier.h"
 #include "TableFixture.h"
-#include "TeamRecords.h"
+#include "season/TeamRecords.h"
 
 #include <gtest/gtest.h>
 

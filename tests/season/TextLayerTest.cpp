@@ -1,5 +1,5 @@
-#include "Cp932.h"
-#include "Format.h"
+#include "season/Cp932.h"
+#include "season/Format.h"
 #include "TestData.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AtomicFile.h"
+#include "season/AtomicFile.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Notifier.h"
+#include "season/Notifier.h"
 
 #include <string>
 #include <vector>

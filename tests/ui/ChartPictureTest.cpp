@@ -1,6 +1,6 @@
-#include "ChartPicture.h"
+#include "ui/ChartPicture.h"
 
-#include "Cp932.h"
+#include "season/Cp932.h"
 #include "SyntheticLeague.h"
 #include "TestData.h"
 #include "XmlCheck.h"

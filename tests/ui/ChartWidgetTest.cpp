@@ -1,7 +1,7 @@
-#include "ChartWidget.h"
+#include "ui/ChartWidget.h"
 
-#include "ChartPicture.h"
-#include "Cp932.h"
+#include "ui/ChartPicture.h"
+#include "season/Cp932.h"
 #include "SyntheticLeague.h"
 #include "views/ViewFixture.h"
 

@@ -1,7 +1,7 @@
-#include "GridPicture.h"
+#include "ui/GridPicture.h"
 
-#include "AtomicFile.h"
-#include "GridFont.h"
+#include "season/AtomicFile.h"
+#include "ui/GridFont.h"
 #include "UiTestSupport.h"
 
 #include <QImageReader>

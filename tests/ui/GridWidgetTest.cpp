@@ -1,7 +1,7 @@
-#include "GridWidget.h"
+#include "ui/GridWidget.h"
 
-#include "Cp932.h"
-#include "GridFont.h"
+#include "season/Cp932.h"
+#include "ui/GridFont.h"
 #include "UiTestSupport.h"
 
 #include <QApplication>

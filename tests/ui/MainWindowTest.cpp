@@ -1,12 +1,12 @@
-#include "Cp932.h"
-#include "GridWidget.h"
-#include "MainWindow.h"
+#include "season/Cp932.h"
+#include "ui/GridWidget.h"
+#include "ui/MainWindow.h"
 #include "RecordingNotifier.h"
 #include "TempFolder.h"
 #include "TestData.h"
-#include "Translations.h"
+#include "ui/Translations.h"
 #include "UiTestSupport.h"
-#include "ViewCatalogue.h"
+#include "views/ViewCatalogue.h"
 
 #include <QAction>
 #include <QApplication>

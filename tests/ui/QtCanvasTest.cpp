@@ -1,7 +1,7 @@
-#include "QtCanvas.h"
+#include "ui/QtCanvas.h"
 
-#include "Cp932.h"
-#include "GridFont.h"
+#include "season/Cp932.h"
+#include "ui/GridFont.h"
 #include "UiTestSupport.h"
 
 #include <QPainter>

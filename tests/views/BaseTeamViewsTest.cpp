@@ -1,4 +1,4 @@
-#include "BaseTeamViews.h"
+#include "views/BaseTeamViews.h"
 
 #include "LaterViewFixture.h"
 

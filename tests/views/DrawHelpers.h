@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CellRenderer.h"
-#include "RecordingCanvas.h"
+#include "views/CellRenderer.h"
+#include "views/RecordingCanvas.h"
 #include "ViewFixture.h"
 
 namespace tabelix::test {

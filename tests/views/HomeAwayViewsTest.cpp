@@ -1,4 +1,4 @@
-#include "HomeAwayViews.h"
+#include "views/HomeAwayViews.h"
 
 #include "LaterViewFixture.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "BuildSeason.h"
-#include "CellRenderer.h"
-#include "Cp932.h"
-#include "FixedWidthMeasurer.h"
-#include "RecordingCanvas.h"
+#include "season/BuildSeason.h"
+#include "views/CellRenderer.h"
+#include "season/Cp932.h"
+#include "views/FixedWidthMeasurer.h"
+#include "views/RecordingCanvas.h"
 #include "RecordingNotifier.h"
-#include "ViewContext.h"
-#include "ViewProtocol.h"
+#include "views/ViewContext.h"
+#include "views/ViewProtocol.h"
 
 #include <gtest/gtest.h>
 

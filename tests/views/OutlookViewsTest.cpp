@@ -1,4 +1,4 @@
-#include "OutlookViews.h"
+#include "views/OutlookViews.h"
 
 #include "LaterViewFixture.h"
 

@@ -1,8 +1,8 @@
-#include "CellCopy.h"
+#include "output/CellCopy.h"
 #include "DrawHelpers.h"
 #include "Golden.h"
 #include "TestData.h"
-#include "ViewCatalogue.h"
+#include "views/ViewCatalogue.h"
 #include "ViewFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ScoreViews.h"
+#include "views/ScoreViews.h"
 
 #include "LaterViewFixture.h"
 

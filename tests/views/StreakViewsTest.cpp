@@ -1,4 +1,4 @@
-#include "StreakViews.h"
+#include "views/StreakViews.h"
 
 #include "LaterViewFixture.h"
 

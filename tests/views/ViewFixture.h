@@ -1,14 +1,14 @@
 #pragma once
 
-#include "AtomicFile.h"
-#include "Cp932.h"
-#include "FixedWidthMeasurer.h"
+#include "season/AtomicFile.h"
+#include "season/Cp932.h"
+#include "views/FixedWidthMeasurer.h"
 #include "RecordingNotifier.h"
-#include "Season.h"
-#include "ViewContext.h"
-#include "WindowCore.h"
-#include "ViewProtocol.h"
-#include "ViewState.h"
+#include "season/Season.h"
+#include "views/ViewContext.h"
+#include "window/WindowCore.h"
+#include "views/ViewProtocol.h"
+#include "views/ViewState.h"
 #include "season/TableFixture.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 #include "SmallSeason.h"
-#include "ViewCatalogue.h"
+#include "views/ViewCatalogue.h"
 
 #include <gtest/gtest.h>
 

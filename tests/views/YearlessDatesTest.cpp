@@ -1,8 +1,8 @@
-#include "CellCopy.h"
-#include "Cp932.h"
+#include "output/CellCopy.h"
+#include "season/Cp932.h"
 #include "TestData.h"
 #include "ViewFixture.h"
-#include "ViewProtocol.h"
+#include "views/ViewProtocol.h"
 
 #include <gtest/gtest.h>
 

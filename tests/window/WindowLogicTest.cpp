@@ -1,13 +1,13 @@
-#include "BuildNote.h"
-#include "Cp932.h"
-#include "FileCommands.h"
-#include "FixedWidthMeasurer.h"
+#include "window/BuildNote.h"
+#include "season/Cp932.h"
+#include "window/FileCommands.h"
+#include "views/FixedWidthMeasurer.h"
 #include "RecordingNotifier.h"
-#include "Startup.h"
+#include "window/Startup.h"
 #include "TempFolder.h"
-#include "ViewProtocol.h"
-#include "WindowLogic.h"
-#include "WindowPlacement.h"
+#include "views/ViewProtocol.h"
+#include "window/WindowLogic.h"
+#include "window/WindowPlacement.h"
 
 #include <gtest/gtest.h>
 
