@@ -1,12 +1,10 @@
 #include "ui/GridWidget.h"
 
-#include "season/Cp932.h"
+#include "ui/WidgetHelpers.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,18 +19,6 @@ namespace {
 // How near a header line the pointer must be to drag it.
 constexpr int ResizeGrip = 3;
 
-std::string toCp932Text(const QString& text)
-{
-    return toCp932(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
-}
-
-QString toQString(const std::string& cp932)
-{
-    const std::u16string utf16 = toUtf16(cp932);
-    return QString::fromUtf16(utf16.data(), static_cast<qsizetype>(utf16.size()));
-}
-
 // Keeps only the spans that reach into [from, to).
 std::vector<GridSpan> within(std::vector<GridSpan> spans, int from, int to)
 {
@@ -40,7 +26,44 @@ std::vector<GridSpan> within(std::vector<GridSpan> spans, int from, int to)
     return spans;
 }
 
+// Where a scrolling part of the grid must start so that cell `last` ends
+// inside the room: from `first` on, one cell further while it does not fit.
+// The fixed part takes `fixed` of the room; `size` gives a cell's width (or
+// height), hidden cells having none. Columns and rows scroll alike.
+template<typename Size> int firstShowing(int first, int last, int fixed, int room, Size size)
+{
+    first = std::min(first, last);
+    auto endOf = [&](int from) {
+        int end = fixed;
+        for (int i = from; i <= last; ++i) {
+            const int s = size(i);
+            if (s > 0)
+                end += s + 1;
+        }
+        return end;
+    };
+    while (first < last && endOf(first) > room)
+        ++first;
+    return first;
+}
+
 } // namespace
+
+std::optional<CursorMove> cursorMoveForKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_Left: return CursorMove::Left;
+    case Qt::Key_Right: return CursorMove::Right;
+    case Qt::Key_Up: return CursorMove::Up;
+    case Qt::Key_Down: return CursorMove::Down;
+    case Qt::Key_PageUp: return CursorMove::PageUp;
+    case Qt::Key_PageDown: return CursorMove::PageDown;
+    case Qt::Key_Home: return ctrl ? CursorMove::GridStart : CursorMove::RowStart;
+    case Qt::Key_End: return ctrl ? CursorMove::GridEnd : CursorMove::RowEnd;
+    default: return std::nullopt;
+    }
+}
 
 GridWidget::GridWidget(QWidget* parent)
     : QAbstractScrollArea(parent)
@@ -82,8 +105,7 @@ void GridWidget::setGridFont(const QFont& font)
     m_font = font;
     m_textCache.clear();
     setFont(font);
-    if (m_editor)
-        m_editor->setFont(font);
+    m_editor.setFont(font);
     viewport()->update();
 }
 
@@ -100,7 +122,7 @@ void GridWidget::refresh()
 void GridWidget::modelChanged()
 {
     updateScrollBars();
-    placeEditor();
+    m_editor.place();
     viewport()->update();
     updateGeometry();
 }
@@ -217,7 +239,7 @@ void GridWidget::scrollTo(int leftCol, int topRow)
     verticalScrollBar()->setValue(topRow);
     m_leftCol = horizontalScrollBar()->value();
     m_topRow = verticalScrollBar()->value();
-    placeEditor();
+    m_editor.place();
     viewport()->update();
 }
 
@@ -225,7 +247,7 @@ void GridWidget::scrollContentsBy(int, int)
 {
     m_leftCol = horizontalScrollBar()->value();
     m_topRow = verticalScrollBar()->value();
-    placeEditor();
+    m_editor.place();
     viewport()->update();
 }
 
@@ -233,7 +255,7 @@ void GridWidget::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
-    placeEditor();
+    m_editor.place();
 }
 
 std::vector<GridSpan> GridWidget::visibleColumns() const
@@ -272,13 +294,13 @@ void GridWidget::paintEvent(QPaintEvent* event)
             this,
             [this] {
                 updateScrollBars();
-                placeEditor();
+                m_editor.place();
             },
             Qt::QueuedConnection);
     }
     const auto cols = within(visibleColumns(), area.left(), area.right() + 1);
     const auto rows = within(visibleRows(), area.top(), area.bottom() + 1);
-    const bool focused = hasFocus() || (m_editor && m_editor->hasFocus());
+    const bool focused = hasFocus() || m_editor.hasFocus();
     paintGridCells(painter, m_font, m_textCache, *m_model, cols, rows, m_cellPainter, focused);
 
     if (focused && !isEditing()) {
@@ -331,39 +353,11 @@ void GridWidget::ensureVisible(int c, int r)
     if (!m_model)
         return;
     int left = m_leftCol;
-    if (c >= m_model->fixedCols()) {
-        if (c < left)
-            left = c;
-        const int room = viewport()->width();
-        auto endOf = [&](int from) {
-            int x = fixedWidth();
-            for (int i = from; i <= c; ++i) {
-                const int w = m_model->colWidth(i);
-                if (w > 0)
-                    x += w + 1;
-            }
-            return x;
-        };
-        while (left < c && endOf(left) > room)
-            ++left;
-    }
+    if (c >= m_model->fixedCols())
+        left = firstShowing(left, c, fixedWidth(), viewport()->width(), [&](int i) { return m_model->colWidth(i); });
     int top = m_topRow;
-    if (r >= 1) {
-        if (r < top)
-            top = r;
-        const int room = viewport()->height();
-        auto endOf = [&](int from) {
-            int y = headerHeight();
-            for (int i = from; i <= r; ++i) {
-                const int h = m_model->rowHeight(i);
-                if (h > 0)
-                    y += h + 1;
-            }
-            return y;
-        };
-        while (top < r && endOf(top) > room)
-            ++top;
-    }
+    if (r >= 1)
+        top = firstShowing(top, r, headerHeight(), viewport()->height(), [&](int i) { return m_model->rowHeight(i); });
     if (left != m_leftCol || top != m_topRow)
         scrollTo(left, top);
 }
@@ -379,7 +373,7 @@ void GridWidget::moveTo(int c, int r, bool extend, bool clicked)
         return;
     c = std::clamp(c, m_model->fixedCols(), m_model->colCount() - 1);
     r = std::clamp(r, 1, m_model->rowCount() - 1);
-    if (isEditing() && (extend || c != m_editCol || r != m_editRow))
+    if (isEditing() && (extend || c != m_editor.col() || r != m_editor.row()))
         commitEditing();
     if (extend) {
         m_extentCol = c;
@@ -401,6 +395,64 @@ void GridWidget::moveTo(int c, int r, bool extend, bool clicked)
         emit currentCellChanged(c, r);
     if (clicked)
         emit cellClicked(c, r);
+}
+
+// Columns of width 0 and rows of height 0 are skipped, as they cannot be seen.
+int GridWidget::nextShownCol(int from, int step) const
+{
+    for (int c = from + step; c >= m_model->fixedCols() && c < m_model->colCount(); c += step) {
+        if (m_model->colWidth(c) > 0)
+            return c;
+    }
+    return from;
+}
+
+int GridWidget::nextShownRow(int from, int step) const
+{
+    for (int r = from + step; r >= 1 && r < m_model->rowCount(); r += step) {
+        if (m_model->rowHeight(r) > 0)
+            return r;
+    }
+    return from;
+}
+
+void GridWidget::moveCursor(CursorMove move, bool extend)
+{
+    const int cc = extend ? m_extentCol : m_model->currentCol();
+    const int cr = extend ? m_extentRow : m_model->currentRow();
+    const int lastCol = m_model->colCount() - 1;
+    const int lastRow = m_model->rowCount() - 1;
+    int c = cc;
+    int r = cr;
+    switch (move) {
+    case CursorMove::Left: c = nextShownCol(cc, -1); break;
+    case CursorMove::Right: c = nextShownCol(cc, 1); break;
+    case CursorMove::Up: r = nextShownRow(cr, -1); break;
+    case CursorMove::Down: r = nextShownRow(cr, 1); break;
+    case CursorMove::PageUp:
+    case CursorMove::PageDown: {
+        // The view scrolls by the page the cell moved, as far as it can.
+        const int page = fullyVisibleRows();
+        const int step = move == CursorMove::PageDown ? page : -page;
+        const int top = m_topRow + step;
+        moveTo(cc, std::clamp(cr + step, 1, std::max(lastRow, 1)), extend, !extend);
+        scrollTo(m_leftCol, std::clamp(top, 1, maxTopRow()));
+        return;
+    }
+    case CursorMove::RowStart: c = nextShownCol(m_model->fixedCols() - 1, 1); break;
+    case CursorMove::RowEnd: c = nextShownCol(lastCol + 1, -1); break;
+    case CursorMove::GridStart:
+        c = nextShownCol(m_model->fixedCols() - 1, 1);
+        r = nextShownRow(0, 1);
+        break;
+    case CursorMove::GridEnd:
+        c = nextShownCol(lastCol + 1, -1);
+        r = nextShownRow(lastRow + 1, -1);
+        break;
+    }
+    // A key that moves the current cell reports it as a click; one that moves
+    // the range does not.
+    moveTo(c, r, extend, !extend);
 }
 
 int GridWidget::columnEdgeAt(const QPoint& pos) const
@@ -535,67 +587,33 @@ void GridWidget::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    const bool extend = event->modifiers() & Qt::ShiftModifier;
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    const int cc = extend ? m_extentCol : m_model->currentCol();
-    const int cr = extend ? m_extentRow : m_model->currentRow();
-    const int firstCol = m_model->fixedCols();
-    const int lastCol = m_model->colCount() - 1;
-    const int lastRow = m_model->rowCount() - 1;
-    // Columns of width 0 are skipped, as they cannot be seen.
-    auto nextCol = [&](int from, int step) {
-        for (int c = from + step; c >= firstCol && c <= lastCol; c += step) {
-            if (m_model->colWidth(c) > 0)
-                return c;
-        }
-        return from;
-    };
-    auto nextRow = [&](int from, int step) {
-        for (int r = from + step; r >= 1 && r <= lastRow; r += step) {
-            if (m_model->rowHeight(r) > 0)
-                return r;
-        }
-        return from;
-    };
-    switch (event->key()) {
-    case Qt::Key_Left: moveTo(nextCol(cc, -1), cr, extend, !extend); return;
-    case Qt::Key_Right: moveTo(nextCol(cc, 1), cr, extend, !extend); return;
-    case Qt::Key_Up: moveTo(cc, nextRow(cr, -1), extend, !extend); return;
-    case Qt::Key_Down: moveTo(cc, nextRow(cr, 1), extend, !extend); return;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown: {
-        const int page = fullyVisibleRows();
-        const int step = event->key() == Qt::Key_PageDown ? page : -page;
-        const int top = m_topRow + step;
-        moveTo(cc, std::clamp(cr + step, 1, std::max(lastRow, 1)), extend, !extend);
-        scrollTo(m_leftCol, std::clamp(top, 1, maxTopRow()));
+    if (const auto move = cursorMoveForKey(event->key(), event->modifiers())) {
+        moveCursor(*move, event->modifiers() & Qt::ShiftModifier);
         return;
     }
-    case Qt::Key_Home: moveTo(nextCol(firstCol - 1, 1), ctrl ? nextRow(0, 1) : cr, extend, !extend); return;
-    case Qt::Key_End: moveTo(nextCol(lastCol + 1, -1), ctrl ? nextRow(lastRow + 1, -1) : cr, extend, !extend); return;
+    const int c = m_model->currentCol();
+    const int r = m_model->currentRow();
+    switch (event->key()) {
     case Qt::Key_F2: startEditing(); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        const int c = m_model->currentCol();
-        const int r = m_model->currentRow();
+    case Qt::Key_Enter:
         if (m_keyHook)
             m_keyHook(c, r, QChar(u'\r'));
         emit keyPressed(c, r, event->key());
         viewport()->update();
         return;
-    }
     case Qt::Key_Escape:
         if (m_keyHook)
-            m_keyHook(m_model->currentCol(), m_model->currentRow(), QChar(27));
+            m_keyHook(c, r, QChar(27));
         return;
     case Qt::Key_Backspace:
         if (m_keyHook)
-            m_keyHook(m_model->currentCol(), m_model->currentRow(), QChar(u'\b'));
+            m_keyHook(c, r, QChar(u'\b'));
         return;
     default: break;
     }
     const QString text = event->text();
-    if (ctrl || text.isEmpty() || !text.front().isPrint()) {
+    if ((event->modifiers() & Qt::ControlModifier) || text.isEmpty() || !text.front().isPrint()) {
         event->ignore();
         return;
     }
@@ -603,11 +621,10 @@ void GridWidget::keyPressEvent(QKeyEvent* event)
         if (handleTypedChar(ch))
             continue;
         // Typing into an editable cell starts the editor with that character.
-        const int c = m_model->currentCol();
-        if (m_editableColumns.count(c) && !isEditing())
+        if (m_editableColumns.count(m_model->currentCol()) && !isEditing())
             openEditor(QString(ch), false);
-        else if (isEditing())
-            m_editor->insert(QString(ch));
+        else
+            m_editor.insert(ch);
     }
 }
 
@@ -620,19 +637,15 @@ bool GridWidget::handleTypedChar(QChar ch)
     if (!m_keyHook(c, r, ch))
         return false;
     // The owner may have written cells or moved the current cell.
-    if (isEditing()) {
-        if (m_model->currentCol() != m_editCol || m_model->currentRow() != m_editRow) {
-            closeEditor();
-        } else {
-            m_editWritten = m_model->cell(m_editCol, m_editRow);
-            const QString shown = toQString(m_editWritten);
-            if (shown != m_editor->text())
-                m_editor->setText(shown);
-        }
-    }
+    m_editor.followCell();
     ensureVisible(m_model->currentCol(), m_model->currentRow());
     viewport()->update();
     return true;
+}
+
+bool GridWidget::canEdit(int c, int r) const
+{
+    return m_editableColumns.count(c) && c >= m_model->fixedCols() && r >= 1;
 }
 
 void GridWidget::startEditing()
@@ -641,162 +654,45 @@ void GridWidget::startEditing()
         return;
     const int c = m_model->currentCol();
     const int r = m_model->currentRow();
-    if (!m_editableColumns.count(c) || c < m_model->fixedCols() || r < 1)
-        return;
-    openEditor(toQString(m_model->cell(c, r)), true);
+    if (canEdit(c, r))
+        openEditor(qs(m_model->cell(c, r)), true);
 }
 
 void GridWidget::openEditor(const QString& text, bool selectAll)
 {
     const int c = m_model->currentCol();
     const int r = m_model->currentRow();
-    if (!m_editableColumns.count(c) || c < m_model->fixedCols() || r < 1)
+    if (!canEdit(c, r))
         return;
-    if (!m_editor) {
-        m_editor = new QLineEdit(viewport());
-        m_editor->setFrame(false);
-        m_editor->hide();
-        m_editor->installEventFilter(this);
-        connect(m_editor, &QLineEdit::textEdited, this, [this](const QString& edited) {
-            // The cell follows the editor as it is typed, so the key hook
-            // reads what is shown.
-            if (m_model && m_editing) {
-                m_editWritten = toCp932Text(edited);
-                m_model->setCell(m_editCol, m_editRow, m_editWritten);
-            }
-        });
-    }
     ensureVisible(c, r);
-    m_editCol = c;
-    m_editRow = r;
-    m_editOriginal = m_model->cell(c, r);
-    m_editing = true;
-    m_editor->setFont(m_font);
-    m_editor->setText(text);
-    if (selectAll)
-        m_editor->selectAll();
-    else
-        m_editor->end(false);
-    m_editWritten = toCp932Text(text);
-    m_model->setCell(c, r, m_editWritten);
-    placeEditor();
-    m_editor->show();
-    m_editor->setFocus(Qt::OtherFocusReason);
-}
-
-void GridWidget::placeEditor()
-{
-    if (!isEditing())
-        return;
-    const QRect rect = cellRect(m_editCol, m_editRow);
-    if (rect.isEmpty()) {
-        m_editor->hide();
-        return;
-    }
-    m_editor->setGeometry(rect);
-    if (!m_editor->isVisible())
-        m_editor->show();
-}
-
-void GridWidget::closeEditor()
-{
-    if (!m_editor || !m_editing)
-        return;
-    m_editing = false;
-    const bool hadFocus = m_editor->hasFocus();
-    if (hadFocus)
-        setFocus(Qt::OtherFocusReason);
-    m_editor->hide();
-    viewport()->update();
+    m_editor.open(c, r, text, selectAll);
 }
 
 void GridWidget::commitEditing()
 {
     if (!isEditing())
         return;
-    const int c = m_editCol;
-    const int r = m_editRow;
-    // When the owner wrote the cell while the editor was open (a key hook
-    // that enters a result), its text wins over the editor's.
-    if (m_model->cell(c, r) != m_editWritten) {
-        closeEditor();
-        return;
-    }
-    std::string text = toCp932Text(m_editor->text());
-    const bool changed = text != m_editOriginal;
-    m_model->setCell(c, r, std::move(text));
-    closeEditor();
-    if (changed)
+    const int c = m_editor.col();
+    const int r = m_editor.row();
+    if (m_editor.commit())
         emit cellEdited(c, r);
 }
 
 void GridWidget::cancelEditing()
 {
-    if (!isEditing())
-        return;
-    m_model->setCell(m_editCol, m_editRow, m_editOriginal);
-    closeEditor();
+    m_editor.cancel();
 }
 
-bool GridWidget::eventFilter(QObject* watched, QEvent* event)
+void GridWidget::commitAndPressEnter(int key)
 {
-    if (watched != m_editor || !m_editing)
-        return QAbstractScrollArea::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: {
-            const int c = m_editCol;
-            const int r = m_editRow;
-            commitEditing();
-            if (m_keyHook)
-                m_keyHook(c, r, QChar(u'\r'));
-            emit keyPressed(c, r, key->key());
-            ensureVisible(m_model->currentCol(), m_model->currentRow());
-            viewport()->update();
-            return true;
-        }
-        case Qt::Key_Escape: cancelEditing(); return true;
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            commitEditing();
-            keyPressEvent(key);
-            return true;
-        case Qt::Key_Backspace: return handleTypedChar(QChar(u'\b'));
-        default: break;
-        }
-        const QString text = key->text();
-        if (text.isEmpty() || !text.front().isPrint() || (key->modifiers() & Qt::ControlModifier))
-            return false;
-        bool swallowed = false;
-        for (QChar ch : text) {
-            if (handleTypedChar(ch))
-                swallowed = true;
-        }
-        return swallowed;
-    }
-    case QEvent::InputMethod: {
-        // Characters composed by an input method pass the hook too.
-        auto* input = static_cast<QInputMethodEvent*>(event);
-        bool swallowed = false;
-        for (QChar ch : input->commitString()) {
-            if (handleTypedChar(ch))
-                swallowed = true;
-        }
-        return swallowed;
-    }
-    case QEvent::FocusOut: {
-        auto* focus = static_cast<QFocusEvent*>(event);
-        if (focus->reason() != Qt::PopupFocusReason && focus->reason() != Qt::ActiveWindowFocusReason)
-            commitEditing();
-        return false;
-    }
-    default: return false;
-    }
+    const int c = m_editor.col();
+    const int r = m_editor.row();
+    commitEditing();
+    if (m_keyHook)
+        m_keyHook(c, r, QChar(u'\r'));
+    emit keyPressed(c, r, key);
+    ensureVisible(m_model->currentCol(), m_model->currentRow());
+    viewport()->update();
 }
 
 QSize GridWidget::sizeHint() const

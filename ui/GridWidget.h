@@ -1,19 +1,37 @@
 #pragma once
 
+#include "ui/GridCellEditor.h"
 #include "ui/GridPainter.h"
 #include "ui/QtCanvas.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QPoint>
-#include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <set>
 
-class QLineEdit;
-
 namespace tabelix {
+
+// Where a key moves the current cell (or, with Shift, the far corner of the
+// selected range). Arrows, Home and End step over hidden columns and rows;
+// a page is the number of rows fully shown.
+enum class CursorMove {
+    Left,
+    Right,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    RowStart, // first column, same row
+    RowEnd, // last column, same row
+    GridStart, // first column of the first row
+    GridEnd, // last column of the last row
+};
+
+// The move a key makes, if it is a moving key.
+std::optional<CursorMove> cursorMoveForKey(int key, Qt::KeyboardModifiers modifiers);
 
 // A classic string grid over a GridModel (not owned): fixed columns and the
 // header row stay while the rest scrolls by whole cells; every visible cell is
@@ -45,7 +63,7 @@ public:
     void setEditOnDoubleClick(bool on) { m_editOnDoubleClick = on; }
     void setKeyHook(KeyHook hook) { m_keyHook = std::move(hook); }
 
-    bool isEditing() const { return m_editor != nullptr && m_editing; }
+    bool isEditing() const { return m_editor.isOpen(); }
     // Opens the editor on the current cell if its column is editable.
     void startEditing();
     // Writes the editor's text into the cell and closes the editor; a cell the
@@ -100,9 +118,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The editor hands its keys back to the grid.
+    friend class GridCellEditor;
+
     int fixedWidth() const;
     int headerHeight() const;
     int maxLeftCol() const;
@@ -114,11 +134,18 @@ private:
     // Moves the current cell; with extend, moves the far corner of the range
     // instead while the current cell stays.
     void moveTo(int c, int r, bool extend, bool clicked);
+    void moveCursor(CursorMove move, bool extend);
+    // The nearest shown column (row) from `from` in the direction of `step`;
+    // `from` itself when there is none.
+    int nextShownCol(int from, int step) const;
+    int nextShownRow(int from, int step) const;
     int columnEdgeAt(const QPoint& pos) const;
     bool handleTypedChar(QChar ch);
+    bool canEdit(int c, int r) const;
     void openEditor(const QString& text, bool selectAll);
-    void closeEditor();
-    void placeEditor();
+    // Enter in the editor: the edit is written, then the key goes on as Enter
+    // on the cell does.
+    void commitAndPressEnter(int key);
     std::vector<GridSpan> visibleColumns() const;
     std::vector<GridSpan> visibleRows() const;
 
@@ -141,12 +168,7 @@ private:
     std::set<int> m_editableColumns;
     bool m_editOnDoubleClick = false;
     KeyHook m_keyHook;
-    QLineEdit* m_editor = nullptr;
-    bool m_editing = false;
-    int m_editCol = -1;
-    int m_editRow = -1;
-    std::string m_editOriginal;
-    std::string m_editWritten; // what the editor last wrote into the cell
+    GridCellEditor m_editor { *this };
 };
 
 } // namespace tabelix

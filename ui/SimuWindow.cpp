@@ -42,12 +42,13 @@ namespace {
 // The client area of the design, below the menu bar.
 constexpr int ClientWidth = 481;
 constexpr int ClientHeight = 584;
-constexpr int grid1PanelHeight = 65;
-constexpr int Label1Height = 16;
+constexpr int TopBarHeight = 65;
+constexpr int LegendLabelHeight = 16;
 constexpr int HelpWidth = 369;
 constexpr int HelpHeight = 194;
-constexpr int grid2PanelWidth = 301;
-constexpr int grid2PanelHeight = 73;
+// The output file panel's least size; it widens for a long folder.
+constexpr int OutputPanelWidth = 301;
+constexpr int OutputPanelHeight = 73;
 // The inactive caption's gradient colour of the classic desktop.
 constexpr Color GradientInactiveCaption = 0xF2E4D7;
 
@@ -104,36 +105,54 @@ void SimuWindow::buildControls()
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(buildTopBar(central));
+    column->addWidget(buildGrid(central), 1);
+    column->addWidget(buildLegendLabel(central));
+    // The help and the output file panel float over the grid when shown.
+    buildHelpText(central);
+    buildOutputFilePanel(central);
+    setCentralWidget(central);
+}
 
-    m_panel1 = new QFrame(central);
-    m_panel1->setObjectName(QStringLiteral("Panel1"));
-    m_panel1->setFixedHeight(grid1PanelHeight);
-    setBackground(m_panel1, GradientInactiveCaption);
-    m_label2 = makeLabel(m_panel1, "Label2", QString(), font(), 16, 6);
+QWidget* SimuWindow::buildTopBar(QWidget* parent)
+{
+    m_topBar = new QFrame(parent);
+    m_topBar->setObjectName(QStringLiteral("Panel1"));
+    m_topBar->setFixedHeight(TopBarHeight);
+    setBackground(m_topBar, GradientInactiveCaption);
+    m_baseTeamLabel = makeLabel(m_topBar, "Label2", QString(), font(), 16, 6);
+    buildApplyButton();
 
-    m_button1 = new QPushButton(QStringLiteral("元画面に反映"), m_panel1);
-    m_button1->setObjectName(QStringLiteral("Button1"));
-    m_button1->setFont(designFont(QString::fromUtf16(u"ＭＳ Ｐゴシック"), 13, true));
+    m_closeButton = new QPushButton(QStringLiteral("閉じる"), m_topBar);
+    m_closeButton->setObjectName(QStringLiteral("Button2"));
+    m_closeButton->setGeometry(144, 23, 75, 28);
+    connect(m_closeButton, &QPushButton::clicked, this, &SimuWindow::closePredictionWindow);
+
+    // The keys that enter a whole result.
+    const QFont legend = designFont(QString::fromUtf16(u"ＭＳ ゴシック"), 15);
+    makeLabel(m_topBar, "Label6", QStringLiteral("H: Homeの勝 (1-0)"), legend, 277, 6);
+    makeLabel(m_topBar, "Label7", QStringLiteral("A: Awayの勝 (0-1)"), legend, 277, 22);
+    makeLabel(m_topBar, "Label8", QStringLiteral("D: ドロー   (0-0)"), legend, 277, 38);
+    return m_topBar;
+}
+
+void SimuWindow::buildApplyButton()
+{
+    m_applyButton = new QPushButton(QStringLiteral("元画面に反映"), m_topBar);
+    m_applyButton->setObjectName(QStringLiteral("Button1"));
+    m_applyButton->setFont(designFont(QString::fromUtf16(u"ＭＳ Ｐゴシック"), 13, true));
     // Red while it can be pressed; disabled it greys out like any button.
-    QPalette red = m_button1->palette();
+    QPalette red = m_applyButton->palette();
     red.setColor(QPalette::Active, QPalette::ButtonText, toQColor(Colors::clRed));
     red.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(Colors::clRed));
-    m_button1->setPalette(red);
-    m_button1->setGeometry(8, 25, 105, 28);
-    connect(m_button1, &QPushButton::clicked, this, &SimuWindow::applyPredictions);
+    m_applyButton->setPalette(red);
+    m_applyButton->setGeometry(8, 25, 105, 28);
+    connect(m_applyButton, &QPushButton::clicked, this, &SimuWindow::applyPredictions);
+}
 
-    m_button2 = new QPushButton(QStringLiteral("閉じる"), m_panel1);
-    m_button2->setObjectName(QStringLiteral("Button2"));
-    m_button2->setGeometry(144, 23, 75, 28);
-    connect(m_button2, &QPushButton::clicked, this, &SimuWindow::closePredictionWindow);
-
-    const QFont legend = designFont(QString::fromUtf16(u"ＭＳ ゴシック"), 15);
-    makeLabel(m_panel1, "Label6", QStringLiteral("H: Homeの勝 (1-0)"), legend, 277, 6);
-    makeLabel(m_panel1, "Label7", QStringLiteral("A: Awayの勝 (0-1)"), legend, 277, 22);
-    makeLabel(m_panel1, "Label8", QStringLiteral("D: ドロー   (0-0)"), legend, 277, 38);
-    column->addWidget(m_panel1);
-
-    m_grid = new GridWidget(central);
+QWidget* SimuWindow::buildGrid(QWidget* parent)
+{
+    m_grid = new GridWidget(parent);
     m_grid->setObjectName(QStringLiteral("StringGrid1"));
     m_grid->setModel(&m_form.Grid);
     m_grid->setGridFont(m_gridFont);
@@ -142,45 +161,52 @@ void SimuWindow::buildControls()
         [this](int c, int r, const Rect& rect, Canvas& canvas) { DrawSimuCell(m_form.Grid, c, r, rect, canvas); });
     m_grid->setKeyHook([this](int c, int r, QChar ch) { return keyHook(c, r, ch); });
     connect(m_grid, &GridWidget::cellDoubleClicked, this, &SimuWindow::chooseRowAsBaseTeam);
-    column->addWidget(m_grid, 1);
+    return m_grid;
+}
 
-    m_label1 = new QLabel(central);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setFont(designFont(QString::fromUtf16(u"ＭＳ Ｐゴシック"), 16));
+QWidget* SimuWindow::buildLegendLabel(QWidget* parent)
+{
+    m_legendLabel = new QLabel(parent);
+    m_legendLabel->setObjectName(QStringLiteral("Label1"));
+    m_legendLabel->setFont(designFont(QString::fromUtf16(u"ＭＳ Ｐゴシック"), 16));
     // The designed 16 pixels would clip the 16-pixel font's descenders.
-    m_label1->setFixedHeight(std::max(Label1Height, m_label1->sizeHint().height()));
-    column->addWidget(m_label1);
+    m_legendLabel->setFixedHeight(std::max(LegendLabelHeight, m_legendLabel->sizeHint().height()));
+    return m_legendLabel;
+}
 
-    m_memo1 = new QPlainTextEdit(central);
-    m_memo1->setObjectName(QStringLiteral("Memo1"));
-    m_memo1->setFont(designFont(QString::fromUtf16(u"メイリオ"), 15));
-    m_memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_memo1->setReadOnly(true);
+void SimuWindow::buildHelpText(QWidget* parent)
+{
+    m_helpText = new QPlainTextEdit(parent);
+    m_helpText->setObjectName(QStringLiteral("Memo1"));
+    m_helpText->setFont(designFont(QString::fromUtf16(u"メイリオ"), 15));
+    m_helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_helpText->setReadOnly(true);
     QStringList help;
     for (const std::string& line : simuHelpLines())
         help << qs(line);
-    m_memo1->setPlainText(help.join(QLatin1Char('\n')));
-    m_memo1->resize(HelpWidth, HelpHeight);
-    m_memo1->hide();
+    m_helpText->setPlainText(help.join(QLatin1Char('\n')));
+    m_helpText->resize(HelpWidth, HelpHeight);
+    m_helpText->hide();
+}
 
-    m_panel2 = new QFrame(central);
-    m_panel2->setObjectName(QStringLiteral("Panel2"));
-    m_panel2->setFrameShape(QFrame::Panel);
-    m_panel2->setFrameShadow(QFrame::Raised);
-    setBackground(m_panel2, Colors::clMoneyGreen);
-    makeLabel(m_panel2, "Label3", QStringLiteral("出力File名"),
+void SimuWindow::buildOutputFilePanel(QWidget* parent)
+{
+    m_outputFilePanel = new QFrame(parent);
+    m_outputFilePanel->setObjectName(QStringLiteral("Panel2"));
+    m_outputFilePanel->setFrameShape(QFrame::Panel);
+    m_outputFilePanel->setFrameShadow(QFrame::Raised);
+    setBackground(m_outputFilePanel, Colors::clMoneyGreen);
+    makeLabel(m_outputFilePanel, "Label3", QStringLiteral("出力File名"),
               designFont(QString::fromUtf16(u"ＭＳ Ｐ明朝"), 13, true), 8, 8);
     const QFont names = designFont(QString::fromUtf16(u"ＭＳ 明朝"), 15);
-    m_label4 = makeLabel(m_panel2, "Label4", QString(), names, 8, 30);
-    m_label5 = makeLabel(m_panel2, "Label5", QString(), names, 8, 50);
-    m_button3 = new QPushButton(QStringLiteral("確認"), m_panel2);
-    m_button3->setObjectName(QStringLiteral("Button3"));
-    m_button3->setGeometry(112, 6, 75, 19);
-    connect(m_button3, &QPushButton::clicked, this, &SimuWindow::closeOutputFilePanel);
-    m_panel2->resize(grid2PanelWidth, grid2PanelHeight);
-    m_panel2->hide();
-
-    setCentralWidget(central);
+    m_outputFolderLabel = makeLabel(m_outputFilePanel, "Label4", QString(), names, 8, 30);
+    m_outputFileLabel = makeLabel(m_outputFilePanel, "Label5", QString(), names, 8, 50);
+    m_outputFileOkButton = new QPushButton(QStringLiteral("確認"), m_outputFilePanel);
+    m_outputFileOkButton->setObjectName(QStringLiteral("Button3"));
+    m_outputFileOkButton->setGeometry(112, 6, 75, 19);
+    connect(m_outputFileOkButton, &QPushButton::clicked, this, &SimuWindow::closeOutputFilePanel);
+    m_outputFilePanel->resize(OutputPanelWidth, OutputPanelHeight);
+    m_outputFilePanel->hide();
 }
 
 QAction* SimuWindow::addCommand(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut,
@@ -233,20 +259,20 @@ void SimuWindow::render()
 {
     if (!m_form.Caption.empty())
         setWindowTitle(qs(m_form.Caption));
-    m_label2->setText(qs(m_form.baseTeamLabel));
-    m_label2->adjustSize();
-    m_button1->setEnabled(m_form.applyEnabled);
-    m_label1->setText(qs(m_form.legendLabel));
+    m_baseTeamLabel->setText(qs(m_form.baseTeamLabel));
+    m_baseTeamLabel->adjustSize();
+    m_applyButton->setEnabled(m_form.applyEnabled);
+    m_legendLabel->setText(qs(m_form.legendLabel));
 
-    QPalette memo = m_memo1->palette();
+    QPalette memo = m_helpText->palette();
     memo.setColor(QPalette::Base, toQColor(m_form.HelpColor));
-    m_memo1->setPalette(memo);
+    m_helpText->setPalette(memo);
     if (m_form.HelpVisible) {
         placeHelp();
-        m_memo1->show();
-        m_memo1->raise();
+        m_helpText->show();
+        m_helpText->raise();
     } else {
-        m_memo1->hide();
+        m_helpText->hide();
     }
 
     if (m_form.outputPanel.Visible) {
@@ -254,20 +280,20 @@ void SimuWindow::render()
         const QString name = qs(m_form.outputPanel.FileName);
         // The panel grows with a long folder, up to the window's width; beyond
         // that the folder is shortened in the middle and shown whole as a tip.
-        const int limit = std::max(grid2PanelWidth, centralWidget()->width() - m_grid->x());
-        const QFontMetrics metrics(m_label4->font());
+        const int limit = std::max(OutputPanelWidth, centralWidget()->width() - m_grid->x());
+        const QFontMetrics metrics(m_outputFolderLabel->font());
         const int wanted = std::max(metrics.horizontalAdvance(folder), metrics.horizontalAdvance(name)) + 16;
-        const int width = std::clamp(wanted, grid2PanelWidth, limit);
-        m_label4->setText(metrics.elidedText(folder, Qt::ElideMiddle, width - 16));
-        m_label4->setToolTip(folder);
-        m_label4->adjustSize();
-        m_label5->setText(metrics.elidedText(name, Qt::ElideMiddle, width - 16));
-        m_label5->adjustSize();
-        m_panel2->setGeometry(m_grid->x(), m_grid->y(), width, grid2PanelHeight);
-        m_panel2->show();
-        m_panel2->raise();
+        const int width = std::clamp(wanted, OutputPanelWidth, limit);
+        m_outputFolderLabel->setText(metrics.elidedText(folder, Qt::ElideMiddle, width - 16));
+        m_outputFolderLabel->setToolTip(folder);
+        m_outputFolderLabel->adjustSize();
+        m_outputFileLabel->setText(metrics.elidedText(name, Qt::ElideMiddle, width - 16));
+        m_outputFileLabel->adjustSize();
+        m_outputFilePanel->setGeometry(m_grid->x(), m_grid->y(), width, OutputPanelHeight);
+        m_outputFilePanel->show();
+        m_outputFilePanel->raise();
     } else {
-        m_panel2->hide();
+        m_outputFilePanel->hide();
     }
     m_grid->modelChanged();
 }
@@ -358,11 +384,11 @@ void SimuWindow::showPredictionWindow()
 
 void SimuWindow::closeEvent(QCloseEvent* event)
 {
-    CloseSimu();
+    prepareToClose();
     event->accept();
 }
 
-void SimuWindow::CloseSimu()
+void SimuWindow::prepareToClose()
 {
     if (m_grid->isEditing())
         m_grid->commitEditing();
@@ -385,8 +411,8 @@ void SimuWindow::changeEvent(QEvent* event)
 void SimuWindow::activatePredictionWindow()
 {
     tabelix::activatePredictionWindow(m_form, baseTeam());
-    m_label2->setText(qs(m_form.baseTeamLabel));
-    m_label2->adjustSize();
+    m_baseTeamLabel->setText(qs(m_form.baseTeamLabel));
+    m_baseTeamLabel->adjustSize();
 }
 
 void SimuWindow::placeHelpText()
@@ -403,8 +429,8 @@ void SimuWindow::placeHelp()
     const QRect g = m_grid->geometry();
     const Rect grid { g.left(), g.top(), g.left() + g.width(), g.top() + g.height() };
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const Rect help = PlaceHelp(grid, m_panel1->height(), HelpHeight, scrollBar);
-    m_memo1->setGeometry(help.Left, std::max(help.Top, 0), std::max(help.width(), 1), help.height());
+    const Rect help = PlaceHelp(grid, m_topBar->height(), HelpHeight, scrollBar);
+    m_helpText->setGeometry(help.Left, std::max(help.Top, 0), std::max(help.width(), 1), help.height());
 }
 
 bool SimuWindow::keyHook(int c, int r, QChar ch)

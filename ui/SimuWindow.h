@@ -74,6 +74,12 @@ protected:
 
 private:
     void buildControls();
+    QWidget* buildTopBar(QWidget* parent);
+    void buildApplyButton();
+    QWidget* buildGrid(QWidget* parent);
+    QWidget* buildLegendLabel(QWidget* parent);
+    void buildHelpText(QWidget* parent);
+    void buildOutputFilePanel(QWidget* parent);
     void buildMenus();
     QAction* addCommand(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut,
                         void (SimuWindow::*slot)());
@@ -98,7 +104,8 @@ private:
     void copyPredictionText();
     void copyPredictionPicture();
     void togglePredictionHelp();
-    void CloseSimu();
+    // Commits an open cell edit, then the form closes.
+    void prepareToClose();
 
     WindowCore& m_core;
     SimuForm m_form;
@@ -109,17 +116,20 @@ private:
     bool m_unsaved = false;
     MessageBoxNotifier m_messageBoxes { this };
 
-    QFrame* m_panel1 = nullptr;
-    QLabel* m_label2 = nullptr;
-    QPushButton* m_button1 = nullptr;
-    QPushButton* m_button2 = nullptr;
+    // The bar above the grid: base team, apply and close, the key legend.
+    QFrame* m_topBar = nullptr;
+    QLabel* m_baseTeamLabel = nullptr;
+    QPushButton* m_applyButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
     GridWidget* m_grid = nullptr;
-    QLabel* m_label1 = nullptr;
-    QPlainTextEdit* m_memo1 = nullptr;
-    QFrame* m_panel2 = nullptr;
-    QLabel* m_label4 = nullptr;
-    QLabel* m_label5 = nullptr;
-    QPushButton* m_button3 = nullptr;
+    // Below the grid: the colour legend, or the picture-copy note.
+    QLabel* m_legendLabel = nullptr;
+    QPlainTextEdit* m_helpText = nullptr;
+    // Where the predictions were saved, shown over the grid until confirmed.
+    QFrame* m_outputFilePanel = nullptr;
+    QLabel* m_outputFolderLabel = nullptr;
+    QLabel* m_outputFileLabel = nullptr;
+    QPushButton* m_outputFileOkButton = nullptr;
 };
 
 } // namespace tabelix
