@@ -84,7 +84,9 @@ ChartData makeChartData(const Season& season, ChartKind kind, const ChartOptions
     data.predictedFrom = firstPredictedMatchday(season, data.lastMatchday);
     data.title = chartName(kind) + "  " + options.category + " " + season.SeasonYear;
     if (kind == ChartKind::Rank)
-        data.zones = zonesFor(options.category, data.teams);
+        data.zones = chartZones(options.zones.empty() ? seasonZones(options.category, season.SeasonYear, data.teams)
+                                                      : options.zones,
+                                options.category, data.teams);
 
     // Colours follow the name, so a team keeps its colour from chart to chart
     // and from matchday to matchday.

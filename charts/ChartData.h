@@ -13,6 +13,9 @@ enum class ChartKind { Rank, Points, GoalDifference };
 // What a chart shows besides the season. Texts are code page 932.
 struct ChartOptions {
     std::string category; // "J1", "J2", "J3": chooses the zone bands
+    // The zones drawn as bands in the rank race; none: the league's zones of
+    // the category in the season's year.
+    std::vector<outlook::Zone> zones;
     std::string baseTeam; // drawn thick in its colour; empty for none
     std::string highlightTeam; // drawn thick as well, e.g. after a click
     int lastMatchday = 0; // the chart ends here; 0 = at the last matchday with a result

@@ -45,7 +45,7 @@ void drawBands(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
         canvas.fillRect({ plot.Left, top, plot.Right, bottom });
         if (bottom - top >= layout.lineHeight) {
             canvas.setFontColor(TickTextColor);
-            canvas.drawText(plot.Left + 4, top + (bottom - top - layout.lineHeight) / 2, zoneName(zone.kind));
+            canvas.drawText(plot.Left + 4, top + (bottom - top - layout.lineHeight) / 2, zone.name);
         }
     }
 }

@@ -1,47 +1,47 @@
 #include "charts/ChartZones.h"
 
-#include "season/Cp932.h"
+#include <algorithm>
+#include <cstdlib>
 
 namespace tabelix {
 
-std::vector<ZoneBand> zonesFor(const std::string& category, int teams)
+std::vector<ZoneBand> chartZones(const std::vector<outlook::Zone>& zones, const std::string& category, int teams)
 {
-    std::vector<ZoneBand> zones;
-    if (teams < 2)
-        return zones;
-    zones.push_back({ ZoneKind::Title, 1, 1 });
-    if (teams < 8)
-        return zones;
-    if (category == "J1" && (teams == 18 || teams == 20)) {
-        // Three continental places; an 18-club league sends two down and its
-        // 16th to a play-off, a 20-club league sends four down.
-        zones.push_back({ ZoneKind::Continental, 2, 3 });
-        if (teams == 18) {
-            zones.push_back({ ZoneKind::PlayOff, 16, 16 });
-            zones.push_back({ ZoneKind::Relegation, 17, 18 });
-        } else {
-            zones.push_back({ ZoneKind::Relegation, 17, 20 });
+    std::vector<ZoneBand> bands;
+    std::vector<bool> taken(static_cast<size_t>(std::max(teams, 0)) + 1, false);
+    bool title = false;
+    bool reach = false;
+    for (const outlook::Zone& zone : zones) {
+        int first = std::max(zone.first, 1);
+        int last = std::min(zone.last, teams);
+        while (first <= last && taken[first])
+            ++first;
+        while (last >= first && taken[last])
+            --last;
+        if (first > last)
+            continue;
+        ZoneKind kind = ZoneKind::PlayOff;
+        if (zone.toAvoid) {
+            kind = last == teams ? ZoneKind::Relegation : ZoneKind::PlayOff;
+        } else if (!title && zone.first <= 1) {
+            kind = ZoneKind::Title;
+            title = true;
+        } else if (!reach) {
+            kind = category == "J1" ? ZoneKind::Continental : ZoneKind::Promotion;
+            reach = true;
         }
-    } else if (category == "J2" && (teams == 22 || teams == 20)) {
-        zones.push_back({ ZoneKind::Promotion, 2, 2 });
-        zones.push_back({ ZoneKind::PlayOff, 3, 6 });
-        zones.push_back({ ZoneKind::Relegation, teams - 1, teams });
-    } else if (category == "J3" && teams >= 15 && teams <= 20) {
-        zones.push_back({ ZoneKind::Promotion, 2, 2 });
+        for (int p = first; p <= last; ++p)
+            taken[p] = true;
+        bands.push_back({ kind, first, last, zone.name });
     }
-    return zones;
+    std::stable_sort(bands.begin(), bands.end(),
+                     [](const ZoneBand& a, const ZoneBand& b) { return a.first < b.first; });
+    return bands;
 }
 
-const std::string& zoneName(ZoneKind kind)
+std::vector<outlook::Zone> seasonZones(const std::string& category, const std::string& seasonYear, int teams)
 {
-    switch (kind) {
-    case ZoneKind::Title: return jp("優勝");
-    case ZoneKind::Continental: return jp("ACL圏");
-    case ZoneKind::Promotion: return jp("昇格圏");
-    case ZoneKind::PlayOff: return jp("入替・PO圏");
-    case ZoneKind::Relegation: return jp("降格圏");
-    }
-    return jp("");
+    return outlook::defaultZones(category, std::atoi(seasonYear.c_str()), teams);
 }
 
 } // namespace tabelix

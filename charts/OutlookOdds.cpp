@@ -36,7 +36,8 @@ PositionOdds outlookOdds(const Season& season, const std::string& category, cons
     PositionOdds odds;
     odds.title = jp("順位確率グラフ") + "  " + category + " " + season.SeasonYear;
     odds.positions = teams;
-    odds.zones = zonesFor(category, teams);
+    odds.zones =
+        chartZones(run.zones.empty() ? seasonZones(category, season.SeasonYear, teams) : run.zones, category, teams);
     odds.baseTeam = baseTeam;
     for (int t : order) {
         odds.teams.push_back(table.names[t]);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "charts/HeatMapChart.h"
+#include "outlook/Zones.h"
 #include "season/Season.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tabelix {
 
@@ -13,6 +15,7 @@ struct OutlookRun {
     int64_t seasons = 20000; // enough for whole percentages to settle
     uint64_t seed = 1; // the same season gives the same picture
     int afterMatchday = -1; // results after this matchday count as open; -1 keeps all
+    std::vector<outlook::Zone> zones; // over the positions; none: the league's zones of the season's year
 };
 
 // The chance of every final position for every team of the built season, as

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace tabelix::test {
 namespace {
@@ -193,8 +194,9 @@ TEST(ChartDrawing, WithoutABaseTeamEveryLineIsDrawnInItsFullColour)
 
 TEST(ChartDrawing, TheRankRaceShowsTheZonesOfTheCategory)
 {
-    League league(18, 34);
-    const ChartData data = makeChartData(league.season(), ChartKind::Rank, withBase(""));
+    // J2 of 22 clubs: the title, automatic promotion, the play-off places and relegation.
+    League league(22, 42, "J2");
+    const ChartData data = makeChartData(league.season(), ChartKind::Rank, withBase("", "J2"));
     RecordingCanvas canvas;
     const ChartLayout layout = layoutChart(data, 1000, 700, canvas);
     drawChart(data, layout, canvas);
@@ -203,32 +205,84 @@ TEST(ChartDrawing, TheRankRaceShowsTheZonesOfTheCategory)
         if (c.op == RecordingCanvas::Op::FillRect)
             fills.insert(c.brush);
     }
-    for (ZoneKind kind : { ZoneKind::Title, ZoneKind::Continental, ZoneKind::PlayOff, ZoneKind::Relegation })
+    for (ZoneKind kind : { ZoneKind::Title, ZoneKind::Promotion, ZoneKind::PlayOff, ZoneKind::Relegation })
         EXPECT_TRUE(fills.count(zoneColor(kind))) << static_cast<int>(kind);
+    std::set<std::string> texts;
+    for (const auto& c : canvas.calls)
+        texts.insert(toUtf8(c.text));
+    for (const char* name : { "自動昇格", "昇格PO", "降格" })
+        EXPECT_TRUE(texts.count(name)) << name;
 }
 
-TEST(ChartZones, FollowTheCategoryAndTheLeagueSize)
+TEST(ChartZones, TheLeaguesZonesOfTheYearAsBandsApart)
 {
     struct Case {
         const char* category;
+        const char* year;
         int teams;
-        std::vector<std::pair<int, int>> bands;
+        std::vector<std::tuple<int, int, std::string, ZoneKind>> bands;
     };
+    using K = ZoneKind;
     const Case cases[] = {
-        { "J1", 18, { { 1, 1 }, { 2, 3 }, { 16, 16 }, { 17, 18 } } },
-        { "J1", 20, { { 1, 1 }, { 2, 3 }, { 17, 20 } } },
-        { "J2", 22, { { 1, 1 }, { 2, 2 }, { 3, 6 }, { 21, 22 } } },
-        { "J3", 18, { { 1, 1 }, { 2, 2 } } },
-        { "J1", 7, { { 1, 1 } } },
-        { "J1", 200, { { 1, 1 } } },
-        { "J1", 1, {} },
+        { "J1",
+          "2019",
+          18,
+          { { 1, 1, "優勝", K::Title },
+            { 2, 3, "ACL圏", K::Continental },
+            { 16, 16, "残留PO", K::PlayOff },
+            { 17, 18, "降格", K::Relegation } } },
+        { "J1",
+          "2024",
+          20,
+          { { 1, 1, "優勝", K::Title }, { 2, 3, "ACL圏", K::Continental }, { 18, 20, "降格", K::Relegation } } },
+        { "J2",
+          "2022",
+          22,
+          { { 1, 1, "優勝", K::Title },
+            { 2, 2, "自動昇格", K::Promotion },
+            { 3, 6, "昇格PO", K::PlayOff },
+            { 21, 22, "降格", K::Relegation } } },
+        { "J3",
+          "2024",
+          20,
+          { { 1, 1, "優勝", K::Title },
+            { 2, 2, "自動昇格", K::Promotion },
+            { 3, 6, "昇格PO", K::PlayOff },
+            { 20, 20, "入替戦", K::Relegation } } },
+        { "J3", "2019", 18, { { 1, 1, "優勝", K::Title }, { 2, 2, "自動昇格", K::Promotion } } },
+        // Leagues the table does not know: the title and two down.
+        { "J1", "2026", 7, { { 1, 1, "優勝", K::Title }, { 6, 7, "降格", K::Relegation } } },
+        { "J1", "2026", 200, { { 1, 1, "優勝", K::Title }, { 199, 200, "降格", K::Relegation } } },
+        { "J1", "2026", 1, {} },
     };
     for (const Case& c : cases) {
-        std::vector<std::pair<int, int>> got;
-        for (const ZoneBand& z : zonesFor(c.category, c.teams))
-            got.emplace_back(z.first, z.last);
-        EXPECT_EQ(got, c.bands) << c.category << " " << c.teams;
+        std::vector<std::tuple<int, int, std::string, ZoneKind>> got;
+        for (const ZoneBand& z : chartZones(seasonZones(c.category, c.year, c.teams), c.category, c.teams))
+            got.emplace_back(z.first, z.last, toUtf8(z.name), z.kind);
+        EXPECT_EQ(got, c.bands) << c.category << " " << c.year << " " << c.teams;
     }
+}
+
+TEST(ChartZones, TheChartDrawsTheZonesItIsGiven)
+{
+    League league(8, 6);
+    ChartOptions options = withBase("", "J2");
+    // Overlapping and out-of-range zones as a user might enter them.
+    options.zones = { { toCp932("首位"), 1, 1, false },
+                      { toCp932("上位"), 1, 4, false },
+                      { toCp932("中位"), 3, 5, false },
+                      { toCp932("下位"), 7, 12, true } };
+    const ChartData data = makeChartData(league.season(), ChartKind::Rank, options);
+    std::vector<std::tuple<int, int, std::string, ZoneKind>> got;
+    for (const ZoneBand& z : data.zones)
+        got.emplace_back(z.first, z.last, toUtf8(z.name), z.kind);
+    const std::vector<std::tuple<int, int, std::string, ZoneKind>> expected = {
+        { 1, 1, "首位", ZoneKind::Title },
+        { 2, 4, "上位", ZoneKind::Promotion },
+        { 5, 5, "中位", ZoneKind::PlayOff },
+        { 7, 8, "下位", ZoneKind::Relegation },
+    };
+    EXPECT_EQ(got, expected);
 }
 
 TEST(ChartPalette, TwentyDistinctColoursAllVisibleOnWhiteAndInGrey)

@@ -21,7 +21,7 @@ PositionOdds threeTeams()
     odds.teams = { jp("川崎F"), jp("横浜FM"), jp("FC東京") };
     odds.positions = 3;
     odds.probability = { 0.6, 0.3, 0.1, 0.4, 0.5, 0.1, 0.0, 0.2, 0.8 };
-    odds.zones = { { ZoneKind::Title, 1, 1 }, { ZoneKind::Relegation, 3, 3 } };
+    odds.zones = { { ZoneKind::Title, 1, 1, "" }, { ZoneKind::Relegation, 3, 3, "" } };
     odds.baseTeam = jp("横浜FM");
     return odds;
 }

@@ -1,0 +1,41 @@
+#include "charts/ShownCharts.h"
+
+#include "charts/ChartZones.h"
+
+namespace tabelix {
+
+namespace {
+
+std::string baseTeamOf(const ViewState& view)
+{
+    return view.BaseTeam == "Non" ? std::string() : view.BaseTeam;
+}
+
+} // namespace
+
+std::vector<outlook::Zone> shownZones(const Season& season, const std::string& category)
+{
+    return seasonZones(category, season.SeasonYear, static_cast<int>(season.TeamL.size()));
+}
+
+ChartData shownChart(const Season& season, const std::string& category, const ViewState& view,
+                     const std::vector<outlook::Zone>& zones, ChartKind kind, const ChartOptions& asked)
+{
+    ChartOptions options = asked;
+    options.category = category;
+    options.baseTeam = baseTeamOf(view);
+    options.lastMatchday = season.SelMatchday;
+    options.zones = zones;
+    return makeChartData(season, kind, options);
+}
+
+PositionOdds shownPositionOdds(const Season& season, const std::string& category, const ViewState& view,
+                               const std::vector<outlook::Zone>& zones, OutlookRun run)
+{
+    if (season.SelMatchday > 0 && season.SelMatchday < season.LatestMatchday)
+        run.afterMatchday = season.SelMatchday;
+    run.zones = zones;
+    return outlookOdds(season, category, baseTeamOf(view), run);
+}
+
+} // namespace tabelix
