@@ -1,0 +1,95 @@
+#include "window/CsvSave.h"
+#include "window/TeamChoice.h"
+
+#include "output/CsvFile.h"
+#include "season/Cp932.h"
+#include "views/FixedWidthMeasurer.h"
+#include "views/ViewProtocol.h"
+#include "window/WindowLogic.h"
+#include "FailingFileWriter.h"
+#include "RecordingNotifier.h"
+#include "SyntheticLeague.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tabelix {
+namespace {
+
+class CountingParts : public NoWindowParts {
+public:
+    void repaintGrid(int gridNo) override { repaints.push_back(gridNo); }
+    std::vector<int> repaints;
+};
+
+// A window on a league of eight clubs after six matchdays, grid 1 showing
+// the standings and grid 2 view `second` beside it, grid 2 active.
+struct TwoGrids : ::testing::Test {
+    test::TempFolder temp;
+    CountingParts parts;
+    test::RecordingNotifier notifier;
+    FixedWidthMeasurer measurer;
+    test::FailingFileWriter writer;
+    WindowCore w { parts, notifier, measurer, writer, temp.folder() };
+
+    ViewState& view() { return w.model.view; }
+    void start(int second)
+    {
+        ASSERT_EQ(w.showTable(test::syntheticLeague(8, 6, "2026", "J1")), 0);
+        pickLayout(w, 1);
+        clickGrid(w, 2);
+        showViewCommand(w, second);
+        notifier.messages.clear();
+        parts.repaints.clear();
+    }
+};
+
+TEST_F(TwoGrids, ATeamChosenOnAChartBecomesTheBaseTeamAsItsRowWould)
+{
+    start(40);
+    const std::string team = w.season().TeamL[5]->Name;
+    ASSERT_TRUE(chooseTeamAsBaseTeam(w, team));
+    EXPECT_EQ(view().BaseTeam, team);
+    EXPECT_EQ(toUtf8(view().baseTeamLabel.Text), "基準チーム： " + toUtf8(team));
+    EXPECT_EQ(toUtf8(view().messageLine.Text), " " + toUtf8(team) + "　基準チーム　選択完了");
+    EXPECT_EQ(view().messageLine.FontColor, Colors::clBlue);
+    EXPECT_EQ(parts.repaints, (std::vector<int> { 1, 2 }));
+    EXPECT_EQ(view().ActiveGrid, 2);
+
+    // The base team's view in grid 2 is already the one for the new team.
+    const GridModel refilled = view().Grid[2];
+    showViewCommand(w, 40);
+    ASSERT_EQ(refilled.rowCount(), view().Grid[2].rowCount());
+    for (int r = 0; r < refilled.rowCount(); ++r) {
+        for (int c = 0; c < refilled.colCount(); ++c)
+            EXPECT_EQ(refilled.cell(c, r), view().Grid[2].cell(c, r)) << c << "," << r;
+    }
+
+    EXPECT_FALSE(chooseTeamAsBaseTeam(w, toCp932("どこにもいない")));
+    EXPECT_EQ(view().BaseTeam, team);
+}
+
+TEST_F(TwoGrids, CsvOfTheActiveGridInTheProgramsFolder)
+{
+    start(12);
+    const std::string title = view().grid2Title.Text;
+    ASSERT_FALSE(title.empty());
+    const std::string path = proposedCsvPath(w);
+    EXPECT_EQ(path, temp.folder() + toUtf8(csvFileName("2026", title, 12)));
+
+    ASSERT_TRUE(saveActiveGridCsv(w, path));
+    const std::string bytes = temp.read(path.substr(temp.folder().size()));
+    EXPECT_EQ(bytes, gridCsvFile(view().Grid[2]));
+    EXPECT_NE(bytes, gridCsvFile(view().Grid[1]));
+    EXPECT_TRUE(notifier.messages.empty());
+
+    writer.failName = ".csv";
+    EXPECT_FALSE(saveActiveGridCsv(w, temp.path("again.csv")));
+    EXPECT_EQ(notifier.messages.size(), 1u);
+    EXPECT_FALSE(temp.exists("again.csv"));
+}
+
+} // namespace
+} // namespace tabelix

@@ -1,0 +1,30 @@
+#include "window/CsvSave.h"
+
+#include "output/CsvFile.h"
+#include "season/DataFiles.h"
+
+namespace tabelix {
+
+namespace {
+
+int activeGrid(const ViewState& v)
+{
+    return v.ActiveGrid == 2 ? 2 : 1;
+}
+
+} // namespace
+
+std::string proposedCsvPath(WindowCore& w)
+{
+    ViewState& v = w.view();
+    const int g = activeGrid(v);
+    return nativePath(w.folder(), csvFileName(w.season().SeasonYear, v.titleLabel(g).Text, v.GridView[g]));
+}
+
+bool saveActiveGridCsv(WindowCore& w, const std::string& path)
+{
+    const ViewState& v = w.view();
+    return saveGridCsv(v.Grid[activeGrid(v)], path, w.writer(), w.notifier());
+}
+
+} // namespace tabelix

@@ -1,0 +1,28 @@
+#include "window/TeamChoice.h"
+
+#include "season/Cp932.h"
+
+namespace tabelix {
+
+bool chooseTeamAsBaseTeam(WindowCore& w, const std::string& team)
+{
+    bool known = false;
+    for (const auto& t : w.season().TeamL)
+        known = known || t->Name == team;
+    if (!known)
+        return false;
+    ViewState& state = w.view();
+    state.BaseTeam = team;
+    // Views that list the base team's matches take the new one, and every
+    // grid marks its row; the message line then says what happened.
+    w.redisplay();
+    w.parts().repaintGrid(1);
+    w.parts().repaintGrid(2);
+    state.baseTeamLabel.Text = jp("基準チーム： ") + team;
+    state.messageLine.FontColor = Colors::clBlue;
+    state.messageLine.FontSize = 10;
+    state.messageLine.Text = " " + team + jp("　基準チーム　選択完了");
+    return true;
+}
+
+} // namespace tabelix
