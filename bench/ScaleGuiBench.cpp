@@ -1,6 +1,6 @@
 // A view switch in a league of 200 teams as the user sees it: the view set up
 // and filled, then the grid widget's paint of the window-sized grid, for every
-// view; the slowest one against one frame budget of 100 ms.
+// view; the slowest one against one frame budget of 16 ms.
 
 #include "BenchApplication.h"
 #include "season/AtomicFile.h"
@@ -51,6 +51,7 @@ void BM_ScaleViewSwitchWithPaint(benchmark::State& bench)
     widget.resize(target.size());
 
     double slowest = 0;
+    double slowestFill = 0;
     int slowestView = 0;
     for (auto _ : bench) {
         for (const auto& item : viewCatalogue()) {
@@ -59,17 +60,22 @@ void BM_ScaleViewSwitchWithPaint(benchmark::State& bench)
             const std::clock_t start = std::clock();
             ShowView(ctx, item.view);
             widget.modelChanged();
+            const std::clock_t filled = std::clock();
             widget.viewport()->render(&target);
             // Processor time: other work on a busy machine does not count.
-            const double ms = 1e3 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+            const std::clock_t end = std::clock();
+            const double ms = 1e3 * static_cast<double>(end - start) / CLOCKS_PER_SEC;
             if (ms > slowest) {
                 slowest = ms;
                 slowestView = item.view;
+                slowestFill = 1e3 * static_cast<double>(filled - start) / CLOCKS_PER_SEC;
             }
         }
     }
     bench.counters["slowest_view"] = slowestView;
     bench.counters["slowest_ms"] = slowest;
+    // How much of the slowest switch is the view's fill, the rest being paint.
+    bench.counters["slowest_fill_ms"] = slowestFill;
 }
 BENCHMARK(BM_ScaleViewSwitchWithPaint)->Arg(20)->Arg(200)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,8 @@
 #include "views/ViewProtocol.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tabelix {
@@ -164,12 +166,15 @@ void FillCrossTable(ViewContext& ctx)
     grid.setColCount(teamCount + 9);
     grid.setRowCount(teamCount + 1);
 
+    // The column of each name, the first record of a name deciding as a search
+    // from the left would; looked up per match instead of searched.
+    std::unordered_map<std::string_view, int> columnOf;
+    columnOf.reserve(teams.size());
+    for (int j = 0; j < teamCount; ++j)
+        columnOf.emplace(teams[j]->Name, j);
     auto positionOf = [&](const std::string& name) {
-        for (int j = 0; j < teamCount; ++j) {
-            if (teams[j]->Name == name)
-                return j;
-        }
-        return -1;
+        const auto found = columnOf.find(name);
+        return found == columnOf.end() ? -1 : found->second;
     };
 
     const std::string& win = jp("〇");

@@ -9,6 +9,55 @@ namespace {
 // Sorts after every date, as the text "9999999999" does.
 constexpr std::string_view NoResultKey = "9999999999";
 
+// The first eight bytes of a key as one big-endian number, short keys padded
+// with zeros: where two such numbers differ they order as the texts do, so
+// the texts are compared only when the numbers tie.
+uint64_t leadingBytes(std::string_view key)
+{
+    uint64_t value = 0;
+    for (size_t i = 0; i < 8; ++i)
+        value = (value << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return value;
+}
+
+// Orders by sort key, keeping matchday order among equal keys. Dates need not
+// rise with the matchday (a league of many teams runs through the calendar
+// more than once), so this is a full sort on numbers, not an insertion sort.
+void sortInOrderOfPlay(TeamMatchList& list)
+{
+    struct Key {
+        uint64_t lead;
+        uint32_t at;
+    };
+    std::vector<Key> keys(list.size());
+    bool sorted = true;
+    for (size_t i = 0; i < list.size(); ++i) {
+        keys[i] = { leadingBytes(list[i].SortKey), static_cast<uint32_t>(i) };
+        if (i > 0 && keys[i].lead < keys[i - 1].lead)
+            sorted = false;
+    }
+    auto before = [&](const Key& a, const Key& b) {
+        if (a.lead != b.lead)
+            return a.lead < b.lead;
+        const std::string_view ka = list[a.at].SortKey;
+        const std::string_view kb = list[b.at].SortKey;
+        // Keys of at most eight bytes with equal numbers differ at most in
+        // trailing zero bytes, where the shorter one comes first.
+        const int texts = ka.size() <= 8 && kb.size() <= 8
+                              ? (ka.size() < kb.size() ? -1 : (ka.size() > kb.size() ? 1 : 0))
+                              : ka.compare(kb);
+        return texts != 0 ? texts < 0 : a.at < b.at;
+    };
+    if (sorted && std::is_sorted(keys.begin(), keys.end(), before))
+        return;
+    std::sort(keys.begin(), keys.end(), before);
+    TeamMatchList ordered;
+    ordered.reserve(list.size());
+    for (const Key& k : keys)
+        ordered.push_back(list[k.at]);
+    list.swap(ordered);
+}
+
 } // namespace
 
 TeamPositions::TeamPositions(const Season& season)
@@ -62,18 +111,7 @@ void fillTeamMatchList(const Season& season, int teamIndex, TeamMatchList& list,
                 e.OwnPos = ownPos;
         }
     }
-    // Dates mostly rise with the matchday, so an insertion sort does little
-    // work; it is stable, and the entries come in matchday order, which gives
-    // matchday order among equal keys.
-    for (size_t i = 1; i < list.size(); ++i) {
-        if (!(list[i].SortKey < list[i - 1].SortKey))
-            continue;
-        const TeamMatchEntry moved = list[i];
-        size_t j = i;
-        for (; j > 0 && moved.SortKey < list[j - 1].SortKey; --j)
-            list[j] = list[j - 1];
-        list[j] = moved;
-    }
+    sortInOrderOfPlay(list);
 }
 
 } // namespace tabelix

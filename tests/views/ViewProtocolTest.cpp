@@ -1,7 +1,10 @@
 #include "SmallSeason.h"
+#include "SyntheticLeague.h"
 #include "views/ViewCatalogue.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tabelix::test {
 namespace {
@@ -154,6 +157,33 @@ TEST(ViewProtocol, TeamMatchListIsInOrderOfPlayWithOpenMatchesLast)
     EXPECT_EQ(open.GF, -1);
     EXPECT_EQ(open.OppPos, 1); // Delta
     EXPECT_EQ(open.OwnPos, 2);
+}
+
+// A league of 30 teams runs through its calendar of 48 dates more than once,
+// so dates fall back and repeat within a team's season; the last matchdays
+// have no result yet.
+TEST(ViewProtocol, TeamMatchListSortsDatesThatFallBackKeepingMatchdayOrderAmongEqualDates)
+{
+    ViewFixture f(10);
+    ASSERT_EQ(f.load(syntheticLeague(30, 52)), 0);
+    for (int team : { 0, 17, 29 }) {
+        f.season.CurrentTeam = team;
+        const TeamMatchList list = BuildTeamMatchList(f.ctx);
+        ASSERT_EQ(list.size(), 58u);
+        TeamMatchList expected = list;
+        std::sort(expected.begin(), expected.end(),
+                  [](const TeamMatchEntry& a, const TeamMatchEntry& b) { return a.Matchday < b.Matchday; });
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const TeamMatchEntry& a, const TeamMatchEntry& b) { return a.SortKey < b.SortKey; });
+        std::vector<int> got;
+        std::vector<int> want;
+        for (size_t i = 0; i < list.size(); ++i) {
+            got.push_back(list[i].Matchday);
+            want.push_back(expected[i].Matchday);
+        }
+        EXPECT_EQ(got, want) << team;
+        EXPECT_EQ(list.back().SortKey, "9999999999");
+    }
 }
 
 TEST(ViewProtocol, TeamPositionNeedsTheNameAndTheRankOrder)
