@@ -26,6 +26,12 @@ ChartLayout paintChart(QPainter& painter, const ChartData& data, int width, int 
     return layout;
 }
 
+void paintHeatMap(QPainter& painter, const PositionOdds& odds, int width, int height, Cp932TextCache& cache)
+{
+    QtCanvas canvas(painter, chartFont(), cache);
+    drawHeatMap(odds, layoutHeatMap(odds, width, height, canvas), canvas);
+}
+
 ChartSize chartPictureSize(const ChartData& data, int width, int height)
 {
     if (width > 0 && height > 0)
@@ -88,8 +94,7 @@ QImage renderHeatMapPicture(const PositionOdds& odds, int width, int height, std
     picture.fill(Qt::white);
     QPainter painter(&picture);
     Cp932TextCache cache;
-    QtCanvas canvas(painter, chartFont(), cache);
-    drawHeatMap(odds, layoutHeatMap(odds, size.width, size.height, canvas), canvas);
+    paintHeatMap(painter, odds, size.width, size.height, cache);
     painter.end();
     return picture;
 }

@@ -24,6 +24,9 @@ QFont chartFont();
 // from paint to paint.
 ChartLayout paintChart(QPainter& painter, const ChartData& data, int width, int height, Cp932TextCache& cache);
 
+// Lays out and paints the heat map in the same way.
+void paintHeatMap(QPainter& painter, const PositionOdds& odds, int width, int height, Cp932TextCache& cache);
+
 // The size a picture of the chart gets: the natural size where width or
 // height is 0, else the one asked for.
 ChartSize chartPictureSize(const ChartData& data, int width, int height);

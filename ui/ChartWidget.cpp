@@ -22,6 +22,8 @@ void ChartWidget::setChart(ChartData data)
 {
     const std::string highlight = m_data.highlightTeam;
     m_data = std::move(data);
+    m_heatMap = false;
+    m_odds = {};
     if (m_data.highlightTeam.empty()) {
         for (const ChartSeries& s : m_data.series) {
             if (s.team == highlight)
@@ -30,6 +32,17 @@ void ChartWidget::setChart(ChartData data)
     }
     m_layoutValid = false;
     m_hover = {};
+    update();
+}
+
+void ChartWidget::setHeatMap(PositionOdds odds)
+{
+    m_odds = std::move(odds);
+    m_heatMap = true;
+    m_data = {};
+    m_layoutValid = false;
+    m_hover = {};
+    emit pointShown(QString());
     update();
 }
 
@@ -50,13 +63,21 @@ QImage ChartWidget::picture() const
     image.fill(Qt::white);
     QPainter painter(&image);
     Cp932TextCache cache;
-    paintChart(painter, m_data, width(), height(), cache);
+    if (m_heatMap)
+        paintHeatMap(painter, m_odds, width(), height(), cache);
+    else
+        paintChart(painter, m_data, width(), height(), cache);
     return image;
 }
 
 void ChartWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (m_heatMap) {
+        painter.fillRect(rect(), Qt::white);
+        paintHeatMap(painter, m_odds, width(), height(), m_cache);
+        return;
+    }
     m_layout = paintChart(painter, m_data, width(), height(), m_cache);
     m_layoutValid = true;
     // The point under the mouse, ringed in its team's colour.
@@ -79,6 +100,8 @@ void ChartWidget::resizeEvent(QResizeEvent* event)
 
 ChartHit ChartWidget::hitAt(const QPoint& point)
 {
+    if (m_heatMap)
+        return {};
     return hitTest(m_data, layout(), point.x(), point.y());
 }
 
@@ -97,6 +120,8 @@ void ChartWidget::mouseMoveEvent(QMouseEvent* event)
 void ChartWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
+        return;
+    if (m_heatMap)
         return;
     const ChartHit hit = hitAt(event->position().toPoint());
     const std::string team = hit.series >= 0 ? m_data.series[hit.series].team : std::string();

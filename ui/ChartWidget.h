@@ -2,6 +2,7 @@
 
 #include "charts/ChartData.h"
 #include "charts/ChartLayout.h"
+#include "charts/HeatMapChart.h"
 #include "ui/QtCanvas.h"
 
 #include <QImage>
@@ -14,7 +15,8 @@ namespace tabelix {
 // A chart in the window: painted through the canvas at the widget's size,
 // laid out anew when it resizes. A click on a line or a name highlights that
 // team (a second click clears it), a double-click asks for it as the base
-// team, and the point under the mouse is told as text.
+// team, and the point under the mouse is told as text. It shows the heat map
+// of final positions instead when given one; the heat map answers no mouse.
 class ChartWidget : public QWidget {
     Q_OBJECT
 
@@ -24,6 +26,10 @@ public:
     // Shows the chart; a highlighted team that is still in it stays highlighted.
     void setChart(ChartData data);
     const ChartData& chart() const { return m_data; }
+    // Shows the heat map in the chart's place until the next setChart.
+    void setHeatMap(PositionOdds odds);
+    bool showsHeatMap() const { return m_heatMap; }
+    const PositionOdds& heatMap() const { return m_odds; }
 
     // The chart as the widget shows it, at the widget's size and pixel ratio.
     QImage picture() const;
@@ -50,6 +56,8 @@ private:
     const ChartLayout& layout();
 
     ChartData m_data;
+    PositionOdds m_odds;
+    bool m_heatMap = false;
     ChartLayout m_layout;
     bool m_layoutValid = false;
     ChartHit m_hover;

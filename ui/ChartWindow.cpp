@@ -49,6 +49,9 @@ ChartWindow::ChartWindow(std::function<ChartData(ChartKind, const ChartOptions&)
         QAction* action = addMenuItem(menu, name, caption, QKeySequence());
         connect(action, &QAction::triggered, this, [this, kind = kind] { showChart(kind); });
     }
+    m_heatMapItem = addMenuItem(menu, "ChartOdds", "順位確率グラフ(&O)", QKeySequence());
+    m_heatMapItem->setVisible(false);
+    connect(m_heatMapItem, &QAction::triggered, this, &ChartWindow::showHeatMap);
     m_possible = addMenuItem(menu, "PossiblePoints", "取り得る勝点を表示", QKeySequence());
     m_possible->setCheckable(true);
     connect(m_possible, &QAction::toggled, this, &ChartWindow::refresh);
@@ -67,11 +70,32 @@ ChartWindow::ChartWindow(std::function<ChartData(ChartKind, const ChartOptions&)
 void ChartWindow::showChart(ChartKind kind)
 {
     m_kind = kind;
+    m_heatMap = false;
+    refresh();
+}
+
+void ChartWindow::setHeatMapSource(std::function<PositionOdds()> makeOdds)
+{
+    m_makeOdds = std::move(makeOdds);
+    m_heatMapItem->setVisible(static_cast<bool>(m_makeOdds));
+}
+
+void ChartWindow::showHeatMap()
+{
+    if (!m_makeOdds)
+        return;
+    m_heatMap = true;
     refresh();
 }
 
 void ChartWindow::refresh()
 {
+    if (m_heatMap) {
+        PositionOdds odds = m_makeOdds();
+        setWindowTitle(qs(odds.title));
+        m_chart->setHeatMap(std::move(odds));
+        return;
+    }
     ChartOptions options;
     options.possiblePoints = m_possible->isChecked();
     options.highlightTeam = m_chart->chart().highlightTeam;
@@ -90,7 +114,9 @@ bool ChartWindow::savePicture(const std::string& path)
     std::string error;
     bool saved = false;
     if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0) {
-        const std::string svg = renderChartSvg(m_chart->chart(), m_chart->width(), m_chart->height(), error);
+        const std::string svg = m_chart->showsHeatMap()
+            ? renderHeatMapSvg(m_chart->heatMap(), m_chart->width(), m_chart->height(), error)
+            : renderChartSvg(m_chart->chart(), m_chart->width(), m_chart->height(), error);
         saved = !svg.empty() && m_writer.writeFile(path, svg);
     } else {
         saved = saveGridPicture(m_chart->picture(), PictureFormat::Png, path, m_writer, error);
@@ -102,7 +128,8 @@ bool ChartWindow::savePicture(const std::string& path)
 
 void ChartWindow::saveWithDialog(const char* filter, const char* extension)
 {
-    const QString start = qs(m_folder) + qs(m_chart->chart().title).simplified().replace(' ', '_') + extension;
+    const std::string& title = m_chart->showsHeatMap() ? m_chart->heatMap().title : m_chart->chart().title;
+    const QString start = qs(m_folder) + qs(title).simplified().replace(' ', '_') + extension;
     const QString path = QFileDialog::getSaveFileName(this, QString(), start, QString::fromUtf8(filter));
     if (!path.isEmpty())
         savePicture(cp932(path));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/ChartData.h"
+#include "charts/HeatMapChart.h"
 
 #include <QMainWindow>
 
@@ -17,8 +18,9 @@ class FileWriter;
 class Notifier;
 
 // The charts in a window of their own beside the main window: the chart
-// chosen in its menu, redrawn when the season or the base team changes; a
-// copy of the picture (Ctrl+G) and saving it as PNG or SVG.
+// chosen in its menu or the heat map of final positions, redrawn when the
+// season or the base team changes; a copy of the picture (Ctrl+G) and saving
+// it as PNG or SVG.
 class ChartWindow : public QMainWindow {
     Q_OBJECT
 
@@ -29,6 +31,11 @@ public:
                 FileWriter& writer, Notifier& notifier, QWidget* parent = nullptr);
 
     void showChart(ChartKind kind);
+    // The heat map of final positions: `makeOdds` gives it for the season the
+    // main window shows now; the window offers it once it has a source.
+    void setHeatMapSource(std::function<PositionOdds()> makeOdds);
+    void showHeatMap();
+    bool showsHeatMap() const { return m_heatMap; }
     // Draws the chart again from the season, e.g. after the base team changed.
     void refresh();
     ChartKind kind() const { return m_kind; }
@@ -45,6 +52,9 @@ private:
     void saveWithDialog(const char* filter, const char* extension);
 
     std::function<ChartData(ChartKind, const ChartOptions&)> m_makeChart;
+    std::function<PositionOdds()> m_makeOdds;
+    bool m_heatMap = false;
+    QAction* m_heatMapItem = nullptr;
     std::string m_folder;
     FileWriter& m_writer;
     Notifier& m_notifier;

@@ -1,16 +1,21 @@
 #include "ui/MainWindow.h"
 
+#include "charts/ShownCharts.h"
 #include "output/CellCopy.h"
 #include "views/CellRenderer.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
+#include "ui/ChartWidget.h"
+#include "ui/ChartWindow.h"
 #include "ui/ElidedLabel.h"
 #include "window/FileCommands.h"
 #include "ui/GridFont.h"
 #include "ui/GridWidget.h"
 #include "prediction/PredictionState.h"
 #include "ui/SimuWindow.h"
+#include "window/CsvSave.h"
 #include "window/Startup.h"
+#include "window/TeamChoice.h"
 #include "ui/OutlookRun.h"
 #include "views/OutlookViews.h"
 #include "views/ViewCatalogue.h"
@@ -155,6 +160,14 @@ MainWindow::MainWindow(std::string folder, Notifier* notifier, FileWriter* write
     // The prediction window, hidden until "予想画面表示"; applying repaints this window.
     m_predictionWindow = new SimuWindow(m_core, this);
     connect(m_predictionWindow, &SimuWindow::seasonChanged, this, &MainWindow::render);
+    // The chart window, hidden until a chart of the "グラフ" menu is chosen.
+    m_chartWindow = new ChartWindow(
+        [this](ChartKind kind, const ChartOptions& asked) {
+            return shownChart(m_core.season(), m_core.session.category, m_core.model.view, chartZones(), kind, asked);
+        },
+        m_core.folder(), m_core.writer(), m_core.notifier(), this);
+    m_chartWindow->setHeatMapSource([this] { return shownOdds(); });
+    connect(m_chartWindow, &ChartWindow::baseTeamChosen, this, &MainWindow::chooseChartTeam);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     render();
 }
@@ -199,6 +212,8 @@ QWidget* MainWindow::buildTopBar()
     m_layoutSelector->addItems({ QStringLiteral("1画面"), QStringLiteral("横2画面"), QStringLiteral("縦2画面") });
     m_layoutSelector->setFixedWidth(96);
     connect(m_layoutSelector, &QComboBox::activated, this, [this](int index) {
+        // The grids come back in the new layout.
+        m_inPlaceItem->setChecked(false);
         run([&] { pickLayout(m_core, index); });
         applyLayoutPixels();
     });
@@ -265,8 +280,17 @@ QWidget* MainWindow::buildGridPanel(int g)
     auto* grid = new GridWidget(panel);
     grid->setObjectName(QStringLiteral("StringGrid%1").arg(g));
     stack->addWidget(grid, 1);
+    // A chart may stand in the grid's place; it takes the panel's size, never asks for one.
+    auto* chart = new ChartWidget(panel);
+    chart->setObjectName(QStringLiteral("ChartInPlace%1").arg(g));
+    chart->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    chart->setMinimumSize(1, 1);
+    chart->hide();
+    stack->addWidget(chart, 1);
+    connect(chart, &ChartWidget::baseTeamChosen, this, &MainWindow::chooseChartTeam);
     m_titleBars[g] = titleBar;
     m_grids[g] = grid;
+    m_panelCharts[g] = chart;
     return panel;
 }
 
@@ -396,6 +420,8 @@ void MainWindow::buildMenus()
         });
     }
 
+    buildChartMenu();
+
     QMenu* screen = menuBar()->addMenu(QStringLiteral("画面(&W)"));
     screen->setObjectName("N2");
     addCommand(screen, "N3", "文字：大", {}, &MainWindow::enlargeGridFont);
@@ -408,6 +434,7 @@ void MainWindow::buildMenus()
                &MainWindow::copyCapture);
     addCommand(screen, "FitSize", "画面最適化", QKeySequence(QStringLiteral("Ctrl+W")), &MainWindow::fitWindowToGrids);
     addCommand(screen, "N9", "全セルをコピー(&C)", QKeySequence(QStringLiteral("Ctrl+C")), &MainWindow::copyAllCells);
+    addCommand(screen, "CsvSave", "CSVで保存…", {}, &MainWindow::saveCsvWithDialog);
     screen->addSeparator();
     addCommand(screen, "ReDisp", "再表示", QKeySequence(QStringLiteral("F5")), &MainWindow::redisplay);
     addCommand(screen, "N8", "初期画面に設定する", {}, &MainWindow::setInitialView);
@@ -433,6 +460,120 @@ void MainWindow::buildMenus()
     // F10 opens the menu bar on its first menu, as desktop programs do.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, &MainWindow::openMenuBar);
+}
+
+void MainWindow::buildChartMenu()
+{
+    QMenu* charts = menuBar()->addMenu(QStringLiteral("グラフ(&G)"));
+    charts->setObjectName("Graph");
+    struct ChartItem {
+        const char* name;
+        const char* caption;
+        ChartKind kind;
+        bool heatMap;
+    };
+    const ChartItem items[] = {
+        { "GraphRank", "順位推移グラフ(&R)", ChartKind::Rank, false },
+        { "GraphPoints", "勝点推移グラフ(&P)", ChartKind::Points, false },
+        { "GraphGoalDifference", "得失点差推移グラフ(&D)", ChartKind::GoalDifference, false },
+        { "GraphOdds", "順位確率グラフ(&O)", ChartKind::Rank, true },
+    };
+    for (const ChartItem& item : items) {
+        QAction* action = addMenuItem(charts, item.name, item.caption, QKeySequence());
+        connect(action, &QAction::triggered, this,
+                [this, kind = item.kind, heatMap = item.heatMap] { openChart(kind, heatMap); });
+    }
+    charts->addSeparator();
+    m_inPlaceItem = addMenuItem(charts, "GraphInPlace", "グリッドの代わりに表示(&I)", QKeySequence());
+    m_inPlaceItem->setCheckable(true);
+    connect(m_inPlaceItem, &QAction::toggled, this, &MainWindow::setChartInPlace);
+}
+
+void MainWindow::openChart(ChartKind kind, bool heatMap)
+{
+    m_inPlaceKind = kind;
+    m_inPlaceHeatMap = heatMap;
+    if (m_inPlaceGrid != 0) {
+        render();
+        return;
+    }
+    if (heatMap)
+        m_chartWindow->showHeatMap();
+    else
+        m_chartWindow->showChart(kind);
+    m_chartWindow->show();
+    m_chartWindow->raise();
+    m_chartWindow->activateWindow();
+}
+
+void MainWindow::setChartInPlace(bool on)
+{
+    // Beside a grid when two are shown, else in the one grid's place.
+    m_inPlaceGrid = on ? (m_core.model.view.LayoutNo != 0 ? 2 : 1) : 0;
+    render();
+}
+
+void MainWindow::renderCharts()
+{
+    const WindowModel& m = m_core.model;
+    for (int g = 1; g <= 2; ++g) {
+        ChartWidget* chart = m_panelCharts[g];
+        if (m_inPlaceGrid != g) {
+            chart->hide();
+            if (g == 2)
+                m_grids[2]->show();
+            continue;
+        }
+        m_grids[g]->hide();
+        chart->setVisible(g != 1 || m.grid1Visible);
+        std::string title;
+        if (m_inPlaceHeatMap) {
+            chart->setHeatMap(shownOdds());
+            title = chart->heatMap().title;
+        } else {
+            chart->setChart(
+                shownChart(m_core.season(), m_core.session.category, m.view, chartZones(), m_inPlaceKind, {}));
+            title = chart->chart().title;
+        }
+        m_gridTitles[g]->setText(qs(title));
+        m_gridTitles[g]->adjustSize();
+    }
+    if (m_chartWindow->isVisible())
+        m_chartWindow->refresh();
+}
+
+std::vector<outlook::Zone> MainWindow::chartZones()
+{
+    return shownZones(m_core.season(), m_core.session.category);
+}
+
+PositionOdds MainWindow::shownOdds()
+{
+    const Season& season = m_core.season();
+    if (season.empty())
+        return {};
+    // The simulation runs again only when what it starts from changed.
+    const std::vector<outlook::Zone> zones = chartZones();
+    std::string key = m_core.session.category + '\t' + m_core.model.view.BaseTeam + '\t'
+        + std::to_string(season.SelMatchday) + '\t' + season.SeasonYear + '\t'
+        + outlook::zoneTableText(m_core.session.category, 0, zones);
+    for (const auto& team : season.TeamL) {
+        key += '\t' + team->Name + '\t';
+        for (const std::vector<int32_t>* values : { &team->Pts, &team->GF, &team->GA })
+            key.append(reinterpret_cast<const char*>(values->data()), values->size() * sizeof(int32_t));
+    }
+    if (key != m_oddsKey) {
+        setBusyCursor(true);
+        m_odds = shownPositionOdds(season, m_core.session.category, m_core.model.view, zones);
+        setBusyCursor(false);
+        m_oddsKey = std::move(key);
+    }
+    return m_odds;
+}
+
+void MainWindow::chooseChartTeam(const std::string& team)
+{
+    run([&] { chooseTeamAsBaseTeam(m_core, team); });
 }
 
 void MainWindow::buildViewMenu(QMenu* menu)
@@ -516,7 +657,7 @@ void MainWindow::render()
         m_gridTitles[g]->adjustSize();
     renderLabel(m_messageLine, v.messageLine, MessagePixels);
 
-    m_grids[1]->setVisible(m.grid1Visible);
+    m_grids[1]->setVisible(m.grid1Visible && m_inPlaceGrid != 1);
     m_pastePanel->setVisible(m.pastePanelVisible);
     m_markRowItem->setText(qs(m.LineColorCaption));
     // Only a grid whose content changed is painted again: every paint of a
@@ -533,6 +674,7 @@ void MainWindow::render()
         }
     }
     renderStartHint();
+    renderCharts();
     if (!m.buildNote.empty()) {
         m_buildNote->setText(qs(m.buildNote));
         m_buildNote->show();
@@ -667,6 +809,10 @@ void MainWindow::setClipboardPicture(const std::string& jpeg)
 
 void MainWindow::showView(int view)
 {
+    // A view chosen for the grid a chart stands in for brings the grid back.
+    const ViewState& v = m_core.model.view;
+    if (m_inPlaceGrid != 0 && m_inPlaceGrid == (v.ActiveGrid == 2 ? 2 : 1))
+        m_inPlaceItem->setChecked(false);
     run([&] { showViewCommand(m_core, view); });
 }
 
@@ -778,6 +924,20 @@ void MainWindow::copyAllCells()
     v.CurGrid = v.ActiveGrid == 2 ? 2 : 1;
     const std::string text = cellCopyText(v.Grid[v.CurGrid]);
     QGuiApplication::clipboard()->setText(qs(text));
+}
+
+void MainWindow::saveCsvWithDialog()
+{
+    const QString start = QFile::decodeName(QByteArray::fromStdString(proposedCsvPath(m_core)));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("CSVで保存"), start, QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty())
+        saveCsv(path);
+}
+
+bool MainWindow::saveCsv(const QString& path)
+{
+    return saveActiveGridCsv(m_core, QFile::encodeName(path).toStdString());
 }
 
 void MainWindow::showEvent(QShowEvent* event)

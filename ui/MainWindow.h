@@ -1,5 +1,8 @@
 #pragma once
 
+#include "charts/ChartData.h"
+#include "charts/HeatMapChart.h"
+#include "outlook/Zones.h"
 #include "season/AtomicFile.h"
 #include "output/Capture.h"
 #include "ui/MessageBoxNotifier.h"
@@ -29,6 +32,8 @@ class QUrl;
 
 namespace tabelix {
 
+class ChartWidget;
+class ChartWindow;
 class ElidedLabel;
 class GridWidget;
 class SimuWindow;
@@ -64,6 +69,9 @@ public:
     QComboBox* layoutSelector() const { return m_layoutSelector; }
     QComboBox* categorySelector() const { return m_categorySelector; }
     SimuWindow* predictionWindow() const { return m_predictionWindow; }
+    ChartWindow* chartWindow() const { return m_chartWindow; }
+    // The chart standing in a grid's place, shown or not.
+    ChartWidget* chartInPlace(int gridNo) const { return m_panelCharts[gridNo == 2 ? 2 : 1]; }
     // Opens a folder or web address on the desktop; false when nothing could
     // open it. Replaceable in tests.
     void setUrlOpener(std::function<bool(const QUrl&)> opener) { m_urlOpener = std::move(opener); }
@@ -98,6 +106,10 @@ public:
     void fitSize();
     void copyAllCells();
     void showView(int view);
+    // "CSVで保存…" after its dialog chose `path`.
+    bool saveCsv(const QString& path);
+    // A team double-clicked on a chart becomes the base team.
+    void chooseChartTeam(const std::string& team);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -119,6 +131,15 @@ private:
     void appendShortcuts(QMenu* menu, QStringList& lines) const;
     void buildMenus();
     void buildViewMenu(QMenu* menu);
+    void buildChartMenu();
+    // A chart of the "グラフ" menu: in place of a grid while that is chosen,
+    // else in the chart window.
+    void openChart(ChartKind kind, bool heatMap);
+    void setChartInPlace(bool on);
+    void renderCharts();
+    PositionOdds shownOdds();
+    // The zones every chart of the window draws.
+    std::vector<outlook::Zone> chartZones();
     QAction* addCommand(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut,
                         void (MainWindow::*slot)());
     void wireGrid(int gridNo);
@@ -141,6 +162,7 @@ private:
     void clearRowMarks();
     void saveCapture();
     void copyCapture();
+    void saveCsvWithDialog();
     void fitWindowToGrids();
     void redisplay();
     void setInitialView();
@@ -181,6 +203,15 @@ private:
     QTimer* m_buildNoteTimer = nullptr;
     QLabel* m_startHint = nullptr;
     SimuWindow* m_predictionWindow = nullptr;
+    ChartWindow* m_chartWindow = nullptr;
+    std::array<ChartWidget*, 3> m_panelCharts {};
+    QAction* m_inPlaceItem = nullptr;
+    int m_inPlaceGrid = 0; // the grid a chart stands in for, 0 for none
+    ChartKind m_inPlaceKind = ChartKind::Rank;
+    bool m_inPlaceHeatMap = false;
+    // The heat map of the season last asked for, and what it was made from.
+    std::string m_oddsKey;
+    PositionOdds m_odds;
     std::function<bool(const QUrl&)> m_urlOpener;
     QLabel* m_captureSignature = nullptr;
     QMenu* m_popup = nullptr;

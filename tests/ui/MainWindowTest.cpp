@@ -1,4 +1,8 @@
 #include "season/Cp932.h"
+#include "charts/ChartLayout.h"
+#include "ui/ChartPicture.h"
+#include "ui/ChartWidget.h"
+#include "ui/ChartWindow.h"
 #include "ui/GridWidget.h"
 #include "ui/MainWindow.h"
 #include "RecordingNotifier.h"
@@ -12,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -537,6 +542,164 @@ TEST_F(MainWindowTest, ProgramFolderWithoutFileManagerSaysWhereItIs)
     window->setUrlOpener([](const QUrl&) { return true; });
     trigger("Path1");
     EXPECT_TRUE(notifier.messages.empty());
+}
+
+// Where a series' line passes at a matchday in a shown chart widget, and a
+// series whose point there no other line shares.
+QPoint chartPoint(const ChartWidget& widget, int series, int matchday)
+{
+    const ChartLayout layout =
+        layoutChart(widget.chart(), widget.width(), widget.height(), QtTextMeasurer(chartFont()));
+    const Point p = layout.points[series][matchday - widget.chart().firstMatchday];
+    return QPoint(p.X, p.Y);
+}
+
+int loneSeries(const ChartData& chart, int matchday)
+{
+    const size_t k = static_cast<size_t>(matchday - chart.firstMatchday);
+    for (size_t i = 0; i < chart.series.size(); ++i) {
+        bool alone = true;
+        for (size_t j = 0; j < chart.series.size(); ++j)
+            alone = alone && (j == i || chart.series[j].values[k] != chart.series[i].values[k]);
+        if (alone)
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
+{
+    startJ1_2019();
+    const QList<QAction*> menus = window->menuBar()->actions();
+    const auto outlookAt = std::find_if(menus.begin(), menus.end(),
+                                        [](QAction* a) { return a->menu()->objectName() == QStringLiteral("N110"); });
+    ASSERT_NE(outlookAt + 1, menus.end());
+    EXPECT_EQ((*(outlookAt + 1))->text(), QStringLiteral("グラフ(&G)"));
+
+    ChartWindow* charts = window->chartWindow();
+    EXPECT_FALSE(charts->isVisible());
+    trigger("GraphPoints");
+    ASSERT_TRUE(charts->isVisible());
+    EXPECT_EQ(charts->kind(), ChartKind::Points);
+    const ChartData& points = charts->chartWidget()->chart();
+    EXPECT_EQ(points.series.size(), 18u);
+    EXPECT_EQ(points.lastMatchday, 34);
+    EXPECT_EQ(toUtf8(points.series[0].team), "横浜FM");
+    EXPECT_EQ(charts->windowTitle(), QStringLiteral("勝点推移グラフ  J1 2019"));
+
+    // The rank race with the league's zones of 2019, after the matchday the window shows.
+    trigger("GraphRank");
+    trigger("N30");
+    QLineEdit* edit = window->matchdayEntry();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "7");
+    QTest::keyClick(edit, Qt::Key_Return);
+    const ChartData& rank = charts->chartWidget()->chart();
+    EXPECT_EQ(charts->kind(), ChartKind::Rank);
+    EXPECT_EQ(rank.lastMatchday, 7);
+    std::vector<std::pair<int, int>> bands;
+    for (const ZoneBand& z : rank.zones)
+        bands.emplace_back(z.first, z.last);
+    EXPECT_EQ(bands, (std::vector<std::pair<int, int>> { { 1, 1 }, { 2, 3 }, { 16, 16 }, { 17, 18 } }));
+
+    trigger("GraphOdds");
+    EXPECT_TRUE(charts->showsHeatMap());
+    EXPECT_EQ(charts->chartWidget()->heatMap().teams.size(), 18u);
+    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019"));
+}
+
+TEST_F(MainWindowTest, ChartsOfNoSeasonYetStayEmpty)
+{
+    start();
+    trigger("GraphPoints");
+    EXPECT_TRUE(window->chartWindow()->chartWidget()->chart().series.empty());
+    trigger("GraphOdds");
+    EXPECT_TRUE(window->chartWindow()->chartWidget()->heatMap().teams.empty());
+    trigger("GraphInPlace");
+    EXPECT_TRUE(window->chartInPlace(1)->isVisible());
+    EXPECT_FALSE(window->chartInPlace(1)->grab().isNull());
+}
+
+TEST_F(MainWindowTest, DoubleClickOnAChartLineSetsTheBaseTeam)
+{
+    startJ1_2019();
+    trigger("GraphRank");
+    ChartWidget* chart = window->chartWindow()->chartWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->chartWindow()));
+    const int series = loneSeries(chart->chart(), 20);
+    const std::string team = chart->chart().series[series].team;
+    QTest::mouseDClick(chart, Qt::LeftButton, {}, chartPoint(*chart, series, 20));
+    EXPECT_EQ(view().BaseTeam, team);
+    EXPECT_EQ(text("LabelSeleTeam"), QStringLiteral("基準チーム： ") + u(team));
+    EXPECT_EQ(text("LabelMess"), QStringLiteral(" ") + u(team) + QStringLiteral("　基準チーム　選択完了"));
+    // The chart is drawn again with its base team.
+    EXPECT_EQ(chart->chart().baseTeam, team);
+}
+
+TEST_F(MainWindowTest, ACsvFileOfTheActiveGridWithAByteOrderMark)
+{
+    startJ1_2019();
+    trigger("N9");
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QString path = QString::fromStdString(temp.path("standings.csv"));
+    ASSERT_TRUE(window->saveCsv(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString csv = QString::fromUtf8(bytes.mid(3));
+    // No cell of the standings needs quoting, so the records split plainly.
+    ASSERT_FALSE(csv.contains(QLatin1Char('"')));
+    const QStringList records = csv.split(QStringLiteral("\r\n"));
+    const QStringList lines = copied.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(records.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringList cells = lines[i].split(QLatin1Char('\t'));
+        cells.removeLast(); // every cell of the copy text ends with a tab
+        if (lines[i].isEmpty())
+            cells.clear();
+        EXPECT_EQ(records[i].isEmpty() ? QStringList() : records[i].split(QLatin1Char(',')), cells) << i;
+    }
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(MainWindowTest, AChartInPlaceOfTheGrid)
+{
+    startJ1_2019();
+    trigger("GraphInPlace");
+    ChartWidget* chart = window->chartInPlace(1);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_FALSE(window->grid(1)->isVisible());
+    EXPECT_EQ(chart->chart().kind, ChartKind::Rank);
+    EXPECT_EQ(text("Label101"), QStringLiteral("順位推移グラフ  J1 2019"));
+    trigger("GraphGoalDifference");
+    EXPECT_EQ(chart->chart().kind, ChartKind::GoalDifference);
+    EXPECT_FALSE(window->chartWindow()->isVisible());
+
+    // It takes the grid's place and follows the window's size.
+    const QSize before = chart->size();
+    window->resize(window->width() + 120, window->height() + 80);
+    QApplication::processEvents();
+    EXPECT_EQ(chart->size(), before + QSize(120, 80));
+
+    // A view brings the grid back.
+    trigger("S10");
+    EXPECT_FALSE(chart->isVisible());
+    EXPECT_TRUE(window->grid(1)->isVisible());
+    EXPECT_FALSE(window->action("GraphInPlace")->isChecked());
+
+    // Beside grid 1 when two grids show, until it is turned off.
+    QComboBox* layout = window->layoutSelector();
+    layout->setCurrentIndex(1);
+    emit layout->activated(1);
+    trigger("GraphInPlace");
+    EXPECT_TRUE(window->chartInPlace(2)->isVisible());
+    EXPECT_TRUE(window->grid(1)->isVisible());
+    EXPECT_FALSE(window->grid(2)->isVisible());
+    trigger("GraphInPlace");
+    EXPECT_FALSE(window->chartInPlace(2)->isVisible());
+    EXPECT_TRUE(window->grid(2)->isVisible());
 }
 
 // Pictures of the window for a person to look at: every view in one grid,
