@@ -26,6 +26,11 @@ QRect toQRect(const Rect& rect)
     return QRect(rect.Left, rect.Top, std::max(rect.width(), 0), std::max(rect.height(), 0));
 }
 
+bool sameRect(const Rect& a, const Rect& b)
+{
+    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+}
+
 } // namespace
 
 Cp932TextCache::Entry& Cp932TextCache::entry(const std::string& cp932)
@@ -85,8 +90,22 @@ QtCanvas::QtCanvas(QPainter& painter, const QFont& font, Cp932TextCache& cache)
     , m_pen(Colors::clBlack)
 { }
 
+QtCanvas::~QtCanvas()
+{
+    flush();
+}
+
+void QtCanvas::flush()
+{
+    if (!m_holding)
+        return;
+    m_holding = false;
+    drawTextRect(m_held);
+}
+
 void QtCanvas::beginCell()
 {
+    flush();
     m_fontColor = Colors::clWindowText;
     if (m_bold) {
         m_bold = false;
@@ -113,6 +132,7 @@ void QtCanvas::useFont()
 
 void QtCanvas::fillRect(const Rect& rect)
 {
+    flush();
     if (rect.width() > 0 && rect.height() > 0)
         m_painter.fillRect(toQRect(rect), toQColor(m_brush));
 }
@@ -147,16 +167,44 @@ void QtCanvas::textRect(const Rect& rect, int x, int y, const std::string& text)
 {
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
+    // This call's fill hides a held text cell of the same rectangle.
+    if (m_holding && !sameRect(m_held.rect, rect))
+        flush();
+    m_held.rect = rect;
+    m_held.x = x;
+    m_held.y = y;
+    m_held.text = text;
+    m_held.brush = m_brush;
+    m_held.fontColor = m_fontColor;
+    m_held.bold = m_bold;
+    m_holding = true;
+}
+
+void QtCanvas::drawTextRect(const HeldText& held)
+{
+    const Rect& rect = held.rect;
     const QRect box = toQRect(rect);
-    m_painter.fillRect(box, toQColor(m_brush));
-    if (text.empty())
+    m_painter.fillRect(box, toQColor(held.brush));
+    if (held.text.empty())
         return;
+    // The text's colour and weight as they were when the cell was asked for.
+    const Color fontColor = m_fontColor;
+    const bool bold = m_bold;
+    m_fontColor = held.fontColor;
+    setFontBold(held.bold);
     useFont();
+    drawHeldText(rect, box, held.x, held.y, held.text);
+    m_fontColor = fontColor;
+    setFontBold(bold);
+}
+
+void QtCanvas::drawHeldText(const Rect& rect, const QRect& box, int x, int y, const std::string& text)
+{
     // A text that starts inside its cell shows at most what the cell's width
     // holds, at least a pixel a byte; a huge text is cut before it is shaped.
     const size_t shownBytes = 2 * static_cast<size_t>(rect.Right - std::min(x, rect.Right)) + 16;
     if (x >= rect.Left && text.size() > shownBytes) {
-        textRect(rect, x, y, std::string(cp932Prefix(text, shownBytes)));
+        drawHeldText(rect, box, x, y, std::string(cp932Prefix(text, shownBytes)));
         return;
     }
     Cp932TextCache::Entry& entry = m_cache.entry(text);
@@ -174,6 +222,7 @@ void QtCanvas::textRect(const Rect& rect, int x, int y, const std::string& text)
 
 void QtCanvas::drawMultiLine(const Rect& rect, const std::string& text)
 {
+    flush();
     if (rect.width() <= 0 || rect.height() <= 0 || text.empty())
         return;
     useFont();
@@ -198,6 +247,7 @@ void QtCanvas::drawMultiLine(const Rect& rect, const std::string& text)
 
 void QtCanvas::line(int x1, int y1, int x2, int y2)
 {
+    flush();
     const int width = std::max(m_penWidth, 1);
     const QColor color = toQColor(m_pen);
     // The end point is not drawn, and a wide pen spreads to both sides.
@@ -224,6 +274,7 @@ void QtCanvas::line(int x1, int y1, int x2, int y2)
 
 void QtCanvas::polyline(std::span<const Point> points)
 {
+    flush();
     if (points.empty())
         return;
     QPen pen(toQColor(m_pen));
@@ -239,6 +290,7 @@ void QtCanvas::polyline(std::span<const Point> points)
 
 void QtCanvas::drawText(int x, int y, const std::string& text)
 {
+    flush();
     if (text.empty())
         return;
     useFont();

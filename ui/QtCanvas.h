@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QRect>
 #include <QStaticText>
 #include <QString>
 
@@ -54,9 +55,19 @@ private:
 
 // The drawing rules' canvas on a QPainter. Pen and brush last across cells as
 // on the classic canvas; the font goes back to the grid font at each cell.
+//
+// A text cell (textRect) is drawn late: a cell's rules often repaint the whole
+// cell with another textRect, and a filled rectangle hides all that was drawn
+// in it before, so a text cell that the next drawing call covers is dropped.
 class QtCanvas : public Canvas {
 public:
     QtCanvas(QPainter& painter, const QFont& font, Cp932TextCache& cache);
+    ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    // Draws what is still held back; the destructor does it too.
+    void flush();
 
     // Called before each cell: the grid font, not bold, in the window text colour.
     void beginCell();
@@ -82,6 +93,18 @@ public:
     int penWidth() const { return m_penWidth; }
 
 private:
+    struct HeldText {
+        Rect rect;
+        int x = 0;
+        int y = 0;
+        std::string text;
+        Color brush = 0;
+        Color fontColor = 0;
+        bool bold = false;
+    };
+
+    void drawTextRect(const HeldText& held);
+    void drawHeldText(const Rect& rect, const QRect& box, int x, int y, const std::string& text);
     const QFontMetrics& metrics() const { return m_bold ? m_boldMetrics : m_metrics; }
     int widthOf(Cp932TextCache::Entry& entry) const;
     const QStaticText& shapedOf(Cp932TextCache::Entry& entry);
@@ -100,6 +123,8 @@ private:
     int m_penWidth = 1;
     bool m_bold = false;
     bool m_fontSet = false;
+    HeldText m_held;
+    bool m_holding = false;
 };
 
 } // namespace tabelix

@@ -42,6 +42,49 @@ TEST(QtCanvas, TextRectFillsWithTheBrushAndClipsTheTextToTheRectangle)
     EXPECT_TRUE(allOf(image, QRect(40, 0, 80, 80), Qt::white));
 }
 
+TEST(QtCanvas, ACellRepaintedWithTheSameRectangleShowsOnlyTheLastTextAndEachCellKeepsItsColours)
+{
+    auto draw = [](const auto& steps) {
+        QImage image = whiteImage();
+        {
+            QPainter painter(&image);
+            Cp932TextCache cache;
+            QtCanvas canvas(painter, gridFont(), cache);
+            steps(canvas);
+        }
+        return image;
+    };
+    const Rect cell { 10, 10, 70, 40 };
+    const QImage onlyLast = draw([&](QtCanvas& c) {
+        c.setBrushColor(Colors::clLime);
+        c.textRect(cell, 40, 14, "B");
+    });
+    const QImage repainted = draw([&](QtCanvas& c) {
+        c.setBrushColor(Colors::MarkedRowColor);
+        c.textRect(cell, 12, 14, "WWW");
+        c.setBrushColor(Colors::clLime);
+        c.textRect(cell, 40, 14, "B");
+    });
+    EXPECT_EQ(repainted, onlyLast);
+
+    // Colours changed after a cell was asked for do not reach it; a line drawn
+    // afterwards lies on top of it; a second rectangle keeps the first.
+    const QImage layered = draw([&](QtCanvas& c) {
+        c.setBrushColor(Colors::MarkedRowColor);
+        c.setFontColor(Colors::clWindowText);
+        c.textRect(cell, 12, 14, "WWW");
+        c.setBrushColor(Colors::clLime);
+        c.setFontColor(Colors::clLime);
+        c.setPenColor(Colors::clBlue);
+        c.line(60, 10, 60, 40);
+        c.textRect({ 70, 10, 110, 40 }, 72, 14, "");
+    });
+    EXPECT_EQ(layered.pixelColor(10, 10), rgb(Colors::MarkedRowColor));
+    EXPECT_GT(inkIn(layered, QRect(12, 14, 40, 20)), 0);
+    EXPECT_TRUE(allOf(layered, QRect(60, 10, 1, 30), QColor(0, 0, 255)));
+    EXPECT_TRUE(allOf(layered, QRect(70, 10, 40, 30), rgb(Colors::clLime)));
+}
+
 TEST(QtCanvas, LinesLeaveOutTheEndPointAndSpreadWidePensToBothSides)
 {
     QImage image = whiteImage();
