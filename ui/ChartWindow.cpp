@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QLabel>
@@ -122,17 +123,18 @@ bool ChartWindow::savePicture(const std::string& path)
         saved = saveGridPicture(m_chart->picture(), PictureFormat::Png, path, m_writer, error);
     }
     if (!saved)
-        m_notifier.messageBox(jp("ファイルに書き込めません") + "\r\n" + path, jp("グラフ"));
+        m_notifier.messageBox(jp("ファイルに書き込めません") + "\r\n" + toCp932(std::string_view(path)), jp("グラフ"));
     return saved;
 }
 
 void ChartWindow::saveWithDialog(const char* filter, const char* extension)
 {
     const std::string& title = m_chart->showsHeatMap() ? m_chart->heatMap().title : m_chart->chart().title;
-    const QString start = qs(m_folder) + qs(title).simplified().replace(' ', '_') + extension;
+    const QString start =
+        QFile::decodeName(QByteArray::fromStdString(m_folder)) + qs(title).simplified().replace(' ', '_') + extension;
     const QString path = QFileDialog::getSaveFileName(this, QString(), start, QString::fromUtf8(filter));
     if (!path.isEmpty())
-        savePicture(cp932(path));
+        savePicture(QFile::encodeName(path).toStdString());
 }
 
 } // namespace tabelix

@@ -26,7 +26,8 @@ class ChartWindow : public QMainWindow {
 
 public:
     // `makeChart` gives the chart of a kind for the season the main window
-    // shows now, with its base team; `folder` is where saving starts.
+    // shows now, with its base team; `folder` is where saving starts (the
+    // system's bytes with a trailing separator).
     ChartWindow(std::function<ChartData(ChartKind, const ChartOptions&)> makeChart, std::string folder,
                 FileWriter& writer, Notifier& notifier, QWidget* parent = nullptr);
 
@@ -43,6 +44,7 @@ public:
 
     // The commands of the menu, also for tests.
     void copyPicture();
+    // `path` in the system's bytes; ".svg" saves an SVG document, else PNG.
     bool savePicture(const std::string& path);
 
 signals:

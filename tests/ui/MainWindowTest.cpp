@@ -607,6 +607,12 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
     EXPECT_TRUE(charts->showsHeatMap());
     EXPECT_EQ(charts->chartWidget()->heatMap().teams.size(), 18u);
     EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019"));
+
+    // Saved under a Japanese name as the system spells it, the heat map as SVG.
+    ASSERT_TRUE(charts->savePicture(temp.path("順位確率.svg")));
+    const std::string svg = temp.read("順位確率.svg");
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("横浜FM"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, ChartsOfNoSeasonYetStayEmpty)
