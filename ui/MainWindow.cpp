@@ -16,6 +16,7 @@
 #include "window/CsvSave.h"
 #include "window/Startup.h"
 #include "window/TeamChoice.h"
+#include "window/WindowPlacement.h"
 #include "ui/OutlookRun.h"
 #include "views/OutlookViews.h"
 #include "views/ViewCatalogue.h"
@@ -501,6 +502,18 @@ void MainWindow::openChart(ChartKind kind, bool heatMap)
         m_chartWindow->showHeatMap();
     else
         m_chartWindow->showChart(kind);
+    if (!m_chartWindow->isVisible() && screen() != nullptr) {
+        // Beside the main window where it fits, as the prediction window opens;
+        // before its first show the chart window's frame is guessed from this one's.
+        const QRect frame = frameGeometry();
+        const QRect available = screen()->availableGeometry();
+        const QSize decoration = frame.size() - size();
+        const Rect place =
+            placeBeside(Rect { frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1 },
+                        m_chartWindow->width() + decoration.width(), m_chartWindow->height() + decoration.height(),
+                        Rect { available.left(), available.top(), available.right() + 1, available.bottom() + 1 });
+        m_chartWindow->move(place.Left, place.Top);
+    }
     m_chartWindow->show();
     m_chartWindow->raise();
     m_chartWindow->activateWindow();
