@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace tabelix {
 
@@ -32,7 +33,7 @@ public:
             put(c);
     }
     bool fits() const { return m_size <= sizeof(m_buf); }
-    std::string text() const { return std::string(m_buf, m_size); }
+    void assignTo(std::string& out) const { out.assign(m_buf, m_size); }
 
 private:
     char m_buf[256];
@@ -148,31 +149,51 @@ bool writeSimple(Writer& out, const char* fmt, va_list args)
 
 } // namespace
 
-std::string format(const char* fmt, ...)
+namespace {
+
+void formatArgs(std::string& out, const char* fmt, va_list args)
 {
-    va_list args;
-    va_start(args, fmt);
     va_list copy;
     va_copy(copy, args);
-    Writer out;
-    const bool done = writeSimple(out, fmt, copy);
+    Writer writer;
+    const bool done = writeSimple(writer, fmt, copy);
     va_end(copy);
     if (done) {
-        va_end(args);
-        return out.text();
+        writer.assignTo(out);
+        return;
     }
 
     va_copy(copy, args);
     const int len = std::vsnprintf(nullptr, 0, fmt, copy);
     va_end(copy);
+    // A text of its own: an argument may point into `out`.
     std::string text;
     if (len > 0) {
         text.resize(static_cast<size_t>(len) + 1);
         std::vsnprintf(text.data(), text.size(), fmt, args);
         text.resize(static_cast<size_t>(len));
     }
+    out = std::move(text);
+}
+
+} // namespace
+
+std::string format(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    std::string text;
+    formatArgs(text, fmt, args);
     va_end(args);
     return text;
+}
+
+void formatInto(std::string& out, const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    formatArgs(out, fmt, args);
+    va_end(args);
 }
 
 } // namespace tabelix

@@ -12,4 +12,12 @@ std::string format(const char* fmt, ...)
 #endif
     ;
 
+// The same, written over `out`: a text that is rewritten often (a grid cell)
+// keeps its storage instead of taking a new one each time.
+void formatInto(std::string& out, const char* fmt, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 2, 3)))
+#endif
+    ;
+
 } // namespace tabelix

@@ -81,7 +81,7 @@ void FillBaseTeamView(ViewContext& ctx)
 
     for (size_t i = 0; i < teams.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
-        grid.setCell(2, r, format("%d", teams[i]->CumPts[0]));
+        formatInto(grid.cellForWrite(2, r), "%d", teams[i]->CumPts[0]);
         grid.setCell(3, r, "");
     }
 
@@ -116,9 +116,9 @@ void FillBaseTeamView(ViewContext& ctx)
         }
         if (entry.Pts >= 0)
             p += entry.Pts;
-        grid.setCell(c, b, format(entry.HA == 'H' ? "%s %d" : "\n%s %d", mark.c_str(), p));
+        formatInto(grid.cellForWrite(c, b), entry.HA == 'H' ? "%s %d" : "\n%s %d", mark.c_str(), p);
         const std::string monthDay(entry.Date.size() > 3 ? entry.Date.substr(3, 5) : std::string_view());
-        grid.setCell(c, 0, format(jp("%02d節%c\n%s").c_str(), entry.Matchday, entry.HA, monthDay.c_str()));
+        formatInto(grid.cellForWrite(c, 0), jp("%02d節%c\n%s").c_str(), entry.Matchday, entry.HA, monthDay.c_str());
         ++c;
     }
 
@@ -213,7 +213,7 @@ void FillCrossTable(ViewContext& ctx)
             }
         }
         for (int k = 0; k < 5; ++k)
-            grid.setCell(4 + k, i + 1, format("%d", counts[k]));
+            formatInto(grid.cellForWrite(4 + k, i + 1), "%d", counts[k]);
     }
 
     ctx.state.messageLine.Text = jp("　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す");

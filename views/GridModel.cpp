@@ -91,6 +91,19 @@ void GridModel::setCell(int col, int row, std::string text)
     ++m_revision;
 }
 
+std::string& GridModel::cellForWrite(int col, int row)
+{
+    if (row < 0 || col < 0)
+        return m_scratch;
+    if (row >= static_cast<int>(m_cells.size()))
+        m_cells.resize(row + 1);
+    auto& cells = m_cells[row];
+    if (col >= static_cast<int>(cells.size()))
+        cells.resize(col + 1);
+    ++m_revision;
+    return cells[col];
+}
+
 void GridModel::setCurrentCell(int col, int row)
 {
     m_currentCol = col;

@@ -45,6 +45,9 @@ public:
 
     const std::string& cell(int col, int row) const;
     void setCell(int col, int row, std::string text);
+    // The cell's text to write in place, keeping its storage (the grid grows
+    // to hold it); outside the grid (a negative index) a scratch text.
+    std::string& cellForWrite(int col, int row);
 
     // The current cell and the selected range, as the grid widget moves them.
     int currentCol() const { return m_currentCol; }
@@ -74,6 +77,7 @@ private:
     int m_currentRow = 1;
     GridSelection m_selection;
     unsigned long m_revision = 0;
+    std::string m_scratch;
 };
 
 } // namespace tabelix

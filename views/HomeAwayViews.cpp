@@ -149,9 +149,9 @@ void FillHomeAwayGoals(ViewContext& ctx)
             side.concededSum += entry.GA;
             ++side.matches;
         }
-        grid.setCell(4, r, format("%2d\n%2d", home.scoredSum, home.concededSum));
+        formatInto(grid.cellForWrite(4, r), "%2d\n%2d", home.scoredSum, home.concededSum);
         grid.setCell(5, r, home.scored + '\n' + home.conceded);
-        grid.setCell(6, r, format("%2d\n%2d", away.scoredSum, away.concededSum));
+        formatInto(grid.cellForWrite(6, r), "%2d\n%2d", away.scoredSum, away.concededSum);
         grid.setCell(7, r, away.scored + '\n' + away.conceded);
         mostHome = std::max(mostHome, home.matches);
         mostAway = std::max(mostAway, away.matches);

@@ -115,23 +115,23 @@ void FillResultList(ViewContext& ctx)
 
     const char* matchdayFormat = jp("%02d節").c_str();
     for (int m = 1; m <= n; ++m)
-        g.setCell(0, m, format(matchdayFormat, m));
+        formatInto(g.cellForWrite(0, m), matchdayFormat, m);
     g.setRowCount(n + 1);
 
     for (int k = 1; k <= t; ++k) {
         const TeamRec& team = *teams[k - 1];
-        g.setCell(k, 0, format("%02d %s [%d]", team.Rank[0], team.Name.c_str(), team.CumPts[0]));
+        formatInto(g.cellForWrite(k, 0), "%02d %s [%d]", team.Rank[0], team.Name.c_str(), team.CumPts[0]);
         for (int m = 1; m <= n; ++m) {
             const int pts = at(team.Pts, m, -1);
             const char ha = at(team.HA, m, '0');
             const std::string& opp = textAt(team.Opp, m);
             if (pts != -1) {
-                g.setCell(k, m,
-                          format("%c %s %d-%d %s", ha, resultMark(pts).c_str(), team.GF[m], team.GA[m], opp.c_str()));
+                formatInto(g.cellForWrite(k, m), "%c %s %d-%d %s", ha, resultMark(pts).c_str(), team.GF[m], team.GA[m],
+                           opp.c_str());
             } else if (ha == 'H' || ha == 'A') {
-                g.setCell(k, m, format("%c   VS   %s", ha, opp.c_str()));
+                formatInto(g.cellForWrite(k, m), "%c   VS   %s", ha, opp.c_str());
             } else {
-                g.setCell(k, m, {});
+                g.cellForWrite(k, m).clear();
             }
         }
     }
@@ -160,7 +160,7 @@ void FillMatchdayResults(ViewContext& ctx)
     const int lastCol = std::max(n + 4, todayCol);
     for (int c = 0; c <= lastCol; ++c) {
         for (int r = 0; r <= t; ++r)
-            g.setCell(c, r, {});
+            g.cellForWrite(c, r).clear();
     }
 
     if (m >= 1) {
@@ -180,13 +180,13 @@ void FillMatchdayResults(ViewContext& ctx)
             const int p = team.Rank[0];
             if (p < 1 || p > t)
                 continue;
-            g.setCell(0, p, format("%02d %s", p, team.Name.c_str()));
+            formatInto(g.cellForWrite(0, p), "%02d %s", p, team.Name.c_str());
             if (m < 2)
                 g.setCell(1, p, "0");
             else
-                g.setCell(1, p,
-                          format("%2d %s", at(team.CumPts, m - 1, 0), resultMark(at(team.Pts, m - 1, -1)).c_str()));
-            g.setCell(todayCol, p, format("%02d(%d)", at(team.Rank, m, -1), at(team.CumPts, m, 0)));
+                formatInto(g.cellForWrite(1, p), "%2d %s", at(team.CumPts, m - 1, 0),
+                           resultMark(at(team.Pts, m - 1, -1)).c_str());
+            formatInto(g.cellForWrite(todayCol, p), "%02d(%d)", at(team.Rank, m, -1), at(team.CumPts, m, 0));
 
             const char ha = at(team.HA, m, '0');
             const int pts = at(team.Pts, m, -1);

@@ -47,12 +47,12 @@ void FillScoreCounts(ViewContext& ctx)
             ++conceded[std::min(team.GA[d], 4)];
         }
         for (int k = 0; k < 5; ++k) {
-            grid.setCell(4 + k, r, format("%d", scored[k]));
-            grid.setCell(9 + k, r, format("%d", conceded[k]));
+            formatInto(grid.cellForWrite(4 + k, r), "%d", scored[k]);
+            formatInto(grid.cellForWrite(9 + k, r), "%d", conceded[k]);
         }
-        grid.setCell(14, r, format("%d", team.CumGF[0]));
-        grid.setCell(15, r, format("%d", team.CumGA[0]));
-        grid.setCell(16, r, format("%d", team.CumGF[0] - team.CumGA[0]));
+        formatInto(grid.cellForWrite(14, r), "%d", team.CumGF[0]);
+        formatInto(grid.cellForWrite(15, r), "%d", team.CumGA[0]);
+        formatInto(grid.cellForWrite(16, r), "%d", team.CumGF[0] - team.CumGA[0]);
     }
 
     ctx.state.messageLine.Text = jp("  70 得失点別試合数");
@@ -116,7 +116,7 @@ void FillMonthlyRecord(ViewContext& ctx)
         int won = 0, drawn = 0, lost = 0, scored = 0, conceded = 0;
         for (const MonthEntry& entry : matches) {
             if (entry.Row != row || entry.Month != month) {
-                grid.setCell(c, row, format("%d-%d-%d %2d %2d", won, drawn, lost, scored, conceded));
+                formatInto(grid.cellForWrite(c, row), "%d-%d-%d %2d %2d", won, drawn, lost, scored, conceded);
                 won = drawn = lost = scored = conceded = 0;
                 row = entry.Row;
                 if (entry.Month != month) {
@@ -134,7 +134,7 @@ void FillMonthlyRecord(ViewContext& ctx)
             scored += entry.GF;
             conceded += entry.GA;
         }
-        grid.setCell(c, row, format("%d-%d-%d %2d %2d", won, drawn, lost, scored, conceded));
+        formatInto(grid.cellForWrite(c, row), "%d-%d-%d %2d %2d", won, drawn, lost, scored, conceded);
     }
 
     grid.setColCount(c + 1);
@@ -218,7 +218,7 @@ void FillAttendance(ViewContext& ctx)
     }
 
     for (int k = 1; k <= most; ++k)
-        grid.setCell(k + 4, 0, format("  %02d", k));
+        formatInto(grid.cellForWrite(k + 4, 0), "  %02d", k);
     grid.setColCount(most + 5);
     ctx.state.messageLine.Text = jp(withOpponent ? "  101 入場観客数" : "  100 入場観客数");
 }

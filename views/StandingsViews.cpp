@@ -59,7 +59,7 @@ void setupRankProgress(ViewContext& ctx)
     writeTeamHeaders(g);
     const char* matchdayFormat = jp("%02d節").c_str();
     for (int i = 0; i < n; ++i)
-        g.setCell(4 + i, 0, format(matchdayFormat, i + 1));
+        formatInto(g.cellForWrite(4 + i, 0), matchdayFormat, i + 1);
     setSwMessage(ctx);
 }
 
@@ -133,7 +133,7 @@ void setupMatchOrderColumns(ViewContext& ctx, int defaultColWidth)
     g.setFixedCols(4);
     writeTeamHeaders(g);
     for (int i = 0; i < n; ++i)
-        g.setCell(4 + i, 0, format("%02d", i + 1));
+        formatInto(g.cellForWrite(4 + i, 0), "%02d", i + 1);
 }
 
 void FillStandings(ViewContext& ctx)
@@ -226,10 +226,10 @@ void FillGoalMarks(ViewContext& ctx)
         const int gf = teams[r - 1]->CumGF[0];
         const int ga = teams[r - 1]->CumGA[0];
         g.setCell(5, r, run(gf, 'o') + "\n" + run(ga, '*'));
-        g.setCell(4, r, format("%d\n%d", gf, ga));
+        formatInto(g.cellForWrite(4, r), "%d\n%d", gf, ga);
         g.setCell(6, r, number(gf - ga));
     }
-    g.setCell(5, 0, format(jp(" 得失点 （%dから%d）　上段：得点　下段：失点").c_str(), lo, hi));
+    formatInto(g.cellForWrite(5, 0), jp(" 得失点 （%dから%d）　上段：得点　下段：失点").c_str(), lo, hi);
     g.setCell(4, 0, jp("得\n失"));
     g.setRowCount(t + 1);
     ctx.state.messageLine.Text = jp("　16 得失点マーク   得点：00000     失点：*****");

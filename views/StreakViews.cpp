@@ -58,7 +58,7 @@ void setupStreakColours(ViewContext& ctx)
     grid.setFixedCols(4);
     writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点" });
     for (int k = 1; k <= n; ++k)
-        grid.setCell(k + 3, 0, format("%02d", k));
+        formatInto(grid.cellForWrite(k + 3, 0), "%02d", k);
 }
 
 void FillStreakColours(ViewContext& ctx)
@@ -73,7 +73,7 @@ void FillStreakColours(ViewContext& ctx)
         const int n = static_cast<int>(matches.size());
         for (int k = 0; k < n; ++k) {
             if (matches[k].Pts >= 0)
-                grid.setCell(k + 4, r, format("%d", matches[k].Pts));
+                formatInto(grid.cellForWrite(k + 4, r), "%d", matches[k].Pts);
         }
         // A match within a run of two or more wins or losses carries a
         // trailing space, which the drawing turns into a colour.

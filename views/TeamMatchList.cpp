@@ -44,8 +44,8 @@ void sortInOrderOfPlay(TeamMatchList& list)
         // Keys of at most eight bytes with equal numbers differ at most in
         // trailing zero bytes, where the shorter one comes first.
         const int texts = ka.size() <= 8 && kb.size() <= 8
-                              ? (ka.size() < kb.size() ? -1 : (ka.size() > kb.size() ? 1 : 0))
-                              : ka.compare(kb);
+            ? (ka.size() < kb.size() ? -1 : (ka.size() > kb.size() ? 1 : 0))
+            : ka.compare(kb);
         return texts != 0 ? texts < 0 : a.at < b.at;
     };
     if (sorted && std::is_sorted(keys.begin(), keys.end(), before))

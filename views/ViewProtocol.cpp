@@ -100,12 +100,12 @@ void FillTeamRows(ViewContext& ctx)
     GridModel& g = ctx.grid();
     for (int r = 1; r <= t; ++r) {
         const TeamRec& team = *s.TeamL[r - 1];
-        g.setCell(0, r, format("%02d %s", r, team.Name.c_str()));
-        g.setCell(1, r, {});
-        g.setCell(2, r, format("%d", team.Played));
-        g.setCell(3, r, format("%d", team.CumPts.empty() ? 0 : team.CumPts[0]));
+        formatInto(g.cellForWrite(0, r), "%02d %s", r, team.Name.c_str());
+        g.cellForWrite(1, r).clear();
+        formatInto(g.cellForWrite(2, r), "%d", team.Played);
+        formatInto(g.cellForWrite(3, r), "%d", team.CumPts.empty() ? 0 : team.CumPts[0]);
         for (int c = 4; c <= n + 3; ++c)
-            g.setCell(c, r, {});
+            g.cellForWrite(c, r).clear();
     }
     g.setRowCount(t + 1);
 }

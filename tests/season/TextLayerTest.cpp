@@ -139,6 +139,20 @@ TEST(Format, CountsBytes)
     EXPECT_EQ(format("%s!", longText.c_str()), longText + "!");
 }
 
+TEST(Format, IntoATextReplacesItKeepingItsStorage)
+{
+    std::string cell(40, 'x');
+    const char* storage = cell.data();
+    formatInto(cell, "%c %s %d-%d", 'H', "abc", 2, 10);
+    EXPECT_EQ(cell, "H abc 2-10");
+    EXPECT_EQ(cell.data(), storage);
+    // The printf path, with an argument that points into the text it replaces.
+    formatInto(cell, "%.3s|%s", cell.c_str(), "z");
+    EXPECT_EQ(cell, "H a|z");
+    formatInto(cell, "%s", "");
+    EXPECT_EQ(cell, "");
+}
+
 // The paste path: UTF-8 text, half-width mapping, code page 932 must give the
 // season file the original program stored from the same paste. The samples
 // hold every character of their whole match lists (tests/data/README.md).
