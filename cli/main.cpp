@@ -4,6 +4,14 @@
 #include <cstring>
 #include <string>
 
+#ifdef TABELIX_PICTURES_HELPER
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+#endif
+
 namespace {
 
 struct Command {
@@ -37,6 +45,42 @@ void printUsage()
         std::fprintf(stderr, "  tabelix %s\n", c.usage);
 }
 
+#ifdef TABELIX_PICTURES_HELPER
+// The commands that draw: every chart, and a view as SVG, PNG or JPEG. A view
+// whose options the helper then refuses is refused there with the same
+// message, so a wider test than the view's own reading does no harm.
+bool drawsPicture(int argc, char** argv)
+{
+    if (std::strcmp(argv[1], "chart") == 0)
+        return true;
+    for (int i = 2; std::strcmp(argv[1], "view") == 0 && i + 1 < argc; ++i) {
+        const std::string format = argv[i + 1];
+        if (std::strcmp(argv[i], "--format") == 0 && (format == "png" || format == "jpg" || format == "svg"))
+            return true;
+    }
+    return false;
+}
+
+// Runs the command in the picture helper, found beside this program (the
+// build folder) or in the libexec folder of an installation; returns only
+// when that fails.
+int runInPicturesHelper(char** argv)
+{
+    const char* helper = TABELIX_PICTURES_HELPER;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    for (const std::filesystem::path& candidate : { folder / helper, folder / TABELIX_INSTALLED_HELPER_DIR / helper }) {
+        if (!error && ::access(candidate.c_str(), X_OK) == 0) {
+            ::execv(candidate.c_str(), argv);
+            std::fprintf(stderr, "tabelix %s: cannot run %s: %s\n", argv[1], candidate.c_str(), std::strerror(errno));
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "tabelix %s: the picture program %s is not installed\n", argv[1], helper);
+    return 1;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -45,6 +89,10 @@ int main(int argc, char** argv)
         printUsage();
         return 2;
     }
+#ifdef TABELIX_PICTURES_HELPER
+    if (drawsPicture(argc, argv))
+        return runInPicturesHelper(argv);
+#endif
     for (const auto& c : commands) {
         if (std::strcmp(argv[1], c.name) == 0)
             return c.run(tabelix::cli::Args(argv + 2, argv + argc));

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <utility>
 
 namespace tabelix {
 namespace {
@@ -190,6 +195,46 @@ TEST(CliDemo, WritesADeterministicLeagueAndItsSettings)
         }
     }
 }
+
+#ifdef TABELIX_WITH_PICTURES
+// Runs a shell command line with its stderr caught; the exit code and stderr.
+std::pair<int, std::string> shellRun(const std::string& command, const TempFolder& scratch)
+{
+    const int status = std::system((command + " >/dev/null 2>" + test::shellQuoted(scratch.path("stderr"))).c_str());
+    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, scratch.read("stderr") };
+}
+
+// The dynamic loader names every library it loads (LD_DEBUG=libs): the text
+// commands load none of Qt's painting, the commands that draw run in the
+// helper that has it, and a tool copied without its helper says what it lacks.
+TEST(CliPrograms, TextCommandsStartWithoutThePainterAndPicturesRunInTheHelper)
+{
+    TempFolder scratch;
+    const std::string season = test::shellQuoted(test::testDataPath("2019VK.VKG"));
+    const std::string traced = "LD_DEBUG=libs " + test::shellQuoted(TABELIX_CLI);
+
+    const auto [standingsCode, standingsTrace] = shellRun(traced + " standings " + season, scratch);
+    EXPECT_EQ(standingsCode, 0);
+    EXPECT_NE(standingsTrace.find("libc.so"), std::string::npos) << "the loader traced nothing";
+    EXPECT_EQ(standingsTrace.find("libQt6Gui"), std::string::npos);
+    const auto [viewCode, viewTrace] = shellRun(traced + " view 10 " + season + " --format csv", scratch);
+    EXPECT_EQ(viewCode, 0);
+    EXPECT_EQ(viewTrace.find("libQt6Gui"), std::string::npos);
+
+    const auto [svgCode, svgTrace] = shellRun(traced + " view 10 " + season + " --format svg", scratch);
+    EXPECT_EQ(svgCode, 0);
+    EXPECT_NE(svgTrace.find("libQt6Gui"), std::string::npos);
+
+    std::filesystem::copy_file(TABELIX_CLI, scratch.path("tabelix"));
+    std::filesystem::permissions(scratch.path("tabelix"), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const std::string alone = test::shellQuoted(scratch.path("tabelix"));
+    EXPECT_EQ(shellRun(alone + " standings " + season, scratch).first, 0);
+    const auto [chartCode, chartError] = shellRun(alone + " chart rank " + season, scratch);
+    EXPECT_EQ(chartCode, 1);
+    EXPECT_NE(chartError.find("tabelix-pictures is not installed"), std::string::npos) << chartError;
+}
+#endif
 
 } // namespace
 } // namespace tabelix

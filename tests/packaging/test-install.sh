@@ -155,7 +155,7 @@ echo "$(basename "$DEB")"
 
 echo "== what the package holds"
 CONTENTS="$(dpkg-deb --contents "$DEB" | awk '{print $NF}')"
-for path in ./usr/bin/tabelix2026 ./usr/bin/tabelix \
+for path in ./usr/bin/tabelix2026 ./usr/bin/tabelix ./usr/libexec/tabelix/tabelix-pictures \
             ./usr/share/applications/$APP_ID.desktop ./usr/share/metainfo/$APP_ID.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/tabelix2026.svg \
             ./usr/share/man/man1/tabelix.1.gz ./usr/share/man/man1/tabelix2026.1.gz; do
@@ -206,6 +206,9 @@ check grep -qa "^FILE=2019VK.VKG" "$DATA/Tabelix2026.ini"
 FIRST="$(/usr/bin/tabelix standings "$DATA/2019VK.VKG" | head -n 1)"
 echo "tabelix standings: $FIRST"
 check grep -q $'^1\t横浜FM\t34\t70\t' <<< "$FIRST"
+# Pictures are drawn by the installed helper the tool starts.
+check /usr/bin/tabelix view 10 "$DATA/2019VK.VKG" --format svg --out "$FRESH_HOME/view10.svg"
+check grep -q "<svg" "$FRESH_HOME/view10.svg"
 # Nothing beside the executable.
 check test ! -e /usr/bin/Tabelix2026.ini
 check test ! -e /usr/bin/TabelixWORK.VKG
