@@ -87,6 +87,8 @@ public:
         , m_mode(mode)
         , m_limit(nodeLimit)
         , m_got(bound.size(), 0)
+        , m_left(bound.size(), 0)
+        , m_demand(bound.size(), 0)
     {
         // Groups of the most pressed teams first: their fate shows soonest.
         const auto pressure = [&](const PairGroup& g) { return std::max(press(g.first), press(g.second)); };
@@ -120,7 +122,7 @@ private:
                                         : 1.0 - static_cast<double>(m_bound[team]) / (3.0 * left);
     }
 
-    bool relaxationHolds(size_t from) const
+    bool relaxationHolds(size_t from)
     {
         const int teams = static_cast<int>(m_bound.size());
         const int groups = static_cast<int>(m_groups.size() - from);
@@ -146,6 +148,54 @@ private:
                 net.edge(1 + groups + t, sink, m_bound[t] - m_got[t]);
             }
         }
+        return net.maxFlow(source, sink) == wanted && decisiveHolds(from);
+    }
+
+    // The points relaxation lets a match split 3 (or 2) points freely; real
+    // matches give 3-0 or 1-1. Written as a draw for every match plus, per
+    // decided match, 2 more for the winner and 1 less for the loser, a team
+    // needing e points over its m matches' draws must win at least
+    // ceil(e / 2) of them (Reach); a team with room for r points must lose at
+    // least m - r (Fit). Each match decides for one side at most, so those
+    // demands must fit a flow from the matches to the teams.
+    bool decisiveHolds(size_t from)
+    {
+        const int teams = static_cast<int>(m_bound.size());
+        const int groups = static_cast<int>(m_groups.size() - from);
+        std::vector<int>& left = m_left;
+        std::fill(left.begin(), left.end(), 0);
+        for (size_t g = from; g < m_groups.size(); ++g) {
+            left[m_groups[g].first] += m_groups[g].matches;
+            left[m_groups[g].second] += m_groups[g].matches;
+        }
+        std::vector<int>& demand = m_demand;
+        long wanted = 0;
+        for (int t = 0; t < teams; ++t) {
+            const int slack = m_bound[t] - m_got[t];
+            if (m_mode == DfsMode::Reach)
+                demand[t] = slack > left[t] ? (slack - left[t] + 1) / 2 : 0;
+            else
+                demand[t] = left[t] > slack ? left[t] - std::max(0, slack) : 0;
+            if (demand[t] > left[t])
+                return false;
+            wanted += demand[t];
+        }
+        if (wanted == 0)
+            return true;
+        const int source = 0;
+        const int sink = 1 + groups + teams;
+        FlowNet net(sink + 1);
+        for (int g = 0; g < groups; ++g) {
+            const PairGroup& pg = m_groups[from + g];
+            net.edge(source, 1 + g, pg.matches);
+            if (demand[pg.first] > 0)
+                net.edge(1 + g, 1 + groups + pg.first, pg.matches);
+            if (demand[pg.second] > 0)
+                net.edge(1 + g, 1 + groups + pg.second, pg.matches);
+        }
+        for (int t = 0; t < teams; ++t)
+            if (demand[t] > 0)
+                net.edge(1 + groups + t, sink, demand[t]);
         return net.maxFlow(source, sink) == wanted;
     }
 
@@ -166,7 +216,20 @@ private:
         }
         if (!relaxationHolds(depth))
             return false;
-        const PairGroup& g = m_groups[depth];
+        // Branch next on a match of the most pressed team: a team that must
+        // win (or lose) all it has left forces its matches, and what that does
+        // to its opponents shows at once.
+        size_t pick = depth;
+        double most = -1;
+        for (size_t k = depth; k < m_groups.size(); ++k) {
+            const double p = std::max(pressure(m_groups[k].first), pressure(m_groups[k].second));
+            if (p > most) {
+                most = p;
+                pick = k;
+            }
+        }
+        std::swap(m_groups[depth], m_groups[pick]);
+        const PairGroup g = m_groups[depth];
         // Every split of the group's matches into wins of each side and draws,
         // the one that helps the more pressed side tried first.
         struct Split {
@@ -202,6 +265,17 @@ private:
         return false;
     }
 
+    // The share of its remaining matches the team must decide its way, then
+    // the share of their points it needs (or must leave).
+    double pressure(int team) const
+    {
+        const int left = m_left[team];
+        if (left == 0)
+            return 0;
+        const double points = static_cast<double>(m_bound[team] - m_got[team]) / (3.0 * left);
+        return m_demand[team] / static_cast<double>(left) + 0.001 * (m_mode == DfsMode::Reach ? points : 1.0 - points);
+    }
+
     // What the team still lacks (Reach) or how little room it has left (Fit).
     int needOf(int team) const
     {
@@ -215,6 +289,10 @@ private:
     long m_nodes = 0;
     std::vector<int> m_got;
     std::vector<int> m_matchesLeft;
+    // Per team at the node being branched: matches left, and how many of
+    // them it must decide its way.
+    std::vector<int> m_left;
+    std::vector<int> m_demand;
 };
 
 } // namespace

@@ -36,6 +36,8 @@ public:
     OutcomeProgram(const std::vector<Pairing>& matches, int teamCount)
         : m_model(Cbc_newModel())
         , m_terms(teamCount)
+        , m_wins(teamCount)
+        , m_losses(teamCount)
     {
         Cbc_setLogLevel(m_model, 0);
         for (const Pairing& m : matches) {
@@ -49,7 +51,25 @@ public:
             m_terms[m.home].push_back({ draw, 1.0 });
             m_terms[m.away].push_back({ awayWin, 3.0 });
             m_terms[m.away].push_back({ draw, 1.0 });
+            m_wins[m.home].push_back(homeWin);
+            m_wins[m.away].push_back(awayWin);
+            m_losses[m.home].push_back(awayWin);
+            m_losses[m.away].push_back(homeWin);
         }
+    }
+
+    // Adds the row: the team's wins (or losses) plus flagWeight times the
+    // team's flag (the last flag added for it), compared with rhs. A team
+    // needing more points than draws give must win some matches, one with
+    // less room than matches must lose some; the points rows alone let the
+    // relaxation split a match's points, which hides that.
+    void addDecidedRow(int team, bool wins, double flagWeight, char sense, double rhs)
+    {
+        std::vector<int> cols = wins ? m_wins[team] : m_losses[team];
+        std::vector<double> coefs(cols.size(), 1.0);
+        cols.push_back(m_lastFlag);
+        coefs.push_back(flagWeight);
+        Cbc_addRow(m_model, "", static_cast<int>(cols.size()), cols.data(), coefs.data(), sense, rhs);
     }
     ~OutcomeProgram() { Cbc_deleteModel(m_model); }
     OutcomeProgram(const OutcomeProgram&) = delete;
@@ -60,6 +80,7 @@ public:
     void addTeamRow(int team, double flagWeight, char sense, double rhs)
     {
         const int flag = addColumn(1, 1.0);
+        m_lastFlag = flag;
         std::vector<int> cols;
         std::vector<double> coefs;
         for (const auto& [col, coef] : m_terms[team]) {
@@ -90,6 +111,9 @@ private:
     Cbc_Model* m_model;
     int m_columns = 0;
     std::vector<std::vector<std::pair<int, double>>> m_terms;
+    std::vector<std::vector<int>> m_wins;
+    std::vector<std::vector<int>> m_losses;
+    int m_lastFlag = 0;
 };
 
 // Matches of each team in the list.
@@ -363,6 +387,9 @@ int fewestAbove(const std::vector<int>& base, const std::vector<Pairing>& matche
             continue;
         const int room = limit - points[i];
         program.addTeamRow(i, -(3.0 * count[i] - room), 'L', room);
+        // Unless let above: at least count - room losses.
+        if (count[i] > room)
+            program.addDecidedRow(i, false, count[i] - room, 'G', count[i] - room);
     }
     return above + program.solve(false);
 }
@@ -455,6 +482,9 @@ int mostReaching(const std::vector<int>& base, const std::vector<Pairing>& match
             continue;
         const int need = target - points[i];
         program.addTeamRow(i, -static_cast<double>(need), 'G', 0);
+        // Reaching takes at least half the points beyond all draws in wins.
+        if (need > count[i])
+            program.addDecidedRow(i, true, -((need - count[i] + 1) / 2), 'G', 0);
     }
     return reaching + program.solve(true);
 }

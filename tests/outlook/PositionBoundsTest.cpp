@@ -151,6 +151,12 @@ TEST(PositionBounds, neverWrongAboutThePastJ1)
     expectNeverWrong("2021VK.VKG", "J1");
 }
 
+TEST(PositionBounds, neverWrongAboutThePastJ2)
+{
+    expectNeverWrong("2019VK.VKG", "J2");
+    expectNeverWrong("2021VK.VKG", "J2");
+}
+
 TEST(PositionBounds, neverWrongAboutThePastJ3)
 {
     expectNeverWrong("2019VK.VKG", "J3");

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "outlook/Zones.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabelix {
+struct DataFolder;
+}
+
+namespace tabelix::outlook {
+
+// The user's zone table in the program's folder, beside the settings: the
+// lines of zoneTableText for every category and season the user changed.
+inline constexpr const char* ZoneFileName = "TabelixZONES.txt";
+
+// The zones of a category and season: the user's table when it holds that
+// category and year, else the defaults of the season. `folder` is the
+// program's folder in the system's bytes with its trailing separator (as
+// SeasonSession::folder() gives it); a missing or unreadable file means the
+// defaults.
+std::vector<Zone> zonesFor(const std::string& folder, std::string_view category, int year, int teamCount);
+
+// Whether the user's table holds zones of that category and year.
+bool userZonesExist(const std::string& folder, std::string_view category, int year);
+
+// Stores the zones of one category and season in the user's table, keeping
+// the lines of every other category and season; an empty list removes them,
+// so the defaults apply again. Written atomically; a failure is reported
+// through the folder's notifier. 0 or -1.
+int saveZones(const DataFolder& files, std::string_view category, int year, const std::vector<Zone>& zones);
+
+} // namespace tabelix::outlook
