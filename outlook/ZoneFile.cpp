@@ -28,7 +28,19 @@ bool lineOf(std::string_view line, std::string_view category, int year)
     return std::atoi(rest.c_str()) == year;
 }
 
+std::string g_folder;
+
 } // namespace
+
+void useZoneFolder(const std::string& folder)
+{
+    g_folder = folder;
+}
+
+const std::string& zoneFolder()
+{
+    return g_folder;
+}
 
 std::vector<Zone> zonesFor(const std::string& folder, std::string_view category, int year, int teamCount)
 {

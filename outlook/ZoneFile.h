@@ -23,6 +23,11 @@ inline constexpr const char* ZoneFileName = "TabelixZONES.txt";
 // defaults.
 std::vector<Zone> zonesFor(const std::string& folder, std::string_view category, int year, int teamCount);
 
+// The program's folder whose table the window's outlook reads, set once by
+// the window; empty (the defaults) until then.
+void useZoneFolder(const std::string& folder);
+const std::string& zoneFolder();
+
 // Whether the user's table holds zones of that category and year.
 bool userZonesExist(const std::string& folder, std::string_view category, int year);
 

@@ -18,6 +18,8 @@
 #include "window/TeamChoice.h"
 #include "window/WindowPlacement.h"
 #include "ui/OutlookRun.h"
+#include "ui/ZoneSettingsDialog.h"
+#include "outlook/ZoneFile.h"
 #include "views/OutlookViews.h"
 #include "views/ViewCatalogue.h"
 #include "views/ViewProtocol.h"
@@ -420,6 +422,12 @@ void MainWindow::buildMenus()
                 showView(view);
         });
     }
+    // The outlook reads the user's zones from the program's folder.
+    outlook::useZoneFolder(m_core.folder());
+    outlookMenu->addSeparator();
+    QAction* zoneSettings = outlookMenu->addAction(QStringLiteral("ゾーン設定…"));
+    zoneSettings->setObjectName("ZoneSettings");
+    connect(zoneSettings, &QAction::triggered, this, &MainWindow::openZoneSettings);
 
     buildChartMenu();
 
@@ -818,6 +826,16 @@ void MainWindow::setClipboardPicture(const std::string& jpeg)
     const QImage picture =
         QImage::fromData(QByteArray::fromRawData(jpeg.data(), static_cast<qsizetype>(jpeg.size())), "JPG");
     QGuiApplication::clipboard()->setImage(picture);
+}
+
+void MainWindow::openZoneSettings()
+{
+    const Season& season = m_core.season();
+    const DataFolder files = m_core.session.files();
+    ZoneSettingsDialog dialog(this, files, m_core.session.category, outlook::seasonYear(season),
+                              static_cast<int>(season.TeamL.size()));
+    if (dialog.exec() == QDialog::Accepted)
+        render();
 }
 
 void MainWindow::showView(int view)

@@ -106,6 +106,8 @@ public:
     void fitSize();
     void copyAllCells();
     void showView(int view);
+    // "ゾーン設定…": the zones of the shown category and season.
+    void openZoneSettings();
     // "CSVで保存…" after its dialog chose `path`.
     bool saveCsv(const QString& path);
     // A team double-clicked on a chart becomes the base team.

@@ -1,5 +1,7 @@
 #include "views/OutlookViews.h"
 
+#include "outlook/ZoneFile.h"
+
 #include "views/CellRenderer.h"
 #include "season/Cp932.h"
 #include "season/Format.h"
@@ -252,7 +254,10 @@ std::span<const CatalogueItem> outlookCatalogue()
 
 SeasonOutlook seasonOutlook(const Season& season)
 {
-    return outlookOf(season, season.Competition, OutlookRequest {});
+    SeasonOutlook o = outlookOf(season, season.Competition, OutlookRequest {});
+    if (!zoneFolder().empty())
+        o.zones = zonesFor(zoneFolder(), o.category, o.year, o.table.teamCount());
+    return o;
 }
 
 uint64_t outlookFingerprint(const LeagueTable& table)
