@@ -1,0 +1,116 @@
+#include "outlook/ZoneFile.h"
+#include "season/AtomicFile.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "ui/MainWindow.h"
+#include "ui/ZoneSettingsDialog.h"
+#include "views/GridModel.h"
+#include "views/ViewState.h"
+#include "ui/GridWidget.h"
+#include "RecordingNotifier.h"
+#include "TempFolder.h"
+#include "TestData.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tabelix {
+namespace {
+
+// The 2019 season with matchday 21 on still to play: the simulation has work.
+struct OutlookWindowTest : ::testing::Test {
+    test::TempFolder temp;
+    test::RecordingNotifier notifier;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override
+    {
+        temp.write("2019-open20VK.VKG", test::readTestData("2019-open20VK.VKG"));
+        temp.write("Tabelix2026.ini", "FILE=2019-open20VK.VKG\r\n");
+        window = std::make_unique<MainWindow>(temp.folder(), &notifier);
+        window->show();
+        QApplication::processEvents();
+    }
+    void trigger(const char* name)
+    {
+        QAction* a = window->action(name);
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+        QApplication::processEvents();
+    }
+    int shownView() { return window->core().model.view.GridView[window->core().model.view.ActiveGrid]; }
+    QProgressDialog* progress() { return window->findChild<QProgressDialog*>(); }
+};
+
+TEST_F(OutlookWindowTest, probabilitiesRunInTheWorkerAndCancelLeavesTheWindowUsable)
+{
+    trigger("S111");
+    ASSERT_NE(progress(), nullptr);
+    // The window answers while the worker runs.
+    trigger("S110");
+    EXPECT_EQ(shownView(), 110);
+    QTRY_VERIFY_WITH_TIMEOUT(progress() == nullptr, 120000);
+    EXPECT_EQ(shownView(), 111);
+    const GridModel* grid = window->grid(window->core().model.view.ActiveGrid)->model();
+    EXPECT_FALSE(grid->cell(1, 1).empty());
+
+    // A second run cancelled: no view changes, the window goes on.
+    trigger("S112");
+    trigger("S111");
+    ASSERT_NE(progress(), nullptr);
+    QPushButton* cancel = progress()->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+    QTRY_VERIFY_WITH_TIMEOUT(progress() == nullptr, 60000);
+    EXPECT_EQ(shownView(), 112);
+    trigger("S110");
+    EXPECT_EQ(shownView(), 110);
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST(ZoneSettingsDialog, editsResetsAndStoresTheZonesOfTheSeason)
+{
+    test::TempFolder temp;
+    AtomicFileWriter writer;
+    test::RecordingNotifier notifier;
+    const DataFolder files { temp.folder(), writer, notifier };
+    const std::vector<outlook::Zone> defaults = outlook::defaultZones("J2", 2022, 22);
+    {
+        ZoneSettingsDialog dialog(nullptr, files, "J2", 2022, 22);
+        auto* table = dialog.findChild<QTableWidget*>("Zones");
+        ASSERT_EQ(table->rowCount(), static_cast<int>(defaults.size()));
+        // The last zone (relegation) moved up one place and made a zone to reach.
+        const int last = table->rowCount() - 1;
+        static_cast<QSpinBox*>(table->cellWidget(last, 1))->setValue(20);
+        static_cast<QComboBox*>(table->cellWidget(last, 3))->setCurrentIndex(0);
+        dialog.accept();
+    }
+    std::vector<outlook::Zone> stored = outlook::zonesFor(temp.folder(), "J2", 2022, 22);
+    ASSERT_EQ(stored.size(), defaults.size());
+    EXPECT_EQ(stored.back().first, 20);
+    EXPECT_FALSE(stored.back().toAvoid);
+    {
+        // Opening again shows the stored zones; reset and OK go back to the defaults.
+        ZoneSettingsDialog dialog(nullptr, files, "J2", 2022, 22);
+        auto* table = dialog.findChild<QTableWidget*>("Zones");
+        EXPECT_EQ(static_cast<QSpinBox*>(table->cellWidget(table->rowCount() - 1, 1))->value(), 20);
+        dialog.findChild<QPushButton*>("ResetZones")->click();
+        EXPECT_EQ(static_cast<QSpinBox*>(table->cellWidget(table->rowCount() - 1, 1))->value(), defaults.back().first);
+        dialog.accept();
+    }
+    EXPECT_FALSE(outlook::userZonesExist(temp.folder(), "J2", 2022));
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+} // namespace
+} // namespace tabelix
