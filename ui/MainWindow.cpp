@@ -19,6 +19,7 @@
 #include "window/WindowPlacement.h"
 #include "ui/OutlookRun.h"
 #include "ui/ZoneSettingsDialog.h"
+#include "outlook/SeasonOutlook.h"
 #include "outlook/ZoneFile.h"
 #include "views/OutlookViews.h"
 #include "views/ViewCatalogue.h"
@@ -565,7 +566,10 @@ void MainWindow::renderCharts()
 
 std::vector<outlook::Zone> MainWindow::chartZones()
 {
-    return shownZones(m_core.season(), m_core.session.category);
+    // The zones the user set for the category and season, as the outlook views use them.
+    const Season& season = m_core.season();
+    return outlook::zonesFor(m_core.folder(), m_core.session.category, outlook::seasonYear(season),
+                             static_cast<int>(season.TeamL.size()));
 }
 
 PositionOdds MainWindow::shownOdds()

@@ -32,6 +32,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace tabelix {
@@ -613,6 +615,26 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
     const std::string svg = temp.read("順位確率.svg");
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("横浜FM"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, ChartsDrawTheUsersZones)
+{
+    temp.write("TabelixZONES.txt",
+               toCp932("J1\t2019\t首位\t1\t1\t+\r\nJ1\t2019\t上位\t1\t5\t+\r\n"
+                       "J1\t2019\t下位\t15\t18\t-\r\n"));
+    startJ1_2019();
+    trigger("GraphRank");
+    std::vector<std::tuple<int, int, std::string>> bands;
+    for (const ZoneBand& z : window->chartWindow()->chartWidget()->chart().zones)
+        bands.emplace_back(z.first, z.last, toUtf8(z.name));
+    EXPECT_EQ(
+        bands,
+        (std::vector<std::tuple<int, int, std::string>> { { 1, 1, "首位" }, { 2, 5, "上位" }, { 15, 18, "下位" } }));
+
+    // Zones changed in the settings show at the next redraw.
+    temp.write("TabelixZONES.txt", toCp932("J1\t2019\t首位\t1\t1\t+\r\n"));
+    window->render();
+    EXPECT_EQ(window->chartWindow()->chartWidget()->chart().zones.size(), 1u);
 }
 
 TEST_F(MainWindowTest, ChartsOfNoSeasonYetStayEmpty)
