@@ -2,6 +2,8 @@
 
 #include "outlook/OutcomeSearch.h"
 
+#include <algorithm>
+
 namespace tabelix::outlook {
 
 namespace {
@@ -46,6 +48,43 @@ int worstPosition(const LeagueTable& table, int team, int finalPoints)
     // The team itself must never count as reaching its own points.
     view.points[team] = finalPoints - 1;
     return 1 + mostReaching(view.points, view.matches, finalPoints);
+}
+
+std::vector<int> worstByGain(const LeagueTable& table, int team)
+{
+    std::vector<int> base;
+    for (const TeamTotals& t : table.totals)
+        base.push_back(t.points);
+    std::vector<int> opponents;
+    std::vector<Pairing> others;
+    for (const OpenMatch& m : table.open) {
+        if (m.home == team || m.away == team)
+            opponents.push_back(m.home == team ? m.away : m.home);
+        else
+            others.push_back({ m.home, m.away });
+    }
+    const size_t k = opponents.size();
+    std::vector<int> worst(3 * k + 1, 0);
+    // Each own match: 0 the team wins, 1 drawn, 2 the opponent wins.
+    std::vector<int> outcome(k, 0);
+    for (;;) {
+        std::vector<int> points = base;
+        int gain = 0;
+        for (size_t j = 0; j < k; ++j) {
+            gain += outcome[j] == 0 ? 3 : (outcome[j] == 1 ? 1 : 0);
+            points[opponents[j]] += outcome[j] == 2 ? 3 : (outcome[j] == 1 ? 1 : 0);
+        }
+        const int finalPoints = base[team] + gain;
+        // The team itself must never count as reaching its own points.
+        points[team] = finalPoints - 1;
+        worst[gain] = std::max(worst[gain], 1 + mostReaching(points, others, finalPoints));
+        size_t j = 0;
+        while (j < k && ++outcome[j] == 3)
+            outcome[j++] = 0;
+        if (j == k)
+            break;
+    }
+    return worst;
 }
 
 std::vector<PositionRange> positionRanges(const LeagueTable& table)

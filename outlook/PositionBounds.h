@@ -22,6 +22,13 @@ int bestPosition(const LeagueTable& table, int team);
 // whether those points are enough for a place, whoever they come from.
 int worstPosition(const LeagueTable& table, int team, int finalPoints);
 
+// The worst position for each number of points the team can still gain
+// (index 0 to 3 · its open matches), over every outcome of the team's own
+// matches that gives it exactly that many and every outcome of the others;
+// 0 for a number no outcome gives. Goes through each of the 3^k outcomes of
+// the team's k own matches, so it is meant for teams with few matches left.
+std::vector<int> worstByGain(const LeagueTable& table, int team);
+
 // Both for every team, by team index.
 std::vector<PositionRange> positionRanges(const LeagueTable& table);
 

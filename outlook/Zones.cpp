@@ -2,6 +2,7 @@
 
 #include "season/Cp932.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -159,6 +160,21 @@ int magicNumber(const LeagueTable& table, int team, const Zone& zone)
         return -1;
     const int points = table.totals[team].points;
     const int most = 3 * table.remaining(team);
+    if (table.remaining(team) <= ExactMagicMatches) {
+        // The worst position over every outcome in which the team gains p
+        // points or more, for p from the most down: the smallest p that keeps
+        // it at `enough` or above.
+        const std::vector<int> byGain = worstByGain(table, team);
+        int magic = -1;
+        int worst = 0;
+        for (int p = most; p >= 0; --p) {
+            worst = std::max(worst, byGain[p]);
+            if (worst > enough)
+                break;
+            magic = p;
+        }
+        return magic;
+    }
     const auto settled = [&](int more) { return worstPosition(table, team, points + more) <= enough; };
     if (settled(0))
         return 0;

@@ -39,10 +39,13 @@ const std::string& zoneStatusText(ZoneStatus status);
 ZoneStatus zoneStatus(const Zone& zone, const PositionRange& range);
 
 // The fewest further points that settle the zone for the team whatever the
-// others do: inside it for a zone to reach, above it for a zone to avoid.
-// Counted as if every team the team still meets won that match, so the points
-// are always enough. 0 when already settled; -1 when even winning every
-// match does not settle it.
+// other results: inside it for a zone to reach, above it for a zone to avoid.
+// 0 when already settled; -1 when even winning every match does not settle
+// it. Exact for a team with up to ExactMagicMatches matches left (every
+// outcome of its own matches is gone through); with more it is counted as if
+// every team the team still meets won that match: points that are always
+// enough, but perhaps more than needed.
+inline constexpr int ExactMagicMatches = 5;
 int magicNumber(const LeagueTable& table, int team, const Zone& zone);
 
 } // namespace tabelix::outlook

@@ -37,8 +37,9 @@ StoredSimulation g_stored;
 // columns after which view 111 draws a boundary.
 std::vector<int> g_boundaries;
 
-// Matches left up to which view 112 works out the magic numbers.
-constexpr int MagicHorizon = 5;
+// View 112 shows magic numbers where they are exact: up to this many
+// matches left for the team (every outcome of its own matches is searched).
+constexpr int MagicHorizon = ExactMagicMatches;
 
 std::string teamCell(const SeasonOutlook& o, const OrderRow& row)
 {

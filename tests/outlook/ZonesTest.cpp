@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace tabelix::outlook {
 namespace {
 
@@ -64,6 +66,85 @@ TEST(Zones, magicNumberIsTheFewestPointsThatSettle)
     EXPECT_EQ(magicNumber(level, 1, title), -1);
     level.totals[1].points = 20;
     EXPECT_EQ(magicNumber(level, 0, title), 0);
+}
+
+// The fewest points p such that every outcome giving the team p or more
+// keeps it at `enough` or above (teams level on points placed above it),
+// counted over every win/draw/loss outcome of the open matches.
+int bruteMagic(const LeagueTable& table, int team, int enough)
+{
+    const int n = table.teamCount();
+    const size_t k = table.open.size();
+    const int most = 3 * table.remaining(team);
+    std::vector<int> worstFrom(most + 1, 0); // worst position by exact gain
+    std::vector<int> outcome(k, 0);
+    for (;;) {
+        std::vector<int> points(n);
+        for (int i = 0; i < n; ++i)
+            points[i] = table.totals[i].points;
+        for (size_t g = 0; g < k; ++g) {
+            const OpenMatch& m = table.open[g];
+            points[m.home] += outcome[g] == 0 ? 3 : (outcome[g] == 1 ? 1 : 0);
+            points[m.away] += outcome[g] == 2 ? 3 : (outcome[g] == 1 ? 1 : 0);
+        }
+        int position = 1;
+        for (int o = 0; o < n; ++o)
+            position += o != team && points[o] >= points[team];
+        const int gain = points[team] - table.totals[team].points;
+        worstFrom[gain] = std::max(worstFrom[gain], position);
+        size_t g = 0;
+        while (g < k && ++outcome[g] == 3)
+            outcome[g++] = 0;
+        if (g == k)
+            break;
+    }
+    int magic = -1;
+    int worst = 0;
+    for (int p = most; p >= 0; --p) {
+        worst = std::max(worst, worstFrom[p]);
+        if (worst > enough)
+            break;
+        magic = p;
+    }
+    return magic;
+}
+
+TEST(Zones, magicNumberMatchesEveryOutcomeInSmallLeagues)
+{
+    // Seeded leagues of 4 to 6 teams, up to 10 open matches, points close
+    // together; zones at the top and at the bottom.
+    std::mt19937 random(20261215);
+    int settledSomewhere = 0;
+    for (int round = 0; round < 150; ++round) {
+        const int n = 4 + round % 3;
+        LeagueTable table;
+        for (int i = 0; i < n; ++i) {
+            table.names.push_back(std::string(1, static_cast<char>('A' + i)));
+            table.totals.push_back({});
+            table.totals.back().points = static_cast<int>(random() % 12);
+        }
+        const int k = static_cast<int>(random() % 11);
+        for (int g = 0; g < k; ++g) {
+            const int h = static_cast<int>(random() % n);
+            int a = static_cast<int>(random() % (n - 1));
+            a += a >= h;
+            table.open.push_back({ h, a, 0 });
+        }
+        const Zone zones[] = { { "T", 1, 1, false }, { "U", 1, 2, false }, { "D", n - 1, n, true } };
+        for (int t = 0; t < n; ++t) {
+            if (table.remaining(t) > ExactMagicMatches)
+                continue;
+            for (const Zone& z : zones) {
+                const int expected = bruteMagic(table, t, z.toAvoid ? z.first - 1 : z.last);
+                EXPECT_EQ(magicNumber(table, t, z), expected) << "league " << round << " team " << t << " " << z.name;
+                settledSomewhere += expected > 0;
+            }
+        }
+        if (HasFailure())
+            return;
+    }
+    // The leagues hold enough cases where points are still needed.
+    EXPECT_GT(settledSomewhere, 50);
 }
 
 } // namespace

@@ -100,7 +100,9 @@ TEST(OutlookViews, zoneStatusAndMagicNumber)
     LaterViewFixture f = smallLeague();
     f.show(112);
     EXPECT_EQ(f.cell(1, 0), "優勝 (1)");
-    EXPECT_EQ(f.cell(1, 1), "可能性あり  あと勝点2 で確定");
+    // A (6) draws at D: 7, and nobody can pass 6 any more (B at most 6 with
+    // both its matches won). One point is enough; a win is not needed.
+    EXPECT_EQ(f.cell(1, 1), "可能性あり  あと勝点1 で確定");
     EXPECT_EQ(f.cell(1, 3), "可能性なし");
     EXPECT_EQ(f.draw(1, 3).lastPaint()->brush, Colors::clBtnFace);
 }
