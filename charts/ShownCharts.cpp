@@ -1,7 +1,5 @@
 #include "charts/ShownCharts.h"
 
-#include "charts/ChartZones.h"
-
 namespace tabelix {
 
 namespace {
@@ -12,11 +10,6 @@ std::string baseTeamOf(const ViewState& view)
 }
 
 } // namespace
-
-std::vector<outlook::Zone> shownZones(const Season& season, const std::string& category)
-{
-    return seasonZones(category, season.SeasonYear, static_cast<int>(season.TeamL.size()));
-}
 
 ChartData shownChart(const Season& season, const std::string& category, const ViewState& view,
                      const std::vector<outlook::Zone>& zones, ChartKind kind, const ChartOptions& asked)

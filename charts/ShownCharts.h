@@ -16,9 +16,6 @@ namespace tabelix {
 // (Season::SelMatchday), with the zones the window gives (none: the league's
 // zones of the season). Texts are code page 932.
 
-// The league's zones of the category in the season's year.
-std::vector<outlook::Zone> shownZones(const Season& season, const std::string& category);
-
 // The chart of a kind; `asked` brings the chart's own choices (the
 // highlighted team, the points still possible).
 ChartData shownChart(const Season& season, const std::string& category, const ViewState& view,
