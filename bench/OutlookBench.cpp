@@ -62,16 +62,21 @@ void positionRangesEveryMatchday(benchmark::State& state, const char* file)
 {
     const Season season = loadJ1(file);
     double slowest = 0;
+    int slowestMatchday = 0;
     for (auto _ : state) {
         for (int m = 0; m < season.MatchdayCount; ++m) {
             const LeagueTable table = leagueFromSeason(season, m);
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(positionRanges(table));
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-            slowest = std::max(slowest, took.count());
+            if (took.count() > slowest) {
+                slowest = took.count();
+                slowestMatchday = m;
+            }
         }
     }
     state.counters["worst matchday ms"] = slowest;
+    state.counters["after matchday"] = slowestMatchday;
 }
 BENCHMARK_CAPTURE(positionRangesEveryMatchday, j1_2019, "2019VK.VKG")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(positionRangesEveryMatchday, j1_2021, "2021VK.VKG")->Unit(benchmark::kMillisecond)->Iterations(1);

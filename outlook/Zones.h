@@ -45,7 +45,7 @@ ZoneStatus zoneStatus(const Zone& zone, const PositionRange& range);
 // outcome of its own matches is gone through); with more it is counted as if
 // every team the team still meets won that match: points that are always
 // enough, but perhaps more than needed.
-inline constexpr int ExactMagicMatches = 5;
+inline constexpr int ExactMagicMatches = 6;
 int magicNumber(const LeagueTable& table, int team, const Zone& zone);
 
 } // namespace tabelix::outlook
