@@ -17,24 +17,41 @@ bool isTwoStageYear(std::string_view year)
 }
 
 // Splits one line at its tabs into the row's columns; columns past the last
-// one stay empty views.
+// one stay empty views. Columns are short, so one loop over the bytes costs
+// less than a library search per column. A tab is never a trail byte in code
+// page 932, so the byte test is safe.
 void splitColumns(std::string_view line, GameRec& row)
 {
+    const char* const data = line.data();
+    const size_t size = line.size();
     size_t start = 0;
-    for (int col = 0; col < GameRec::MaxColumns; ++col) {
-        const size_t tab = line.find('\t', start);
-        if (tab == std::string_view::npos) {
-            row.Col[col] = line.substr(start);
+    int col = 0;
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] != '\t')
+            continue;
+        row.Col[col] = std::string_view(data + start, i - start);
+        start = i + 1;
+        if (++col == GameRec::MaxColumns)
             return;
-        }
-        row.Col[col] = line.substr(start, tab - start);
-        start = tab + 1;
     }
+    row.Col[col] = std::string_view(data + start, size - start);
+}
+
+// The position of the first tab at or after `from`, or npos; for the short
+// leading columns a loop beats a library search.
+size_t findTab(std::string_view line, size_t from)
+{
+    for (size_t i = from; i < line.size(); ++i) {
+        if (line[i] == '\t')
+            return i;
+    }
+    return std::string_view::npos;
 }
 
 // The year and competition texts a line carries, as the filter sees them.
+// They point into the line; only the last line's are kept by the season.
 struct LineKeys {
-    std::string Year;
+    std::string_view Year;
     std::string_view Competition;
     bool HasCompetition = false;
 };
@@ -42,19 +59,26 @@ struct LineKeys {
 LineKeys lineKeys(std::string_view line)
 {
     LineKeys keys;
-    const size_t tab1 = line.find('\t');
+    const size_t tab1 = findTab(line, 0);
     if (tab1 == std::string_view::npos)
         return keys;
-    keys.Year.assign(line.substr(0, tab1));
-    const size_t tab2 = line.find('\t', tab1 + 1);
+    keys.Year = line.substr(0, tab1);
+    const size_t tab2 = findTab(line, tab1 + 1);
     if (tab2 == std::string_view::npos)
         return keys;
     keys.Competition = line.substr(tab1 + 1, tab2 - tab1 - 1);
     keys.HasCompetition = true;
-    // A season across two years ("2026/27") is written "2026.27".
-    if (keys.Year.size() > 4)
-        keys.Year[4] = '.';
     return keys;
+}
+
+// The season year as stored: a season across two years ("2026/27") is
+// written "2026.27".
+std::string seasonYear(std::string_view year)
+{
+    std::string stored(year);
+    if (stored.size() > 4)
+        stored[4] = '.';
+    return stored;
 }
 
 bool passesFilter(const LineKeys& keys, std::string_view category)
@@ -63,9 +87,33 @@ bool passesFilter(const LineKeys& keys, std::string_view category)
     // belongs to a category.
     if (!keys.HasCompetition || keys.Competition.empty())
         return false;
-    if (isTwoStageYear(keys.Year) && category == "J1" && (keys.Competition == "J1 1st" || keys.Competition == "J1 2nd"))
+    if (keys.Competition == category)
         return true;
-    return keys.Competition == category;
+    // Both stages of a two-stage season build J1.
+    return category == "J1" && (keys.Competition == "J1 1st" || keys.Competition == "J1 2nd")
+        && isTwoStageYear(keys.Year);
+}
+
+// Puts rows into RowOrder. The rows come in row-number order, so a stable
+// distribution by matchday gives that order while moving each row once; a
+// comparison sort would move the large rows many times.
+void sortByMatchday(GameList& rows)
+{
+    if (std::is_sorted(rows.begin(), rows.end(), RowOrder))
+        return;
+    // Skipped rows carry matchday 0; every other lies in 1..2 × 999.
+    int32_t last = 0;
+    for (const GameRec& row : rows)
+        last = std::max(last, row.Matchday);
+    std::vector<uint32_t> start(static_cast<size_t>(last) + 2, 0);
+    for (const GameRec& row : rows)
+        ++start[static_cast<size_t>(row.Matchday) + 1];
+    for (size_t m = 1; m < start.size(); ++m)
+        start[m] += start[m - 1];
+    GameList sorted(rows.size());
+    for (const GameRec& row : rows)
+        sorted[start[static_cast<size_t>(row.Matchday)]++] = row;
+    rows.swap(sorted);
 }
 
 } // namespace
@@ -101,6 +149,8 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
     const std::string_view text(season.TableText);
     int32_t rowNo = 0;
     bool tooManyRows = false;
+    // The season takes the year and competition of the last line read.
+    LineKeys keys;
     size_t lineStart = 0;
     while (lineStart < text.size()) {
         size_t lineEnd = text.find('\n', lineStart);
@@ -112,19 +162,20 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
         const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
         lineStart = next;
 
-        const LineKeys keys = lineKeys(line);
-        season.SeasonYear = keys.Year;
-        season.Competition.assign(keys.Competition);
+        keys = lineKeys(line);
         if (!passesFilter(keys, category))
             continue;
         if (rowNo == MaxTableRows) {
             tooManyRows = true;
             break;
         }
-        GameRec row;
+        GameRec& row = season.GameL.emplace_back();
         row.RowNo = ++rowNo;
         splitColumns(line, row);
-        season.GameL.push_back(row);
+    }
+    if (!text.empty()) {
+        season.SeasonYear = seasonYear(keys.Year);
+        season.Competition.assign(keys.Competition);
     }
 
     if (tooManyRows) {
@@ -143,8 +194,10 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
     const bool twoStage = isTwoStageYear(season.SeasonYear);
     int32_t firstStage = 0;
     season.MatchdayCount = 0;
+    // The competition of the row at hand; the season keeps the last row's.
+    std::string_view competition;
     for (GameRec& row : season.GameL) {
-        season.Competition.assign(row.Col[1]);
+        competition = row.Col[1];
         const int32_t m = readMatchdayText(row.Col[2]);
         if (m < 1 || m > Season::MaxMatchday) {
             // Matchday 0 would write into the current slot and a huge number
@@ -160,30 +213,29 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
             // The first stage's length counts the first-stage row at hand, so
             // that a last first-stage matchday of a single row is not
             // overlaid by the second stage's first matchday.
-            if (season.Competition == "J1 1st" && firstStage < season.MatchdayCount)
+            if (competition == "J1 1st" && firstStage < season.MatchdayCount)
                 firstStage = season.MatchdayCount;
-            if (season.Competition == "J1 2nd")
+            if (competition == "J1 2nd")
                 row.Matchday += firstStage;
         }
     }
+    season.Competition.assign(competition);
     if (twoStage) {
         season.MatchdayCount += firstStage;
         if (season.Competition.size() > 2)
             season.Competition.resize(2);
     }
 
+    sortByMatchday(season.GameL);
+
     // Every team costs a record of N + 1 matchdays and view 41 a row and a
     // column; a table naming more teams than a league has is refused.
-    if (countTeams(season.GameL, season.MatchdayCount, MaxTeams) > MaxTeams) {
+    if (!BuildTeamRecords(season, MaxTeams)) {
         season.GameL.clear();
         season.GameL.shrink_to_fit();
         reportTooManyTeams(notifier);
         return result;
     }
-
-    std::sort(season.GameL.begin(), season.GameL.end(), RowOrder);
-
-    BuildTeamRecords(season);
     result.status = 0;
     result.year = season.SeasonYear;
     result.latestMatchday = season.LatestMatchday;

@@ -68,7 +68,9 @@ int32_t readMatchdayText(std::string_view text)
 
 std::string readDateText(std::string_view text)
 {
-    if (text == jp("未定"))
+    // Converted once: a build reads a date per row.
+    static const std::string notFixed = jp("未定");
+    if (text == notFixed)
         return "99/99/99";
     // "(" is never a trail byte in code page 932, so a byte search is safe.
     return std::string(text.substr(0, text.find('(')));
@@ -101,7 +103,9 @@ Score readScore(std::string_view text)
 {
     if (text.size() == 2 && (text[0] == 'V' || text[0] == 'v') && (text[1] == 'S' || text[1] == 's'))
         return {};
-    if (text == jp("中止"))
+    // Converted once: a build reads a score per row.
+    static const std::string called = jp("中止");
+    if (text == called)
         return {};
     size_t pos = 0;
     int64_t home = 0;
@@ -120,13 +124,15 @@ Score readScore(std::string_view text)
 
 int32_t readAttendance(std::string_view text)
 {
-    std::string kept;
-    for (char c : text.substr(0, 19)) {
+    // At most 19 bytes are read, so they fit a buffer on the stack.
+    char kept[19];
+    size_t size = 0;
+    for (char c : text.substr(0, sizeof kept)) {
         if (c != ' ' && c != ',')
-            kept.push_back(c);
+            kept[size++] = c;
     }
     // A negative head count is no attendance.
-    const int32_t value = readLeadingInt(kept);
+    const int32_t value = readLeadingInt(std::string_view(kept, size));
     return value < 0 ? 0 : value;
 }
 

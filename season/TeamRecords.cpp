@@ -41,47 +41,71 @@ int FindOrAddTeam(Season& season, std::string_view name)
 
 void BuildTeamRecords(Season& season)
 {
-    // Records of an earlier build would have arrays of another length.
-    season.TeamL.clear();
-    season.CurrentTeam = -1;
-    season.LatestMatchday = 0;
+    BuildTeamRecords(season, INT32_MAX);
+}
 
-    // FindOrAddTeam looks through TeamL one by one; a build does that twice
-    // per row, which grows with teams × matches. Known names go through an
-    // index instead; only a new name asks FindOrAddTeam.
-    std::unordered_map<std::string_view, int32_t> known;
-    const auto findOrAdd = [&season, &known](std::string_view name) {
-        const auto found = known.find(name);
-        if (found != known.end()) {
-            season.CurrentTeam = found->second;
-            return;
-        }
-        FindOrAddTeam(season, name);
-        if (season.CurrentTeam >= 0)
-            known.emplace(name, season.CurrentTeam);
+bool BuildTeamRecords(Season& season, int32_t maxTeams)
+{
+    // One pass over the rows finds which rows build, the records their teams
+    // write to (numbered in order of first appearance, home before away, as
+    // FindOrAddTeam would make them), the row years, and the month where a
+    // season with yearless dates turns the year: the category's first such
+    // date in table order.
+    struct RowTeams {
+        int32_t Home = -1; // position in TeamL, -1 without a name
+        int32_t Away = -1;
+        int32_t Year = 0; // 0: the row builds nothing
     };
-
-    // Dates written without their year take it from the row; the category's
-    // first such date in table order tells where the season turns the year.
+    std::vector<RowTeams> rowTeams(season.GameL.size());
+    std::unordered_map<std::string_view, int32_t> index;
+    std::vector<std::string_view> names;
+    const auto indexOf = [&index, &names](std::string_view name) {
+        if (name.empty())
+            return -1;
+        const auto [at, added] = index.try_emplace(name, static_cast<int32_t>(names.size()));
+        if (added)
+            names.push_back(name);
+        return at->second;
+    };
     int firstMonth = 0;
     int32_t firstRow = INT32_MAX;
-    for (const GameRec& row : season.GameL) {
+    for (size_t i = 0; i < season.GameL.size(); ++i) {
+        const GameRec& row = season.GameL[i];
         const int month = yearlessDateMonth(row.Col[3]);
         if (month != 0 && row.RowNo < firstRow) {
             firstRow = row.RowNo;
             firstMonth = month;
         }
+        // Rows whose matchday could not be placed build nothing.
+        if (row.Matchday < 1 || row.Matchday > season.MatchdayCount)
+            continue;
+        const int32_t year = readLeadingInt(row.Col[0]);
+        if (year < 2000)
+            continue;
+        RowTeams& teams = rowTeams[i];
+        teams.Year = year;
+        teams.Home = indexOf(row.Col[5]);
+        teams.Away = indexOf(row.Col[7]);
+        if (static_cast<int64_t>(names.size()) > maxTeams)
+            return false;
     }
+
+    // Records of an earlier build would have arrays of another length.
+    season.TeamL.clear();
+    season.CurrentTeam = -1;
+    season.LatestMatchday = 0;
+    season.TeamL.reserve(names.size());
+    for (std::string_view name : names)
+        season.TeamL.push_back(TeamRec::create(std::string(name), season.MatchdayCount));
 
     int32_t previous = -1;
     int32_t seq = 0;
-    for (const GameRec& row : season.GameL) {
-        if (readLeadingInt(row.Col[0]) < 2000)
+    for (size_t i = 0; i < season.GameL.size(); ++i) {
+        const RowTeams& teams = rowTeams[i];
+        if (teams.Year == 0)
             continue;
+        const GameRec& row = season.GameL[i];
         const int32_t m = row.Matchday;
-        // Rows whose matchday could not be placed build nothing.
-        if (m < 1 || m > season.MatchdayCount)
-            continue;
         if (m != previous) {
             seq = 1;
             previous = m;
@@ -89,21 +113,21 @@ void BuildTeamRecords(Season& season)
         const Score score = readScore(row.Col[6]);
         const int32_t h = score.Home;
         const int32_t a = score.Away;
-        const std::string date = readDateText(row.Col[3], readLeadingInt(row.Col[0]), firstMonth);
+        const std::string date = readDateText(row.Col[3], teams.Year, firstMonth);
+        const std::string_view kickOff = row.Col[4];
 
         // One side's slot of the match. A second row of the team on this
         // matchday replaces the whole slot: points of the first with the
         // goals of the second would count -1 goals.
-        const auto record = [&](std::string_view team, std::string_view opp, char side, int32_t gf, int32_t ga,
+        const auto record = [&](int32_t team, std::string_view opp, char side, int32_t gf, int32_t ga,
                                 int32_t att) {
-            findOrAdd(team);
-            if (season.CurrentTeam < 0)
+            if (team < 0)
                 return;
-            TeamRec& t = *season.TeamL[season.CurrentTeam];
+            TeamRec& t = *season.TeamL[team];
             const bool played = gf >= 0;
             t.Date[m] = date;
             t.Opp[m].assign(opp);
-            t.KickOff[m].assign(row.Col[4]);
+            t.KickOff[m].assign(kickOff);
             t.HA[m] = side;
             t.GF[m] = gf;
             t.GA[m] = ga;
@@ -113,16 +137,17 @@ void BuildTeamRecords(Season& season)
             t.Seq[m] = seq;
         };
         // Only the home row carries the attendance.
-        record(row.Col[5], row.Col[7], 'H', h, a, readAttendance(row.Col[9]));
+        record(teams.Home, row.Col[7], 'H', h, a, readAttendance(row.Col[9]));
         if (h >= 0 && m > season.LatestMatchday)
             season.LatestMatchday = m;
-        record(row.Col[7], row.Col[5], 'A', a, h, 0);
+        record(teams.Away, row.Col[5], 'A', a, h, 0);
         ++seq;
     }
 
     season.SelMatchday = season.LatestMatchday;
     Accumulate(season);
     RankMatchdays(season);
+    return true;
 }
 
 void Accumulate(Season& season)

@@ -3,6 +3,7 @@
 #include "season/Season.h"
 #include "season/TeamRec.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace tabelix {
@@ -10,6 +11,10 @@ namespace tabelix {
 // Turns the sorted GameL into TeamL, sets LatestMatchday and SelMatchday, then
 // accumulates and ranks.
 void BuildTeamRecords(Season& season);
+
+// The same with at most `maxTeams` teams: when the rows name more, returns
+// false with the season unchanged.
+bool BuildTeamRecords(Season& season, int32_t maxTeams);
 
 // Makes the record named `name` (whole, byte-wise) the current team and returns
 // its position. An unknown non-empty name gets a new record, which becomes
