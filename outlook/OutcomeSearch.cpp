@@ -1,8 +1,7 @@
 #include "outlook/OutcomeSearch.h"
 
+#include "outlook/CbcLibrary.h"
 #include "outlook/OutcomeDfs.h"
-
-#include <coin/Cbc_C_Interface.h>
 
 #include <algorithm>
 #include <atomic>
@@ -33,20 +32,22 @@ std::vector<PairGroup> groupPairs(const std::vector<Pairing>& matches)
 // matches are 3 per win plus 1 per draw.
 class OutcomeProgram {
 public:
+    // Only made when the solver library is loaded (see searchLimit).
     OutcomeProgram(const std::vector<Pairing>& matches, int teamCount)
-        : m_model(Cbc_newModel())
+        : m_cbc(*cbcLibrary())
+        , m_model(m_cbc.newModel())
         , m_terms(teamCount)
         , m_wins(teamCount)
         , m_losses(teamCount)
     {
-        Cbc_setLogLevel(m_model, 0);
+        m_cbc.setLogLevel(m_model, 0);
         for (const Pairing& m : matches) {
             const int homeWin = addColumn(1, 0.0);
             const int draw = addColumn(1, 0.0);
             const int awayWin = addColumn(1, 0.0);
             int cols[3] = { homeWin, draw, awayWin };
             double ones[3] = { 1.0, 1.0, 1.0 };
-            Cbc_addRow(m_model, "", 3, cols, ones, 'E', 1.0);
+            m_cbc.addRow(m_model, "", 3, cols, ones, 'E', 1.0);
             m_terms[m.home].push_back({ homeWin, 3.0 });
             m_terms[m.home].push_back({ draw, 1.0 });
             m_terms[m.away].push_back({ awayWin, 3.0 });
@@ -69,9 +70,9 @@ public:
         std::vector<double> coefs(cols.size(), 1.0);
         cols.push_back(m_lastFlag);
         coefs.push_back(flagWeight);
-        Cbc_addRow(m_model, "", static_cast<int>(cols.size()), cols.data(), coefs.data(), sense, rhs);
+        m_cbc.addRow(m_model, "", static_cast<int>(cols.size()), cols.data(), coefs.data(), sense, rhs);
     }
-    ~OutcomeProgram() { Cbc_deleteModel(m_model); }
+    ~OutcomeProgram() { m_cbc.deleteModel(m_model); }
     OutcomeProgram(const OutcomeProgram&) = delete;
     OutcomeProgram& operator=(const OutcomeProgram&) = delete;
 
@@ -89,25 +90,26 @@ public:
         }
         cols.push_back(flag);
         coefs.push_back(flagWeight);
-        Cbc_addRow(m_model, "", static_cast<int>(cols.size()), cols.data(), coefs.data(), sense, rhs);
+        m_cbc.addRow(m_model, "", static_cast<int>(cols.size()), cols.data(), coefs.data(), sense, rhs);
     }
 
     // Optimum of the sum of the flags.
     int solve(bool maximise)
     {
         ++g_programs;
-        Cbc_setObjSense(m_model, maximise ? -1.0 : 1.0);
-        Cbc_solve(m_model);
-        return static_cast<int>(std::lround(Cbc_getObjValue(m_model)));
+        m_cbc.setObjSense(m_model, maximise ? -1.0 : 1.0);
+        m_cbc.solve(m_model);
+        return static_cast<int>(std::lround(m_cbc.getObjValue(m_model)));
     }
 
 private:
     int addColumn(int upper, double objective)
     {
-        Cbc_addCol(m_model, "", 0.0, upper, objective, 1, 0, nullptr, nullptr);
+        m_cbc.addCol(m_model, "", 0.0, upper, objective, 1, 0, nullptr, nullptr);
         return m_columns++;
     }
 
+    const CbcLibrary& m_cbc;
     Cbc_Model* m_model;
     int m_columns = 0;
     std::vector<std::vector<std::pair<int, double>>> m_terms;
@@ -301,6 +303,13 @@ template<class Visit> bool anySubset(const std::vector<int>& teams, int size, lo
 constexpr long SubsetLimit = 3000;
 constexpr long NodeBudget = 40000;
 
+// Without the solver library the exact search runs to its end: slower, as
+// exact, and the integer program is never reached.
+long searchLimit(long withSolver)
+{
+    return cbcLibrary() != nullptr ? withSolver : LONG_MAX;
+}
+
 } // namespace
 
 long outcomeProgramsSolved()
@@ -355,9 +364,9 @@ int fewestAbove(const std::vector<int>& base, const std::vector<Pairing>& matche
     // nothing) and ask whether the rest fit, for r = 0, 1, ...
     bool tooHard = false;
     bool undecided = false;
-    long budget = NodeBudget;
+    long budget = searchLimit(NodeBudget);
     for (int r = 0; r < byMoves - above; ++r) {
-        const bool fits = anySubset(inQuestion, r, SubsetLimit, tooHard, [&](const std::vector<int>& freed) {
+        const bool fits = anySubset(inQuestion, r, searchLimit(SubsetLimit), tooHard, [&](const std::vector<int>& freed) {
             std::vector<bool> isFreed(n, false);
             for (int t : freed)
                 isFreed[t] = true;
@@ -445,9 +454,9 @@ int mostReaching(const std::vector<int>& base, const std::vector<Pairing>& match
     // all get there, for r = 0, 1, ...
     bool tooHard = false;
     bool undecided = false;
-    long budget = NodeBudget;
+    long budget = searchLimit(NodeBudget);
     for (int r = 0; r < reaching + candidates - byMoves; ++r) {
-        const bool reach = anySubset(inQuestion, r, SubsetLimit, tooHard, [&](const std::vector<int>& dropped) {
+        const bool reach = anySubset(inQuestion, r, searchLimit(SubsetLimit), tooHard, [&](const std::vector<int>& dropped) {
             std::vector<bool> isDropped(n, false);
             for (int t : dropped)
                 isDropped[t] = true;
