@@ -24,6 +24,7 @@ void RecordPrediction(Season& season, Notifier& notifier, const std::string& nam
     if (team->Pred[md] != -1)
         return;
     team->Pred[md] = 1;
+    ++season.ResultsVersion;
     team->Pts[md] = pts;
     team->GF[md] = gf;
     team->GA[md] = ga;
@@ -31,6 +32,7 @@ void RecordPrediction(Season& season, Notifier& notifier, const std::string& nam
 
 void clearPredictedResults(Season& season)
 {
+    ++season.ResultsVersion;
     for (auto& team : season.TeamL) {
         for (size_t md = 1; md < team->Pred.size(); ++md) {
             if (team->Pred[md] >= 1) {

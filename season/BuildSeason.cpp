@@ -134,6 +134,7 @@ void ClearSeason(Season& season)
     season.TableText.clear();
     season.TableText.shrink_to_fit();
     season.CurrentTeam = -1;
+    ++season.ResultsVersion;
 }
 
 BuildResult BuildSeason(Season& season, std::string_view category, Notifier& notifier)

@@ -23,6 +23,11 @@ struct Season {
     int32_t SkippedRows = 0;
     // The record FindOrAddTeam made current, or -1.
     int32_t CurrentTeam = -1;
+    // Changes with every write of matches or results into the records (a
+    // build, a clear, a team added, a prediction recorded or withdrawn, a
+    // re-accumulation), so that what is derived from the records can be kept
+    // until it changes.
+    uint64_t ResultsVersion = 0;
 
     static constexpr int32_t MaxMatchday = 999;
 

@@ -35,6 +35,7 @@ int FindOrAddTeam(Season& season, std::string_view name)
         return -1;
     }
     season.TeamL.push_back(TeamRec::create(std::string(name), season.MatchdayCount));
+    ++season.ResultsVersion;
     season.CurrentTeam = static_cast<int32_t>(season.TeamL.size() - 1);
     return -1;
 }
@@ -94,6 +95,7 @@ bool BuildTeamRecords(Season& season, int32_t maxTeams)
     season.TeamL.clear();
     season.CurrentTeam = -1;
     season.LatestMatchday = 0;
+    ++season.ResultsVersion;
     season.TeamL.reserve(names.size());
     for (std::string_view name : names)
         season.TeamL.push_back(TeamRec::create(std::string(name), season.MatchdayCount));
@@ -152,6 +154,8 @@ bool BuildTeamRecords(Season& season, int32_t maxTeams)
 
 void Accumulate(Season& season)
 {
+    // Called after results were written into the records.
+    ++season.ResultsVersion;
     for (auto& rec : season.TeamL) {
         TeamRec& t = *rec;
         t.Played = t.Won = t.Drawn = t.Lost = 0;

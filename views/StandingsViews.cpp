@@ -175,10 +175,9 @@ void FillRunningTotals(ViewContext& ctx)
     GridModel& g = ctx.grid();
     const int view = ctx.state.CurView;
     const int t = teamCount(ctx);
-    TeamMatchList& list = ctx.state.TeamMatches;
     for (int r = 1; r <= t; ++r) {
         ctx.season.CurrentTeam = r - 1;
-        fillTeamMatchList(ctx.season, r - 1, list);
+        const TeamMatchList& list = ctx.state.TeamMatchCache.of(ctx.season, r - 1);
         int total = 0;
         for (size_t k = 0; k < list.size(); ++k) {
             const TeamMatchEntry& e = list[k];

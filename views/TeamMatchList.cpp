@@ -78,15 +78,13 @@ int TeamPositions::find(std::string_view name) const
     return found == m_positions.end() ? -1 : found->second;
 }
 
-void fillTeamMatchList(const Season& season, int teamIndex, TeamMatchList& list, const TeamPositions* positions)
+namespace {
+
+// The record's matches in order of play, without positions.
+void fillFromRecord(const Season& season, const TeamRec& team, TeamMatchList& list)
 {
     list.clear();
-    if (teamIndex < 0 || teamIndex >= static_cast<int>(season.TeamL.size()))
-        return;
-
-    const TeamRec& team = *season.TeamL[teamIndex];
     const int n = std::min<int>(season.MatchdayCount, static_cast<int>(team.Opp.size()) - 1);
-    const int ownPos = positions ? positions->find(team.Name) : -1;
     for (int m = 1; m <= n; ++m) {
         if (team.Opp[m].empty())
             continue;
@@ -103,15 +101,48 @@ void fillTeamMatchList(const Season& season, int teamIndex, TeamMatchList& list,
         } else {
             e.SortKey = NoResultKey;
         }
-        if (positions) {
-            const int p = positions->find(e.Opp);
-            if (p > 0)
-                e.OppPos = p;
-            if (ownPos > 0)
-                e.OwnPos = ownPos;
-        }
     }
     sortInOrderOfPlay(list);
+}
+
+} // namespace
+
+const TeamMatchList& TeamMatchLists::of(const Season& season, int teamIndex)
+{
+    if (teamIndex < 0 || teamIndex >= static_cast<int>(season.TeamL.size()))
+        return m_empty;
+    if (season.ResultsVersion != m_version || season.MatchdayCount != m_matchdayCount
+        || season.TeamL.size() != m_teamCount) {
+        m_lists.clear();
+        m_version = season.ResultsVersion;
+        m_matchdayCount = season.MatchdayCount;
+        m_teamCount = season.TeamL.size();
+    }
+    const TeamRec& team = *season.TeamL[teamIndex];
+    const auto [at, added] = m_lists.try_emplace(&team);
+    if (added)
+        fillFromRecord(season, team, at->second);
+    return at->second;
+}
+
+void fillTeamMatchList(const Season& season, int teamIndex, TeamMatchList& list, const TeamPositions* positions)
+{
+    list.clear();
+    if (teamIndex < 0 || teamIndex >= static_cast<int>(season.TeamL.size()))
+        return;
+
+    const TeamRec& team = *season.TeamL[teamIndex];
+    fillFromRecord(season, team, list);
+    if (!positions)
+        return;
+    const int ownPos = positions->find(team.Name);
+    for (TeamMatchEntry& e : list) {
+        const int p = positions->find(e.Opp);
+        if (p > 0)
+            e.OppPos = p;
+        if (ownPos > 0)
+            e.OwnPos = ownPos;
+    }
 }
 
 } // namespace tabelix

@@ -41,6 +41,24 @@ private:
     std::unordered_map<std::string_view, int32_t> m_positions;
 };
 
+// Every team's match list without positions, made at most once per state of
+// the results: a list is remade when the season's ResultsVersion, its
+// MatchdayCount or its number of teams changed since it was made. The lists
+// are kept per record, so the standings sorts of TeamL do not touch them.
+class TeamMatchLists {
+public:
+    // The list of TeamL[teamIndex], empty for an index outside TeamL. Stays
+    // valid until the next call after the results changed.
+    const TeamMatchList& of(const Season& season, int teamIndex);
+
+private:
+    uint64_t m_version = 0;
+    int32_t m_matchdayCount = -1;
+    size_t m_teamCount = 0;
+    std::unordered_map<const TeamRec*, TeamMatchList> m_lists;
+    TeamMatchList m_empty;
+};
+
 // Refills `list` with the matches of TeamL[teamIndex] in order of play, then
 // those without a result in matchday order. An index outside TeamL gives an
 // empty list. OppPos and OwnPos are looked up only when `positions` is given;

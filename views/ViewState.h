@@ -46,6 +46,8 @@ struct ViewState {
 
     // The team match list (BuildTeamMatchList), owned by the window.
     TeamMatchList TeamMatches;
+    // Every team's match list, kept while the season's results stay the same.
+    TeamMatchLists TeamMatchCache;
 
     GridModel& curGrid() { return Grid[CurGrid]; }
     LabelState& titleLabel(int grid) { return grid == 2 ? grid2Title : grid1Title; }

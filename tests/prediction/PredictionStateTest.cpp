@@ -3,6 +3,7 @@
 #include "season/Cp932.h"
 #include "RecordingNotifier.h"
 #include "SmallLeague.h"
+#include "views/TeamMatchList.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,37 @@ TEST(cancelPredictions, CancelsAndRecomputes)
     // Nothing to cancel: the recomputation still runs.
     cancelPredictions(season);
     EXPECT_EQ(team(season, "Eps").Rank[0], 1);
+}
+
+// The views keep every team's match list until the results change; a
+// prediction recorded or withdrawn must reach the next list, never a stale one.
+TEST(RecordPrediction, KeptTeamMatchListsFollowPredictionsAndTheirWithdrawal)
+{
+    Season season;
+    test::buildSmallLeague(season);
+    test::RecordingNotifier notifier;
+    TeamMatchLists lists;
+    const auto epsIndex = [&season] {
+        for (size_t i = 0; i < season.TeamL.size(); ++i)
+            if (season.TeamL[i]->Name == "Eps")
+                return static_cast<int>(i);
+        return -1;
+    };
+    const auto matchday2 = [&]() -> Slot {
+        for (const TeamMatchEntry& e : lists.of(season, epsIndex()))
+            if (e.Matchday == 2)
+                return { e.Pts, e.GF, e.GA, 0 };
+        return { -9, -9, -9, -9 };
+    };
+
+    expectSlot(matchday2(), -1, -1, -1, 0);
+    RecordPrediction(season, notifier, "Eps", 2, 3, 2, 0);
+    expectSlot(matchday2(), 3, 2, 0, 0);
+    // Played matches come first, so the predicted one moved ahead of open ones.
+    EXPECT_EQ(lists.of(season, epsIndex()).front().Matchday, 2);
+    cancelPredictions(season);
+    expectSlot(matchday2(), -1, -1, -1, 0);
+    EXPECT_EQ(lists.of(season, epsIndex()).back().Matchday, 2);
 }
 
 } // namespace
