@@ -100,6 +100,10 @@ int64_t leadingKey(const StandingLine& line, TieRules rules)
     return rules == TieRules::Standard ? key + line.goalsFor : key;
 }
 
+// Leagues up to this size are ranked by counting keys; the leading key
+// leaves room for the team below it.
+constexpr int64_t MaxCountedTeams = 64;
+
 // One worker's state and counts.
 class Worker {
 public:
@@ -154,17 +158,31 @@ private:
     void rank(Xoshiro256& rng)
     {
         const int n = m_s.n;
-        for (int i = 0; i < n; ++i)
-            m_keys[i] = leadingKey(m_lines[i], m_s.rules);
-        for (int i = 0; i < n; ++i) {
-            // Insertion sort: twenty keys, mostly in order already after the
-            // first few.
-            int j = i;
-            while (j > 0 && m_keys[m_order[j - 1]] < m_keys[i]) {
-                m_order[j] = m_order[j - 1];
-                --j;
+        if (n <= MaxCountedTeams) {
+            // Each key carries its team below the criteria (lower index
+            // higher), so all keys differ and a team's position is the number
+            // of keys above its own: no branch to guess wrong, unlike a sort.
+            for (int i = 0; i < n; ++i)
+                m_keys[i] = leadingKey(m_lines[i], m_s.rules) * MaxCountedTeams + (MaxCountedTeams - 1 - i);
+            for (int i = 0; i < n; ++i) {
+                int above = 0;
+                for (int j = 0; j < n; ++j)
+                    above += m_keys[j] > m_keys[i];
+                m_order[above] = i;
             }
-            m_order[j] = i;
+            for (int i = 0; i < n; ++i)
+                m_keys[i] /= MaxCountedTeams;
+        } else {
+            for (int i = 0; i < n; ++i)
+                m_keys[i] = leadingKey(m_lines[i], m_s.rules);
+            for (int i = 0; i < n; ++i) {
+                int j = i;
+                while (j > 0 && m_keys[m_order[j - 1]] < m_keys[i]) {
+                    m_order[j] = m_order[j - 1];
+                    --j;
+                }
+                m_order[j] = i;
+            }
         }
         for (int i = 0; i < n;) {
             int j = i + 1;
