@@ -8,6 +8,7 @@
 #include "views/ViewProtocol.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 namespace tabelix {
@@ -170,6 +171,33 @@ std::string groupThousands(int64_t value)
     return negative ? "-" + out : out;
 }
 
+namespace {
+
+// Writes `value` as groupThousands does, right-aligned in `width` bytes as
+// "%*s" would, over `cell`, which keeps its storage: view 100 writes one such
+// number per home match.
+void writeGrouped(std::string& cell, int64_t value, size_t width)
+{
+    const bool negative = value < 0;
+    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    char digits[24];
+    const size_t n = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    const size_t size = n + (n - 1) / 3 + (negative ? 1 : 0);
+    cell.clear();
+    if (size < width)
+        cell.append(width - size, ' ');
+    if (negative)
+        cell += '-';
+    const size_t lead = n % 3 == 0 ? 3 : n % 3;
+    cell.append(digits, lead);
+    for (size_t i = lead; i < n; i += 3) {
+        cell += ',';
+        cell.append(digits + i, 3);
+    }
+}
+
+} // namespace
+
 void setupAttendance(ViewContext& ctx)
 {
     GridModel& grid = ctx.grid();
@@ -208,13 +236,17 @@ void FillAttendance(ViewContext& ctx)
             if (team.Pts[d] >= 0)
                 ++played;
             ++k;
-            std::string text = format("%7s ", groupThousands(team.Att[d]).c_str());
+            std::string& text = grid.cellForWrite(k + 4, r);
+            writeGrouped(text, team.Att[d], 7);
+            text += ' ';
             if (withOpponent)
                 text += team.Opp[d];
-            grid.setCell(k + 4, r, std::move(text));
         }
         most = std::max(most, k);
-        grid.setCell(4, r, played >= 1 ? format("%8s", groupThousands(sum / played).c_str()) : std::string());
+        if (played >= 1)
+            writeGrouped(grid.cellForWrite(4, r), sum / played, 8);
+        else
+            grid.cellForWrite(4, r).clear();
     }
 
     for (int k = 1; k <= most; ++k)

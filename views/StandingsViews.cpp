@@ -6,6 +6,7 @@
 #include "views/ViewProtocol.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 namespace tabelix {
@@ -15,9 +16,13 @@ namespace {
 // The longest run of goal marks in view 16.
 constexpr int maxMarks = 500;
 
-std::string number(int value)
+// Writes `value` in decimal over the cell's text, which keeps its storage;
+// the running totals write one number per match and team.
+void writeNumber(GridModel& g, int c, int r, int value)
 {
-    return format("%d", value);
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    g.cellForWrite(c, r).assign(digits, end);
 }
 
 int teamCount(const ViewContext& ctx)
@@ -145,12 +150,12 @@ void FillStandings(ViewContext& ctx)
         const TeamRec& team = *ctx.season.TeamL[r - 1];
         const int gf = team.CumGF[0];
         const int ga = team.CumGA[0];
-        g.setCell(4, r, number(gf));
-        g.setCell(5, r, number(ga));
-        g.setCell(6, r, number(gf - ga));
-        g.setCell(7, r, number(team.Won));
-        g.setCell(8, r, number(team.Drawn));
-        g.setCell(9, r, number(team.Lost));
+        writeNumber(g, 4, r, gf);
+        writeNumber(g, 5, r, ga);
+        writeNumber(g, 6, r, gf - ga);
+        writeNumber(g, 7, r, team.Won);
+        writeNumber(g, 8, r, team.Drawn);
+        writeNumber(g, 9, r, team.Lost);
     }
     g.setRowCount(t + 1);
 }
@@ -164,7 +169,7 @@ void FillRankProgress(ViewContext& ctx)
         const TeamRec& team = *ctx.season.TeamL[r - 1];
         const int n = std::min<int>(ctx.season.MatchdayCount, static_cast<int>(team.Rank.size()) - 1);
         for (int m = 1; m <= n; ++m)
-            g.setCell(m + 3, r, number(team.Rank[m]));
+            writeNumber(g, m + 3, r, team.Rank[m]);
     }
     g.setRowCount(t + 1);
 }
@@ -188,7 +193,7 @@ void FillRunningTotals(ViewContext& ctx)
             case 14: total += played ? e.GA : 0; break;
             default: total += e.GF - e.GA; break;
             }
-            g.setCell(static_cast<int>(k) + 4, r, number(total));
+            writeNumber(g, static_cast<int>(k) + 4, r, total);
         }
     }
     g.setRowCount(t + 1);
@@ -226,7 +231,7 @@ void FillGoalMarks(ViewContext& ctx)
         const int ga = teams[r - 1]->CumGA[0];
         g.setCell(5, r, run(gf, 'o') + "\n" + run(ga, '*'));
         formatInto(g.cellForWrite(4, r), "%d\n%d", gf, ga);
-        g.setCell(6, r, number(gf - ga));
+        writeNumber(g, 6, r, gf - ga);
     }
     formatInto(g.cellForWrite(5, 0), jp(" 得失点 （%dから%d）　上段：得点　下段：失点").c_str(), lo, hi);
     g.setCell(4, 0, jp("得\n失"));
