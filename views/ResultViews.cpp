@@ -7,13 +7,21 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace tabelix {
 
 namespace {
+
+void appendNumber(std::string& out, int value)
+{
+    char digits[12];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
 // A value of a per-matchday vector, or the fallback where a shorter record
 // holds no entry.
@@ -125,11 +133,24 @@ void FillResultList(ViewContext& ctx)
             const int pts = at(team.Pts, m, -1);
             const char ha = at(team.HA, m, '0');
             const std::string& opp = textAt(team.Opp, m);
+            // Assembled in place: one cell per team and matchday. Texts end
+            // at a NUL byte, as "%s" would read them.
             if (pts != -1) {
-                formatInto(g.cellForWrite(k, m), "%c %s %d-%d %s", ha, resultMark(pts).c_str(), team.GF[m], team.GA[m],
-                           opp.c_str());
+                std::string& cell = g.cellForWrite(k, m);
+                cell.assign(1, ha);
+                cell += ' ';
+                cell += std::string_view(resultMark(pts).c_str());
+                cell += ' ';
+                appendNumber(cell, team.GF[m]);
+                cell += '-';
+                appendNumber(cell, team.GA[m]);
+                cell += ' ';
+                cell += std::string_view(opp.c_str());
             } else if (ha == 'H' || ha == 'A') {
-                formatInto(g.cellForWrite(k, m), "%c   VS   %s", ha, opp.c_str());
+                std::string& cell = g.cellForWrite(k, m);
+                cell.assign(1, ha);
+                cell += "   VS   ";
+                cell += std::string_view(opp.c_str());
             } else {
                 g.cellForWrite(k, m).clear();
             }
