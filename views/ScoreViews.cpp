@@ -70,6 +70,36 @@ void drawScoreCounts(CellDrawContext& d)
         drawSeparator(d, Colors::clBlue, 3);
 }
 
+namespace {
+
+// A month text of at most five bytes as one number that orders as the text
+// does: the bytes big-endian, padded with zeros, then the length, so that a
+// text comes before its extension by zero bytes.
+uint64_t monthKey(std::string_view month)
+{
+    uint64_t key = 0;
+    for (size_t i = 0; i < 5; ++i)
+        key = (key << 8) | (i < month.size() ? static_cast<unsigned char>(month[i]) : 0u);
+    return (key << 8) | month.size();
+}
+
+// Stable by month: a sort on numbers with the position as the last key,
+// instead of comparing texts.
+void sortByMonth(std::vector<MonthEntry>& matches)
+{
+    std::vector<std::pair<uint64_t, uint32_t>> keys(matches.size());
+    for (size_t i = 0; i < matches.size(); ++i)
+        keys[i] = { monthKey(matches[i].Month), static_cast<uint32_t>(i) };
+    std::sort(keys.begin(), keys.end());
+    std::vector<MonthEntry> sorted;
+    sorted.reserve(matches.size());
+    for (const auto& k : keys)
+        sorted.push_back(matches[k.second]);
+    matches.swap(sorted);
+}
+
+} // namespace
+
 bool MonthOrder(const MonthEntry& a, const MonthEntry& b)
 {
     if (a.Month != b.Month)
@@ -106,8 +136,7 @@ void FillMonthlyRecord(ViewContext& ctx)
     grid.setRowCount(static_cast<int>(teams.size()) + 1);
     // Entries come by row, so a stable sort on the month alone gives the
     // order MonthOrder asks for.
-    std::stable_sort(matches.begin(), matches.end(),
-                     [](const MonthEntry& a, const MonthEntry& b) { return a.Month < b.Month; });
+    sortByMonth(matches);
 
     int c = 4;
     if (!matches.empty()) {
