@@ -6,6 +6,9 @@
 #include "season/TeamRecords.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace tabelix {
 
@@ -16,25 +19,48 @@ bool isTwoStageYear(std::string_view year)
     return year == "2015" || year == "2016";
 }
 
+// The position of the first tab in data[from..size), or size. Eight bytes are
+// tested at a time: a byte of (w ^ tabs) is zero where w holds a tab, and the
+// lowest byte the zero test flags is always a true one (later flags may come
+// from a borrow and are not used). A tab is never a trail byte in code page
+// 932, so the byte test is safe.
+size_t nextTab(const char* data, size_t from, size_t size)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t highs = 0x8080808080808080ull;
+    constexpr uint64_t tabs = 0x0909090909090909ull;
+    size_t i = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= size; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, data + i, sizeof w);
+            const uint64_t x = w ^ tabs;
+            const uint64_t found = (x - ones) & ~x & highs;
+            if (found != 0)
+                return i + static_cast<size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    for (; i < size; ++i) {
+        if (data[i] == '\t')
+            return i;
+    }
+    return size;
+}
+
 // Splits one line at its tabs into the row's columns; columns past the last
-// one stay empty views. Columns are short, so one loop over the bytes costs
-// less than a library search per column. A tab is never a trail byte in code
-// page 932, so the byte test is safe.
+// one stay empty views.
 void splitColumns(std::string_view line, GameRec& row)
 {
     const char* const data = line.data();
     const size_t size = line.size();
     size_t start = 0;
-    int col = 0;
-    for (size_t i = 0; i < size; ++i) {
-        if (data[i] != '\t')
-            continue;
-        row.Col[col] = std::string_view(data + start, i - start);
-        start = i + 1;
-        if (++col == GameRec::MaxColumns)
+    for (int col = 0; col < GameRec::MaxColumns; ++col) {
+        const size_t tab = nextTab(data, start, size);
+        row.Col[col] = std::string_view(data + start, tab - start);
+        if (tab == size)
             return;
+        start = tab + 1;
     }
-    row.Col[col] = std::string_view(data + start, size - start);
 }
 
 // The position of the first tab at or after `from`, or npos; for the short
