@@ -3,6 +3,8 @@
 #include "season/AtomicFile.h"
 #include "charts/ChartData.h"
 #include "charts/OutlookOdds.h"
+#include "outlook/SeasonOutlook.h"
+#include "outlook/ZoneFile.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSeason.h"
 #include "cli/OutputFile.h"
@@ -166,6 +168,8 @@ int runChart(const Args& args)
     options.category = toCp932(category);
     options.lastMatchday = chart.afterMatchday;
     options.possiblePoints = o.get("possible-points", "no") == "yes";
+    options.zones = outlook::zonesFor(outlook::zoneFolder(), options.category, outlook::seasonYear(season),
+                                      static_cast<int>(season.TeamL.size()));
     if (o.has("base-team")) {
         if (!checkTeam(season, o.get("base-team"), "chart"))
             return 1;
@@ -174,6 +178,7 @@ int runChart(const Args& args)
     if (chart.outlook) {
         OutlookRun run;
         run.afterMatchday = chart.afterMatchday > 0 ? chart.afterMatchday : -1;
+        run.zones = options.zones;
         return writeChart(outlookOdds(season, options.category, options.baseTeam, run), chart);
     }
     return writeChart(makeChartData(season, chart.kind, options), chart);

@@ -1,5 +1,6 @@
 #include "cli/CliSeason.h"
 
+#include "outlook/ZoneFile.h"
 #include "season/AtomicFile.h"
 #include "season/BuildSeason.h"
 #include "season/Cp932.h"
@@ -17,10 +18,17 @@ void StderrNotifier::messageBox(const std::string& text, const std::string& capt
     std::fprintf(stderr, "tabelix: %s (%s)\n", toUtf8(text).c_str(), toUtf8(caption).c_str());
 }
 
+void useZoneTableBeside(const std::string& resultsFile)
+{
+    const size_t slash = resultsFile.rfind('/');
+    outlook::useZoneFolder(slash == std::string::npos ? std::string("./") : resultsFile.substr(0, slash + 1));
+}
+
 int loadSeason(const std::string& path, const std::string& categoryUtf8, Season& season)
 {
     StderrNotifier notifier;
     ClearSeason(season);
+    useZoneTableBeside(path);
     // Read as the program reads its results file.
     if (ReadTableFile(path, toCp932(path), notifier, season.TableText) != 0)
         return -1;

@@ -20,6 +20,10 @@ public:
     int count = 0;
 };
 
+// The outlook views and the charts take the user's zone table that lies
+// beside the results file, as the window takes the one in its folder.
+void useZoneTableBeside(const std::string& resultsFile);
+
 // Reads a results file (a UTF-8 path) as the program loads its results file
 // and builds the category's season, storing nothing. Messages go to stderr.
 // 0 when a season was built, -1 otherwise.

@@ -264,6 +264,7 @@ int runView(const Args& args)
     std::string table;
     if (ReadTableFile(options.file, toCp932(options.file), notifier, table) != 0)
         return 1;
+    useZoneTableBeside(options.file);
     if (core.showTable(std::move(table), core.session.category) != 0)
         return 1;
     reportSkippedRows(core.season());

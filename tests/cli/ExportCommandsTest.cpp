@@ -92,6 +92,24 @@ TEST_F(ExportCommands, ChartsAsPngAndSvg)
     }
 }
 
+TEST_F(ExportCommands, OutlookViewsAndChartsTakeTheZoneTableBesideTheResultsFile)
+{
+    const ToolRun before = run({ "view", "112", file() });
+    ASSERT_EQ(before.exitCode, 0) << before.err;
+    EXPECT_EQ(before.out.find("TopTwo"), std::string::npos);
+
+    dir.write("TabelixZONES.txt", "J1\t2019\tTopTwo\t1\t2\t+\r\nJ2\t2019\tOther\t1\t1\t+\r\n");
+    const ToolRun view = run({ "view", "112", file() });
+    ASSERT_EQ(view.exitCode, 0) << view.err;
+    EXPECT_NE(view.out.find("TopTwo"), std::string::npos) << view.out;
+    EXPECT_EQ(view.out.find("Other"), std::string::npos);
+#ifdef TABELIX_WITH_PICTURES
+    const ToolRun chart = run({ "chart", "rank", file(), "--format", "svg" });
+    ASSERT_EQ(chart.exitCode, 0) << chart.err;
+    EXPECT_NE(test::svgTexts(chart.out).find("TopTwo"), std::string::npos);
+#endif
+}
+
 TEST_F(ExportCommands, ChartArgumentsAndSizesThatCannotBeUsed)
 {
 #ifndef TABELIX_WITH_PICTURES
