@@ -1,17 +1,9 @@
 #include "ui/ChartWindow.h"
 
-#include "season/AtomicFile.h"
-#include "ui/ChartPicture.h"
+#include "ui/ChartCommands.h"
 #include "ui/ChartWidget.h"
-#include "season/Cp932.h"
-#include "ui/GridPicture.h"
-#include "season/Notifier.h"
 #include "ui/WidgetHelpers.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QFile>
-#include <QFileDialog>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
@@ -107,34 +99,17 @@ void ChartWindow::refresh()
 
 void ChartWindow::copyPicture()
 {
-    QApplication::clipboard()->setImage(m_chart->picture());
+    copyChartPicture(*m_chart);
 }
 
 bool ChartWindow::savePicture(const std::string& path)
 {
-    std::string error;
-    bool saved = false;
-    if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0) {
-        const std::string svg = m_chart->showsHeatMap()
-            ? renderHeatMapSvg(m_chart->heatMap(), m_chart->width(), m_chart->height(), error)
-            : renderChartSvg(m_chart->chart(), m_chart->width(), m_chart->height(), error);
-        saved = !svg.empty() && m_writer.writeFile(path, svg);
-    } else {
-        saved = saveGridPicture(m_chart->picture(), PictureFormat::Png, path, m_writer, error);
-    }
-    if (!saved)
-        m_notifier.messageBox(jp("ファイルに書き込めません") + "\r\n" + toCp932(std::string_view(path)), jp("グラフ"));
-    return saved;
+    return saveChartPicture(*m_chart, path, m_writer, m_notifier);
 }
 
 void ChartWindow::saveWithDialog(const char* filter, const char* extension)
 {
-    const std::string& title = m_chart->showsHeatMap() ? m_chart->heatMap().title : m_chart->chart().title;
-    const QString start =
-        QFile::decodeName(QByteArray::fromStdString(m_folder)) + qs(title).simplified().replace(' ', '_') + extension;
-    const QString path = QFileDialog::getSaveFileName(this, QString(), start, QString::fromUtf8(filter));
-    if (!path.isEmpty())
-        savePicture(QFile::encodeName(path).toStdString());
+    saveChartWithDialog(this, *m_chart, m_folder, filter, extension, m_writer, m_notifier);
 }
 
 } // namespace tabelix

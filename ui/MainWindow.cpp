@@ -5,6 +5,7 @@
 #include "views/CellRenderer.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
+#include "ui/ChartCommands.h"
 #include "ui/ChartWidget.h"
 #include "ui/ChartWindow.h"
 #include "ui/ElidedLabel.h"
@@ -292,6 +293,7 @@ QWidget* MainWindow::buildGridPanel(int g)
     chart->hide();
     stack->addWidget(chart, 1);
     connect(chart, &ChartWidget::baseTeamChosen, this, &MainWindow::chooseChartTeam);
+    addChartCommands(chart, m_core.folder(), m_core.writer(), m_core.notifier());
     m_titleBars[g] = titleBar;
     m_grids[g] = grid;
     m_panelCharts[g] = chart;

@@ -705,6 +705,16 @@ TEST_F(MainWindowTest, AChartInPlaceOfTheGrid)
     EXPECT_EQ(chart->chart().kind, ChartKind::GoalDifference);
     EXPECT_FALSE(window->chartWindow()->isVisible());
 
+    // Its context menu copies it as the chart window would, Ctrl+G included.
+    QGuiApplication::clipboard()->clear();
+    QAction* copy = chart->findChild<QAction*>(QStringLiteral("ChartCopy"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(chart->actions().contains(copy));
+    EXPECT_EQ(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+    copy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), chart->picture().size());
+    EXPECT_NE(chart->findChild<QAction*>(QStringLiteral("ChartSvg")), nullptr);
+
     // It takes the grid's place and follows the window's size.
     const QSize before = chart->size();
     window->resize(window->width() + 120, window->height() + 80);

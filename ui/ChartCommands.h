@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace tabelix {
+
+class ChartWidget;
+class FileWriter;
+class Notifier;
+
+// Copying and saving the chart a widget shows, the same for the chart window
+// and for a chart standing in a grid's place.
+
+// The picture on the clipboard.
+void copyChartPicture(const ChartWidget& chart);
+
+// Writes the chart to `path` (the system's bytes): SVG when the name ends in
+// ".svg", else PNG, atomically. A failure is told through the notifier.
+bool saveChartPicture(const ChartWidget& chart, const std::string& path, FileWriter& writer, Notifier& notifier);
+
+// Asks for the file name, starting in `folder` with the chart's title.
+void saveChartWithDialog(QWidget* parent, const ChartWidget& chart, const std::string& folder, const char* filter,
+                         const char* extension, FileWriter& writer, Notifier& notifier);
+
+// Gives a chart in a grid's place the chart window's commands as its context
+// menu: "画像コピー(&G)" with Ctrl+G while it has the focus, and saving as PNG
+// or SVG.
+void addChartCommands(ChartWidget* chart, const std::string& folder, FileWriter& writer, Notifier& notifier);
+
+} // namespace tabelix
