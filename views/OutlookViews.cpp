@@ -54,6 +54,11 @@ void setupOfficialOrder(ViewContext& ctx)
     grid.setDefaultColWidth(5 * u);
     grid.setColWidth(0, 12 * u);
     grid.setColWidth(1, 9 * u);
+    // Headings of three and four full-width characters take their columns' width.
+    grid.setColWidth(5, 9 * u);
+    grid.setColWidth(8, 9 * u);
+    for (int c = 9; c <= 11; ++c)
+        grid.setColWidth(c, 7 * u);
     grid.setFixedCols(1);
     writeHeaders(grid,
                  { "順.Team", "決定", "勝点", "試合", "残り", "最大勝点", "最高", "最低", "得失点差", "総得点",
