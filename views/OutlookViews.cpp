@@ -46,6 +46,14 @@ std::string teamCell(const SeasonOutlook& o, const OrderRow& row)
     return format("%2d ", row.rank) + o.table.names[row.team];
 }
 
+// Said after a view's message when the outlook is seen from an earlier
+// matchday than the season's latest (the matchday chosen in view 10).
+std::string seenFrom(const SeasonOutlook& o, const Season& season)
+{
+    return o.afterMatchday < season.LatestMatchday ? format(jp("  第%d節終了時点").c_str(), o.afterMatchday)
+                                                   : std::string();
+}
+
 void setupOfficialOrder(ViewContext& ctx)
 {
     GridModel& grid = ctx.grid();
@@ -90,7 +98,7 @@ void fillOfficialOrder(ViewContext& ctx)
                      range.best == range.worst ? format("%d", range.best) : format("%d-%d", range.best, range.worst));
     }
     ctx.state.messageLine.Text = jp("  110 公式順位  いま終わったらの順位・決定した基準・最高と最低の最終順位") + " ("
-        + rulesName(o.rules) + ")";
+        + rulesName(o.rules) + ")" + seenFrom(o, ctx.season);
 }
 
 void drawOfficialOrder(CellDrawContext& d)
@@ -161,7 +169,8 @@ void fillPositionProbabilities(ViewContext& ctx)
             g_boundaries.push_back(z.last);
     }
     ctx.state.messageLine.Text = format(jp("  111 順位確率(%%)  %lld シーズンの試行・予想は確定扱い").c_str(),
-                                        static_cast<long long>(o.simulation.seasons));
+                                        static_cast<long long>(o.simulation.seasons))
+        + seenFrom(o, ctx.season);
 }
 
 void drawPositionProbabilities(CellDrawContext& d)
@@ -218,7 +227,8 @@ void fillZoneStatus(ViewContext& ctx)
             grid.setCell(static_cast<int>(z) + 1, r, text);
         }
     }
-    ctx.state.messageLine.Text = jp("  112 確定・可能性  勝点だけで数えた確定・可能性と、他の結果によらず決まる勝点");
+    ctx.state.messageLine.Text =
+        jp("  112 確定・可能性  勝点だけで数えた確定・可能性と、他の結果によらず決まる勝点") + seenFrom(o, ctx.season);
 }
 
 void drawZoneStatus(CellDrawContext& d)
@@ -260,7 +270,12 @@ std::span<const CatalogueItem> outlookCatalogue()
 
 SeasonOutlook seasonOutlook(const Season& season)
 {
-    SeasonOutlook o = outlookOf(season, season.Competition, OutlookRequest {});
+    // Seen from the matchday the window shows, as the other views and the
+    // charts are: later results count as not yet played.
+    OutlookRequest request;
+    if (season.SelMatchday > 0 && season.SelMatchday < season.LatestMatchday)
+        request.afterMatchday = season.SelMatchday;
+    SeasonOutlook o = outlookOf(season, season.Competition, request);
     if (!zoneFolder().empty())
         o.zones = zonesFor(zoneFolder(), o.category, o.year, o.table.teamCount());
     return o;

@@ -43,6 +43,24 @@ TEST(OutlookViews, officialOrderWithCriterionAndRange)
     EXPECT_EQ(f.grid().fixedCols(), 1);
 }
 
+TEST(OutlookViews, officialOrderFromTheMatchdayShown)
+{
+    LaterViewFixture f = smallLeague();
+    ASSERT_EQ(f.season.LatestMatchday, 2);
+    f.season.SelMatchday = 1;
+    f.show(110);
+    // A's win over C on matchday 2 counts as still to be played.
+    using Row = std::vector<std::string>;
+    const Row a = row(f, 1);
+    EXPECT_EQ(Row(a.begin(), a.begin() + 6), (Row { " 1 A", "勝点", "3", "1", "2", "9" }));
+    EXPECT_EQ(f.cell(0, 4), " 4 B");
+    EXPECT_EQ(f.cell(2, 4), "0");
+    EXPECT_NE(toUtf8(f.state.messageLine.Text).find("第1節終了時点"), std::string::npos);
+    f.season.SelMatchday = 2;
+    f.show(112);
+    EXPECT_EQ(toUtf8(f.state.messageLine.Text).find("終了時点"), std::string::npos);
+}
+
 TEST(OutlookViews, probabilitiesAsAHeatMapWithZoneLines)
 {
     LaterViewFixture f = smallLeague();
