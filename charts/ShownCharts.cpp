@@ -1,5 +1,7 @@
 #include "charts/ShownCharts.h"
 
+#include "outlook/SeasonOutlook.h"
+
 namespace tabelix {
 
 namespace {
@@ -25,8 +27,7 @@ ChartData shownChart(const Season& season, const std::string& category, const Vi
 PositionOdds shownPositionOdds(const Season& season, const std::string& category, const ViewState& view,
                                const std::vector<outlook::Zone>& zones, OutlookRun run)
 {
-    if (season.SelMatchday > 0 && season.SelMatchday < season.LatestMatchday)
-        run.afterMatchday = season.SelMatchday;
+    run.afterMatchday = outlook::shownAfterMatchday(season);
     run.zones = zones;
     return outlookOdds(season, category, baseTeamOf(view), run);
 }

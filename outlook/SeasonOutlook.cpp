@@ -11,6 +11,11 @@ int seasonYear(const Season& season)
     return std::atoi(season.SeasonYear.c_str());
 }
 
+int shownAfterMatchday(const Season& season)
+{
+    return season.SelMatchday > 0 && season.SelMatchday < season.LatestMatchday ? season.SelMatchday : -1;
+}
+
 SeasonOutlook outlookOf(const Season& season, const std::string& category, const OutlookRequest& request,
                         const std::vector<Zone>& zones)
 {

@@ -40,6 +40,10 @@ struct SeasonOutlook {
 // The year of a built season ("2019" → 2019), 0 when it has none.
 int seasonYear(const Season& season);
 
+// The matchday the window shows the outlook after: the one chosen in the
+// standings view when it is before the latest, else -1 (every result counts).
+int shownAfterMatchday(const Season& season);
+
 // Computes everything but the simulation, which `simulate` adds. The zones
 // are the defaults of the season unless `zones` holds some.
 SeasonOutlook outlookOf(const Season& season, const std::string& category, const OutlookRequest& request,

@@ -273,8 +273,7 @@ SeasonOutlook seasonOutlook(const Season& season)
     // Seen from the matchday the window shows, as the other views and the
     // charts are: later results count as not yet played.
     OutlookRequest request;
-    if (season.SelMatchday > 0 && season.SelMatchday < season.LatestMatchday)
-        request.afterMatchday = season.SelMatchday;
+    request.afterMatchday = shownAfterMatchday(season);
     SeasonOutlook o = outlookOf(season, season.Competition, request);
     if (!zoneFolder().empty())
         o.zones = zonesFor(zoneFolder(), o.category, o.year, o.table.teamCount());
