@@ -34,9 +34,4 @@ void reportTooManyRows(Notifier& notifier);
 // "チーム数が多すぎます（200チームまで）" / "TeamL->Count".
 void reportTooManyTeams(Notifier& notifier);
 
-// The number of different team names the rows would create records for:
-// rows of a year from 2000 on whose matchday lies in 1..MatchdayCount. Stops
-// counting once `limit` is passed.
-int32_t countTeams(const GameList& rows, int32_t matchdayCount, int32_t limit);
-
 } // namespace tabelix
