@@ -126,13 +126,20 @@ private:
     {
         const int teams = static_cast<int>(m_bound.size());
         const int groups = static_cast<int>(m_groups.size() - from);
+        std::fill(m_left.begin(), m_left.end(), 0);
+        for (size_t g = from; g < m_groups.size(); ++g) {
+            m_left[m_groups[g].first] += m_groups[g].matches;
+            m_left[m_groups[g].second] += m_groups[g].matches;
+        }
         const int source = 0;
         const int sink = 1 + groups + teams;
         FlowNet net(sink + 1);
         long wanted = 0;
+        // Reach mode counts in half points, see wasted().
+        const int scale = m_mode == DfsMode::Reach ? 2 : 1;
         for (int g = 0; g < groups; ++g) {
             const PairGroup& pg = m_groups[from + g];
-            const int amount = (m_mode == DfsMode::Reach ? 3 : 2) * pg.matches;
+            const int amount = (m_mode == DfsMode::Reach ? 3 * scale : 2) * pg.matches;
             net.edge(source, 1 + g, amount);
             net.edge(1 + g, 1 + groups + pg.first, amount);
             net.edge(1 + g, 1 + groups + pg.second, amount);
@@ -142,13 +149,33 @@ private:
         for (int t = 0; t < teams; ++t) {
             if (m_mode == DfsMode::Reach) {
                 const int need = std::max(0, m_bound[t] - m_got[t]);
-                net.edge(1 + groups + t, sink, need);
-                wanted += need;
+                const int demand = scale * need + wasted(need);
+                net.edge(1 + groups + t, sink, demand);
+                wanted += demand;
             } else {
-                net.edge(1 + groups + t, sink, m_bound[t] - m_got[t]);
+                net.edge(1 + groups + t, sink, drawShareRoom(m_bound[t] - m_got[t], m_left[t]));
             }
         }
         return net.maxFlow(source, sink) == wanted && decisiveHolds(from);
+    }
+
+    // Half points a team needing `need` more must cost its matches beyond
+    // the need itself. Its points are 3 per win plus 1 per draw, so unless
+    // its draws match need mod 3 it ends above the need, and every draw
+    // costs the two sides one point against a win: half a point each. A
+    // need of 1 mod 3 costs at least one such half, 2 mod 3 at least two.
+    static int wasted(int need) { return need % 3; }
+
+    // How many of the 2 points per match that a draw would hand out a team
+    // with room for `room` more points can take from its `left` matches. Each
+    // match's 2 go 1 and 1 on a draw and 2 and 0 on a win, with the winner's
+    // third point on top; taking b of them over its matches means at least
+    // b - left wins, so b + max(0, b - left) <= room.
+    static int drawShareRoom(int room, int left)
+    {
+        if (room <= left)
+            return room;
+        return (room + left) / 2;
     }
 
     // The points relaxation lets a match split 3 (or 2) points freely; real
@@ -162,12 +189,7 @@ private:
     {
         const int teams = static_cast<int>(m_bound.size());
         const int groups = static_cast<int>(m_groups.size() - from);
-        std::vector<int>& left = m_left;
-        std::fill(left.begin(), left.end(), 0);
-        for (size_t g = from; g < m_groups.size(); ++g) {
-            left[m_groups[g].first] += m_groups[g].matches;
-            left[m_groups[g].second] += m_groups[g].matches;
-        }
+        const std::vector<int>& left = m_left;
         std::vector<int>& demand = m_demand;
         long wanted = 0;
         for (int t = 0; t < teams; ++t) {

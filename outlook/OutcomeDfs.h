@@ -16,7 +16,10 @@ struct PairGroup {
 // Reach mode, or a team in no group, asks nothing of that team. A depth-first
 // search over the groups; every node first asks a flow relaxation (each group
 // hands out up to 3 points per match in Reach mode, at least 2 in Fit mode,
-// split freely), which cuts almost every dead branch. Every node is taken
+// split freely, with what 3/1/0 points cost a team on top: the half points
+// lost to draws or wasted beyond a need that is no multiple of 3, and the
+// wins a team must take to absorb more than a draw's share), which cuts
+// almost every dead branch. Every node is taken
 // from `nodeBudget`; when it runs out the search gives up and `decided` is false.
 enum class DfsMode { Reach, Fit };
 bool outcomesMeet(const std::vector<PairGroup>& groups, const std::vector<int>& bound, DfsMode mode, long& nodeBudget,

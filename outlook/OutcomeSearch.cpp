@@ -2,6 +2,7 @@
 
 #include "outlook/CbcLibrary.h"
 #include "outlook/OutcomeDfs.h"
+#include "outlook/OutcomeLocalSearch.h"
 
 #include <algorithm>
 #include <atomic>
@@ -299,15 +300,44 @@ template<class Visit> bool anySubset(const std::vector<int>& teams, int size, lo
 }
 
 // Bounds for the exact search: the sets tried per size and the nodes of all
-// its searches together, past which the integer program takes over.
-constexpr long SubsetLimit = 3000;
+// its searches together, past which the integer program takes over. Most
+// sets fail at the first node, so many may be tried.
+constexpr long SubsetLimit = 30000;
 constexpr long NodeBudget = 40000;
+// The nodes one set may take, so that a set the search cannot settle leaves
+// budget for the sets after it, and the local search's changes per set.
+constexpr long SetNodes = 4000;
+constexpr long LocalSteps = 20000;
 
 // Without the solver library the exact search runs to its end: slower, as
 // exact, and the integer program is never reached.
 long searchLimit(long withSolver)
 {
     return cbcLibrary() != nullptr ? withSolver : LONG_MAX;
+}
+
+// Whether the outcomes of the groups can meet the bounds: first the
+// depth-first search with at most SetNodes of the budget, and when that
+// cannot tell, the local search, which may still find outcomes that do.
+// Without the solver the depth-first search then runs to its end; with it
+// `decided` is false when neither settles the question.
+bool setMeets(const std::vector<PairGroup>& groups, const std::vector<int>& bound, DfsMode mode, long& budget,
+              bool& decided)
+{
+    long nodes = std::min(budget, SetNodes);
+    const long granted = nodes;
+    const bool met = outcomesMeet(groups, bound, mode, nodes, decided);
+    budget -= granted - nodes;
+    if (decided)
+        return met;
+    if (outcomesFoundByLocalSearch(groups, bound, mode, LocalSteps)) {
+        decided = true;
+        return true;
+    }
+    if (cbcLibrary() != nullptr)
+        return false;
+    long unbounded = LONG_MAX;
+    return outcomesMeet(groups, bound, mode, unbounded, decided);
 }
 
 } // namespace
@@ -360,6 +390,10 @@ int fewestAbove(const std::vector<int>& base, const std::vector<Pairing>& matche
     for (int i = 0; i < n; ++i)
         if (count[i] > 0)
             inQuestion.push_back(i);
+    // The sets are tried in order of their members' places in this list:
+    // teams with the least room first, as they are the likeliest to go above.
+    std::stable_sort(inQuestion.begin(), inQuestion.end(),
+                     [&](int a, int b) { return limit - points[a] - count[a] < limit - points[b] - count[b]; });
     // Let r teams go above (they win every match, their opponents get
     // nothing) and ask whether the rest fit, for r = 0, 1, ...
     bool tooHard = false;
@@ -379,7 +413,7 @@ int fewestAbove(const std::vector<int>& base, const std::vector<Pairing>& matche
                 if (!isFreed[t])
                     bound[t] = limit - points[t];
             bool decided = false;
-            const bool met = outcomesMeet(rest, bound, DfsMode::Fit, budget, decided);
+            const bool met = setMeets(rest, bound, DfsMode::Fit, budget, decided);
             undecided = undecided || !decided;
             return met;
         });
@@ -450,6 +484,11 @@ int mostReaching(const std::vector<int>& base, const std::vector<Pairing>& match
     for (int i = 0; i < n; ++i)
         if (count[i] > 0)
             inQuestion.push_back(i);
+    // The sets are tried in order of their members' places in this list:
+    // teams needing the most first, as they are the likeliest to drop out.
+    std::stable_sort(inQuestion.begin(), inQuestion.end(), [&](int a, int b) {
+        return target - points[a] - 3 * count[a] > target - points[b] - 3 * count[b];
+    });
     // Let r teams drop out (they lose every match) and ask whether the rest
     // all get there, for r = 0, 1, ...
     bool tooHard = false;
@@ -474,7 +513,7 @@ int mostReaching(const std::vector<int>& base, const std::vector<Pairing>& match
                     rest.push_back(g);
             }
             bool decided = false;
-            const bool met = outcomesMeet(rest, bound, DfsMode::Reach, budget, decided);
+            const bool met = setMeets(rest, bound, DfsMode::Reach, budget, decided);
             undecided = undecided || !decided;
             return met;
         });
