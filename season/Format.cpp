@@ -23,8 +23,12 @@ public:
     }
     void put(const char* p, size_t n)
     {
-        if (m_size + n <= sizeof(m_buf))
-            std::memcpy(m_buf + m_size, p, n);
+        // Byte by byte: the pieces are a few bytes, where a call to memcpy
+        // costs more than the copy.
+        if (m_size + n <= sizeof(m_buf)) {
+            for (size_t i = 0; i < n; ++i)
+                m_buf[m_size + i] = p[i];
+        }
         m_size += n;
     }
     void pad(char c, int n)
@@ -33,7 +37,11 @@ public:
             put(c);
     }
     bool fits() const { return m_size <= sizeof(m_buf); }
-    void assignTo(std::string& out) const { out.assign(m_buf, m_size); }
+    void assignTo(std::string& out) const
+    {
+        out.clear();
+        out.append(m_buf, m_size);
+    }
 
 private:
     char m_buf[256];
@@ -51,12 +59,11 @@ struct Directive {
 void writeInt(Writer& out, const Directive& directive, int value)
 {
     char digits[16];
-    const long long v = value;
-    const unsigned long long magnitude =
-        v < 0 ? static_cast<unsigned long long>(-v) : static_cast<unsigned long long>(v);
+    // Unsigned, so that the most negative int has its magnitude too.
+    const unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     const auto res = std::to_chars(digits, digits + sizeof(digits), magnitude);
     const int len = static_cast<int>(res.ptr - digits);
-    const char sign = v < 0 ? '-' : (directive.plus ? '+' : (directive.space ? ' ' : '\0'));
+    const char sign = value < 0 ? '-' : (directive.plus ? '+' : (directive.space ? ' ' : '\0'));
     const int body = len + (sign ? 1 : 0);
     const int fill = directive.width > body ? directive.width - body : 0;
     if (directive.left) {
@@ -92,10 +99,7 @@ bool writeSimple(Writer& out, const char* fmt, va_list args)
 {
     for (const char* f = fmt; *f;) {
         if (*f != '%') {
-            const char* next = std::strchr(f, '%');
-            const size_t n = next ? static_cast<size_t>(next - f) : std::strlen(f);
-            out.put(f, n);
-            f += n;
+            out.put(*f++);
             continue;
         }
         ++f;

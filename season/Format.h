@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <string>
 
 namespace tabelix {
@@ -19,5 +20,34 @@ void formatInto(std::string& out, const char* fmt, ...)
     __attribute__((format(printf, 2, 3)))
 #endif
     ;
+
+// "%d" appended to `out` without parsing a format; the digits go in one by
+// one, which stays inline where a block copy would call into the library.
+inline void appendNumber(std::string& out, int value)
+{
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (const char* p = digits; p != end; ++p)
+        out.push_back(*p);
+}
+
+// "%*d": right-aligned in `width` bytes, blanks in front.
+inline void appendNumber(std::string& out, int value, int width)
+{
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (int pad = width - static_cast<int>(end - digits); pad > 0; --pad)
+        out.push_back(' ');
+    for (const char* p = digits; p != end; ++p)
+        out.push_back(*p);
+}
+
+// "%d" written over `out`, which keeps its storage: the fillers write one
+// number per team and matchday.
+inline void assignNumber(std::string& out, int value)
+{
+    out.clear();
+    appendNumber(out, value);
+}
 
 } // namespace tabelix

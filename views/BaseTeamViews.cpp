@@ -7,6 +7,7 @@
 #include "views/ViewProtocol.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -81,7 +82,7 @@ void FillBaseTeamView(ViewContext& ctx)
 
     for (size_t i = 0; i < teams.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
-        formatInto(grid.cellForWrite(2, r), "%d", teams[i]->CumPts[0]);
+        assignNumber(grid.cellForWrite(2, r), teams[i]->CumPts[0]);
         grid.setCell(3, r, "");
     }
 
@@ -177,17 +178,22 @@ void FillCrossTable(ViewContext& ctx)
         return found == columnOf.end() ? -1 : found->second;
     };
 
-    const std::string& win = jp("〇");
-    const std::string& draw = jp("△");
-    const std::string& loss = jp("◆");
-    const std::string same[3] = { win + win, loss + loss, draw + draw };
-    const std::string better[3] = { draw + win, loss + win, loss + draw };
-    const std::string worse[3] = { win + draw, win + loss, draw + loss };
-
-    std::vector<std::string> pairTexts(teamCount);
+    // The first two marks of each pair, by kind: 0 win, 1 draw, 2 loss,
+    // 3 no result. Every mark is two bytes, so two texts of marks are equal
+    // exactly when their marks are.
+    struct Pair {
+        int marks = 0;
+        int first = 0;
+        int second = 0;
+    };
+    auto kindOf = [](int32_t pts) { return pts == 3 ? 0 : (pts == 1 ? 1 : (pts == 0 ? 2 : 3)); };
+    std::vector<Pair> pairs(teamCount);
     for (int i = 0; i < teamCount; ++i) {
         const TeamRec& team = *teams[i];
-        std::fill(pairTexts.begin(), pairTexts.end(), std::string());
+        std::fill(pairs.begin(), pairs.end(), Pair());
+        const std::span<std::string> row = grid.rowForWrite(i + 1, teamCount + 9);
+        for (int j = 0; j < teamCount; ++j)
+            row[9 + j].clear();
         // Marks gather in matchday order; teams meeting more than twice simply
         // get a longer text.
         const int last = later::lastMatchday(team, n);
@@ -195,25 +201,32 @@ void FillCrossTable(ViewContext& ctx)
             if (team.Opp[d].empty())
                 continue;
             const int j = positionOf(team.Opp[d]);
-            if (j >= 0)
-                pairTexts[j] += crossTableMark(team.Pts[d]);
+            if (j < 0)
+                continue;
+            row[9 + j] += crossTableMark(team.Pts[d]);
+            Pair& pair = pairs[j];
+            if (pair.marks == 0)
+                pair.first = kindOf(team.Pts[d]);
+            else if (pair.marks == 1)
+                pair.second = kindOf(team.Pts[d]);
+            ++pair.marks;
         }
 
+        // Twice the same result, then a better and a worse second meeting
+        // (win above draw above loss); a meeting without a result counts in none.
         int counts[5] = {};
-        for (int j = 0; j < teamCount; ++j) {
-            const std::string& text = pairTexts[j];
-            grid.setCell(9 + j, i + 1, text);
-            for (int k = 0; k < 3; ++k) {
-                if (text == same[k])
-                    ++counts[k];
-                if (text == better[k])
-                    ++counts[3];
-                if (text == worse[k])
-                    ++counts[4];
-            }
+        for (const Pair& pair : pairs) {
+            if (pair.marks != 2 || pair.first == 3 || pair.second == 3)
+                continue;
+            if (pair.first == pair.second)
+                ++counts[pair.first == 0 ? 0 : (pair.first == 2 ? 1 : 2)];
+            else if (pair.second < pair.first)
+                ++counts[3];
+            else
+                ++counts[4];
         }
         for (int k = 0; k < 5; ++k)
-            formatInto(grid.cellForWrite(4 + k, i + 1), "%d", counts[k]);
+            assignNumber(row[4 + k], counts[k]);
     }
 
     ctx.state.messageLine.Text = jp("　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す");

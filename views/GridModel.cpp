@@ -91,7 +91,7 @@ void GridModel::setCell(int col, int row, std::string text)
     ++m_revision;
 }
 
-std::string& GridModel::cellForWrite(int col, int row)
+std::string& GridModel::growForWrite(int col, int row)
 {
     if (row < 0 || col < 0)
         return m_scratch;
@@ -102,6 +102,19 @@ std::string& GridModel::cellForWrite(int col, int row)
         cells.resize(col + 1);
     ++m_revision;
     return cells[col];
+}
+
+std::span<std::string> GridModel::rowForWrite(int row, int columns)
+{
+    if (row < 0 || columns <= 0)
+        return {};
+    if (row >= static_cast<int>(m_cells.size()))
+        m_cells.resize(row + 1);
+    auto& cells = m_cells[row];
+    if (columns > static_cast<int>(cells.size()))
+        cells.resize(columns);
+    ++m_revision;
+    return { cells.data(), static_cast<size_t>(columns) };
 }
 
 void GridModel::setCurrentCell(int col, int row)

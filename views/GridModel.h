@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,8 +47,22 @@ public:
     const std::string& cell(int col, int row) const;
     void setCell(int col, int row, std::string text);
     // The cell's text to write in place, keeping its storage (the grid grows
-    // to hold it); outside the grid (a negative index) a scratch text.
-    std::string& cellForWrite(int col, int row);
+    // to hold it); outside the grid (a negative index) a scratch text. Inline:
+    // the fillers write tens of thousands of cells per view.
+    std::string& cellForWrite(int col, int row)
+    {
+        if (row >= 0 && col >= 0 && static_cast<size_t>(row) < m_cells.size()) {
+            auto& cells = m_cells[row];
+            if (static_cast<size_t>(col) < cells.size()) {
+                ++m_revision;
+                return cells[col];
+            }
+        }
+        return growForWrite(col, row);
+    }
+    // Cells 0 to columns - 1 of a row (the row grows to hold them), written in
+    // place as by cellForWrite; empty for a negative row or count.
+    std::span<std::string> rowForWrite(int row, int columns);
 
     // The current cell and the selected range, as the grid widget moves them.
     int currentCol() const { return m_currentCol; }
@@ -64,6 +79,8 @@ public:
     unsigned long revision() const { return m_revision; }
 
 private:
+    std::string& growForWrite(int col, int row);
+
     int m_colCount = 5;
     int m_rowCount = 5;
     int m_fixedCols = 1;

@@ -17,12 +17,6 @@ namespace tabelix {
 
 namespace {
 
-void appendNumber(std::string& out, int value)
-{
-    char digits[12];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
 // A value of a per-matchday vector, or the fallback where a shorter record
 // holds no entry.
 template<typename T> T at(const std::vector<T>& v, int m, T fallback)
@@ -137,14 +131,15 @@ void FillResultList(ViewContext& ctx)
             // at a NUL byte, as "%s" would read them.
             if (pts != -1) {
                 std::string& cell = g.cellForWrite(k, m);
-                cell.assign(1, ha);
-                cell += ' ';
+                cell.clear();
+                cell.push_back(ha);
+                cell.push_back(' ');
                 cell += std::string_view(resultMark(pts).c_str());
-                cell += ' ';
+                cell.push_back(' ');
                 appendNumber(cell, team.GF[m]);
-                cell += '-';
+                cell.push_back('-');
                 appendNumber(cell, team.GA[m]);
-                cell += ' ';
+                cell.push_back(' ');
                 cell += std::string_view(opp.c_str());
             } else if (ha == 'H' || ha == 'A') {
                 std::string& cell = g.cellForWrite(k, m);

@@ -48,12 +48,12 @@ void FillScoreCounts(ViewContext& ctx)
             ++conceded[std::min(team.GA[d], 4)];
         }
         for (int k = 0; k < 5; ++k) {
-            formatInto(grid.cellForWrite(4 + k, r), "%d", scored[k]);
-            formatInto(grid.cellForWrite(9 + k, r), "%d", conceded[k]);
+            assignNumber(grid.cellForWrite(4 + k, r), scored[k]);
+            assignNumber(grid.cellForWrite(9 + k, r), conceded[k]);
         }
-        formatInto(grid.cellForWrite(14, r), "%d", team.CumGF[0]);
-        formatInto(grid.cellForWrite(15, r), "%d", team.CumGA[0]);
-        formatInto(grid.cellForWrite(16, r), "%d", team.CumGF[0] - team.CumGA[0]);
+        assignNumber(grid.cellForWrite(14, r), team.CumGF[0]);
+        assignNumber(grid.cellForWrite(15, r), team.CumGA[0]);
+        assignNumber(grid.cellForWrite(16, r), team.CumGF[0] - team.CumGA[0]);
     }
 
     ctx.state.messageLine.Text = jp("  70 得失点別試合数");
@@ -96,6 +96,21 @@ void sortByMonth(std::vector<MonthEntry>& matches)
     for (const auto& k : keys)
         sorted.push_back(matches[k.second]);
     matches.swap(sorted);
+}
+
+// "%d-%d-%d %2d %2d" over the cell, which keeps its storage.
+void writeMonthRecord(std::string& cell, int won, int drawn, int lost, int scored, int conceded)
+{
+    cell.clear();
+    appendNumber(cell, won);
+    cell.push_back('-');
+    appendNumber(cell, drawn);
+    cell.push_back('-');
+    appendNumber(cell, lost);
+    cell.push_back(' ');
+    appendNumber(cell, scored, 2);
+    cell.push_back(' ');
+    appendNumber(cell, conceded, 2);
 }
 
 } // namespace
@@ -146,7 +161,7 @@ void FillMonthlyRecord(ViewContext& ctx)
         int won = 0, drawn = 0, lost = 0, scored = 0, conceded = 0;
         for (const MonthEntry& entry : matches) {
             if (entry.Row != row || entry.Month != month) {
-                formatInto(grid.cellForWrite(c, row), "%d-%d-%d %2d %2d", won, drawn, lost, scored, conceded);
+                writeMonthRecord(grid.cellForWrite(c, row), won, drawn, lost, scored, conceded);
                 won = drawn = lost = scored = conceded = 0;
                 row = entry.Row;
                 if (entry.Month != month) {
@@ -164,7 +179,7 @@ void FillMonthlyRecord(ViewContext& ctx)
             scored += entry.GF;
             conceded += entry.GA;
         }
-        formatInto(grid.cellForWrite(c, row), "%d-%d-%d %2d %2d", won, drawn, lost, scored, conceded);
+        writeMonthRecord(grid.cellForWrite(c, row), won, drawn, lost, scored, conceded);
     }
 
     grid.setColCount(c + 1);
@@ -212,16 +227,17 @@ void writeGrouped(std::string& cell, int64_t value, size_t width)
     char digits[24];
     const size_t n = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
     const size_t size = n + (n - 1) / 3 + (negative ? 1 : 0);
+    // Byte by byte: a few bytes each, where appending a block calls into the library.
     cell.clear();
-    if (size < width)
-        cell.append(width - size, ' ');
+    for (size_t pad = size; pad < width; ++pad)
+        cell.push_back(' ');
     if (negative)
-        cell += '-';
+        cell.push_back('-');
     const size_t lead = n % 3 == 0 ? 3 : n % 3;
-    cell.append(digits, lead);
-    for (size_t i = lead; i < n; i += 3) {
-        cell += ',';
-        cell.append(digits + i, 3);
+    for (size_t i = 0; i < n; ++i) {
+        if (i >= lead && (i - lead) % 3 == 0)
+            cell.push_back(',');
+        cell.push_back(digits[i]);
     }
 }
 
@@ -267,7 +283,7 @@ void FillAttendance(ViewContext& ctx)
             ++k;
             std::string& text = grid.cellForWrite(k + 4, r);
             writeGrouped(text, team.Att[d], 7);
-            text += ' ';
+            text.push_back(' ');
             if (withOpponent)
                 text += team.Opp[d];
         }

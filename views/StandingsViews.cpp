@@ -20,9 +20,7 @@ constexpr int maxMarks = 500;
 // the running totals write one number per match and team.
 void writeNumber(GridModel& g, int c, int r, int value)
 {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    g.cellForWrite(c, r).assign(digits, end);
+    assignNumber(g.cellForWrite(c, r), value);
 }
 
 int teamCount(const ViewContext& ctx)

@@ -7,18 +7,10 @@
 #include "views/LaterViews.h"
 #include "views/ViewProtocol.h"
 
-#include <charconv>
 
 namespace tabelix {
 
 namespace {
-
-// Writes `value` in decimal over `cell`, which keeps its storage.
-void writeNumber(std::string& cell, int value)
-{
-    char digits[12];
-    cell.assign(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
 
 // A run of `length` ends: counted in first + 0..2 for 2 to 4, first + 3 for 5 or more.
 void closeRun(std::array<int, 8>& counts, int first, int& length)
@@ -82,7 +74,7 @@ void FillStreakColours(ViewContext& ctx)
         const int n = static_cast<int>(matches.size());
         for (int k = 0; k < n; ++k) {
             if (matches[k].Pts >= 0)
-                writeNumber(grid.cellForWrite(k + 4, r), matches[k].Pts);
+                assignNumber(grid.cellForWrite(k + 4, r), matches[k].Pts);
         }
         // A match within a run of two or more wins or losses carries a
         // trailing space, which the drawing turns into a colour.

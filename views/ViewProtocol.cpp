@@ -6,6 +6,7 @@
 #include "views/ViewCatalogue.h"
 
 #include <algorithm>
+#include <span>
 
 namespace tabelix {
 
@@ -95,17 +96,30 @@ void FillTeamRows(ViewContext& ctx)
         if (last >= 0)
             CopyToCurrent(team, last);
     }
-    std::sort(s.TeamL.begin(), s.TeamL.end(), [](const auto& a, const auto& b) { return StandingsOrder(*a, *b) < 0; });
+    // Every fill calls this, and TeamL is mostly in order already. Names are
+    // unique, so the order is total and a sorted list stays as it is.
+    const auto before = [](const auto& a, const auto& b) { return StandingsOrder(*a, *b) < 0; };
+    if (!std::is_sorted(s.TeamL.begin(), s.TeamL.end(), before))
+        std::sort(s.TeamL.begin(), s.TeamL.end(), before);
 
     GridModel& g = ctx.grid();
+    const int columns = std::max(n + 4, 4);
     for (int r = 1; r <= t; ++r) {
         const TeamRec& team = *s.TeamL[r - 1];
-        formatInto(g.cellForWrite(0, r), "%02d %s", r, team.Name.c_str());
-        g.cellForWrite(1, r).clear();
-        formatInto(g.cellForWrite(2, r), "%d", team.Played);
-        formatInto(g.cellForWrite(3, r), "%d", team.CumPts.empty() ? 0 : team.CumPts[0]);
-        for (int c = 4; c <= n + 3; ++c)
-            g.cellForWrite(c, r).clear();
+        const std::span<std::string> row = g.rowForWrite(r, columns);
+        // "%02d %s": the name up to its first NUL byte, as a C string reads.
+        std::string& teamCell = row[0];
+        teamCell.clear();
+        if (r < 10)
+            teamCell.push_back('0');
+        appendNumber(teamCell, r);
+        teamCell.push_back(' ');
+        teamCell.append(team.Name.c_str());
+        row[1].clear();
+        assignNumber(row[2], team.Played);
+        assignNumber(row[3], team.CumPts.empty() ? 0 : team.CumPts[0]);
+        for (int c = 4; c < columns; ++c)
+            row[c].clear();
     }
     g.setRowCount(t + 1);
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+
 #include <unicode/unistr.h>
 
 namespace tabelix {
@@ -151,6 +154,26 @@ TEST(Format, IntoATextReplacesItKeepingItsStorage)
     EXPECT_EQ(cell, "H a|z");
     formatInto(cell, "%s", "");
     EXPECT_EQ(cell, "");
+}
+
+// The writers that skip the format must give what printf gives, the most
+// negative int and numbers wider than the field included.
+TEST(Format, NumbersWrittenInPlaceMatchPrintf)
+{
+    for (const int value : { 0, 7, -5, 123, -100000, INT_MAX, INT_MIN }) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%d", value);
+        std::string cell = "old text";
+        assignNumber(cell, value);
+        EXPECT_EQ(cell, expected);
+        EXPECT_EQ(format("%d", value), expected);
+        for (const int width : { 0, 2, 5 }) {
+            std::snprintf(expected, sizeof expected, "x%*d", width, value);
+            std::string padded = "x";
+            appendNumber(padded, value, width);
+            EXPECT_EQ(padded, expected) << value << " in " << width;
+        }
+    }
 }
 
 // The paste path: UTF-8 text, half-width mapping, code page 932 must give the
