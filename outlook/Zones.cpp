@@ -151,30 +151,44 @@ ZoneStatus zoneStatus(const Zone& zone, const PositionRange& range)
     return ZoneStatus::Possible;
 }
 
-int magicNumber(const LeagueTable& table, int team, const Zone& zone)
+namespace {
+
+// The position the team must be sure of: the zone's last place, or the place
+// above a zone to avoid.
+int enoughFor(const Zone& zone)
 {
-    // The position the team must be sure of: the zone's last place, or the
-    // place above a zone to avoid.
-    const int enough = zone.toAvoid ? zone.first - 1 : zone.last;
+    return zone.toAvoid ? zone.first - 1 : zone.last;
+}
+
+// The worst position over every outcome in which the team gains p points or
+// more, for p from the most down: the smallest p that keeps it at `enough`
+// or above.
+int magicFromGains(const std::vector<int>& byGain, int enough)
+{
     if (enough < 1)
         return -1;
+    int magic = -1;
+    int worst = 0;
+    for (int p = static_cast<int>(byGain.size()) - 1; p >= 0; --p) {
+        worst = std::max(worst, byGain[p]);
+        if (worst > enough)
+            break;
+        magic = p;
+    }
+    return magic;
+}
+
+} // namespace
+
+int magicNumber(const LeagueTable& table, int team, const Zone& zone)
+{
+    const int enough = enoughFor(zone);
+    if (enough < 1)
+        return -1;
+    if (table.remaining(team) <= ExactMagicMatches)
+        return magicFromGains(worstByGain(table, team), enough);
     const int points = table.totals[team].points;
     const int most = 3 * table.remaining(team);
-    if (table.remaining(team) <= ExactMagicMatches) {
-        // The worst position over every outcome in which the team gains p
-        // points or more, for p from the most down: the smallest p that keeps
-        // it at `enough` or above.
-        const std::vector<int> byGain = worstByGain(table, team);
-        int magic = -1;
-        int worst = 0;
-        for (int p = most; p >= 0; --p) {
-            worst = std::max(worst, byGain[p]);
-            if (worst > enough)
-                break;
-            magic = p;
-        }
-        return magic;
-    }
     const auto settled = [&](int more) { return worstPosition(table, team, points + more) <= enough; };
     if (settled(0))
         return 0;
@@ -189,6 +203,20 @@ int magicNumber(const LeagueTable& table, int team, const Zone& zone)
         (settled(mid) ? high : low) = mid;
     }
     return high;
+}
+
+std::vector<int> magicNumbers(const LeagueTable& table, int team, const std::vector<Zone>& zones)
+{
+    std::vector<int> magic;
+    if (table.remaining(team) > ExactMagicMatches) {
+        for (const Zone& zone : zones)
+            magic.push_back(magicNumber(table, team, zone));
+        return magic;
+    }
+    const std::vector<int> byGain = worstByGain(table, team);
+    for (const Zone& zone : zones)
+        magic.push_back(magicFromGains(byGain, enoughFor(zone)));
+    return magic;
 }
 
 } // namespace tabelix::outlook

@@ -45,7 +45,11 @@ ZoneStatus zoneStatus(const Zone& zone, const PositionRange& range);
 // outcome of its own matches is gone through); with more it is counted as if
 // every team the team still meets won that match: points that are always
 // enough, but perhaps more than needed.
-inline constexpr int ExactMagicMatches = 6;
+inline constexpr int ExactMagicMatches = 7;
 int magicNumber(const LeagueTable& table, int team, const Zone& zone);
+
+// The magic number of each zone for the team, in the zones' order; the
+// outcomes of the team's own matches are gone through once for all zones.
+std::vector<int> magicNumbers(const LeagueTable& table, int team, const std::vector<Zone>& zones);
 
 } // namespace tabelix::outlook

@@ -213,14 +213,17 @@ void fillZoneStatus(ViewContext& ctx)
         const OrderRow& row = o.order[i];
         const int r = static_cast<int>(i) + 1;
         grid.setCell(0, r, teamCell(o, row));
+        // Each magic number is a search over the other results; near the
+        // end of the season it is quick and it is when fans ask for it.
+        std::vector<int> magicOfZone;
         for (size_t z = 0; z < o.zones.size(); ++z) {
             const Zone& zone = o.zones[z];
             const ZoneStatus status = zoneStatus(zone, o.ranges[row.team]);
             std::string text = zoneStatusText(status);
-            // Each magic number is a search over the other results; near the
-            // end of the season it is quick and it is when fans ask for it.
             if (status == ZoneStatus::Possible && o.table.remaining(row.team) <= MagicHorizon) {
-                const int magic = magicNumber(o.table, row.team, zone);
+                if (magicOfZone.empty())
+                    magicOfZone = magicNumbers(o.table, row.team, o.zones);
+                const int magic = magicOfZone[z];
                 if (magic > 0)
                     text += format(jp(zone.toAvoid ? "  あと勝点%d で回避" : "  あと勝点%d で確定").c_str(), magic);
             }
