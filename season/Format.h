@@ -25,6 +25,13 @@ void formatInto(std::string& out, const char* fmt, ...)
 // one, which stays inline where a block copy would call into the library.
 inline void appendNumber(std::string& out, int value)
 {
+    if (value >= 0 && value < 100) {
+        // Most numbers of a season: goals, points, positions, matchdays.
+        if (value >= 10)
+            out.push_back(static_cast<char>('0' + value / 10));
+        out.push_back(static_cast<char>('0' + value % 10));
+        return;
+    }
     char digits[12];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     for (const char* p = digits; p != end; ++p)

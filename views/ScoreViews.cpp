@@ -98,19 +98,30 @@ void sortByMonth(std::vector<MonthEntry>& matches)
     matches.swap(sorted);
 }
 
-// "%d-%d-%d %2d %2d" over the cell, which keeps its storage.
+// "%d-%d-%d %2d %2d" over the cell, which keeps its storage; put together
+// on the stack and copied once.
 void writeMonthRecord(std::string& cell, int won, int drawn, int lost, int scored, int conceded)
 {
-    cell.clear();
-    appendNumber(cell, won);
-    cell.push_back('-');
-    appendNumber(cell, drawn);
-    cell.push_back('-');
-    appendNumber(cell, lost);
-    cell.push_back(' ');
-    appendNumber(cell, scored, 2);
-    cell.push_back(' ');
-    appendNumber(cell, conceded, 2);
+    char text[64];
+    char* p = text;
+    const auto number = [&p](int value, int width) {
+        char digits[12];
+        const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        for (int pad = width - static_cast<int>(end - digits); pad > 0; --pad)
+            *p++ = ' ';
+        for (const char* d = digits; d != end; ++d)
+            *p++ = *d;
+    };
+    number(won, 0);
+    *p++ = '-';
+    number(drawn, 0);
+    *p++ = '-';
+    number(lost, 0);
+    *p++ = ' ';
+    number(scored, 2);
+    *p++ = ' ';
+    number(conceded, 2);
+    cell.assign(text, p);
 }
 
 } // namespace
@@ -227,17 +238,16 @@ void writeGrouped(std::string& cell, int64_t value, size_t width)
     char digits[24];
     const size_t n = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
     const size_t size = n + (n - 1) / 3 + (negative ? 1 : 0);
-    // Byte by byte: a few bytes each, where appending a block calls into the library.
     cell.clear();
-    for (size_t pad = size; pad < width; ++pad)
-        cell.push_back(' ');
+    if (size < width)
+        cell.append(width - size, ' ');
     if (negative)
-        cell.push_back('-');
+        cell += '-';
     const size_t lead = n % 3 == 0 ? 3 : n % 3;
-    for (size_t i = 0; i < n; ++i) {
-        if (i >= lead && (i - lead) % 3 == 0)
-            cell.push_back(',');
-        cell.push_back(digits[i]);
+    cell.append(digits, lead);
+    for (size_t i = lead; i < n; i += 3) {
+        cell += ',';
+        cell.append(digits + i, 3);
     }
 }
 
@@ -283,7 +293,7 @@ void FillAttendance(ViewContext& ctx)
             ++k;
             std::string& text = grid.cellForWrite(k + 4, r);
             writeGrouped(text, team.Att[d], 7);
-            text.push_back(' ');
+            text += ' ';
             if (withOpponent)
                 text += team.Opp[d];
         }

@@ -6,7 +6,7 @@
 #include "views/ViewProtocol.h"
 
 #include <algorithm>
-#include <charconv>
+#include <span>
 #include <string>
 
 namespace tabelix {
@@ -135,8 +135,15 @@ void setupMatchOrderColumns(ViewContext& ctx, int defaultColWidth)
     g.setColWidth(1, 0);
     g.setFixedCols(4);
     writeTeamHeaders(g);
-    for (int i = 0; i < n; ++i)
-        formatInto(g.cellForWrite(4 + i, 0), "%02d", i + 1);
+    const std::span<std::string> headers = g.rowForWrite(0, n + 4);
+    for (int i = 0; i < n; ++i) {
+        // "%02d"
+        std::string& text = headers[4 + i];
+        text.clear();
+        if (i + 1 < 10)
+            text.push_back('0');
+        appendNumber(text, i + 1);
+    }
 }
 
 void FillStandings(ViewContext& ctx)
@@ -166,8 +173,9 @@ void FillRankProgress(ViewContext& ctx)
     for (int r = 1; r <= t; ++r) {
         const TeamRec& team = *ctx.season.TeamL[r - 1];
         const int n = std::min<int>(ctx.season.MatchdayCount, static_cast<int>(team.Rank.size()) - 1);
+        const std::span<std::string> row = g.rowForWrite(r, n + 4);
         for (int m = 1; m <= n; ++m)
-            writeNumber(g, m + 3, r, team.Rank[m]);
+            assignNumber(row[m + 3], team.Rank[m]);
     }
     g.setRowCount(t + 1);
 }
@@ -181,6 +189,7 @@ void FillRunningTotals(ViewContext& ctx)
     for (int r = 1; r <= t; ++r) {
         ctx.season.CurrentTeam = r - 1;
         const TeamMatchList& list = ctx.state.TeamMatchCache.of(ctx.season, r - 1);
+        const std::span<std::string> row = g.rowForWrite(r, static_cast<int>(list.size()) + 4);
         int total = 0;
         for (size_t k = 0; k < list.size(); ++k) {
             const TeamMatchEntry& e = list[k];
@@ -191,7 +200,7 @@ void FillRunningTotals(ViewContext& ctx)
             case 14: total += played ? e.GA : 0; break;
             default: total += e.GF - e.GA; break;
             }
-            writeNumber(g, static_cast<int>(k) + 4, r, total);
+            assignNumber(row[k + 4], total);
         }
     }
     g.setRowCount(t + 1);

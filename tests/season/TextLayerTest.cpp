@@ -160,7 +160,7 @@ TEST(Format, IntoATextReplacesItKeepingItsStorage)
 // negative int and numbers wider than the field included.
 TEST(Format, NumbersWrittenInPlaceMatchPrintf)
 {
-    for (const int value : { 0, 7, -5, 123, -100000, INT_MAX, INT_MIN }) {
+    for (const int value : { 0, 7, 10, 42, 99, 100, -5, 123, -100000, INT_MAX, INT_MIN }) {
         char expected[32];
         std::snprintf(expected, sizeof expected, "%d", value);
         std::string cell = "old text";
