@@ -156,7 +156,50 @@ private:
                 net.edge(1 + groups + t, sink, drawShareRoom(m_bound[t] - m_got[t], m_left[t]));
             }
         }
+        if (m_mode == DfsMode::Fit && !fitWithForcedWins(from))
+            return false;
         return net.maxFlow(source, sink) == wanted && decisiveHolds(from);
+    }
+
+    // Fit mode once more, with the wins that other teams' losses force: a
+    // team with fewer points of room than matches must lose at least the
+    // difference, and each of those matches gives its opponent a third point
+    // on top of a draw's two. Those points must fit the opponents' room
+    // together with every match's two; the team's own share of the two stays
+    // within what drawShareRoom allows.
+    bool fitWithForcedWins(size_t from)
+    {
+        const int teams = static_cast<int>(m_bound.size());
+        const int groups = static_cast<int>(m_groups.size() - from);
+        const int source = 0;
+        const int shareNode = 1 + groups;
+        const int teamNode = shareNode + teams;
+        const int lossNode = teamNode + teams;
+        const int sink = lossNode + teams;
+        FlowNet net(sink + 1);
+        long wanted = 0;
+        long forced = 0;
+        for (int g = 0; g < groups; ++g) {
+            const PairGroup& pg = m_groups[from + g];
+            net.edge(source, 1 + g, 2 * pg.matches);
+            net.edge(1 + g, shareNode + pg.first, 2 * pg.matches);
+            net.edge(1 + g, shareNode + pg.second, 2 * pg.matches);
+            net.edge(lossNode + pg.first, teamNode + pg.second, pg.matches);
+            net.edge(lossNode + pg.second, teamNode + pg.first, pg.matches);
+            wanted += 2 * pg.matches;
+        }
+        for (int t = 0; t < teams; ++t) {
+            const int room = m_bound[t] - m_got[t];
+            const int losses = std::max(0, m_left[t] - std::max(0, room));
+            net.edge(shareNode + t, teamNode + t, drawShareRoom(room, m_left[t]));
+            net.edge(teamNode + t, sink, room);
+            if (losses > 0)
+                net.edge(source, lossNode + t, losses);
+            forced += losses;
+        }
+        if (forced == 0)
+            return true;
+        return net.maxFlow(source, sink) == wanted + forced;
     }
 
     // Half points a team needing `need` more must cost its matches beyond
