@@ -7,6 +7,7 @@
 #include "views/ViewProtocol.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -240,13 +241,62 @@ void drawCrossTable(CellDrawContext& d)
         drawCentred(d);
 }
 
+namespace {
+
+// Widths of texts of up to 15 bytes, kept for one fit: the cross table and
+// the count views repeat a handful of short texts thousands of times, and a
+// slot here is cheaper than the measurer's own look-up. A text's width
+// depends on the text alone, so a kept width is the measured one.
+class ShortTextWidths {
+public:
+    explicit ShortTextWidths(const TextMeasurer& measurer)
+        : m_measurer(measurer)
+        , m_slots(SlotCount)
+    { }
+
+    int width(const std::string& text)
+    {
+        if (text.size() > 15)
+            return m_measurer.textWidth(text);
+        // The bytes in two numbers, the length in the low byte of the second.
+        uint64_t head = 0;
+        uint64_t tail = text.size();
+        for (size_t i = 0; i < text.size(); ++i) {
+            const uint64_t byte = static_cast<unsigned char>(text[i]);
+            if (i < 8)
+                head = (head << 8) | byte;
+            else
+                tail |= byte << (8 * (i - 7));
+        }
+        Slot& slot = m_slots[((head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full)) >> (64 - SlotBits)];
+        if (slot.head != head || slot.tail != tail) {
+            slot = { head, tail, m_measurer.textWidth(text) };
+        }
+        return slot.width;
+    }
+
+private:
+    static constexpr int SlotBits = 10;
+    static constexpr size_t SlotCount = size_t { 1 } << SlotBits;
+    struct Slot {
+        uint64_t head = 0;
+        uint64_t tail = ~uint64_t { 0 }; // no text has this length byte
+        int width = 0;
+    };
+    const TextMeasurer& m_measurer;
+    std::vector<Slot> m_slots;
+};
+
+} // namespace
+
 void FitColumnWidths(ViewContext& ctx)
 {
     GridModel& grid = ctx.grid();
+    ShortTextWidths widths(ctx.measurer);
     for (int c = 1; c < grid.colCount(); ++c) {
         int w = 0;
         for (int r = 0; r < grid.rowCount(); ++r)
-            w = std::max(w, ctx.measurer.textWidth(grid.cell(c, r)));
+            w = std::max(w, widths.width(grid.cell(c, r)));
         grid.setColWidth(c, std::max(w, 8) + ctx.u());
     }
 }

@@ -83,21 +83,6 @@ uint64_t monthKey(std::string_view month)
     return (key << 8) | month.size();
 }
 
-// Stable by month: a sort on numbers with the position as the last key,
-// instead of comparing texts.
-void sortByMonth(std::vector<MonthEntry>& matches)
-{
-    std::vector<std::pair<uint64_t, uint32_t>> keys(matches.size());
-    for (size_t i = 0; i < matches.size(); ++i)
-        keys[i] = { monthKey(matches[i].Month), static_cast<uint32_t>(i) };
-    std::sort(keys.begin(), keys.end());
-    std::vector<MonthEntry> sorted;
-    sorted.reserve(matches.size());
-    for (const auto& k : keys)
-        sorted.push_back(matches[k.second]);
-    matches.swap(sorted);
-}
-
 // "%d-%d-%d %2d %2d" over the cell, which keeps its storage; put together
 // on the stack and copied once.
 void writeMonthRecord(std::string& cell, int won, int drawn, int lost, int scored, int conceded)
@@ -126,13 +111,6 @@ void writeMonthRecord(std::string& cell, int won, int drawn, int lost, int score
 
 } // namespace
 
-bool MonthOrder(const MonthEntry& a, const MonthEntry& b)
-{
-    if (a.Month != b.Month)
-        return a.Month < b.Month;
-    return a.Row < b.Row;
-}
-
 void setupMonthlyRecord(ViewContext& ctx)
 {
     GridModel& grid = ctx.grid();
@@ -148,50 +126,61 @@ void FillMonthlyRecord(ViewContext& ctx)
     const TeamList& teams = ctx.season.TeamL;
     const int n = ctx.season.MatchdayCount;
 
-    std::vector<MonthEntry> matches;
+    // One record per team and month, summed team by team: the same cells as
+    // going through all played matches in month order, without sorting them
+    // all. A month's column is its place among the months in byte order.
+    struct MonthRecord {
+        uint64_t key = 0;
+        std::string_view month;
+        int32_t row = 0;
+        int won = 0, drawn = 0, lost = 0, scored = 0, conceded = 0;
+    };
+    std::vector<MonthRecord> records;
+    std::vector<std::pair<uint64_t, int>> played;
     for (size_t i = 0; i < teams.size(); ++i) {
         const TeamRec& team = *teams[i];
         const int last = later::lastMatchday(team, n);
+        played.clear();
         for (int d = 1; d <= last; ++d) {
-            if (team.Pts[d] == -1)
-                continue;
-            matches.push_back({ std::string_view(team.Date[d]).substr(0, 5), static_cast<int32_t>(i) + 1, team.Pts[d],
-                                team.GF[d], team.GA[d] });
+            if (team.Pts[d] != -1)
+                played.emplace_back(monthKey(std::string_view(team.Date[d]).substr(0, 5)), d);
+        }
+        std::sort(played.begin(), played.end());
+        for (size_t k = 0; k < played.size(); ++k) {
+            const int d = played[k].second;
+            if (k == 0 || played[k].first != played[k - 1].first)
+                records.push_back({ played[k].first, std::string_view(team.Date[d]).substr(0, 5),
+                                    static_cast<int32_t>(i) + 1 });
+            MonthRecord& record = records.back();
+            if (team.Pts[d] == 3)
+                ++record.won;
+            else if (team.Pts[d] == 1)
+                ++record.drawn;
+            else if (team.Pts[d] == 0)
+                ++record.lost;
+            record.scored += team.GF[d];
+            record.conceded += team.GA[d];
         }
     }
     grid.setRowCount(static_cast<int>(teams.size()) + 1);
-    // Entries come by row, so a stable sort on the month alone gives the
-    // order MonthOrder asks for.
-    sortByMonth(matches);
 
-    int c = 4;
-    if (!matches.empty()) {
-        std::string_view month = matches.front().Month;
-        int row = matches.front().Row;
-        grid.setCell(c, 0, std::string(month));
-        int won = 0, drawn = 0, lost = 0, scored = 0, conceded = 0;
-        for (const MonthEntry& entry : matches) {
-            if (entry.Row != row || entry.Month != month) {
-                writeMonthRecord(grid.cellForWrite(c, row), won, drawn, lost, scored, conceded);
-                won = drawn = lost = scored = conceded = 0;
-                row = entry.Row;
-                if (entry.Month != month) {
-                    ++c;
-                    month = entry.Month;
-                    grid.setCell(c, 0, std::string(month));
-                }
-            }
-            if (entry.Pts == 3)
-                ++won;
-            else if (entry.Pts == 1)
-                ++drawn;
-            else if (entry.Pts == 0)
-                ++lost;
-            scored += entry.GF;
-            conceded += entry.GA;
-        }
-        writeMonthRecord(grid.cellForWrite(c, row), won, drawn, lost, scored, conceded);
+    std::vector<std::pair<uint64_t, std::string_view>> months;
+    months.reserve(records.size());
+    for (const MonthRecord& record : records)
+        months.emplace_back(record.key, record.month);
+    std::sort(months.begin(), months.end());
+    months.erase(std::unique(months.begin(), months.end(),
+                             [](const auto& a, const auto& b) { return a.first == b.first; }),
+                 months.end());
+    for (size_t k = 0; k < months.size(); ++k)
+        grid.setCell(4 + static_cast<int>(k), 0, std::string(months[k].second));
+    for (const MonthRecord& record : records) {
+        const auto at = std::lower_bound(months.begin(), months.end(), record.key,
+                                         [](const auto& month, uint64_t key) { return month.first < key; });
+        writeMonthRecord(grid.cellForWrite(4 + static_cast<int>(at - months.begin()), record.row), record.won,
+                         record.drawn, record.lost, record.scored, record.conceded);
     }
+    const int c = months.empty() ? 4 : 3 + static_cast<int>(months.size());
 
     grid.setColCount(c + 1);
     FitColumnWidths(ctx);

@@ -18,18 +18,6 @@ void setupMonthlyRecord(ViewContext& ctx);
 void FillMonthlyRecord(ViewContext& ctx);
 void drawMonthlyRecord(CellDrawContext& d);
 
-// One played match in view 90's list of all teams' matches.
-struct MonthEntry {
-    std::string_view Month; // "YY/MM", the first five bytes of the date (in the team record)
-    int32_t Row = 0; // the team's grid row
-    int32_t Pts = 0;
-    int32_t GF = 0;
-    int32_t GA = 0;
-};
-
-// The byte-wise smaller month first, then the smaller row.
-bool MonthOrder(const MonthEntry& a, const MonthEntry& b);
-
 // Views 100 and 101: the attendance of every home match and the average;
 // view 101 adds the opponent.
 void setupAttendance(ViewContext& ctx);

@@ -88,6 +88,24 @@ TEST(MonthlyRecordView, SameTeamEndsOneMonthAndStartsTheNext)
     EXPECT_EQ(f.cell(4, f.rowOf("R")), "");
 }
 
+TEST(MonthlyRecordView, MonthsComeBackAcrossMatchdays)
+{
+    // A rescheduled match: A's April matches sit either side of one in March,
+    // and both still land in one April cell, after the March column.
+    LaterViewFixture f { {
+        seasonLine(1, "26/04/05", "A", "1-0", "B"),
+        seasonLine(2, "26/03/01", "C", "2-2", "A"),
+        seasonLine(3, "26/04/12", "A", "0-3", "C"),
+    } };
+    f.show(90);
+    const int a = f.rowOf("A");
+    EXPECT_EQ(f.cell(4, 0), "26/03");
+    EXPECT_EQ(f.cell(5, 0), "26/04");
+    EXPECT_EQ(f.cell(4, a), "0-1-0  2  2");
+    EXPECT_EQ(f.cell(5, a), "1-0-1  1  3");
+    EXPECT_EQ(f.grid().colCount(), 6);
+}
+
 TEST(MonthlyRecordView, NoResultNoMonth)
 {
     LaterViewFixture f { { seasonLine(1, "26/03/01", "P", "VS", "Q") } };
