@@ -249,14 +249,14 @@ namespace {
 // depends on the text alone, so a kept width is the measured one.
 class ShortTextWidths {
 public:
-    explicit ShortTextWidths(const TextMeasurer& measurer)
+    ShortTextWidths(const TextMeasurer& measurer, bool keep)
         : m_measurer(measurer)
-        , m_slots(SlotCount)
+        , m_slots(keep ? SlotCount : 0)
     { }
 
     int width(const std::string& text)
     {
-        if (text.size() > 15)
+        if (text.size() > 15 || m_slots.empty())
             return m_measurer.textWidth(text);
         // The bytes in two numbers, the length in the low byte of the second.
         uint64_t head = 0;
@@ -269,9 +269,8 @@ public:
                 tail |= byte << (8 * (i - 7));
         }
         Slot& slot = m_slots[((head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full)) >> (64 - SlotBits)];
-        if (slot.head != head || slot.tail != tail) {
+        if (slot.head != head || slot.tail != tail)
             slot = { head, tail, m_measurer.textWidth(text) };
-        }
         return slot.width;
     }
 
@@ -292,7 +291,10 @@ private:
 void FitColumnWidths(ViewContext& ctx)
 {
     GridModel& grid = ctx.grid();
-    ShortTextWidths widths(ctx.measurer);
+    // Keeping widths pays where thousands of cells repeat a few texts; a
+    // small grid asks the measurer directly. Both give the same widths.
+    const bool keep = static_cast<int64_t>(grid.colCount()) * grid.rowCount() >= 4096;
+    ShortTextWidths widths(ctx.measurer, keep);
     for (int c = 1; c < grid.colCount(); ++c) {
         int w = 0;
         for (int r = 0; r < grid.rowCount(); ++r)

@@ -1,6 +1,8 @@
 #include "views/TeamMatchList.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace tabelix {
 
@@ -15,6 +17,13 @@ constexpr std::string_view NoResultKey = "9999999999";
 uint64_t leadingBytes(std::string_view key)
 {
     uint64_t value = 0;
+    if (key.size() >= 8) {
+        // A date is eight bytes: one load, turned big-endian.
+        std::memcpy(&value, key.data(), sizeof value);
+        if constexpr (std::endian::native == std::endian::little)
+            value = __builtin_bswap64(value);
+        return value;
+    }
     for (size_t i = 0; i < 8; ++i)
         value = (value << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
     return value;
@@ -85,6 +94,7 @@ void fillFromRecord(const Season& season, const TeamRec& team, TeamMatchList& li
 {
     list.clear();
     const int n = std::min<int>(season.MatchdayCount, static_cast<int>(team.Opp.size()) - 1);
+    list.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int m = 1; m <= n; ++m) {
         if (team.Opp[m].empty())
             continue;
