@@ -121,8 +121,9 @@ bool passesFilter(const LineKeys& keys, std::string_view category)
 }
 
 // Puts rows into RowOrder. The rows come in row-number order, so a stable
-// distribution by matchday gives that order while moving each row once; a
-// comparison sort would move the large rows many times.
+// distribution by matchday gives that order while copying each row once; a
+// comparison sort would move the large rows many times. The order is found
+// on row numbers first, so that no row is made empty only to be overwritten.
 void sortByMatchday(GameList& rows)
 {
     if (std::is_sorted(rows.begin(), rows.end(), RowOrder))
@@ -136,9 +137,13 @@ void sortByMatchday(GameList& rows)
         ++start[static_cast<size_t>(row.Matchday) + 1];
     for (size_t m = 1; m < start.size(); ++m)
         start[m] += start[m - 1];
-    GameList sorted(rows.size());
-    for (const GameRec& row : rows)
-        sorted[start[static_cast<size_t>(row.Matchday)]++] = row;
+    std::vector<uint32_t> order(rows.size());
+    for (uint32_t i = 0; i < rows.size(); ++i)
+        order[start[static_cast<size_t>(rows[i].Matchday)]++] = i;
+    GameList sorted;
+    sorted.reserve(rows.size());
+    for (const uint32_t i : order)
+        sorted.push_back(rows[i]);
     rows.swap(sorted);
 }
 
