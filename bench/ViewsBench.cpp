@@ -118,4 +118,49 @@ void BM_FillAllViewsJ1(benchmark::State& state)
 }
 BENCHMARK(BM_FillAllViewsJ1)->Unit(benchmark::kMicrosecond);
 
+// One round of the nineteen views, kept out of line so that an instruction
+// count can be taken of it alone (callgrind --toggle-collect='*showViewsRound*').
+[[gnu::noinline]] void showViewsRound(ViewContext& ctx, const std::vector<int>& views)
+{
+    for (const int view : views)
+        ShowView(ctx, view);
+}
+
+// The round after a build in a window that has shown the views before: the
+// program's own texts are converted and the grid's cells exist, while the
+// team match lists are made again, as after every build. The round above
+// also counts what happens once per process.
+void BM_FillAllViewsJ1AfterRebuild(benchmark::State& state)
+{
+    if (j1Bytes().empty()) {
+        state.SkipWithError("2019VK.VKG not found");
+        return;
+    }
+    Workbench w;
+    const std::vector<int> views = shownViews();
+    w.state.matchdayEntry = "17";
+    if (!w.build()) {
+        state.SkipWithError("J1 2019 did not build");
+        return;
+    }
+    for (const int view : views)
+        ShowView(w.ctx, view);
+
+    double total = 0;
+    double builds = 0;
+    for (auto _ : state) {
+        const double buildStart = cpuSeconds();
+        w.build();
+        const double roundStart = cpuSeconds();
+        showViewsRound(w.ctx, views);
+        total += cpuSeconds() - roundStart;
+        builds += roundStart - buildStart;
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["total_us"] = total / rounds * 1e6;
+    state.counters["build_us"] = builds / rounds * 1e6;
+    state.counters["total_per_build"] = total / builds;
+}
+BENCHMARK(BM_FillAllViewsJ1AfterRebuild)->Unit(benchmark::kMicrosecond);
+
 } // namespace
