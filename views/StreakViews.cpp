@@ -131,8 +131,13 @@ void FillStreakCounts(ViewContext& ctx)
         for (const TeamMatchEntry& entry : later::teamMatchList(ctx, i))
             points.push_back(entry.Pts);
         const std::array<int, 8> counts = countStreaks(points);
-        for (int k = 0; k < 8; ++k)
-            grid.setCell(4 + k, i + 1, counts[k] == 0 ? std::string() : format("%d", counts[k]));
+        for (int k = 0; k < 8; ++k) {
+            std::string& cell = grid.cellForWrite(4 + k, i + 1);
+            if (counts[k] == 0)
+                cell.clear();
+            else
+                assignNumber(cell, counts[k]);
+        }
     }
 
     ctx.state.messageLine.Text = jp(" 61 連勝および連敗の回数");
