@@ -36,16 +36,43 @@ void sortInOrderOfPlay(TeamMatchList& list)
 {
     struct Key {
         uint64_t lead;
+        uint32_t size;
         uint32_t at;
     };
     std::vector<Key> keys(list.size());
     bool sorted = true;
+    // Keys of at most eight bytes, and the no-result key, are ordered by their
+    // number, then their length, then the matchday: equal numbers mean one
+    // key is the other with zero bytes (or, for the no-result key, "99")
+    // added, and the shorter comes first. Only other long keys need the texts.
+    bool byNumbers = true;
     for (size_t i = 0; i < list.size(); ++i) {
-        keys[i] = { leadingBytes(list[i].SortKey), static_cast<uint32_t>(i) };
+        const std::string_view key = list[i].SortKey;
+        keys[i] = { leadingBytes(key), static_cast<uint32_t>(key.size()), static_cast<uint32_t>(i) };
         if (i > 0 && keys[i].lead < keys[i - 1].lead)
             sorted = false;
+        if (key.size() > 8 && key != NoResultKey)
+            byNumbers = false;
     }
-    auto before = [&](const Key& a, const Key& b) {
+    auto reorder = [&](auto before) {
+        if (sorted && std::is_sorted(keys.begin(), keys.end(), before))
+            return;
+        std::sort(keys.begin(), keys.end(), before);
+        TeamMatchList ordered;
+        ordered.reserve(list.size());
+        for (const Key& k : keys)
+            ordered.push_back(list[k.at]);
+        list.swap(ordered);
+    };
+    if (byNumbers) {
+        reorder([](const Key& a, const Key& b) {
+            if (a.lead != b.lead)
+                return a.lead < b.lead;
+            return a.size != b.size ? a.size < b.size : a.at < b.at;
+        });
+        return;
+    }
+    reorder([&](const Key& a, const Key& b) {
         if (a.lead != b.lead)
             return a.lead < b.lead;
         const std::string_view ka = list[a.at].SortKey;
@@ -56,15 +83,7 @@ void sortInOrderOfPlay(TeamMatchList& list)
             ? (ka.size() < kb.size() ? -1 : (ka.size() > kb.size() ? 1 : 0))
             : ka.compare(kb);
         return texts != 0 ? texts < 0 : a.at < b.at;
-    };
-    if (sorted && std::is_sorted(keys.begin(), keys.end(), before))
-        return;
-    std::sort(keys.begin(), keys.end(), before);
-    TeamMatchList ordered;
-    ordered.reserve(list.size());
-    for (const Key& k : keys)
-        ordered.push_back(list[k.at]);
-    list.swap(ordered);
+    });
 }
 
 } // namespace
