@@ -1,5 +1,6 @@
 #include "season/TeamRecords.h"
 
+#include "season/NameIndex.h"
 #include "season/TableColumns.h"
 
 #include <algorithm>
@@ -16,75 +17,6 @@ int lastMatchday(const TeamRec& team)
 {
     return static_cast<int>(team.Pts.size()) - 1;
 }
-
-// Team numbers by name for the build, which asks twice per row: open
-// addressing in a power-of-two table, hashed on the name's length and its
-// first and last bytes. A league's names are few and short, so this
-// is several times cheaper than a general hash map.
-class NameIndex {
-public:
-    // The name's number, numbering a new name in order of first appearance.
-    int32_t numberOf(std::string_view name)
-    {
-        if (2 * (m_names.size() + 1) > m_slots.size())
-            grow();
-        const size_t mask = m_slots.size() - 1;
-        for (size_t at = hash(name) & mask;; at = (at + 1) & mask) {
-            const int32_t number = m_slots[at];
-            if (number < 0) {
-                m_slots[at] = static_cast<int32_t>(m_names.size());
-                m_names.push_back(name);
-                return m_slots[at];
-            }
-            if (m_names[number] == name)
-                return number;
-        }
-    }
-
-    const std::vector<std::string_view>& names() const { return m_names; }
-
-private:
-    // Loads of fixed width only: a copy of a varying number of bytes into a
-    // word stalls the load that reads the word back.
-    static uint64_t hash(std::string_view name)
-    {
-        const char* p = name.data();
-        const size_t n = name.size();
-        uint64_t head = 0;
-        uint64_t tail = 0;
-        if (n >= 8) {
-            std::memcpy(&head, p, 8);
-            std::memcpy(&tail, p + n - 8, 8);
-        } else if (n >= 4) {
-            uint32_t first = 0;
-            uint32_t last = 0;
-            std::memcpy(&first, p, 4);
-            std::memcpy(&last, p + n - 4, 4);
-            head = first;
-            tail = last;
-        } else if (n > 0) {
-            head = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8
-                | static_cast<unsigned char>(p[n - 1]) << 16;
-        }
-        const uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15ull) ^ n) * 0xBF58476D1CE4E5B9ull;
-        return h ^ (h >> 29);
-    }
-
-    void grow()
-    {
-        m_slots.assign(std::max<size_t>(64, 2 * m_slots.size()), -1);
-        const size_t mask = m_slots.size() - 1;
-        for (size_t number = 0; number < m_names.size(); ++number) {
-            size_t at = hash(m_names[number]) & mask;
-            while (m_slots[at] >= 0)
-                at = (at + 1) & mask;
-            m_slots[at] = static_cast<int32_t>(number);
-        }
-    }
-
-    std::vector<int32_t> m_slots;
-    std::vector<std::string_view> m_names;
-};
 
 } // namespace
 
@@ -127,8 +59,15 @@ bool BuildTeamRecords(Season& season, int32_t maxTeams)
     };
     std::vector<RowTeams> rowTeams(season.GameL.size());
     NameIndex index;
-    const auto indexOf = [&index](std::string_view name) { return name.empty() ? -1 : index.numberOf(name); };
-    const std::vector<std::string_view>& names = index.names();
+    std::vector<std::string_view> names;
+    const auto indexOf = [&index, &names](std::string_view name) {
+        if (name.empty())
+            return -1;
+        const int32_t number = index.insert(name, static_cast<int32_t>(names.size()));
+        if (number == static_cast<int32_t>(names.size()))
+            names.push_back(name);
+        return number;
+    };
     int firstMonth = 0;
     int32_t firstRow = INT32_MAX;
     for (size_t i = 0; i < season.GameL.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "season/Cp932.h"
 #include "season/Format.h"
+#include "season/NameIndex.h"
 #include "views/CellRenderer.h"
 #include "views/LaterViews.h"
 #include "views/ViewProtocol.h"
@@ -46,59 +47,6 @@ const std::string& crossTableMark(int32_t pts)
     default: return none;
     }
 }
-
-// The position of each name in TeamL, the first record of a name deciding
-// as a search from the top would. Open addressing on a short hash: the cross
-// table looks up one name per match, tens of thousands in a big league.
-class NameIndex {
-public:
-    explicit NameIndex(const TeamList& teams)
-    {
-        size_t size = 16;
-        while (size < teams.size() * 2)
-            size *= 2;
-        m_slots.assign(size, -1);
-        m_mask = size - 1;
-        m_names.reserve(teams.size());
-        for (const auto& team : teams) {
-            const std::string_view name = team->Name;
-            size_t at = hash(name) & m_mask;
-            bool known = false;
-            for (; m_slots[at] >= 0; at = (at + 1) & m_mask) {
-                if (m_names[m_slots[at]] == name) {
-                    known = true;
-                    break;
-                }
-            }
-            if (!known)
-                m_slots[at] = static_cast<int32_t>(m_names.size());
-            m_names.push_back(name);
-        }
-    }
-
-    // -1 for a name that is not in the list.
-    int find(std::string_view name) const
-    {
-        for (size_t at = hash(name) & m_mask; m_slots[at] >= 0; at = (at + 1) & m_mask) {
-            if (m_names[m_slots[at]] == name)
-                return m_slots[at];
-        }
-        return -1;
-    }
-
-private:
-    static size_t hash(std::string_view name)
-    {
-        uint64_t h = 1469598103934665603ull;
-        for (const char c : name)
-            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        return static_cast<size_t>(h ^ (h >> 29));
-    }
-
-    std::vector<int32_t> m_slots;
-    std::vector<std::string_view> m_names;
-    size_t m_mask = 0;
-};
 
 } // namespace
 
@@ -222,7 +170,10 @@ void FillCrossTable(ViewContext& ctx)
 
     // The column of each name, the first record of a name deciding as a search
     // from the left would; looked up per match instead of searched.
-    const NameIndex columnOf(teams);
+    // The first record of a name decides, as a search from the top would.
+    NameIndex columnOf;
+    for (size_t i = 0; i < teams.size(); ++i)
+        columnOf.insert(teams[i]->Name, static_cast<int32_t>(i));
     auto positionOf = [&](const std::string& name) { return columnOf.find(name); };
 
     // The first two marks of each pair, by kind: 0 win, 1 draw, 2 loss,
