@@ -56,8 +56,15 @@ uint64_t NameIndex::hash(std::string_view name)
         head = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8
             | static_cast<unsigned char>(p[n - 1]) << 16;
     }
-    const uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15ull) ^ n) * 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 29);
+    // Names of a league often differ only in their last bytes, which sit in
+    // the words' high bits; the slot is taken from the low bits, so every bit
+    // is mixed into every other (the finaliser of MurmurHash3).
+    uint64_t h = head ^ (tail * 0x9E3779B97F4A7C15ull) ^ n;
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
 }
 
 void NameIndex::grow()
