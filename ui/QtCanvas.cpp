@@ -157,9 +157,28 @@ const QStaticText& QtCanvas::shapedOf(Cp932TextCache::Entry& entry)
     return shaped;
 }
 
-// Writes one line with the top of its text box at y.
+namespace {
+
+// Whether a plain draw gives the same pixels as the prepared static text: not
+// for a text with line breaks or tabs, which the two lay out differently.
+bool drawsPlain(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
+
+} // namespace
+
+// Writes one line with the top of its text box at y. Preparing a static text
+// costs about twice a plain draw, and many texts of a big grid are drawn once
+// only; so a text is drawn plainly the first time and prepared the second,
+// when keeping it starts to pay. Both give the same pixels.
 void QtCanvas::drawShaped(int x, int y, Cp932TextCache::Entry& entry)
 {
+    if (!entry.drawn[m_bold] && !entry.prepared[m_bold] && drawsPlain(entry.text)) {
+        entry.drawn[m_bold] = true;
+        m_painter.drawText(QPoint(x, y + metrics().ascent()), entry.text);
+        return;
+    }
     m_painter.drawStaticText(QPoint(x, y), shapedOf(entry));
 }
 

@@ -27,6 +27,7 @@ public:
         int width[2] = { -1, -1 }; // plain, bold
         QStaticText shaped[2];
         bool prepared[2] = { false, false };
+        bool drawn[2] = { false, false };
     };
 
     Entry& entry(const std::string& cp932);

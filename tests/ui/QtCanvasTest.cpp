@@ -133,6 +133,34 @@ TEST(QtCanvas, MultiLineBreaksAtLineFeedsAndDoesNotFill)
     EXPECT_EQ(inkIn(draw(jp("勝点")), secondLine), 0);
 }
 
+// A text is drawn plainly the first time and as a prepared static text
+// after that; a grid repainted must not change by a pixel.
+TEST(QtCanvas, ATextDrawnAgainGivesTheSamePixelsAsTheFirstTime)
+{
+    Cp932TextCache cache;
+    const auto draw = [&cache](const std::string& text, bool bold, const Rect& cell) {
+        QImage image = whiteImage();
+        {
+            QPainter painter(&image);
+            QtCanvas canvas(painter, gridFont(), cache);
+            canvas.setFontBold(bold);
+            canvas.textRect(cell, cell.Left + 2, cell.Top + 2, text);
+            canvas.drawText(4, 50, text);
+        }
+        return image;
+    };
+    for (const std::string& text : { std::string("12,345"), jp("横浜FM 2-1"), jp("(39) ◯△◆◯"), std::string("AVAWTo") }) {
+        for (const bool bold : { false, true }) {
+            // A wide cell and one that clips the text.
+            for (const Rect& cell : { Rect { 2, 2, 118, 30 }, Rect { 2, 2, 30, 30 } }) {
+                const QImage first = draw(text, bold, cell);
+                EXPECT_GT(inkIn(first, QRect(0, 0, 120, 80)), 0);
+                EXPECT_EQ(draw(text, bold, cell), first) << text << (bold ? " bold" : "");
+            }
+        }
+    }
+}
+
 TEST(QtTextMeasurer, MeasuresCodePage932TextsInTheFont)
 {
     const QFont font = gridFont();
