@@ -14,8 +14,8 @@ namespace tabelix {
 // outlive it.
 class NameIndex {
 public:
-    // Adds the name with `number` unless it is there already; the number the
-    // name has.
+    // Adds the name with `number` (0 or more) unless it is there already; the
+    // number the name has.
     int32_t insert(std::string_view name, int32_t number);
     // The name's number, or -1 for a name not in the index.
     int32_t find(std::string_view name) const;

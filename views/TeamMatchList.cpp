@@ -96,14 +96,15 @@ TeamPositions::TeamPositions(const Season& season)
         const TeamRec& team = *teams[i];
         const int32_t pos = static_cast<int32_t>(i) + 1;
         // The first record of a name decides, as a search from the top would.
-        m_positions.emplace(team.Name, !team.Rank.empty() && team.Rank[0] == pos ? pos : -1);
+        m_index.insert(team.Name, static_cast<int32_t>(i));
+        m_positions.push_back(!team.Rank.empty() && team.Rank[0] == pos ? pos : -1);
     }
 }
 
 int TeamPositions::find(std::string_view name) const
 {
-    const auto found = m_positions.find(name);
-    return found == m_positions.end() ? -1 : found->second;
+    const int32_t place = m_index.find(name);
+    return place < 0 ? -1 : m_positions[place];
 }
 
 namespace {

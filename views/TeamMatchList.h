@@ -1,5 +1,6 @@
 #pragma once
 
+#include "season/NameIndex.h"
 #include "season/Season.h"
 
 #include <cstdint>
@@ -38,7 +39,8 @@ public:
     int find(std::string_view name) const;
 
 private:
-    std::unordered_map<std::string_view, int32_t> m_positions;
+    NameIndex m_index; // name to place in TeamL
+    std::vector<int32_t> m_positions; // by place in TeamL
 };
 
 // Every team's match list without positions, made at most once per state of
