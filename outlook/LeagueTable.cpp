@@ -1,8 +1,7 @@
 #include "outlook/LeagueTable.h"
 
+#include "season/NameIndex.h"
 #include "season/Season.h"
-
-#include <unordered_map>
 
 namespace tabelix::outlook {
 
@@ -39,9 +38,9 @@ void addPlayed(LeagueTable& table, const PlayedMatch& match)
 LeagueTable leagueFromSeason(const Season& season, int afterMatchday)
 {
     LeagueTable table;
-    std::unordered_map<std::string, int> index;
+    NameIndex index;
     for (const auto& team : season.TeamL) {
-        index.emplace(team->Name, table.teamCount());
+        index.insert(team->Name, table.teamCount());
         table.names.push_back(team->Name);
     }
     table.totals.resize(table.names.size());
@@ -53,15 +52,15 @@ LeagueTable leagueFromSeason(const Season& season, int afterMatchday)
         for (int m = 1; m <= last; ++m) {
             if (rec.HA[m] != 'H')
                 continue;
-            const auto opp = index.find(rec.Opp[m]);
-            if (opp == index.end() || opp->second == h)
+            const int opp = index.find(rec.Opp[m]);
+            if (opp < 0 || opp == h)
                 continue;
             const bool predicted = rec.Pred[m] == 1;
             const bool played = rec.Pts[m] >= 0 && (predicted || afterMatchday < 0 || m <= afterMatchday);
             if (played)
-                addPlayed(table, { h, opp->second, rec.GF[m], rec.GA[m] });
+                addPlayed(table, { h, opp, rec.GF[m], rec.GA[m] });
             else
-                table.open.push_back({ h, opp->second, m });
+                table.open.push_back({ h, opp, m });
         }
     }
     return table;
