@@ -158,9 +158,10 @@ bool RowOrder(const GameRec& a, const GameRec& b)
 
 void ClearSeason(Season& season)
 {
-    // Always release everything: rows left behind would be appended to by the
-    // next build, and they point into the text released here.
-    season.TeamL.clear();
+    // Always empty everything: rows left behind would be appended to by the
+    // next build, and they point into the text released here. The rows' and
+    // records' storage stays for the next build.
+    releaseTeamRecords(season);
     season.GameL.clear();
     season.TableText.clear();
     season.TableText.shrink_to_fit();

@@ -14,6 +14,10 @@ struct Season {
     std::string TableText; // code page 932 bytes as pasted or read
     GameList GameL;
     TeamList TeamL;
+    // Records of the last clear or build, kept so that the next build reuses
+    // their storage as GameL's is reused: a reload then allocates nothing
+    // for its records.
+    TeamList SpareTeams;
     std::string SeasonYear;
     std::string Competition;
     int32_t MatchdayCount = 0;

@@ -5,24 +5,33 @@ namespace tabelix {
 std::unique_ptr<TeamRec> TeamRec::create(std::string name, int matchdayCount)
 {
     auto rec = std::make_unique<TeamRec>();
-    const size_t n = static_cast<size_t>(matchdayCount < 0 ? 0 : matchdayCount) + 1;
-    rec->Name = std::move(name);
-    rec->Date.assign(n, {});
-    rec->Seq.assign(n, 0);
-    rec->Opp.assign(n, {});
-    rec->HA.assign(n, '0');
-    rec->KickOff.assign(n, {});
-    rec->Pts.assign(n, -1);
-    rec->GF.assign(n, -1);
-    rec->GA.assign(n, -1);
-    rec->Att.assign(n, 0);
-    rec->Rank.assign(n, -1);
-    rec->CumPts.assign(n, 0);
-    rec->CumGF.assign(n, 0);
-    rec->CumGA.assign(n, 0);
-    rec->CumGD.assign(n, 0);
-    rec->Pred.assign(n, -1);
+    rec->reset(std::move(name), matchdayCount);
     return rec;
+}
+
+void TeamRec::reset(std::string name, int matchdayCount)
+{
+    const size_t n = static_cast<size_t>(matchdayCount < 0 ? 0 : matchdayCount) + 1;
+    Name = std::move(name);
+    Date.assign(n, {});
+    Seq.assign(n, 0);
+    Opp.assign(n, {});
+    HA.assign(n, '0');
+    KickOff.assign(n, {});
+    Pts.assign(n, -1);
+    GF.assign(n, -1);
+    GA.assign(n, -1);
+    Att.assign(n, 0);
+    Rank.assign(n, -1);
+    CumPts.assign(n, 0);
+    CumGF.assign(n, 0);
+    CumGA.assign(n, 0);
+    CumGD.assign(n, 0);
+    Pred.assign(n, -1);
+    Played = 0;
+    Won = 0;
+    Drawn = 0;
+    Lost = 0;
 }
 
 } // namespace tabelix

@@ -35,6 +35,8 @@ struct TeamRec {
 
     // A record with the creation values for matchdays 0..matchdayCount.
     static std::unique_ptr<TeamRec> create(std::string name, int matchdayCount);
+    // Gives this record the creation values, keeping its storage.
+    void reset(std::string name, int matchdayCount);
 };
 
 // Records are held by reference so that sorting the list never moves them.

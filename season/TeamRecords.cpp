@@ -40,6 +40,13 @@ int FindOrAddTeam(Season& season, std::string_view name)
     return -1;
 }
 
+void releaseTeamRecords(Season& season)
+{
+    for (auto& team : season.TeamL)
+        season.SpareTeams.push_back(std::move(team));
+    season.TeamL.clear();
+}
+
 void BuildTeamRecords(Season& season)
 {
     BuildTeamRecords(season, INT32_MAX);
@@ -91,14 +98,24 @@ bool BuildTeamRecords(Season& season, int32_t maxTeams)
             return false;
     }
 
-    // Records of an earlier build would have arrays of another length.
-    season.TeamL.clear();
+    // Records of an earlier build would have arrays of another length; their
+    // storage is reused.
+    releaseTeamRecords(season);
     season.CurrentTeam = -1;
     season.LatestMatchday = 0;
     ++season.ResultsVersion;
     season.TeamL.reserve(names.size());
-    for (std::string_view name : names)
-        season.TeamL.push_back(TeamRec::create(std::string(name), season.MatchdayCount));
+    for (std::string_view name : names) {
+        if (season.SpareTeams.empty()) {
+            season.TeamL.push_back(TeamRec::create(std::string(name), season.MatchdayCount));
+            continue;
+        }
+        season.TeamL.push_back(std::move(season.SpareTeams.back()));
+        season.SpareTeams.pop_back();
+        season.TeamL.back()->reset(std::string(name), season.MatchdayCount);
+    }
+    // Spares beyond this league's teams are not kept for later.
+    season.SpareTeams.clear();
 
     int32_t previous = -1;
     int32_t seq = 0;

@@ -22,6 +22,9 @@ bool BuildTeamRecords(Season& season, int32_t maxTeams);
 // team and returns -1.
 int FindOrAddTeam(Season& season, std::string_view name);
 
+// Empties TeamL, keeping its records in SpareTeams for the next build.
+void releaseTeamRecords(Season& season);
+
 // Recomputes the running totals and Played/Won/Drawn/Lost of every team.
 void Accumulate(Season& season);
 

@@ -2,6 +2,7 @@
 #include "season/Cp932.h"
 #include "RecordingNotifier.h"
 #include "TableFixture.h"
+#include "TestData.h"
 #include "season/TeamRecords.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <tuple>
 
 namespace tabelix {
 namespace {
@@ -334,6 +336,60 @@ TEST(BuildSeason, RandomTablesBuildConsistently)
         }
     }
     EXPECT_GT(withTeams, 100);
+}
+
+} // namespace
+} // namespace tabelix
+
+namespace tabelix {
+namespace {
+
+// What a fresh build of the table gives, for comparing with a reload.
+void expectSameRecords(const Season& reloaded, const Season& fresh, const std::string& what)
+{
+    ASSERT_EQ(reloaded.TeamL.size(), fresh.TeamL.size()) << what;
+    for (size_t i = 0; i < fresh.TeamL.size(); ++i) {
+        const TeamRec& a = *reloaded.TeamL[i];
+        const TeamRec& b = *fresh.TeamL[i];
+        EXPECT_TRUE(a.Name == b.Name && a.Date == b.Date && a.Seq == b.Seq && a.Opp == b.Opp && a.HA == b.HA
+                    && a.KickOff == b.KickOff && a.Pts == b.Pts && a.GF == b.GF && a.GA == b.GA && a.Att == b.Att
+                    && a.Rank == b.Rank && a.CumPts == b.CumPts && a.CumGF == b.CumGF && a.CumGA == b.CumGA
+                    && a.CumGD == b.CumGD && a.Pred == b.Pred && a.Played == b.Played && a.Won == b.Won
+                    && a.Drawn == b.Drawn && a.Lost == b.Lost)
+            << what << ", record " << i;
+    }
+}
+
+// A reload reuses the records of the season before: whatever that season
+// was (more or fewer teams and matchdays, a prediction written into it), the
+// records must be those of a fresh build, through a clear or without one.
+TEST(BuildSeason, AReloadGivesTheRecordsOfAFreshBuild)
+{
+    const std::string big = test::readTestData("2019VK.VKG");
+    const std::string small = test::readTestData("2021-sampleVK.VKG");
+    test::RecordingNotifier notifier;
+    const auto build = [&notifier](Season& season, const std::string& text, const char* category) {
+        season.TableText = text.substr(0, text.find('\0'));
+        ASSERT_EQ(BuildSeason(season, category, notifier).status, 0) << category;
+    };
+    for (const auto& [before, beforeCategory, after, afterCategory] :
+         { std::tuple { &big, "J2", &small, "J1" }, std::tuple { &small, "J1", &big, "J2" },
+           std::tuple { &big, "J1", &big, "J3" } }) {
+        for (const bool clear : { true, false }) {
+            Season reloaded;
+            build(reloaded, *before, beforeCategory);
+            // Values no build writes, which a reused record must not keep.
+            reloaded.TeamL.front()->Pred.assign(reloaded.TeamL.front()->Pred.size(), 1);
+            reloaded.TeamL.back()->Played = 999;
+            if (clear)
+                ClearSeason(reloaded);
+            build(reloaded, *after, afterCategory);
+            Season fresh;
+            build(fresh, *after, afterCategory);
+            expectSameRecords(reloaded, fresh,
+                              std::string(beforeCategory) + " then " + afterCategory + (clear ? " with a clear" : ""));
+        }
+    }
 }
 
 } // namespace
