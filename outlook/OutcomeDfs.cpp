@@ -124,50 +124,47 @@ private:
 
     bool relaxationHolds(size_t from)
     {
-        const int teams = static_cast<int>(m_bound.size());
-        const int groups = static_cast<int>(m_groups.size() - from);
         std::fill(m_left.begin(), m_left.end(), 0);
         for (size_t g = from; g < m_groups.size(); ++g) {
             m_left[m_groups[g].first] += m_groups[g].matches;
             m_left[m_groups[g].second] += m_groups[g].matches;
         }
+        const bool holds = m_mode == DfsMode::Reach ? reachFlowHolds(from) : fitFlowHolds(from);
+        return holds && decisiveHolds(from);
+    }
+
+    // Reach mode, counted in half points: each match hands out up to six,
+    // split freely, and a team needs twice its points plus wasted().
+    bool reachFlowHolds(size_t from)
+    {
+        const int teams = static_cast<int>(m_bound.size());
+        const int groups = static_cast<int>(m_groups.size() - from);
         const int source = 0;
         const int sink = 1 + groups + teams;
         FlowNet net(sink + 1);
-        long wanted = 0;
-        // Reach mode counts in half points, see wasted().
-        const int scale = m_mode == DfsMode::Reach ? 2 : 1;
         for (int g = 0; g < groups; ++g) {
             const PairGroup& pg = m_groups[from + g];
-            const int amount = (m_mode == DfsMode::Reach ? 3 * scale : 2) * pg.matches;
+            const int amount = 6 * pg.matches;
             net.edge(source, 1 + g, amount);
             net.edge(1 + g, 1 + groups + pg.first, amount);
             net.edge(1 + g, 1 + groups + pg.second, amount);
-            if (m_mode == DfsMode::Fit)
-                wanted += amount;
         }
+        long wanted = 0;
         for (int t = 0; t < teams; ++t) {
-            if (m_mode == DfsMode::Reach) {
-                const int need = std::max(0, m_bound[t] - m_got[t]);
-                const int demand = scale * need + wasted(need);
-                net.edge(1 + groups + t, sink, demand);
-                wanted += demand;
-            } else {
-                net.edge(1 + groups + t, sink, drawShareRoom(m_bound[t] - m_got[t], m_left[t]));
-            }
+            const int need = std::max(0, m_bound[t] - m_got[t]);
+            const int demand = 2 * need + wasted(need);
+            net.edge(1 + groups + t, sink, demand);
+            wanted += demand;
         }
-        if (m_mode == DfsMode::Fit && !fitWithForcedWins(from))
-            return false;
-        return net.maxFlow(source, sink) == wanted && decisiveHolds(from);
+        return net.maxFlow(source, sink) == wanted;
     }
 
-    // Fit mode once more, with the wins that other teams' losses force: a
-    // team with fewer points of room than matches must lose at least the
+    // Fit mode: every match hands out at least a draw's two points, split
+    // freely, and a team's share of them stays within drawShareRoom. A team
+    // with fewer points of room than matches must also lose at least the
     // difference, and each of those matches gives its opponent a third point
-    // on top of a draw's two. Those points must fit the opponents' room
-    // together with every match's two; the team's own share of the two stays
-    // within what drawShareRoom allows.
-    bool fitWithForcedWins(size_t from)
+    // on top of the two; those points must fit the opponents' room as well.
+    bool fitFlowHolds(size_t from)
     {
         const int teams = static_cast<int>(m_bound.size());
         const int groups = static_cast<int>(m_groups.size() - from);
@@ -178,7 +175,6 @@ private:
         const int sink = lossNode + teams;
         FlowNet net(sink + 1);
         long wanted = 0;
-        long forced = 0;
         for (int g = 0; g < groups; ++g) {
             const PairGroup& pg = m_groups[from + g];
             net.edge(source, 1 + g, 2 * pg.matches);
@@ -195,11 +191,9 @@ private:
             net.edge(teamNode + t, sink, room);
             if (losses > 0)
                 net.edge(source, lossNode + t, losses);
-            forced += losses;
+            wanted += losses;
         }
-        if (forced == 0)
-            return true;
-        return net.maxFlow(source, sink) == wanted + forced;
+        return net.maxFlow(source, sink) == wanted;
     }
 
     // Half points a team needing `need` more must cost its matches beyond

@@ -37,10 +37,6 @@ StoredSimulation g_stored;
 // columns after which view 111 draws a boundary.
 std::vector<int> g_boundaries;
 
-// View 112 shows magic numbers where they are exact: up to this many
-// matches left for the team (every outcome of its own matches is searched).
-constexpr int MagicHorizon = ExactMagicMatches;
-
 std::string teamCell(const SeasonOutlook& o, const OrderRow& row)
 {
     return format("%2d ", row.rank) + o.table.names[row.team];
@@ -214,13 +210,13 @@ void fillZoneStatus(ViewContext& ctx)
         const int r = static_cast<int>(i) + 1;
         grid.setCell(0, r, teamCell(o, row));
         // Each magic number is a search over the other results; near the
-        // end of the season it is quick and it is when fans ask for it.
+        // end of the season it is quick, exact, and when fans ask for it.
         std::vector<int> magicOfZone;
         for (size_t z = 0; z < o.zones.size(); ++z) {
             const Zone& zone = o.zones[z];
             const ZoneStatus status = zoneStatus(zone, o.ranges[row.team]);
             std::string text = zoneStatusText(status);
-            if (status == ZoneStatus::Possible && o.table.remaining(row.team) <= MagicHorizon) {
+            if (status == ZoneStatus::Possible && o.table.remaining(row.team) <= ExactMagicMatches) {
                 if (magicOfZone.empty())
                     magicOfZone = magicNumbers(o.table, row.team, o.zones);
                 const int magic = magicOfZone[z];
