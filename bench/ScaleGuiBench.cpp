@@ -20,7 +20,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <map>
 
 namespace {
 
@@ -50,9 +53,18 @@ void BM_ScaleViewSwitchWithPaint(benchmark::State& bench)
     QImage target(907, 650, QImage::Format_RGB32);
     widget.resize(target.size());
 
-    double slowest = 0;
-    double slowestFill = 0;
-    int slowestView = 0;
+    // The first show of a view pays for what later shows reuse (the texts'
+    // layouts, the cells' storage, the team match lists), so first and later
+    // shows are reported apart.
+    struct Slowest {
+        double ms = 0;
+        double fillMs = 0;
+        int view = 0;
+    };
+    Slowest first;
+    Slowest later;
+    std::map<int, std::pair<double, double>> perView; // first, slowest later
+    bool firstRound = true;
     for (auto _ : bench) {
         for (const auto& item : viewCatalogue()) {
             if (item.view == 52)
@@ -65,17 +77,29 @@ void BM_ScaleViewSwitchWithPaint(benchmark::State& bench)
             // Processor time: other work on a busy machine does not count.
             const std::clock_t end = std::clock();
             const double ms = 1e3 * static_cast<double>(end - start) / CLOCKS_PER_SEC;
-            if (ms > slowest) {
-                slowest = ms;
-                slowestView = item.view;
-                slowestFill = 1e3 * static_cast<double>(filled - start) / CLOCKS_PER_SEC;
-            }
+            Slowest& slot = firstRound ? first : later;
+            if (ms > slot.ms)
+                slot = { ms, 1e3 * static_cast<double>(filled - start) / CLOCKS_PER_SEC, item.view };
+            auto& shows = perView[item.view];
+            if (firstRound)
+                shows.first = ms;
+            else
+                shows.second = std::max(shows.second, ms);
         }
+        firstRound = false;
     }
-    bench.counters["slowest_view"] = slowestView;
-    bench.counters["slowest_ms"] = slowest;
+    bench.counters["first_view"] = first.view;
+    bench.counters["first_ms"] = first.ms;
     // How much of the slowest switch is the view's fill, the rest being paint.
-    bench.counters["slowest_fill_ms"] = slowestFill;
+    bench.counters["first_fill_ms"] = first.fillMs;
+    bench.counters["later_view"] = later.view;
+    bench.counters["later_ms"] = later.ms;
+    bench.counters["later_fill_ms"] = later.fillMs;
+    if (std::getenv("TABELIX_BENCH_PER_VIEW")) {
+        for (const auto& [view, shows] : perView)
+            std::fprintf(stderr, "%d teams, view %3d: first %6.1f ms, later %6.1f ms\n", teams, view, shows.first,
+                         shows.second);
+    }
 }
 BENCHMARK(BM_ScaleViewSwitchWithPaint)->Arg(20)->Arg(200)->Iterations(3)->Unit(benchmark::kMillisecond);
 
