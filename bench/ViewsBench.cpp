@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -115,6 +117,10 @@ void BM_FillAllViewsJ1(benchmark::State& state)
     state.counters["total_us"] = total / rounds * 1e6;
     state.counters["build_us"] = oneBuild * 1e6;
     state.counters["total_per_build"] = total / rounds / oneBuild;
+    if (std::getenv("TABELIX_BENCH_PER_VIEW")) {
+        for (size_t i = 0; i < views.size(); ++i)
+            std::fprintf(stderr, "view %3d: %6.1f us\n", views[i], perView[i] / rounds * 1e6);
+    }
 }
 BENCHMARK(BM_FillAllViewsJ1)->Unit(benchmark::kMicrosecond);
 

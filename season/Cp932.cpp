@@ -3,6 +3,8 @@
 #include <unicode/translit.h>
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <memory>
 #include <mutex>
@@ -66,6 +68,23 @@ std::string toCp932(std::u16string_view utf16)
 
 std::string toCp932(std::string_view utf8)
 {
+    // A short text (the program's own, a name, a cell) goes through UTF-16 on
+    // the stack; UTF-16 never takes more units than UTF-8 takes bytes.
+    constexpr size_t ShortText = 256;
+    if (utf8.size() <= ShortText) {
+        char16_t units[ShortText];
+        int32_t length = 0;
+        const auto size = static_cast<int32_t>(utf8.size());
+        for (int32_t i = 0; i < size;) {
+            UChar32 c;
+            U8_NEXT(utf8.data(), i, size, c);
+            // An ill-formed sequence reads as U+FFFD, as the long path reads it.
+            if (c < 0)
+                c = 0xFFFD;
+            U16_APPEND_UNSAFE(units, length, c);
+        }
+        return toCp932(std::u16string_view(units, static_cast<size_t>(length)));
+    }
     icu::UnicodeString s =
         icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
     return toCp932(std::u16string_view(reinterpret_cast<const char16_t*>(s.getBuffer()), s.length()));
@@ -165,13 +184,29 @@ std::u16string toHalfWidth(std::u16string_view text)
 
 const std::string& jp(const char* utf8)
 {
+    // A text of the program is a literal, so its address names it: the usual
+    // call hashes a pointer in this thread's own table, without a lock.
+    thread_local std::unordered_map<const char*, const std::string*> seen = [] {
+        std::unordered_map<const char*, const std::string*> table;
+        table.reserve(512);
+        return table;
+    }();
+    if (const auto it = seen.find(utf8); it != seen.end())
+        return *it->second;
+    // The conversions themselves live as long as the program, whichever
+    // thread asked first; a node keeps its place as the table grows.
     static std::mutex mutex;
-    static std::unordered_map<std::string, std::string> cache;
-    std::lock_guard lock(mutex);
-    auto [it, inserted] = cache.try_emplace(utf8);
-    if (inserted)
-        it->second = toCp932(std::string_view(utf8));
-    return it->second;
+    static std::unordered_map<const char*, std::string> converted;
+    const std::string* text = nullptr;
+    {
+        std::lock_guard lock(mutex);
+        auto [it, inserted] = converted.try_emplace(utf8);
+        if (inserted)
+            it->second = toCp932(std::string_view(utf8));
+        text = &it->second;
+    }
+    seen.emplace(utf8, text);
+    return *text;
 }
 
 } // namespace tabelix

@@ -43,8 +43,8 @@ inline bool isDoubleByteAt(std::string_view text, size_t i)
     return (next >= 0x40 && next <= 0x7E) || (next >= 0x80 && next <= 0xFC);
 }
 
-// A text of the program written in UTF-8 in the source, as code page 932.
-// Conversions are cached, so it is cheap in loops.
+// A text of the program written in UTF-8 in the source, as code page 932. Cached
+// by address (cheap in loops): pass a literal or a text that lives as long.
 const std::string& jp(const char* utf8);
 
 } // namespace tabelix

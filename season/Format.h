@@ -49,6 +49,29 @@ inline void appendNumber(std::string& out, int value, int width)
         out.push_back(*p);
 }
 
+// "%0*d": `width` bytes at least, zeros after the sign.
+inline void appendZeroPadded(std::string& out, int value, int width)
+{
+    if (value >= 0 && value < 100 && width == 2) {
+        // Positions and matchdays: "%02d" in the headers and team names.
+        out.push_back(static_cast<char>('0' + value / 10));
+        out.push_back(static_cast<char>('0' + value % 10));
+        return;
+    }
+    char digits[12];
+    const unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    int pad = width - static_cast<int>(end - digits);
+    if (value < 0) {
+        out.push_back('-');
+        --pad;
+    }
+    for (; pad > 0; --pad)
+        out.push_back('0');
+    for (const char* p = digits; p != end; ++p)
+        out.push_back(*p);
+}
+
 // "%d" written over `out`, which keeps its storage: the fillers write one
 // number per team and matchday.
 inline void assignNumber(std::string& out, int value)

@@ -95,11 +95,13 @@ std::string& GridModel::growForWrite(int col, int row)
 {
     if (row < 0 || col < 0)
         return m_scratch;
+    // Fillers write row by row and cell by cell: growing to the grid's size
+    // at once spares a reallocation, and a move of every cell, per few cells.
     if (row >= static_cast<int>(m_cells.size()))
-        m_cells.resize(row + 1);
+        m_cells.resize(std::max(row + 1, m_rowCount));
     auto& cells = m_cells[row];
     if (col >= static_cast<int>(cells.size()))
-        cells.resize(col + 1);
+        cells.resize(std::max(col + 1, m_colCount));
     ++m_revision;
     return cells[col];
 }
@@ -109,10 +111,10 @@ std::span<std::string> GridModel::rowForWrite(int row, int columns)
     if (row < 0 || columns <= 0)
         return {};
     if (row >= static_cast<int>(m_cells.size()))
-        m_cells.resize(row + 1);
+        m_cells.resize(std::max(row + 1, m_rowCount));
     auto& cells = m_cells[row];
     if (columns > static_cast<int>(cells.size()))
-        cells.resize(columns);
+        cells.resize(std::max(columns, m_colCount));
     ++m_revision;
     return { cells.data(), static_cast<size_t>(columns) };
 }

@@ -15,25 +15,36 @@ namespace tabelix {
 namespace {
 
 struct SideRecord {
-    std::string marks;
     int points = 0;
     int won = 0;
     int drawn = 0;
     int lost = 0;
 };
 
-std::string recordText(int won, int drawn, int lost)
-{
-    return format("%d-%d-%d", won, drawn, lost);
-}
-
 struct SideGoals {
-    std::string scored;
-    std::string conceded;
     int scoredSum = 0;
     int concededSum = 0;
     int matches = 0;
 };
+
+// "%d-%d-%d" over the cell, which keeps its storage.
+void writeRecord(std::string& cell, int won, int drawn, int lost)
+{
+    assignNumber(cell, won);
+    cell.push_back('-');
+    appendNumber(cell, drawn);
+    cell.push_back('-');
+    appendNumber(cell, lost);
+}
+
+// "%2d\n%2d" over the cell.
+void writeSums(std::string& cell, int scored, int conceded)
+{
+    cell.clear();
+    appendNumber(cell, scored, 2);
+    cell.push_back('\n');
+    appendNumber(cell, conceded, 2);
+}
 
 } // namespace
 
@@ -67,34 +78,47 @@ void FillHomeAwayMarks(ViewContext& ctx)
     static const std::string& win = jp("◯");
     static const std::string& draw = jp("△");
     static const std::string& loss = jp("◆");
+    const auto markOf = [&](int pts) -> const std::string* {
+        switch (pts) {
+        case 3: return &win;
+        case 1: return &draw;
+        case 0: return &loss;
+        default: return nullptr;
+        }
+    };
     for (int i = 0; i < teamCount; ++i) {
         const int r = i + 1;
+        const TeamMatchList& list = later::teamMatchList(ctx, i);
         SideRecord home;
         SideRecord away;
-        for (const TeamMatchEntry& entry : later::teamMatchList(ctx, i)) {
+        for (const TeamMatchEntry& entry : list) {
             SideRecord& side = entry.HA == 'H' ? home : away;
             switch (entry.Pts) {
-            case 3:
-                side.marks += win;
-                ++side.won;
-                break;
-            case 1:
-                side.marks += draw;
-                ++side.drawn;
-                break;
-            case 0:
-                side.marks += loss;
-                ++side.lost;
-                break;
+            case 3: ++side.won; break;
+            case 1: ++side.drawn; break;
+            case 0: ++side.lost; break;
             default: continue;
             }
             side.points += entry.Pts;
         }
-        grid.setCell(4, r, recordText(home.won, home.drawn, home.lost));
-        grid.setCell(5, r, recordText(away.won, away.drawn, away.lost));
-        grid.setCell(6, r, recordText(home.won + away.won, home.drawn + away.drawn, home.lost + away.lost));
-        grid.setCell(7, r, format("(%02d) ", home.points) + home.marks);
-        grid.setCell(8, r, format("(%02d) ", away.points) + away.marks);
+        writeRecord(grid.cellForWrite(4, r), home.won, home.drawn, home.lost);
+        writeRecord(grid.cellForWrite(5, r), away.won, away.drawn, away.lost);
+        writeRecord(grid.cellForWrite(6, r), home.won + away.won, home.drawn + away.drawn, home.lost + away.lost);
+        // "(%02d) " and the marks of the side's matches in order, written
+        // over the cells, which keep their storage.
+        const auto writeMarks = [&](std::string& cell, const SideRecord& side, bool atHome) {
+            cell.assign(1, '(');
+            appendZeroPadded(cell, side.points, 2);
+            cell.append(") ");
+            for (const TeamMatchEntry& entry : list) {
+                if ((entry.HA == 'H') != atHome)
+                    continue;
+                if (const std::string* mark = markOf(entry.Pts))
+                    cell += *mark;
+            }
+        };
+        writeMarks(grid.cellForWrite(7, r), home, true);
+        writeMarks(grid.cellForWrite(8, r), away, false);
     }
 
     grid.setColCount(9);
@@ -136,23 +160,36 @@ void FillHomeAwayGoals(ViewContext& ctx)
 
     for (int i = 0; i < teamCount; ++i) {
         const int r = i + 1;
+        const TeamMatchList& list = later::teamMatchList(ctx, i);
         SideGoals home;
         SideGoals away;
-        for (const TeamMatchEntry& entry : later::teamMatchList(ctx, i)) {
-            // Matches without a result come last; the texts end at the first.
-            if (entry.GF < 0)
-                break;
+        // Matches without a result come last; the texts end at the first.
+        size_t played = 0;
+        for (; played < list.size() && list[played].GF >= 0; ++played) {
+            const TeamMatchEntry& entry = list[played];
             SideGoals& side = entry.HA == 'H' ? home : away;
-            side.scored += goalCharacter(entry.GF);
             side.scoredSum += entry.GF;
-            side.conceded += goalCharacter(entry.GA);
             side.concededSum += entry.GA;
             ++side.matches;
         }
-        formatInto(grid.cellForWrite(4, r), "%2d\n%2d", home.scoredSum, home.concededSum);
-        grid.setCell(5, r, home.scored + '\n' + home.conceded);
-        formatInto(grid.cellForWrite(6, r), "%2d\n%2d", away.scoredSum, away.concededSum);
-        grid.setCell(7, r, away.scored + '\n' + away.conceded);
+        // The goal characters of the side's matches, scored above conceded,
+        // written over the cell, which keeps its storage.
+        const auto writeGoals = [&](std::string& cell, bool atHome) {
+            cell.clear();
+            for (size_t k = 0; k < played; ++k) {
+                if ((list[k].HA == 'H') == atHome)
+                    cell.push_back(goalCharacter(list[k].GF));
+            }
+            cell.push_back('\n');
+            for (size_t k = 0; k < played; ++k) {
+                if ((list[k].HA == 'H') == atHome)
+                    cell.push_back(goalCharacter(list[k].GA));
+            }
+        };
+        writeSums(grid.cellForWrite(4, r), home.scoredSum, home.concededSum);
+        writeGoals(grid.cellForWrite(5, r), true);
+        writeSums(grid.cellForWrite(6, r), away.scoredSum, away.concededSum);
+        writeGoals(grid.cellForWrite(7, r), false);
         mostHome = std::max(mostHome, home.matches);
         mostAway = std::max(mostAway, away.matches);
     }

@@ -115,14 +115,27 @@ void FillResultList(ViewContext& ctx)
     const auto& teams = ctx.season.TeamL;
     const int t = static_cast<int>(teams.size());
 
-    const char* matchdayFormat = jp("%02d節").c_str();
-    for (int m = 1; m <= n; ++m)
-        formatInto(g.cellForWrite(0, m), matchdayFormat, m);
+    const std::string& matchdaySuffix = jp("節");
+    for (int m = 1; m <= n; ++m) {
+        // "%02d節"
+        std::string& header = g.cellForWrite(0, m);
+        header.clear();
+        appendZeroPadded(header, m, 2);
+        header += matchdaySuffix;
+    }
     g.setRowCount(n + 1);
 
     for (int k = 1; k <= t; ++k) {
         const TeamRec& team = *teams[k - 1];
-        formatInto(g.cellForWrite(k, 0), "%02d %s [%d]", team.Rank[0], team.Name.c_str(), team.CumPts[0]);
+        // "%02d %s [%d]"
+        std::string& header = g.cellForWrite(k, 0);
+        header.clear();
+        appendZeroPadded(header, team.Rank[0], 2);
+        header.push_back(' ');
+        header += std::string_view(team.Name.c_str());
+        header.append(" [");
+        appendNumber(header, team.CumPts[0]);
+        header.push_back(']');
         for (int m = 1; m <= n; ++m) {
             const int pts = at(team.Pts, m, -1);
             const char ha = at(team.HA, m, '0');
@@ -196,31 +209,56 @@ void FillMatchdayResults(ViewContext& ctx)
             const int p = team.Rank[0];
             if (p < 1 || p > t)
                 continue;
-            formatInto(g.cellForWrite(0, p), "%02d %s", p, team.Name.c_str());
-            if (m < 2)
-                g.setCell(1, p, "0");
-            else
-                formatInto(g.cellForWrite(1, p), "%2d %s", at(team.CumPts, m - 1, 0),
-                           resultMark(at(team.Pts, m - 1, -1)).c_str());
-            formatInto(g.cellForWrite(todayCol, p), "%02d(%d)", at(team.Rank, m, -1), at(team.CumPts, m, 0));
+            // "%02d %s"
+            std::string& name = g.cellForWrite(0, p);
+            name.clear();
+            appendZeroPadded(name, p, 2);
+            name.push_back(' ');
+            name += std::string_view(team.Name.c_str());
+            std::string& before = g.cellForWrite(1, p);
+            if (m < 2) {
+                before.assign(1, '0');
+            } else {
+                // "%2d %s"
+                before.clear();
+                appendNumber(before, at(team.CumPts, m - 1, 0), 2);
+                before.push_back(' ');
+                before += resultMark(at(team.Pts, m - 1, -1));
+            }
+            // "%02d(%d)"
+            std::string& today = g.cellForWrite(todayCol, p);
+            today.clear();
+            appendZeroPadded(today, at(team.Rank, m, -1), 2);
+            today.push_back('(');
+            appendNumber(today, at(team.CumPts, m, 0));
+            today.push_back(')');
 
             const char ha = at(team.HA, m, '0');
             const int pts = at(team.Pts, m, -1);
-            std::string text = format("%c %s%d", ha, resultMark(pts).c_str(), at(team.GF, m, -1));
-            if (pts == -1)
-                text.resize(1);
             const int seq = at(team.Seq, m, 0);
             team.Seq[0] = seq;
             // Only the match columns take a match; a sequence beyond them would
             // land on "今節".
             const bool matchColumn = seq > 0 && seq + 1 < todayCol;
-            if (matchColumn)
-                g.setCell(seq + 1, p, text);
+            if (matchColumn) {
+                // "%c %s%d", only the side without a result.
+                std::string& text = g.cellForWrite(seq + 1, p);
+                text.assign(1, ha);
+                if (pts != -1) {
+                    text.push_back(' ');
+                    text += resultMark(pts);
+                    appendNumber(text, at(team.GF, m, -1));
+                }
+            }
             if (matchColumn && ha == 'H') {
                 const std::string& date = textAt(team.Date, m);
                 const std::string& kickOff = textAt(team.KickOff, m);
-                const std::string monthDay = date.size() > 3 ? date.substr(3, 5) : std::string();
-                g.setCell(seq + 1, 0, monthDay + "\n" + kickOff.substr(0, 5));
+                std::string& header = g.cellForWrite(seq + 1, 0);
+                header.clear();
+                if (date.size() > 3)
+                    header.append(date, 3, 5);
+                header.push_back('\n');
+                header.append(kickOff, 0, 5);
             }
         }
     }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 namespace tabelix {
@@ -78,6 +79,12 @@ namespace {
 uint64_t monthKey(std::string_view month)
 {
     uint64_t key = 0;
+    if (month.size() == 5) {
+        // The usual "YY/MM": no test per byte.
+        for (size_t i = 0; i < 5; ++i)
+            key = (key << 8) | static_cast<unsigned char>(month[i]);
+        return (key << 8) | 5;
+    }
     for (size_t i = 0; i < 5; ++i)
         key = (key << 8) | (i < month.size() ? static_cast<unsigned char>(month[i]) : 0u);
     return (key << 8) | month.size();
@@ -217,27 +224,33 @@ std::string groupThousands(int64_t value)
 
 namespace {
 
-// Writes `value` as groupThousands does, right-aligned in `width` bytes as
+// Writes `value` as groupThousands does, right-aligned in `Width` bytes as
 // "%*s" would, over `cell`, which keeps its storage: view 100 writes one such
 // number per home match.
-void writeGrouped(std::string& cell, int64_t value, size_t width)
+template<size_t Width> void writeGrouped(std::string& cell, int64_t value)
 {
+    static_assert(Width <= 16);
+    // Written from the right into blanks on the stack, then copied once: 20
+    // digits, 6 commas and a sign fit in front of the blanks.
+    char text[48];
+    char* const end = text + sizeof text;
+    std::memset(end - 16, ' ', 16);
     const bool negative = value < 0;
-    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    char digits[24];
-    const size_t n = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
-    const size_t size = n + (n - 1) / 3 + (negative ? 1 : 0);
-    cell.clear();
-    if (size < width)
-        cell.append(width - size, ' ');
+    uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    char* p = end;
+    int inGroup = 0;
+    do {
+        if (inGroup == 3) {
+            *--p = ',';
+            inGroup = 0;
+        }
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+        ++inGroup;
+    } while (magnitude != 0);
     if (negative)
-        cell += '-';
-    const size_t lead = n % 3 == 0 ? 3 : n % 3;
-    cell.append(digits, lead);
-    for (size_t i = lead; i < n; i += 3) {
-        cell += ',';
-        cell.append(digits + i, 3);
-    }
+        *--p = '-';
+    cell.assign(std::min(p, end - Width), end);
 }
 
 } // namespace
@@ -281,20 +294,24 @@ void FillAttendance(ViewContext& ctx)
                 ++played;
             ++k;
             std::string& text = grid.cellForWrite(k + 4, r);
-            writeGrouped(text, team.Att[d], 7);
+            writeGrouped<7>(text, team.Att[d]);
             text += ' ';
             if (withOpponent)
                 text += team.Opp[d];
         }
         most = std::max(most, k);
         if (played >= 1)
-            writeGrouped(grid.cellForWrite(4, r), sum / played, 8);
+            writeGrouped<8>(grid.cellForWrite(4, r), sum / played);
         else
             grid.cellForWrite(4, r).clear();
     }
 
-    for (int k = 1; k <= most; ++k)
-        formatInto(grid.cellForWrite(k + 4, 0), "  %02d", k);
+    for (int k = 1; k <= most; ++k) {
+        // "  %02d"
+        std::string& header = grid.cellForWrite(k + 4, 0);
+        header.assign(2, ' ');
+        appendZeroPadded(header, k, 2);
+    }
     grid.setColCount(most + 5);
     ctx.state.messageLine.Text = jp(withOpponent ? "  101 入場観客数" : "  100 入場観客数");
 }

@@ -60,9 +60,15 @@ void setupRankProgress(ViewContext& ctx)
     g.setColWidth(1, 0);
     g.setFixedCols(4);
     writeTeamHeaders(g);
-    const char* matchdayFormat = jp("%02d節").c_str();
-    for (int i = 0; i < n; ++i)
-        formatInto(g.cellForWrite(4 + i, 0), matchdayFormat, i + 1);
+    const std::string& matchdaySuffix = jp("節");
+    const std::span<std::string> headers = g.rowForWrite(0, n + 4);
+    for (int i = 0; i < n; ++i) {
+        // "%02d節"
+        std::string& text = headers[4 + i];
+        text.clear();
+        appendZeroPadded(text, i + 1, 2);
+        text += matchdaySuffix;
+    }
     setSwMessage(ctx);
 }
 
@@ -232,12 +238,19 @@ void FillGoalMarks(ViewContext& ctx)
 
     // A season spreads its goal counts over a few dozen; a forged table with
     // enormous scores must not make runs of millions of marks.
-    auto run = [lo](int goals, char mark) { return std::string(std::clamp(goals - lo, 0, maxMarks), mark); };
+    auto run = [lo](int goals) { return static_cast<size_t>(std::clamp(goals - lo, 0, maxMarks)); };
     for (int r = 1; r <= t; ++r) {
         const int gf = teams[r - 1]->CumGF[0];
         const int ga = teams[r - 1]->CumGA[0];
-        g.setCell(5, r, run(gf, 'o') + "\n" + run(ga, '*'));
-        formatInto(g.cellForWrite(4, r), "%d\n%d", gf, ga);
+        std::string& marks = g.cellForWrite(5, r);
+        marks.assign(run(gf), 'o');
+        marks.push_back('\n');
+        marks.append(run(ga), '*');
+        // "%d\n%d"
+        std::string& sums = g.cellForWrite(4, r);
+        assignNumber(sums, gf);
+        sums.push_back('\n');
+        appendNumber(sums, ga);
         writeNumber(g, 6, r, gf - ga);
     }
     formatInto(g.cellForWrite(5, 0), jp(" 得失点 （%dから%d）　上段：得点　下段：失点").c_str(), lo, hi);

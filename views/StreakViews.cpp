@@ -58,8 +58,11 @@ void setupStreakColours(ViewContext& ctx)
     grid.setColWidth(3, 3 * u);
     grid.setFixedCols(4);
     writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点" });
-    for (int k = 1; k <= n; ++k)
-        formatInto(grid.cellForWrite(k + 3, 0), "%02d", k);
+    for (int k = 1; k <= n; ++k) {
+        std::string& header = grid.cellForWrite(k + 3, 0);
+        header.clear();
+        appendZeroPadded(header, k, 2);
+    }
 }
 
 void FillStreakColours(ViewContext& ctx)

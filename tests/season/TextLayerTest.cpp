@@ -6,6 +6,8 @@
 
 #include <climits>
 #include <cstdio>
+#include <string>
+#include <thread>
 
 #include <unicode/unistr.h>
 
@@ -79,10 +81,31 @@ TEST(Cp932, InvalidBytesDecodeToReplacementCharacter)
 
 TEST(Cp932, JpIsCachedAndStable)
 {
-    const std::string& first = jp("登録がゼロ件です。");
-    const std::string& second = jp("登録がゼロ件です。");
-    EXPECT_EQ(&first, &second);
+    static const char text[] = "登録がゼロ件です。";
+    const std::string& first = jp(text);
+    EXPECT_EQ(&jp(text), &first);
+    // Another thread gets the same conversion, which outlives that thread.
+    const std::string* fromThread = nullptr;
+    std::thread([&] { fromThread = &jp(text); }).join();
+    EXPECT_EQ(fromThread, &first);
     EXPECT_EQ(toUtf8(first), "登録がゼロ件です。");
+}
+
+// Short texts are decoded on the stack, long ones through ICU's string; both
+// must read ill-formed UTF-8 alike.
+TEST(Cp932, ShortAndLongTextsConvertAlike)
+{
+    for (const std::string piece : { "順.Team", "a😀b", "\xE3\x81", "\xFF\xFE", "\xED\xA0\x80", "\xC0\xAF",
+                                     "\xF4\x90\x80\x80", "x\xE3\x81\x82\xE3" }) {
+        const std::string shortText = toCp932(std::string_view(piece));
+        std::string longUtf8;
+        std::string expected;
+        while (longUtf8.size() <= 300) {
+            longUtf8 += piece + "|";
+            expected += shortText + "|";
+        }
+        EXPECT_EQ(toCp932(std::string_view(longUtf8)), expected) << piece;
+    }
 }
 
 TEST(HalfWidth, MapsFullWidthFormsAndKatakanaOnly)
@@ -172,6 +195,10 @@ TEST(Format, NumbersWrittenInPlaceMatchPrintf)
             std::string padded = "x";
             appendNumber(padded, value, width);
             EXPECT_EQ(padded, expected) << value << " in " << width;
+            std::snprintf(expected, sizeof expected, "x%0*d", width, value);
+            padded = "x";
+            appendZeroPadded(padded, value, width);
+            EXPECT_EQ(padded, expected) << value << " zero-padded in " << width;
         }
     }
 }
