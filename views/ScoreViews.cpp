@@ -152,7 +152,9 @@ void FillMonthlyRecord(ViewContext& ctx)
             if (team.Pts[d] != -1)
                 played.emplace_back(monthKey(std::string_view(team.Date[d]).substr(0, 5)), d);
         }
-        std::sort(played.begin(), played.end());
+        // Dates mostly rise with the matchday.
+        if (!std::is_sorted(played.begin(), played.end()))
+            std::sort(played.begin(), played.end());
         for (size_t k = 0; k < played.size(); ++k) {
             const int d = played[k].second;
             if (k == 0 || played[k].first != played[k - 1].first)
@@ -171,10 +173,23 @@ void FillMonthlyRecord(ViewContext& ctx)
     }
     grid.setRowCount(static_cast<int>(teams.size()) + 1);
 
+    // The distinct months in byte order. A season has about a dozen, found
+    // by a short search per record; only many months are sorted out of all
+    // the records.
+    constexpr size_t FewMonths = 32;
     std::vector<std::pair<uint64_t, std::string_view>> months;
-    months.reserve(records.size());
-    for (const MonthRecord& record : records)
-        months.emplace_back(record.key, record.month);
+    for (const MonthRecord& record : records) {
+        if (std::none_of(months.begin(), months.end(), [&](const auto& m) { return m.first == record.key; }))
+            months.emplace_back(record.key, record.month);
+        if (months.size() > FewMonths)
+            break;
+    }
+    if (months.size() > FewMonths) {
+        months.clear();
+        months.reserve(records.size());
+        for (const MonthRecord& record : records)
+            months.emplace_back(record.key, record.month);
+    }
     std::sort(months.begin(), months.end());
     months.erase(std::unique(months.begin(), months.end(),
                              [](const auto& a, const auto& b) { return a.first == b.first; }),

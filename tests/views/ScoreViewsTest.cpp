@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 namespace tabelix::test {
 namespace {
 
@@ -104,6 +108,28 @@ TEST(MonthlyRecordView, MonthsComeBackAcrossMatchdays)
     EXPECT_EQ(f.cell(4, a), "0-1-0  2  2");
     EXPECT_EQ(f.cell(5, a), "1-0-1  1  3");
     EXPECT_EQ(f.grid().colCount(), 6);
+}
+
+TEST(MonthlyRecordView, ManyMonthsStayInOrder)
+{
+    // Forty months out of order: more than a season has, so the months are
+    // sorted out of every record.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40; ++i) {
+        const int month = (i * 7) % 40;
+        char date[16];
+        std::snprintf(date, sizeof date, "%02d/%02d/01", 20 + month / 12, month % 12 + 1);
+        lines.push_back(seasonLine(i + 1, date, "A", "1-0", "B"));
+    }
+    LaterViewFixture f { lines };
+    f.show(90);
+    ASSERT_EQ(f.grid().colCount(), 44);
+    EXPECT_EQ(f.cell(4, 0), "20/01");
+    EXPECT_EQ(f.cell(15, 0), "20/12");
+    EXPECT_EQ(f.cell(16, 0), "21/01");
+    EXPECT_EQ(f.cell(43, 0), "23/04");
+    for (int c = 4; c < 44; ++c)
+        EXPECT_EQ(f.cell(c, f.rowOf("A")), "1-0-0  1  0") << c;
 }
 
 TEST(MonthlyRecordView, NoResultNoMonth)
