@@ -53,6 +53,7 @@ QColor toQColor(Color color)
 
 QtTextMeasurer::QtTextMeasurer(const QFont& font)
     : m_metrics(font)
+    , m_sums(font)
 { }
 
 int QtTextMeasurer::textWidth(const std::string& text) const
@@ -68,8 +69,10 @@ int QtTextMeasurer::textWidth(const std::string& text) const
         return static_cast<int>(std::min(scaled, 1e9));
     }
     Cp932TextCache::Entry& entry = m_cache.entry(text);
-    if (entry.width[0] < 0)
-        entry.width[0] = m_metrics.horizontalAdvance(entry.text);
+    if (entry.width[0] < 0) {
+        const int summed = m_sums.width(entry.text);
+        entry.width[0] = summed >= 0 ? summed : m_metrics.horizontalAdvance(entry.text);
+    }
     return entry.width[0];
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/Canvas.h"
+#include "ui/SummedTextWidths.h"
 
 #include <QColor>
 #include <QFont>
@@ -51,6 +52,7 @@ public:
 
 private:
     QFontMetrics m_metrics;
+    mutable SummedTextWidths m_sums;
     mutable Cp932TextCache m_cache;
 };
 

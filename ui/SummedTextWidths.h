@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+
+#include <string>
+#include <unordered_map>
+
+namespace tabelix {
+
+// Widths of long texts made of few distinct characters, such as a season's
+// row of result marks, as the sum of their characters' advances: laying out
+// a text of a few hundred characters costs far more than adding up numbers.
+//
+// The sum is used only where it is the width QFontMetrics::horizontalAdvance
+// gives: every character is of a simple script and is no combining mark,
+// every pair of neighbours laid out together is as wide as the two apart (no
+// kerning, no ligature), and the first text of each set of characters was
+// laid out whole and matched its sum.
+class SummedTextWidths {
+public:
+    explicit SummedTextWidths(const QFont& font);
+
+    // The text's width in whole pixels, or -1 where only laying it out tells.
+    int width(const QString& text);
+
+private:
+    // Advances in 64ths of a pixel, the unit the text layout adds up in.
+    qint64 advanceOf(const QString& text) const;
+    qint64 charAdvance(char16_t c);
+    bool pairAdds(char16_t a, char16_t b);
+
+    QFontMetricsF m_metrics;
+    std::unordered_map<char16_t, qint64> m_chars;
+    std::unordered_map<quint32, bool> m_pairs;
+    // Sets of characters (sorted) whose whole text agreed with its sum.
+    std::unordered_map<std::u16string, bool> m_sets;
+};
+
+} // namespace tabelix
