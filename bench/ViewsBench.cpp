@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -88,13 +89,18 @@ void BM_FillAllViewsJ1(benchmark::State& state)
     std::vector<double> perView(views.size(), 0.0);
     w.state.matchdayEntry = "17";
 
+    // The round by processor time; the views within it by the monotonic
+    // clock, which is read without a system call: reading the processor
+    // time per view would add microseconds to every round.
     double total = 0;
     for (auto _ : state) {
         const double roundStart = cpuSeconds();
+        auto start = std::chrono::steady_clock::now();
         for (size_t i = 0; i < views.size(); ++i) {
-            const double start = cpuSeconds();
             ShowView(w.ctx, views[i]);
-            perView[i] += cpuSeconds() - start;
+            const auto end = std::chrono::steady_clock::now();
+            perView[i] += std::chrono::duration<double>(end - start).count();
+            start = end;
         }
         total += cpuSeconds() - roundStart;
     }
