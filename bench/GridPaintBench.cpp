@@ -10,12 +10,16 @@
 #include "BenchData.h"
 #include "window/WindowCore.h"
 #include "views/ViewProtocol.h"
+#include "views/ViewCatalogue.h"
+#include "SyntheticLeague.h"
 
 #include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -109,5 +113,82 @@ void BM_RenderPicture(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_RenderPicture)->Arg(11)->Arg(41)->Unit(benchmark::kMillisecond);
+
+// The first show of one view in a league of many teams, after the views before
+// it in the menu were shown once, as a user stepping through them sees it:
+// what the texts' layouts and glyphs cost when they are new. The fill and the
+// paint are timed apart, and the paint once more. TABELIX_BENCH_VIEW names the
+// view (default 20) and TABELIX_BENCH_TEAMS the league's size (default 200).
+// The three paints are functions of their own that the compiler may not fold
+// into one, so that a profiler can count one alone
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*paintFirstShow*').
+__attribute__((noipa)) void paintFirstShow(GridWidget& widget, QImage& target)
+{
+    widget.viewport()->render(&target);
+    benchmark::ClobberMemory();
+}
+
+__attribute__((noipa)) void paintSecondShow(GridWidget& widget, QImage& target)
+{
+    widget.viewport()->render(&target);
+    benchmark::ClobberMemory();
+}
+
+__attribute__((noipa)) void paintEarlierView(GridWidget& widget, QImage& target)
+{
+    widget.viewport()->render(&target);
+}
+
+void BM_FirstShowOfView(benchmark::State& bench)
+{
+    ensureApplication();
+    const char* viewText = std::getenv("TABELIX_BENCH_VIEW");
+    const char* teamsText = std::getenv("TABELIX_BENCH_TEAMS");
+    const int view = viewText ? std::atoi(viewText) : 20;
+    const int teams = teamsText ? std::atoi(teamsText) : 200;
+    for (auto _ : bench) {
+        QFont font = gridFont();
+        QtTextMeasurer measurer { font };
+        test::RecordingNotifier notifier;
+        WindowCore core { notifier, measurer, defaultFileWriter() };
+        ViewState& state = core.view();
+        ViewContext ctx = core.context();
+        state.FontUnit = fontUnit(font);
+        if (core.showTable(test::syntheticLeague(teams)) != 0) {
+            bench.SkipWithError("build failed");
+            return;
+        }
+        GridWidget widget;
+        widget.setGridFont(font);
+        widget.setModel(&state.Grid[1]);
+        widget.setCellPainter([&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
+            drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
+        });
+        QImage target(907, 650, QImage::Format_RGB32);
+        widget.resize(target.size());
+        for (const auto& item : viewCatalogue()) {
+            if (item.view == view)
+                break;
+            if (item.view == 52)
+                continue;
+            ShowView(ctx, item.view);
+            widget.modelChanged();
+            paintEarlierView(widget, target);
+        }
+        const std::clock_t start = std::clock();
+        ShowView(ctx, view);
+        widget.modelChanged();
+        const std::clock_t filled = std::clock();
+        paintFirstShow(widget, target);
+        const std::clock_t end = std::clock();
+        bench.counters["fill_ms"] = 1e3 * static_cast<double>(filled - start) / CLOCKS_PER_SEC;
+        bench.counters["paint_ms"] = 1e3 * static_cast<double>(end - filled) / CLOCKS_PER_SEC;
+        // The same view painted once more: the texts drawn a second time.
+        const std::clock_t again = std::clock();
+        paintSecondShow(widget, target);
+        bench.counters["again_ms"] = 1e3 * static_cast<double>(std::clock() - again) / CLOCKS_PER_SEC;
+    }
+}
+BENCHMARK(BM_FirstShowOfView)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -46,6 +46,14 @@ Cp932TextCache::Entry& Cp932TextCache::entry(const std::string& cp932)
     return m_texts.emplace(cp932, std::move(added)).first->second;
 }
 
+SummedTextWidths& Cp932TextCache::sums(bool bold, const QFont& font, const QPaintDevice* device)
+{
+    std::unique_ptr<SummedTextWidths>& sums = m_sums[bold];
+    if (!sums)
+        sums = std::make_unique<SummedTextWidths>(font, device);
+    return *sums;
+}
+
 QColor toQColor(Color color)
 {
     return QColor(colorRed(color), colorGreen(color), colorBlue(color));
@@ -148,6 +156,27 @@ int QtCanvas::widthOf(Cp932TextCache::Entry& entry) const
     return width;
 }
 
+// Whether a text starting `room` pixels before the cell's right edge ends
+// within it. A text not measured yet is judged by its pairwise width where
+// that is clear by a margin of a line's height, which no shaping of three or
+// more characters as one comes near: laying the text out only to learn its
+// width would cost as much as drawing it.
+bool QtCanvas::fitsWidth(Cp932TextCache::Entry& entry, int room)
+{
+    if (entry.width[m_bold] < 0) {
+        const qint64 pairwise =
+            m_cache.sums(m_bold, m_bold ? m_boldFont : m_font, m_painter.device()).pairwiseWidth(entry.text);
+        if (pairwise >= 0) {
+            const qint64 margin = 64 * qint64 { metrics().height() };
+            if (pairwise + margin <= 64 * qint64 { room })
+                return true;
+            if (pairwise - margin > 64 * qint64 { room })
+                return false;
+        }
+    }
+    return widthOf(entry) <= room;
+}
+
 const QStaticText& QtCanvas::shapedOf(Cp932TextCache::Entry& entry)
 {
     QStaticText& shaped = entry.shaped[m_bold];
@@ -232,7 +261,7 @@ void QtCanvas::drawHeldText(const Rect& rect, const QRect& box, int x, int y, co
     Cp932TextCache::Entry& entry = m_cache.entry(text);
     // Most texts fit their cell; clipping only the others saves a clip per cell.
     const bool fits =
-        x >= rect.Left && y >= rect.Top && x + widthOf(entry) <= rect.Right && y + metrics().height() <= rect.Bottom;
+        x >= rect.Left && y >= rect.Top && y + metrics().height() <= rect.Bottom && fitsWidth(entry, rect.Right - x);
     if (fits) {
         drawShaped(x, y, entry);
         return;

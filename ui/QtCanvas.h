@@ -10,6 +10,7 @@
 #include <QStaticText>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -33,10 +34,19 @@ public:
 
     Entry& entry(const std::string& cp932);
     const QString& get(const std::string& cp932) { return entry(cp932).text; }
-    void clear() { m_texts.clear(); }
+    // Characters' and pairs' advances in the plain or the bold font, made on
+    // first use with the font and device given then.
+    SummedTextWidths& sums(bool bold, const QFont& font, const QPaintDevice* device);
+    void clear()
+    {
+        m_texts.clear();
+        m_sums[0].reset();
+        m_sums[1].reset();
+    }
 
 private:
     std::unordered_map<std::string, Entry> m_texts;
+    std::unique_ptr<SummedTextWidths> m_sums[2];
 };
 
 // 0x00BBGGRR to a Qt colour.
@@ -110,6 +120,7 @@ private:
     void drawHeldText(const Rect& rect, const QRect& box, int x, int y, const std::string& text);
     const QFontMetrics& metrics() const { return m_bold ? m_boldMetrics : m_metrics; }
     int widthOf(Cp932TextCache::Entry& entry) const;
+    bool fitsWidth(Cp932TextCache::Entry& entry, int room);
     const QStaticText& shapedOf(Cp932TextCache::Entry& entry);
     void drawShaped(int x, int y, Cp932TextCache::Entry& entry);
     void useFont();

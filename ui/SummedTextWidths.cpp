@@ -45,8 +45,8 @@ int roundedPixels(qint64 sixtyFourths)
 
 } // namespace
 
-SummedTextWidths::SummedTextWidths(const QFont& font)
-    : m_metrics(font)
+SummedTextWidths::SummedTextWidths(const QFont& font, const QPaintDevice* device)
+    : m_metrics(device ? QFontMetricsF(font, device) : QFontMetricsF(font))
 { }
 
 qint64 SummedTextWidths::advanceOf(const QString& text) const
@@ -63,16 +63,33 @@ qint64 SummedTextWidths::charAdvance(char16_t c)
     return found->second;
 }
 
-bool SummedTextWidths::pairAdds(char16_t a, char16_t b)
+qint64 SummedTextWidths::pairKerning(char16_t a, char16_t b)
 {
     const quint32 key = (quint32 { a } << 16) | b;
     auto found = m_pairs.find(key);
     if (found == m_pairs.end()) {
         const QChar pair[2] = { QChar(a), QChar(b) };
-        const bool adds = advanceOf(QString(pair, 2)) == charAdvance(a) + charAdvance(b);
-        found = m_pairs.emplace(key, adds).first;
+        found = m_pairs.emplace(key, advanceOf(QString(pair, 2)) - charAdvance(a) - charAdvance(b)).first;
     }
     return found->second;
+}
+
+qint64 SummedTextWidths::pairwiseWidth(const QString& text)
+{
+    qint64 sum = 0;
+    char16_t previous = 0;
+    bool first = true;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (!isSimpleChar(c))
+            return -1;
+        sum += charAdvance(c);
+        if (!first)
+            sum += pairKerning(previous, c);
+        previous = c;
+        first = false;
+    }
+    return sum;
 }
 
 int SummedTextWidths::width(const QString& text)
@@ -100,7 +117,7 @@ int SummedTextWidths::width(const QString& text)
             ++distinct;
         }
         if (previous >= 0 && !(checkedAfter[previous] & (1u << index))) {
-            if (!pairAdds(chars[previous], c))
+            if (pairKerning(chars[previous], c) != 0)
                 return -1;
             checkedAfter[previous] |= static_cast<quint16>(1u << index);
         }

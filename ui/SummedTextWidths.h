@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+class QPaintDevice;
+
 namespace tabelix {
 
 // Widths of long texts made of few distinct characters, such as a season's
@@ -20,20 +22,29 @@ namespace tabelix {
 // laid out whole and matched its sum.
 class SummedTextWidths {
 public:
-    explicit SummedTextWidths(const QFont& font);
+    // Measures as QFontMetrics(font, device) does; no device is the screen.
+    explicit SummedTextWidths(const QFont& font, const QPaintDevice* device = nullptr);
 
     // The text's width in whole pixels, or -1 where only laying it out tells.
     int width(const QString& text);
+
+    // The text's width in 64ths of a pixel as its characters' advances and
+    // each neighbour pair's kerning add up, for a text of any length; -1 for
+    // a text with a character the sums do not serve. It differs from the
+    // laid-out width only where a font shapes three or more characters as
+    // one, which the grid's faces do not do.
+    qint64 pairwiseWidth(const QString& text);
 
 private:
     // Advances in 64ths of a pixel, the unit the text layout adds up in.
     qint64 advanceOf(const QString& text) const;
     qint64 charAdvance(char16_t c);
-    bool pairAdds(char16_t a, char16_t b);
+    // What a pair laid out together takes more (or less) than apart.
+    qint64 pairKerning(char16_t a, char16_t b);
 
     QFontMetricsF m_metrics;
     std::unordered_map<char16_t, qint64> m_chars;
-    std::unordered_map<quint32, bool> m_pairs;
+    std::unordered_map<quint32, qint64> m_pairs;
     // Sets of characters (sorted) whose whole text agreed with its sum.
     std::unordered_map<std::u16string, bool> m_sets;
 };

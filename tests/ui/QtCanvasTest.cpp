@@ -161,6 +161,39 @@ TEST(QtCanvas, ATextDrawnAgainGivesTheSamePixelsAsTheFirstTime)
     }
 }
 
+TEST(QtCanvas, ATextIsCutAtTheCellEdgeExactlyWhenItIsWiderThanTheRoomLeft)
+{
+    // The canvas may judge a text it has not measured by its characters'
+    // widths; the cut must still fall where the laid-out width puts it.
+    const QFont font = gridFont();
+    const QString text = QString::fromUtf8("H 〇 12-10 Team05");
+    QImage reference = whiteImage();
+    const int width = QFontMetrics(font, &reference).horizontalAdvance(text);
+    const int x = 4;
+    const int y = 10;
+    for (const int room : { 3, width - 3, width - 1, width, width + 30 }) {
+        const Rect cell { 2, 8, x + room, 40 };
+        QImage image = whiteImage();
+        {
+            QPainter painter(&image);
+            Cp932TextCache cache;
+            QtCanvas canvas(painter, font, cache);
+            canvas.setBrushColor(Colors::clWindow);
+            canvas.textRect(cell, x, y, toCp932(text.toStdU16String()));
+        }
+        QImage expected = whiteImage();
+        {
+            QPainter painter(&expected);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            if (room < width)
+                painter.setClipRect(QRect(cell.Left, cell.Top, cell.width(), cell.height()));
+            painter.drawText(QPoint(x, y + QFontMetrics(font, &expected).ascent()), text);
+        }
+        EXPECT_EQ(image, expected) << "room " << room << " for a text " << width << " wide";
+    }
+}
+
 TEST(QtTextMeasurer, MeasuresCodePage932TextsInTheFont)
 {
     const QFont font = gridFont();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tabelix {
 namespace {
 
@@ -63,6 +65,12 @@ TEST(SummedTextWidths, MeasuresWhatTheTextLayoutMeasures)
             const std::string cp932 = toCp932(c.text.toStdU16String());
             EXPECT_EQ(measurer.textWidth(cp932), expected) << c.name << " in " << font.family().toStdString();
             SummedTextWidths sums(font);
+            // Kerned pairs included, the pairwise width is the laid-out one.
+            const qint64 pairwise = sums.pairwiseWidth(c.text);
+            if (pairwise >= 0) {
+                EXPECT_EQ(pairwise, std::llround(QFontMetricsF(font).horizontalAdvance(c.text) * 64))
+                    << c.name << " in " << font.family().toStdString();
+            }
             for (int round = 0; round < 2; ++round) {
                 const int summed = sums.width(c.text);
                 if (summed >= 0) {
