@@ -63,7 +63,13 @@ void BM_ScaleViewSwitchWithPaint(benchmark::State& bench)
     };
     Slowest first;
     Slowest later;
-    std::map<int, std::pair<double, double>> perView; // first, slowest later
+    struct Shows {
+        double first = 0;
+        double firstFill = 0;
+        double later = 0; // the slowest later show
+        double laterFill = 0;
+    };
+    std::map<int, Shows> perView;
     bool firstRound = true;
     for (auto _ : bench) {
         for (const auto& item : viewCatalogue()) {
@@ -77,14 +83,15 @@ void BM_ScaleViewSwitchWithPaint(benchmark::State& bench)
             // Processor time: other work on a busy machine does not count.
             const std::clock_t end = std::clock();
             const double ms = 1e3 * static_cast<double>(end - start) / CLOCKS_PER_SEC;
+            const double fillMs = 1e3 * static_cast<double>(filled - start) / CLOCKS_PER_SEC;
             Slowest& slot = firstRound ? first : later;
             if (ms > slot.ms)
-                slot = { ms, 1e3 * static_cast<double>(filled - start) / CLOCKS_PER_SEC, item.view };
-            auto& shows = perView[item.view];
+                slot = { ms, fillMs, item.view };
+            Shows& shows = perView[item.view];
             if (firstRound)
-                shows.first = ms;
-            else
-                shows.second = std::max(shows.second, ms);
+                shows = { ms, fillMs, 0, 0 };
+            else if (ms > shows.later)
+                shows.later = ms, shows.laterFill = fillMs;
         }
         firstRound = false;
     }
@@ -97,8 +104,8 @@ void BM_ScaleViewSwitchWithPaint(benchmark::State& bench)
     bench.counters["later_fill_ms"] = later.fillMs;
     if (std::getenv("TABELIX_BENCH_PER_VIEW")) {
         for (const auto& [view, shows] : perView)
-            std::fprintf(stderr, "%d teams, view %3d: first %6.1f ms, later %6.1f ms\n", teams, view, shows.first,
-                         shows.second);
+            std::fprintf(stderr, "%d teams, view %3d: first %6.1f ms (fill %5.1f), later %6.1f ms (fill %5.1f)\n",
+                         teams, view, shows.first, shows.firstFill, shows.later, shows.laterFill);
     }
 }
 BENCHMARK(BM_ScaleViewSwitchWithPaint)->Arg(20)->Arg(200)->Iterations(3)->Unit(benchmark::kMillisecond);

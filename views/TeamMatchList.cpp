@@ -29,6 +29,42 @@ uint64_t leadingBytes(std::string_view key)
     return value;
 }
 
+// Sorts by `before`, a total order. The keys often come in a few ascending
+// runs (a rescheduled match, a calendar gone through twice), which are merged
+// pairwise in a few linear passes; many runs are sorted outright.
+template<typename Key, typename Before> void sortByRuns(std::vector<Key>& keys, Before before)
+{
+    constexpr size_t ManyRuns = 32;
+    std::vector<size_t> bounds { 0 };
+    for (size_t i = 1; i < keys.size(); ++i) {
+        if (before(keys[i], keys[i - 1])) {
+            bounds.push_back(i);
+            if (bounds.size() > ManyRuns) {
+                std::sort(keys.begin(), keys.end(), before);
+                return;
+            }
+        }
+    }
+    bounds.push_back(keys.size());
+    std::vector<Key> merged(keys.size());
+    while (bounds.size() > 2) {
+        // bounds holds the start of every run and the end of the last.
+        std::vector<size_t> next { 0 };
+        size_t r = 0;
+        for (; r + 2 < bounds.size(); r += 2) {
+            std::merge(keys.begin() + bounds[r], keys.begin() + bounds[r + 1], keys.begin() + bounds[r + 1],
+                       keys.begin() + bounds[r + 2], merged.begin() + bounds[r], before);
+            next.push_back(bounds[r + 2]);
+        }
+        if (r + 1 < bounds.size()) {
+            std::copy(keys.begin() + bounds[r], keys.begin() + bounds[r + 1], merged.begin() + bounds[r]);
+            next.push_back(bounds[r + 1]);
+        }
+        keys.swap(merged);
+        bounds.swap(next);
+    }
+}
+
 // Orders by sort key, keeping matchday order among equal keys. Dates need not
 // rise with the matchday (a league of many teams runs through the calendar
 // more than once), so this is a full sort on numbers, not an insertion sort.
@@ -57,7 +93,7 @@ void sortInOrderOfPlay(TeamMatchList& list)
     auto reorder = [&](auto before) {
         if (sorted && std::is_sorted(keys.begin(), keys.end(), before))
             return;
-        std::sort(keys.begin(), keys.end(), before);
+        sortByRuns(keys, before);
         TeamMatchList ordered;
         ordered.reserve(list.size());
         for (const Key& k : keys)

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace tabelix::test {
 namespace {
@@ -161,28 +164,45 @@ TEST(ViewProtocol, TeamMatchListIsInOrderOfPlayWithOpenMatchesLast)
 
 // A league of 30 teams runs through its calendar of 48 dates more than once,
 // so dates fall back and repeat within a team's season; the last matchdays
-// have no result yet.
+// have no result yet. In the second season every date falls back: each match
+// is a run of its own.
 TEST(ViewProtocol, TeamMatchListSortsDatesThatFallBackKeepingMatchdayOrderAmongEqualDates)
 {
-    ViewFixture f(10);
-    ASSERT_EQ(f.load(syntheticLeague(30, 52)), 0);
-    for (int team : { 0, 17, 29 }) {
-        f.season.CurrentTeam = team;
-        const TeamMatchList list = BuildTeamMatchList(f.ctx);
-        ASSERT_EQ(list.size(), 58u);
-        TeamMatchList expected = list;
-        std::sort(expected.begin(), expected.end(),
-                  [](const TeamMatchEntry& a, const TeamMatchEntry& b) { return a.Matchday < b.Matchday; });
-        std::stable_sort(expected.begin(), expected.end(),
-                         [](const TeamMatchEntry& a, const TeamMatchEntry& b) { return a.SortKey < b.SortKey; });
-        std::vector<int> got;
-        std::vector<int> want;
-        for (size_t i = 0; i < list.size(); ++i) {
-            got.push_back(list[i].Matchday);
-            want.push_back(expected[i].Matchday);
+    std::string fallingDates;
+    for (int m = 1; m <= 40; ++m) {
+        char date[16];
+        std::snprintf(date, sizeof date, "26/%02d/%02d", 12 - m / 4, 28 - m % 4 * 7);
+        fallingDates += toCp932("2026\tJ1\t第" + std::to_string(m) + "節第1日\t" + date
+                                + "(土)\t14:00\tA\t1-0\tB\tスタジアム\t1,000\r\n");
+    }
+    const struct {
+        std::string table;
+        std::vector<int> teams;
+        size_t matches;
+    } cases[] = {
+        { syntheticLeague(30, 52), { 0, 17, 29 }, 58 },
+        { fallingDates, { 0, 1 }, 40 },
+    };
+    for (const auto& c : cases) {
+        ViewFixture f(10);
+        ASSERT_EQ(f.load(c.table), 0);
+        for (int team : c.teams) {
+            f.season.CurrentTeam = team;
+            const TeamMatchList list = BuildTeamMatchList(f.ctx);
+            ASSERT_EQ(list.size(), c.matches);
+            TeamMatchList expected = list;
+            std::sort(expected.begin(), expected.end(),
+                      [](const TeamMatchEntry& a, const TeamMatchEntry& b) { return a.Matchday < b.Matchday; });
+            std::stable_sort(expected.begin(), expected.end(),
+                             [](const TeamMatchEntry& a, const TeamMatchEntry& b) { return a.SortKey < b.SortKey; });
+            std::vector<int> got;
+            std::vector<int> want;
+            for (size_t i = 0; i < list.size(); ++i) {
+                got.push_back(list[i].Matchday);
+                want.push_back(expected[i].Matchday);
+            }
+            EXPECT_EQ(got, want) << team;
         }
-        EXPECT_EQ(got, want) << team;
-        EXPECT_EQ(list.back().SortKey, "9999999999");
     }
 }
 
