@@ -24,10 +24,11 @@ template<typename T> T at(const std::vector<T>& v, int m, T fallback)
     return m >= 0 && m < static_cast<int>(v.size()) ? v[m] : fallback;
 }
 
+const std::string emptyText;
+
 const std::string& textAt(const std::vector<std::string>& v, int m)
 {
-    static const std::string empty;
-    return m >= 0 && m < static_cast<int>(v.size()) ? v[m] : empty;
+    return m >= 0 && m < static_cast<int>(v.size()) ? v[m] : emptyText;
 }
 
 // The C library's reading of a number: leading blanks and a sign, digits up to
@@ -125,6 +126,8 @@ void FillResultList(ViewContext& ctx)
     }
     g.setRowCount(n + 1);
 
+    // The marks by points (none for 2), looked up once: a mark is written per cell.
+    const std::string* const marks[4] = { &resultMark(0), &resultMark(1), &resultMark(2), &resultMark(3) };
     for (int k = 1; k <= t; ++k) {
         const TeamRec& team = *teams[k - 1];
         // "%02d %s [%d]"
@@ -147,7 +150,7 @@ void FillResultList(ViewContext& ctx)
                 cell.clear();
                 cell.push_back(ha);
                 cell.push_back(' ');
-                cell += std::string_view(resultMark(pts).c_str());
+                cell += pts >= 0 && pts <= 3 ? *marks[pts] : resultMark(pts); // a mark holds no NUL byte
                 cell.push_back(' ');
                 appendNumber(cell, team.GF[m]);
                 cell.push_back('-');
