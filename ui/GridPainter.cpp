@@ -58,7 +58,7 @@ int fullGridHeight(const GridModel& model)
 
 void paintGridCells(QPainter& painter, const QFont& font, Cp932TextCache& cache, const GridModel& model,
                     const std::vector<GridSpan>& cols, const std::vector<GridSpan>& rows,
-                    const CellPainter& cellPainter, bool focused)
+                    const CellPainter& cellPainter, bool focused, int visibleRight)
 {
     if (cols.empty() || rows.empty())
         return;
@@ -78,6 +78,7 @@ void paintGridCells(QPainter& painter, const QFont& font, Cp932TextCache& cache,
 
     QtCanvas canvas(painter, font, cache);
     canvas.setPenWidth(1);
+    canvas.setVisibleRight(visibleRight);
     for (const GridSpan& row : rows) {
         for (const GridSpan& col : cols) {
             const Rect rect { col.start, row.start, col.end(), row.end() };

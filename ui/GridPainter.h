@@ -6,6 +6,7 @@
 #include <QFont>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 class QPainter;
@@ -44,8 +45,10 @@ int fullGridHeight(const GridModel& model);
 // Paints the cells of the given columns and rows: the grid lines first, then
 // every cell through the painter (the default drawing when it is empty), with
 // the canvas pen at width 1 at the start, as the classic grid leaves it.
+// Nothing shows right of visibleRight (the painted area's right edge).
 void paintGridCells(QPainter& painter, const QFont& font, Cp932TextCache& cache, const GridModel& model,
                     const std::vector<GridSpan>& cols, const std::vector<GridSpan>& rows,
-                    const CellPainter& cellPainter, bool focused);
+                    const CellPainter& cellPainter, bool focused,
+                    int visibleRight = std::numeric_limits<int>::max());
 
 } // namespace tabelix

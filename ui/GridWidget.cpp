@@ -301,7 +301,7 @@ void GridWidget::paintEvent(QPaintEvent* event)
     const auto cols = within(visibleColumns(), area.left(), area.right() + 1);
     const auto rows = within(visibleRows(), area.top(), area.bottom() + 1);
     const bool focused = hasFocus() || m_editor.hasFocus();
-    paintGridCells(painter, m_font, m_textCache, *m_model, cols, rows, m_cellPainter, focused);
+    paintGridCells(painter, m_font, m_textCache, *m_model, cols, rows, m_cellPainter, focused, area.right() + 1);
 
     if (focused && !isEditing()) {
         const QRect focus = cellRect(m_model->currentCol(), m_model->currentRow());

@@ -31,6 +31,12 @@ bool sameRect(const Rect& a, const Rect& b)
     return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
 }
 
+bool contains(const Rect& outer, const Rect& inner)
+{
+    return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right
+        && outer.Bottom >= inner.Bottom;
+}
+
 } // namespace
 
 Cp932TextCache::Entry& Cp932TextCache::entry(const std::string& cp932)
@@ -143,6 +149,10 @@ void QtCanvas::useFont()
 
 void QtCanvas::fillRect(const Rect& rect)
 {
+    // A held text cell draws inside its rectangle only, so an opaque fill
+    // over all of it hides the whole cell.
+    if (m_holding && contains(rect, m_held.rect))
+        m_holding = false;
     flush();
     if (rect.width() > 0 && rect.height() > 0)
         m_painter.fillRect(toQRect(rect), toQColor(m_brush));
@@ -249,13 +259,20 @@ void QtCanvas::drawTextRect(const HeldText& held)
     setFontBold(bold);
 }
 
+// A text shows at most what the room up to `right` holds, and every character
+// takes at least a pixel; twice the room in bytes and a margin keep all that
+// can show, so a long text is cut before it is shaped.
+size_t QtCanvas::shownBytes(int x, int right) const
+{
+    right = std::min(right, m_visibleRight);
+    return 2 * static_cast<size_t>(right - std::min(x, right)) + 16;
+}
+
 void QtCanvas::drawHeldText(const Rect& rect, const QRect& box, int x, int y, const std::string& text)
 {
-    // A text that starts inside its cell shows at most what the cell's width
-    // holds, at least a pixel a byte; a huge text is cut before it is shaped.
-    const size_t shownBytes = 2 * static_cast<size_t>(rect.Right - std::min(x, rect.Right)) + 16;
-    if (x >= rect.Left && text.size() > shownBytes) {
-        drawHeldText(rect, box, x, y, std::string(cp932Prefix(text, shownBytes)));
+    const size_t shown = shownBytes(x, rect.Right);
+    if (x >= rect.Left && text.size() > shown) {
+        drawHeldText(rect, box, x, y, std::string(cp932Prefix(text, shown)));
         return;
     }
     Cp932TextCache::Entry& entry = m_cache.entry(text);
@@ -279,6 +296,7 @@ void QtCanvas::drawMultiLine(const Rect& rect, const std::string& text)
     useFont();
     m_painter.setClipRect(toQRect(rect));
     const int lineHeight = metrics().height();
+    const size_t shown = shownBytes(rect.Left, rect.Right);
     int y = rect.Top;
     size_t start = 0;
     while (start <= text.size() && y < rect.Bottom) {
@@ -288,6 +306,8 @@ void QtCanvas::drawMultiLine(const Rect& rect, const std::string& text)
         size_t stop = end;
         if (stop > start && text[stop - 1] == '\r')
             --stop;
+        if (stop - start > shown)
+            stop = start + cp932Prefix(std::string_view(text).substr(start, stop - start), shown).size();
         if (stop > start)
             drawShaped(rect.Left, y, m_cache.entry(text.substr(start, stop - start)));
         y += lineHeight;

@@ -10,6 +10,7 @@
 #include <QStaticText>
 #include <QString>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -70,8 +71,9 @@ private:
 // on the classic canvas; the font goes back to the grid font at each cell.
 //
 // A text cell (textRect) is drawn late: a cell's rules often repaint the whole
-// cell with another textRect, and a filled rectangle hides all that was drawn
-// in it before, so a text cell that the next drawing call covers is dropped.
+// cell with another textRect or a fill, and a filled rectangle hides all that
+// was drawn in it before, so a text cell that the next drawing call covers is
+// dropped.
 class QtCanvas : public Canvas {
 public:
     QtCanvas(QPainter& painter, const QFont& font, Cp932TextCache& cache);
@@ -84,6 +86,10 @@ public:
 
     // Called before each cell: the grid font, not bold, in the window text colour.
     void beginCell();
+
+    // Where the painted area ends on the right: a long text is cut a little
+    // past it before it is laid out, as it is at its cell's right edge.
+    void setVisibleRight(int right) { m_visibleRight = right; }
 
     void setBrushColor(Color color) override { m_brush = color; }
     Color brushColor() const override { return m_brush; }
@@ -118,6 +124,8 @@ private:
 
     void drawTextRect(const HeldText& held);
     void drawHeldText(const Rect& rect, const QRect& box, int x, int y, const std::string& text);
+    // The bytes of a text starting at x that can show left of `right`.
+    size_t shownBytes(int x, int right) const;
     const QFontMetrics& metrics() const { return m_bold ? m_boldMetrics : m_metrics; }
     int widthOf(Cp932TextCache::Entry& entry) const;
     bool fitsWidth(Cp932TextCache::Entry& entry, int room);
@@ -135,6 +143,7 @@ private:
     Color m_fontColor;
     Color m_pen;
     int m_penWidth = 1;
+    int m_visibleRight = std::numeric_limits<int>::max();
     bool m_bold = false;
     bool m_fontSet = false;
     HeldText m_held;

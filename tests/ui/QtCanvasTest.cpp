@@ -83,6 +83,21 @@ TEST(QtCanvas, ACellRepaintedWithTheSameRectangleShowsOnlyTheLastTextAndEachCell
     EXPECT_GT(inkIn(layered, QRect(12, 14, 40, 20)), 0);
     EXPECT_TRUE(allOf(layered, QRect(60, 10, 1, 30), QColor(0, 0, 255)));
     EXPECT_TRUE(allOf(layered, QRect(70, 10, 40, 30), rgb(Colors::clLime)));
+
+    // A fill over the whole cell hides its text; one over a part leaves the
+    // rest of the text showing.
+    const auto textThenFill = [&](const Rect& fill) {
+        return draw([&](QtCanvas& c) {
+            c.textRect(cell, 12, 14, "WWW");
+            c.setBrushColor(Colors::clLime);
+            c.fillRect(fill);
+        });
+    };
+    const QImage covered = textThenFill({ 5, 5, 80, 45 });
+    EXPECT_TRUE(allOf(covered, QRect(5, 5, 75, 40), rgb(Colors::clLime)));
+    const QImage half = textThenFill({ 30, 10, 70, 40 });
+    EXPECT_GT(inkIn(half, QRect(12, 14, 18, 20)), 0);
+    EXPECT_TRUE(allOf(half, QRect(30, 10, 40, 30), rgb(Colors::clLime)));
 }
 
 TEST(QtCanvas, LinesLeaveOutTheEndPointAndSpreadWidePensToBothSides)
@@ -192,6 +207,32 @@ TEST(QtCanvas, ATextIsCutAtTheCellEdgeExactlyWhenItIsWiderThanTheRoomLeft)
         }
         EXPECT_EQ(image, expected) << "room " << room << " for a text " << width << " wide";
     }
+}
+
+TEST(QtCanvas, ALongTextCutPastThePaintedAreaShowsTheSame)
+{
+    // A season of marks in a cell far wider than the picture, once a line and
+    // once as two lines; the canvas told where the picture ends cuts them.
+    std::string marks;
+    for (int i = 0; i < 150; ++i)
+        marks += jp(i % 3 == 0 ? "◯" : (i % 3 == 1 ? "△" : "◆"));
+    const std::string text = "(57) " + marks;
+    const auto paint = [&](bool told) {
+        QImage image = whiteImage();
+        {
+            QPainter painter(&image);
+            Cp932TextCache cache;
+            QtCanvas canvas(painter, gridFont(), cache);
+            if (told)
+                canvas.setVisibleRight(image.width());
+            canvas.textRect({ 0, 2, 4000, 30 }, 3, 4, text);
+            canvas.drawMultiLine({ 1, 40, 4000, 80 }, marks + "\r\n" + text);
+        }
+        return image;
+    };
+    const QImage cut = paint(true);
+    EXPECT_EQ(cut, paint(false));
+    EXPECT_GT(inkIn(cut, QRect(100, 4, 20, 70)), 0);
 }
 
 TEST(QtTextMeasurer, MeasuresCodePage932TextsInTheFont)
