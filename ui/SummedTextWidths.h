@@ -31,8 +31,8 @@ public:
     // The text's width in 64ths of a pixel as its characters' advances and
     // each neighbour pair's kerning add up, for a text of any length; -1 for
     // a text with a character the sums do not serve. It differs from the
-    // laid-out width only where a font shapes three or more characters as
-    // one, which the grid's faces do not do.
+    // laid-out width only where a font shapes three or more characters
+    // together in a way no pair of them shows.
     qint64 pairwiseWidth(const QString& text);
 
 private:
