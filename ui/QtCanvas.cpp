@@ -260,18 +260,48 @@ void QtCanvas::drawTextRect(const HeldText& held)
 }
 
 // A text shows at most what the room up to `right` holds, and every character
-// takes at least a pixel; twice the room in bytes and a margin keep all that
-// can show, so a long text is cut before it is shaped.
-size_t QtCanvas::shownBytes(int x, int right) const
+// takes at least a pixel: twice the room in bytes and a margin keep all that
+// can show. A long text of simple characters is cut closer, where its
+// pairwise width passes the room by a line's height, further than any glyph
+// reaches back; so a long text is laid out only as far as it can show.
+size_t QtCanvas::shownBytes(std::string_view text, int x, int right)
 {
+    constexpr size_t ClosePastBytes = 64;
     right = std::min(right, m_visibleRight);
-    return 2 * static_cast<size_t>(right - std::min(x, right)) + 16;
+    const int room = right - std::min(x, right);
+    const std::string_view start = cp932Prefix(text, 2 * static_cast<size_t>(room) + 16);
+    if (start.size() <= ClosePastBytes)
+        return start.size();
+    // Code page 932 characters and UTF-16 units pair one to one, unless
+    // the conversion read some bytes otherwise.
+    const QString& chars = m_cache.entry(std::string(start)).text;
+    size_t count = 0;
+    for (size_t i = 0; i < start.size(); i += isDoubleByteAt(start, i) ? 2 : 1)
+        ++count;
+    if (count != static_cast<size_t>(chars.size()))
+        return start.size();
+    SummedTextWidths& sums = m_cache.sums(m_bold, m_bold ? m_boldFont : m_font, m_painter.device());
+    const qint64 limit = 64 * (qint64 { room } + metrics().height());
+    qint64 width = 0;
+    char16_t previous = 0;
+    size_t byte = 0;
+    for (const QChar ch : chars) {
+        const qint64 advance = sums.advanceAfter(previous, ch.unicode());
+        if (advance < 0)
+            return start.size();
+        width += advance;
+        previous = ch.unicode();
+        byte += isDoubleByteAt(start, byte) ? 2 : 1;
+        if (width > limit)
+            return byte;
+    }
+    return start.size();
 }
 
 void QtCanvas::drawHeldText(const Rect& rect, const QRect& box, int x, int y, const std::string& text)
 {
-    const size_t shown = shownBytes(x, rect.Right);
-    if (x >= rect.Left && text.size() > shown) {
+    const size_t shown = x >= rect.Left ? shownBytes(text, x, rect.Right) : text.size();
+    if (shown < text.size()) {
         drawHeldText(rect, box, x, y, std::string(cp932Prefix(text, shown)));
         return;
     }
@@ -296,7 +326,6 @@ void QtCanvas::drawMultiLine(const Rect& rect, const std::string& text)
     useFont();
     m_painter.setClipRect(toQRect(rect));
     const int lineHeight = metrics().height();
-    const size_t shown = shownBytes(rect.Left, rect.Right);
     int y = rect.Top;
     size_t start = 0;
     while (start <= text.size() && y < rect.Bottom) {
@@ -306,8 +335,7 @@ void QtCanvas::drawMultiLine(const Rect& rect, const std::string& text)
         size_t stop = end;
         if (stop > start && text[stop - 1] == '\r')
             --stop;
-        if (stop - start > shown)
-            stop = start + cp932Prefix(std::string_view(text).substr(start, stop - start), shown).size();
+        stop = start + shownBytes(std::string_view(text).substr(start, stop - start), rect.Left, rect.Right);
         if (stop > start)
             drawShaped(rect.Left, y, m_cache.entry(text.substr(start, stop - start)));
         y += lineHeight;

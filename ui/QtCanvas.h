@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 class QPainter;
@@ -125,7 +126,7 @@ private:
     void drawTextRect(const HeldText& held);
     void drawHeldText(const Rect& rect, const QRect& box, int x, int y, const std::string& text);
     // The bytes of a text starting at x that can show left of `right`.
-    size_t shownBytes(int x, int right) const;
+    size_t shownBytes(std::string_view text, int x, int right);
     const QFontMetrics& metrics() const { return m_bold ? m_boldMetrics : m_metrics; }
     int widthOf(Cp932TextCache::Entry& entry) const;
     bool fitsWidth(Cp932TextCache::Entry& entry, int room);

@@ -74,20 +74,24 @@ qint64 SummedTextWidths::pairKerning(char16_t a, char16_t b)
     return found->second;
 }
 
+qint64 SummedTextWidths::advanceAfter(char16_t previous, char16_t c)
+{
+    // No simple character is 0, so 0 stands for the start.
+    if (!isSimpleChar(c))
+        return -1;
+    return previous == 0 ? charAdvance(c) : charAdvance(c) + pairKerning(previous, c);
+}
+
 qint64 SummedTextWidths::pairwiseWidth(const QString& text)
 {
     qint64 sum = 0;
     char16_t previous = 0;
-    bool first = true;
     for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (!isSimpleChar(c))
+        const qint64 advance = advanceAfter(previous, ch.unicode());
+        if (advance < 0)
             return -1;
-        sum += charAdvance(c);
-        if (!first)
-            sum += pairKerning(previous, c);
-        previous = c;
-        first = false;
+        sum += advance;
+        previous = ch.unicode();
     }
     return sum;
 }

@@ -34,6 +34,9 @@ public:
     // laid-out width only where a font shapes three or more characters
     // together in a way no pair of them shows.
     qint64 pairwiseWidth(const QString& text);
+    // What a character adds to a pairwise width after `previous` (0 at the
+    // start): its advance and the pair's kerning; -1 as above.
+    qint64 advanceAfter(char16_t previous, char16_t c);
 
 private:
     // Advances in 64ths of a pixel, the unit the text layout adds up in.
