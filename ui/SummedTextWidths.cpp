@@ -105,20 +105,27 @@ int SummedTextWidths::width(const QString& text)
     std::array<char16_t, MaxDistinctChars> chars {};
     std::array<qint64, MaxDistinctChars> advances {};
     std::array<quint16, MaxDistinctChars> checkedAfter {};
+    // A character's place in the list by its low byte, searched on a miss.
+    std::array<qint8, 256> placeOf;
+    placeOf.fill(-1);
     int distinct = 0;
     qint64 sum = 0;
     int previous = -1;
     for (const QChar ch : text) {
         const char16_t c = ch.unicode();
-        int index = 0;
-        while (index < distinct && chars[index] != c)
-            ++index;
-        if (index == distinct) {
-            if (distinct == MaxDistinctChars || !isSimpleChar(c))
-                return -1;
-            chars[index] = c;
-            advances[index] = charAdvance(c);
-            ++distinct;
+        int index = placeOf[c & 0xFF];
+        if (index < 0 || chars[index] != c) {
+            index = 0;
+            while (index < distinct && chars[index] != c)
+                ++index;
+            if (index == distinct) {
+                if (distinct == MaxDistinctChars || !isSimpleChar(c))
+                    return -1;
+                chars[index] = c;
+                advances[index] = charAdvance(c);
+                ++distinct;
+            }
+            placeOf[c & 0xFF] = static_cast<qint8>(index);
         }
         if (previous >= 0 && !(checkedAfter[previous] & (1u << index))) {
             if (pairKerning(chars[previous], c) != 0)
