@@ -142,33 +142,59 @@ void FillMonthlyRecord(ViewContext& ctx)
         int32_t row = 0;
         int won = 0, drawn = 0, lost = 0, scored = 0, conceded = 0;
     };
+    // A team's month is found among its own records from the newest one
+    // back: dates mostly rise with the matchday, and a season has about a
+    // dozen months. A team with many months sorts its matches by month.
+    constexpr size_t FewMonths = 32;
     std::vector<MonthRecord> records;
     std::vector<std::pair<uint64_t, int>> played;
+    const auto add = [&](MonthRecord& record, const TeamRec& team, int d) {
+        if (team.Pts[d] == 3)
+            ++record.won;
+        else if (team.Pts[d] == 1)
+            ++record.drawn;
+        else if (team.Pts[d] == 0)
+            ++record.lost;
+        record.scored += team.GF[d];
+        record.conceded += team.GA[d];
+    };
     for (size_t i = 0; i < teams.size(); ++i) {
         const TeamRec& team = *teams[i];
+        const int32_t row = static_cast<int32_t>(i) + 1;
         const int last = later::lastMatchday(team, n);
+        const size_t first = records.size();
+        bool many = false;
+        for (int d = 1; d <= last && !many; ++d) {
+            if (team.Pts[d] == -1)
+                continue;
+            const std::string_view month = std::string_view(team.Date[d]).substr(0, 5);
+            const uint64_t key = monthKey(month);
+            size_t k = records.size();
+            while (k > first && records[k - 1].key != key)
+                --k;
+            if (k > first) {
+                add(records[k - 1], team, d);
+            } else if (records.size() - first < FewMonths) {
+                records.push_back({ key, month, row });
+                add(records.back(), team, d);
+            } else {
+                many = true;
+            }
+        }
+        if (!many)
+            continue;
+        records.resize(first);
         played.clear();
         for (int d = 1; d <= last; ++d) {
             if (team.Pts[d] != -1)
                 played.emplace_back(monthKey(std::string_view(team.Date[d]).substr(0, 5)), d);
         }
-        // Dates mostly rise with the matchday.
-        if (!std::is_sorted(played.begin(), played.end()))
-            std::sort(played.begin(), played.end());
+        std::sort(played.begin(), played.end());
         for (size_t k = 0; k < played.size(); ++k) {
             const int d = played[k].second;
             if (k == 0 || played[k].first != played[k - 1].first)
-                records.push_back({ played[k].first, std::string_view(team.Date[d]).substr(0, 5),
-                                    static_cast<int32_t>(i) + 1 });
-            MonthRecord& record = records.back();
-            if (team.Pts[d] == 3)
-                ++record.won;
-            else if (team.Pts[d] == 1)
-                ++record.drawn;
-            else if (team.Pts[d] == 0)
-                ++record.lost;
-            record.scored += team.GF[d];
-            record.conceded += team.GA[d];
+                records.push_back({ played[k].first, std::string_view(team.Date[d]).substr(0, 5), row });
+            add(records.back(), team, d);
         }
     }
     grid.setRowCount(static_cast<int>(teams.size()) + 1);
@@ -176,7 +202,6 @@ void FillMonthlyRecord(ViewContext& ctx)
     // The distinct months in byte order. A season has about a dozen, found
     // by a short search per record; only many months are sorted out of all
     // the records.
-    constexpr size_t FewMonths = 32;
     std::vector<std::pair<uint64_t, std::string_view>> months;
     for (const MonthRecord& record : records) {
         if (std::none_of(months.begin(), months.end(), [&](const auto& m) { return m.first == record.key; }))
