@@ -23,6 +23,15 @@ void writeNumber(GridModel& g, int c, int r, int value)
     assignNumber(g.cellForWrite(c, r), value);
 }
 
+// Empties the match columns of a team row from `from` on, which its filler
+// did not write.
+void emptyMatchColumnsFrom(ViewContext& ctx, std::span<std::string> row, int from)
+{
+    const int end = std::min<int>(ctx.season.MatchdayCount + 4, static_cast<int>(row.size()));
+    for (int c = std::max(from, 4); c < end; ++c)
+        row[c].clear();
+}
+
 int teamCount(const ViewContext& ctx)
 {
     return static_cast<int>(ctx.season.TeamL.size());
@@ -173,29 +182,32 @@ void FillStandings(ViewContext& ctx)
 
 void FillRankProgress(ViewContext& ctx)
 {
-    FillTeamRows(ctx);
+    FillTeamRows(ctx, MatchColumns::LeftToFiller);
     GridModel& g = ctx.grid();
     const int t = teamCount(ctx);
+    const int columns = std::max(ctx.season.MatchdayCount + 4, 4);
     for (int r = 1; r <= t; ++r) {
         const TeamRec& team = *ctx.season.TeamL[r - 1];
         const int n = std::min<int>(ctx.season.MatchdayCount, static_cast<int>(team.Rank.size()) - 1);
-        const std::span<std::string> row = g.rowForWrite(r, n + 4);
+        const std::span<std::string> row = g.rowForWrite(r, columns);
         for (int m = 1; m <= n; ++m)
             assignNumber(row[m + 3], team.Rank[m]);
+        emptyMatchColumnsFrom(ctx, row, std::max(n, 0) + 4);
     }
     g.setRowCount(t + 1);
 }
 
 void FillRunningTotals(ViewContext& ctx)
 {
-    FillTeamRows(ctx);
+    FillTeamRows(ctx, MatchColumns::LeftToFiller);
     GridModel& g = ctx.grid();
     const int view = ctx.state.CurView;
     const int t = teamCount(ctx);
+    const int columns = std::max(ctx.season.MatchdayCount + 4, 4);
     for (int r = 1; r <= t; ++r) {
         ctx.season.CurrentTeam = r - 1;
         const TeamMatchList& list = ctx.state.TeamMatchCache.of(ctx.season, r - 1);
-        const std::span<std::string> row = g.rowForWrite(r, static_cast<int>(list.size()) + 4);
+        const std::span<std::string> row = g.rowForWrite(r, std::max(static_cast<int>(list.size()) + 4, columns));
         int total = 0;
         for (size_t k = 0; k < list.size(); ++k) {
             const TeamMatchEntry& e = list[k];
@@ -208,6 +220,7 @@ void FillRunningTotals(ViewContext& ctx)
             }
             assignNumber(row[k + 4], total);
         }
+        emptyMatchColumnsFrom(ctx, row, static_cast<int>(list.size()) + 4);
     }
     g.setRowCount(t + 1);
     switch (view) {

@@ -82,7 +82,7 @@ void MarkActiveGrid(ViewState& state)
     }
 }
 
-void FillTeamRows(ViewContext& ctx)
+void FillTeamRows(ViewContext& ctx, MatchColumns matchColumns)
 {
     Season& s = ctx.season;
     const int n = s.MatchdayCount;
@@ -118,8 +118,10 @@ void FillTeamRows(ViewContext& ctx)
         row[1].clear();
         assignNumber(row[2], team.Played);
         assignNumber(row[3], team.CumPts.empty() ? 0 : team.CumPts[0]);
-        for (int c = 4; c < columns; ++c)
-            row[c].clear();
+        if (matchColumns == MatchColumns::Empty) {
+            for (int c = 4; c < columns; ++c)
+                row[c].clear();
+        }
     }
     g.setRowCount(t + 1);
 }

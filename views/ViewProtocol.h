@@ -27,10 +27,14 @@ void redisplayViews(ViewContext& ctx);
 // the button face colour.
 void MarkActiveGrid(ViewState& state);
 
+// Whether FillTeamRows empties the match columns (4 to N + 3) of the team
+// rows, or leaves them to a filler that writes every one of them itself.
+enum class MatchColumns { Empty, LeftToFiller };
+
 // The common team-row filler: brings every team's current slot to matchday N,
 // sorts TeamL into standings order and writes columns 0 to N + 3 of every team
 // row; RowCount := T + 1.
-void FillTeamRows(ViewContext& ctx);
+void FillTeamRows(ViewContext& ctx, MatchColumns matchColumns = MatchColumns::Empty);
 
 // Refills ctx.state.TeamMatches with the matches of the current team
 // (ctx.season.CurrentTeam) in order of play, then those without a result in

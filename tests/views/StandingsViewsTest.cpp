@@ -1,4 +1,5 @@
 #include "SmallSeason.h"
+#include "views/ViewProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,12 @@ TEST(StandingsViews, RunningTotalsFollowTheOrderOfPlay)
         EXPECT_EQ(row(f, 4, 4, 6), c.bravo) << c.view;
         EXPECT_EQ(row(f, 2, 4, 6), c.charlie) << c.view;
         EXPECT_EQ(f.mess(), c.message) << c.view;
+        // After the positions, which fill every matchday's column, Charlie's
+        // cell past its last match is emptied again.
+        ShowView(f.ctx, 11);
+        ASSERT_EQ(row(f, 2, 4, 6), "2|1|2");
+        ShowView(f.ctx, c.view);
+        EXPECT_EQ(row(f, 2, 4, 6), c.charlie) << c.view << " after view 11";
     }
 }
 
