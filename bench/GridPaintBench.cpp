@@ -1,15 +1,9 @@
 #include "BenchApplication.h"
-#include "season/AtomicFile.h"
-#include "season/BuildSeason.h"
+#include "BenchWindow.h"
 #include "views/CellRenderer.h"
-#include "ui/GridFont.h"
 #include "ui/GridPicture.h"
 #include "ui/GridWidget.h"
-#include "ui/QtCanvas.h"
-#include "RecordingNotifier.h"
 #include "BenchData.h"
-#include "window/WindowCore.h"
-#include "views/ViewProtocol.h"
 #include "views/ViewCatalogue.h"
 #include "SyntheticLeague.h"
 
@@ -25,40 +19,21 @@
 namespace {
 
 using namespace tabelix;
+using bench::BenchWindow;
 using bench::ensureApplication;
 
-// J1 2019 built and shown in grid 1 of a window-sized grid widget.
-struct ShownView {
-    QFont font = gridFont();
-    QtTextMeasurer measurer { font };
-    test::RecordingNotifier notifier;
-    WindowCore core { notifier, measurer, defaultFileWriter() };
-    ViewState& state = core.view();
-    ViewContext ctx = core.context();
-    GridWidget widget;
-    QImage target { 907, 650, QImage::Format_RGB32 };
+// J1 2019 built and one view shown in grid 1 of a window-sized grid widget.
+struct ShownView : BenchWindow {
     bool ok = false;
 
     explicit ShownView(int view)
     {
         const auto table = bench::readBenchData("2019VK.VKG");
-        if (!table)
+        if (!table || !load(*table))
             return;
-        state.FontUnit = fontUnit(font);
-        if (core.showTable(*table) != 0)
-            return;
-        ShowView(ctx, view);
-        widget.setGridFont(font);
-        widget.setModel(&state.Grid[1]);
-        widget.setCellPainter([this](int c, int r, const Rect& rect, Canvas& canvas) {
-            drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
-        });
-        widget.resize(target.size());
-        widget.modelChanged();
+        show(view);
         ok = true;
     }
-
-    void paint() { widget.viewport()->render(&target); }
 };
 
 // One full repaint of the visible cells of a view.
@@ -147,45 +122,29 @@ void BM_FirstShowOfView(benchmark::State& bench)
     const int view = viewText ? std::atoi(viewText) : 20;
     const int teams = teamsText ? std::atoi(teamsText) : 200;
     for (auto _ : bench) {
-        QFont font = gridFont();
-        QtTextMeasurer measurer { font };
-        test::RecordingNotifier notifier;
-        WindowCore core { notifier, measurer, defaultFileWriter() };
-        ViewState& state = core.view();
-        ViewContext ctx = core.context();
-        state.FontUnit = fontUnit(font);
-        if (core.showTable(test::syntheticLeague(teams)) != 0) {
+        BenchWindow window;
+        if (!window.load(test::syntheticLeague(teams))) {
             bench.SkipWithError("build failed");
             return;
         }
-        GridWidget widget;
-        widget.setGridFont(font);
-        widget.setModel(&state.Grid[1]);
-        widget.setCellPainter([&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
-            drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
-        });
-        QImage target(907, 650, QImage::Format_RGB32);
-        widget.resize(target.size());
         for (const auto& item : viewCatalogue()) {
             if (item.view == view)
                 break;
             if (item.view == 52)
                 continue;
-            ShowView(ctx, item.view);
-            widget.modelChanged();
-            paintEarlierView(widget, target);
+            window.show(item.view);
+            paintEarlierView(window.widget, window.target);
         }
         const std::clock_t start = std::clock();
-        ShowView(ctx, view);
-        widget.modelChanged();
+        window.show(view);
         const std::clock_t filled = std::clock();
-        paintFirstShow(widget, target);
+        paintFirstShow(window.widget, window.target);
         const std::clock_t end = std::clock();
         bench.counters["fill_ms"] = 1e3 * static_cast<double>(filled - start) / CLOCKS_PER_SEC;
         bench.counters["paint_ms"] = 1e3 * static_cast<double>(end - filled) / CLOCKS_PER_SEC;
         // The same view painted once more: the texts drawn a second time.
         const std::clock_t again = std::clock();
-        paintSecondShow(widget, target);
+        paintSecondShow(window.widget, window.target);
         bench.counters["again_ms"] = 1e3 * static_cast<double>(std::clock() - again) / CLOCKS_PER_SEC;
     }
 }

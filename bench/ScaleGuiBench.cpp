@@ -3,20 +3,9 @@
 // view; the slowest one against one frame budget of 16 ms.
 
 #include "BenchApplication.h"
-#include "season/AtomicFile.h"
-#include "season/BuildSeason.h"
-#include "views/CellRenderer.h"
-#include "ui/GridFont.h"
-#include "ui/GridWidget.h"
-#include "ui/QtCanvas.h"
-#include "RecordingNotifier.h"
+#include "BenchWindow.h"
 #include "SyntheticLeague.h"
 #include "views/ViewCatalogue.h"
-#include "window/WindowCore.h"
-#include "views/ViewProtocol.h"
-
-#include <QApplication>
-#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -28,30 +17,18 @@
 namespace {
 
 using namespace tabelix;
+using bench::BenchWindow;
 using bench::ensureApplication;
 
 void BM_ScaleViewSwitchWithPaint(benchmark::State& bench)
 {
     ensureApplication();
     const int teams = static_cast<int>(bench.range(0));
-    QFont font = gridFont();
-    QtTextMeasurer measurer { font };
-    test::RecordingNotifier notifier;
-    WindowCore core { notifier, measurer, defaultFileWriter() };
-    ViewState& state = core.view();
-    ViewContext ctx = core.context();
-    state.FontUnit = fontUnit(font);
-    if (core.showTable(test::syntheticLeague(teams)) != 0) {
+    BenchWindow window;
+    if (!window.load(test::syntheticLeague(teams))) {
         bench.SkipWithError("build failed");
         return;
     }
-    GridWidget widget;
-    widget.setGridFont(font);
-    widget.setModel(&state.Grid[1]);
-    widget.setCellPainter(
-        [&ctx](int c, int r, const Rect& rect, Canvas& canvas) { drawGridCellForGrid(ctx, 1, c, r, rect, canvas); });
-    QImage target(907, 650, QImage::Format_RGB32);
-    widget.resize(target.size());
 
     // The first show of a view pays for what later shows reuse (the texts'
     // layouts, the cells' storage, the team match lists), so first and later
@@ -76,10 +53,9 @@ void BM_ScaleViewSwitchWithPaint(benchmark::State& bench)
             if (item.view == 52)
                 continue;
             const std::clock_t start = std::clock();
-            ShowView(ctx, item.view);
-            widget.modelChanged();
+            window.show(item.view);
             const std::clock_t filled = std::clock();
-            widget.viewport()->render(&target);
+            window.paint();
             // Processor time: other work on a busy machine does not count.
             const std::clock_t end = std::clock();
             const double ms = 1e3 * static_cast<double>(end - start) / CLOCKS_PER_SEC;
