@@ -6,9 +6,12 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace tabelix {
 
@@ -38,6 +41,63 @@ UConverter* cp932Converter()
     }();
     return converter.get();
 }
+
+// The conversions a thread has asked for, by the text's address: open
+// addressing in a power-of-two table, where a general hash map would divide
+// on every look-up.
+class ConversionsByAddress {
+public:
+    const std::string* find(const char* text) const
+    {
+        if (m_slots.empty())
+            return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t at = slotOf(text, mask); m_slots[at].text; at = (at + 1) & mask) {
+            if (m_slots[at].text == text)
+                return m_slots[at].converted;
+        }
+        return nullptr;
+    }
+
+    // For a text not in the table yet.
+    void add(const char* text, const std::string* converted)
+    {
+        if (2 * (m_count + 1) > m_slots.size())
+            grow();
+        const size_t mask = m_slots.size() - 1;
+        size_t at = slotOf(text, mask);
+        while (m_slots[at].text)
+            at = (at + 1) & mask;
+        m_slots[at] = { text, converted };
+        ++m_count;
+    }
+
+private:
+    struct Slot {
+        const char* text = nullptr;
+        const std::string* converted = nullptr;
+    };
+
+    static size_t slotOf(const char* text, size_t mask)
+    {
+        uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h ^ (h >> 32)) & mask;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(std::max<size_t>(512, 2 * m_slots.size()));
+        old.swap(m_slots);
+        m_count = 0;
+        for (const Slot& slot : old) {
+            if (slot.text)
+                add(slot.text, slot.converted);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+};
 
 } // namespace
 
@@ -185,14 +245,10 @@ std::u16string toHalfWidth(std::u16string_view text)
 const std::string& jp(const char* utf8)
 {
     // A text of the program is a literal, so its address names it: the usual
-    // call hashes a pointer in this thread's own table, without a lock.
-    thread_local std::unordered_map<const char*, const std::string*> seen = [] {
-        std::unordered_map<const char*, const std::string*> table;
-        table.reserve(512);
-        return table;
-    }();
-    if (const auto it = seen.find(utf8); it != seen.end())
-        return *it->second;
+    // call looks a pointer up in this thread's own table, without a lock.
+    thread_local ConversionsByAddress seen;
+    if (const std::string* text = seen.find(utf8))
+        return *text;
     // The conversions themselves live as long as the program, whichever
     // thread asked first; a node keeps its place as the table grows.
     static std::mutex mutex;
@@ -205,7 +261,7 @@ const std::string& jp(const char* utf8)
             it->second = toCp932(std::string_view(utf8));
         text = &it->second;
     }
-    seen.emplace(utf8, text);
+    seen.add(utf8, text);
     return *text;
 }
 

@@ -180,14 +180,21 @@ const TeamMatchList& TeamMatchLists::of(const Season& season, int teamIndex)
     if (season.ResultsVersion != m_version || season.MatchdayCount != m_matchdayCount
         || season.TeamL.size() != m_teamCount) {
         m_lists.clear();
+        m_byPlace.clear();
         m_version = season.ResultsVersion;
         m_matchdayCount = season.MatchdayCount;
         m_teamCount = season.TeamL.size();
     }
     const TeamRec& team = *season.TeamL[teamIndex];
+    const auto place = static_cast<size_t>(teamIndex);
+    if (place < m_byPlace.size() && m_byPlace[place].first == &team)
+        return *m_byPlace[place].second;
     const auto [at, added] = m_lists.try_emplace(&team);
     if (added)
         fillFromRecord(season, team, at->second);
+    if (m_byPlace.size() < season.TeamL.size())
+        m_byPlace.resize(season.TeamL.size());
+    m_byPlace[place] = { &team, &at->second };
     return at->second;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tabelix {
@@ -58,6 +59,10 @@ private:
     int32_t m_matchdayCount = -1;
     size_t m_teamCount = 0;
     std::unordered_map<const TeamRec*, TeamMatchList> m_lists;
+    // The record and list at each place of TeamL as last asked for: the views
+    // ask team by team in standings order, which rarely changes from view to
+    // view, so most calls need no look-up in m_lists.
+    std::vector<std::pair<const TeamRec*, const TeamMatchList*>> m_byPlace;
     TeamMatchList m_empty;
 };
 
