@@ -79,12 +79,6 @@ namespace {
 uint64_t monthKey(std::string_view month)
 {
     uint64_t key = 0;
-    if (month.size() == 5) {
-        // The usual "YY/MM": no test per byte.
-        for (size_t i = 0; i < 5; ++i)
-            key = (key << 8) | static_cast<unsigned char>(month[i]);
-        return (key << 8) | 5;
-    }
     for (size_t i = 0; i < 5; ++i)
         key = (key << 8) | (i < month.size() ? static_cast<unsigned char>(month[i]) : 0u);
     return (key << 8) | month.size();
@@ -248,25 +242,11 @@ void drawMonthlyRecord(CellDrawContext& d)
         drawSeparator(d, Colors::clBlue, 1);
 }
 
-std::string groupThousands(int64_t value)
-{
-    const bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -value : value);
-    std::string out;
-    const size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
-    out.append(digits, 0, lead);
-    for (size_t i = lead; i < digits.size(); i += 3) {
-        out += ',';
-        out.append(digits, i, 3);
-    }
-    return negative ? "-" + out : out;
-}
-
 namespace {
 
-// Writes `value` as groupThousands does, right-aligned in `Width` bytes as
-// "%*s" would, over `cell`, which keeps its storage: view 100 writes one such
-// number per home match.
+// Writes `value` with its thousands separated by commas, right-aligned in
+// `Width` bytes as "%*s" would, over `cell`, which keeps its storage: view
+// 100 writes one such number per home match.
 template<size_t Width> void writeGrouped(std::string& cell, int64_t value)
 {
     static_assert(Width <= 16);
@@ -294,6 +274,13 @@ template<size_t Width> void writeGrouped(std::string& cell, int64_t value)
 }
 
 } // namespace
+
+std::string groupThousands(int64_t value)
+{
+    std::string out;
+    writeGrouped<0>(out, value);
+    return out;
+}
 
 void setupAttendance(ViewContext& ctx)
 {

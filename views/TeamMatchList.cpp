@@ -67,7 +67,7 @@ template<typename Key, typename Before> void sortByRuns(std::vector<Key>& keys, 
 
 // Orders by sort key, keeping matchday order among equal keys. Dates need not
 // rise with the matchday (a league of many teams runs through the calendar
-// more than once), so this is a full sort on numbers, not an insertion sort.
+// more than once), so the keys are sorted as numbers, run by run.
 void sortInOrderOfPlay(TeamMatchList& list)
 {
     struct Key {

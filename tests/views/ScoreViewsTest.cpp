@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -171,7 +172,7 @@ TEST(Attendance, ThousandsGrouping)
     const std::vector<std::pair<int64_t, std::string>> cases {
         { 0, "0" },          { 999, "999" },        { 1000, "1,000" },
         { 12345, "12,345" }, { 123456, "123,456" }, { 1234567, "1,234,567" },
-        { -1234, "-1,234" },
+        { -1234, "-1,234" }, { INT64_MIN, "-9,223,372,036,854,775,808" },
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(groupThousands(value), text);
