@@ -16,6 +16,8 @@
 #include <ctime>
 #include <memory>
 
+#include <sys/resource.h>
+
 namespace {
 
 using namespace tabelix;
@@ -114,6 +116,15 @@ __attribute__((noipa)) void paintEarlierView(GridWidget& widget, QImage& target)
     widget.viewport()->render(&target);
 }
 
+// Pages the process touched for the first time so far: a first show pays for
+// each of them.
+long minorFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 void BM_FirstShowOfView(benchmark::State& bench)
 {
     ensureApplication();
@@ -135,11 +146,15 @@ void BM_FirstShowOfView(benchmark::State& bench)
             window.show(item.view);
             paintEarlierView(window.widget, window.target);
         }
+        const long faultsBefore = minorFaults();
         const std::clock_t start = std::clock();
         window.show(view);
         const std::clock_t filled = std::clock();
+        const long faultsFilled = minorFaults();
         paintFirstShow(window.widget, window.target);
         const std::clock_t end = std::clock();
+        bench.counters["fill_faults"] = static_cast<double>(faultsFilled - faultsBefore);
+        bench.counters["paint_faults"] = static_cast<double>(minorFaults() - faultsFilled);
         bench.counters["fill_ms"] = 1e3 * static_cast<double>(filled - start) / CLOCKS_PER_SEC;
         bench.counters["paint_ms"] = 1e3 * static_cast<double>(end - filled) / CLOCKS_PER_SEC;
         // The same view painted once more: the texts drawn a second time.

@@ -128,9 +128,9 @@ bool selectBaseTeam(ViewContext& ctx, const std::string& name)
     ViewState& st = ctx.state;
     const GridModel& g = st.Grid[1];
     for (int y = 1; y < g.rowCount(); ++y) {
-        const std::string& text = g.cell(0, y);
+        const std::string_view text = g.cell(0, y);
         const size_t space = text.find(' ');
-        if (space == std::string::npos || text.substr(space + 1) != name)
+        if (space == std::string_view::npos || text.substr(space + 1) != name)
             continue;
         st.BaseTeam = name;
         st.baseTeamLabel.Text = jp("基準チーム： ") + name;

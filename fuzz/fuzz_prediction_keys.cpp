@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const char32_t key = arg == 0xFF ? 13 : arg;
             const EntryResult result = predictionKey(grid, rig.notifier, x, y, key);
             if (!result.Swallow && !result.CloseEditor && !result.Moved && isEntryCell(grid, x, y)) {
-                std::string text = grid.cell(x, y);
+                std::string text = grid.cell(x, y).str();
                 if (key == 8) {
                     if (!text.empty())
                         text.pop_back();

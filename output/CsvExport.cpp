@@ -28,7 +28,7 @@ std::string gridCsv(const GridModel& grid, const TextEncoder& encode)
         for (int c = 0; c < grid.colCount(); ++c) {
             if (c > 0)
                 out += ',';
-            appendField(out, encode(grid.cell(c, r)));
+            appendField(out, encode(grid.cell(c, r).str()));
         }
         out += "\r\n";
     }

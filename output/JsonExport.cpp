@@ -56,7 +56,7 @@ std::string gridJson(int view, const std::string& title, const GridModel& grid, 
         for (int c = 0; c < grid.colCount(); ++c) {
             if (c > 0)
                 out += ", ";
-            out += jsonString(encode(grid.cell(c, r)));
+            out += jsonString(encode(grid.cell(c, r).str()));
         }
         out += ']';
     }

@@ -70,7 +70,7 @@ void SvgCanvas::rect(int left, int top, int width, int height, Color color)
         + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"" + svgColor(color) + "\"/>\n";
 }
 
-void SvgCanvas::text(int x, int y, const std::string& cp932, const Rect* clip)
+void SvgCanvas::text(int x, int y, std::string_view cp932, const Rect* clip)
 {
     if (cp932.empty())
         return;
@@ -87,7 +87,7 @@ void SvgCanvas::text(int x, int y, const std::string& cp932, const Rect* clip)
         m_body += " fill=\"" + svgColor(m_fontColor) + "\"";
     if (m_bold && !m_font.bold)
         m_body += " font-weight=\"bold\"";
-    m_body += clipRef + ">" + xmlEscape(m_encode(cp932)) + "</text>\n";
+    m_body += clipRef + ">" + xmlEscape(m_encode(std::string(cp932))) + "</text>\n";
 }
 
 void SvgCanvas::fillRect(const Rect& r)
@@ -95,7 +95,7 @@ void SvgCanvas::fillRect(const Rect& r)
     rect(r.Left, r.Top, r.width(), r.height(), m_brush);
 }
 
-void SvgCanvas::textRect(const Rect& r, int x, int y, const std::string& t)
+void SvgCanvas::textRect(const Rect& r, int x, int y, std::string_view t)
 {
     if (r.width() <= 0 || r.height() <= 0)
         return;
@@ -106,7 +106,7 @@ void SvgCanvas::textRect(const Rect& r, int x, int y, const std::string& t)
     text(x, y, t, fits ? nullptr : &r);
 }
 
-void SvgCanvas::drawMultiLine(const Rect& r, const std::string& t)
+void SvgCanvas::drawMultiLine(const Rect& r, std::string_view t)
 {
     if (r.width() <= 0 || r.height() <= 0 || t.empty())
         return;
@@ -115,7 +115,7 @@ void SvgCanvas::drawMultiLine(const Rect& r, const std::string& t)
     size_t start = 0;
     while (start <= t.size() && y < r.Bottom) {
         size_t end = t.find('\n', start);
-        if (end == std::string::npos)
+        if (end == std::string_view::npos)
             end = t.size();
         size_t stop = end;
         if (stop > start && t[stop - 1] == '\r')
@@ -162,7 +162,7 @@ void SvgCanvas::polyline(std::span<const Point> points)
     m_body += "\"/>\n";
 }
 
-void SvgCanvas::drawText(int x, int y, const std::string& t)
+void SvgCanvas::drawText(int x, int y, std::string_view t)
 {
     text(x, y, t, nullptr);
 }

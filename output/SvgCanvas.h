@@ -25,8 +25,8 @@ public:
     SvgCanvas(int width, int height, const TextMeasurer& measurer, const SvgFont& font, TextEncoder encode,
               bool crispEdges);
 
-    int textWidth(const std::string& text) const override { return m_measurer.textWidth(text); }
-    int textHeight(const std::string& text) const override { return m_measurer.textHeight(text); }
+    int textWidth(std::string_view text) const override { return m_measurer.textWidth(text); }
+    int textHeight(std::string_view text) const override { return m_measurer.textHeight(text); }
 
     void setBrushColor(Color color) override { m_brush = color; }
     Color brushColor() const override { return m_brush; }
@@ -36,18 +36,18 @@ public:
     void setPenWidth(int width) override { m_penWidth = width; }
 
     void fillRect(const Rect& rect) override;
-    void textRect(const Rect& rect, int x, int y, const std::string& text) override;
-    void drawMultiLine(const Rect& rect, const std::string& text) override;
+    void textRect(const Rect& rect, int x, int y, std::string_view text) override;
+    void drawMultiLine(const Rect& rect, std::string_view text) override;
     void line(int x1, int y1, int x2, int y2) override;
     void polyline(std::span<const Point> points) override;
-    void drawText(int x, int y, const std::string& text) override;
+    void drawText(int x, int y, std::string_view text) override;
 
     // The whole document, from the XML declaration to the closing tag.
     std::string document() const;
 
 private:
     void rect(int left, int top, int width, int height, Color color);
-    void text(int x, int y, const std::string& text, const Rect* clip);
+    void text(int x, int y, std::string_view text, const Rect* clip);
 
     int m_width;
     int m_height;

@@ -22,8 +22,8 @@ int applyPredictions(const GridModel& grid, Season& season, Notifier& notifier)
             ++skipped;
             continue;
         }
-        const int h = readScore(grid.cell(SimuCol::HomeGoals, y));
-        const int a = readScore(grid.cell(SimuCol::AwayGoals, y));
+        const int h = enteredGoals(grid.cell(SimuCol::HomeGoals, y));
+        const int a = enteredGoals(grid.cell(SimuCol::AwayGoals, y));
         int homePts = 1;
         int awayPts = 1;
         if (h > a) {
@@ -33,8 +33,8 @@ int applyPredictions(const GridModel& grid, Season& season, Notifier& notifier)
             homePts = 0;
             awayPts = 3;
         }
-        RecordPrediction(season, notifier, grid.cell(SimuCol::Home, y), md, homePts, h, a);
-        RecordPrediction(season, notifier, grid.cell(SimuCol::Away, y), md, awayPts, a, h);
+        RecordPrediction(season, notifier, grid.cell(SimuCol::Home, y).str(), md, homePts, h, a);
+        RecordPrediction(season, notifier, grid.cell(SimuCol::Away, y).str(), md, awayPts, a, h);
         ++applied;
     }
     if (skipped > 0)

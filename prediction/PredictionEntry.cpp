@@ -24,15 +24,15 @@ void moveToNextRow(GridModel& grid, int y)
 
 } // namespace
 
-int readScore(const std::string& text)
+int enteredGoals(std::string_view text)
 {
     return std::clamp(leadingNumber(text), 0, MaxScore);
 }
 
 void applyWinnerRule(GridModel& grid, int y)
 {
-    const int h = readScore(grid.cell(SimuCol::HomeGoals, y));
-    const int a = readScore(grid.cell(SimuCol::AwayGoals, y));
+    const int h = enteredGoals(grid.cell(SimuCol::HomeGoals, y));
+    const int a = enteredGoals(grid.cell(SimuCol::AwayGoals, y));
     if (h > a)
         grid.setCell(SimuCol::Winner, y, grid.cell(SimuCol::Home, y));
     else if (h < a)
@@ -52,8 +52,8 @@ EntryResult countUpScore(GridModel& grid, int x, int y)
     if (!isEntryCell(grid, x, y))
         return result;
     const int other = x == SimuCol::HomeGoals ? SimuCol::AwayGoals : SimuCol::HomeGoals;
-    const std::string& text = grid.cell(x, y);
-    grid.setCell(x, y, text == "-" ? std::string("1") : std::to_string(readScore(text) + 1));
+    const CellText& text = grid.cell(x, y);
+    grid.setCell(x, y, text == "-" ? std::string("1") : std::to_string(enteredGoals(text) + 1));
     if (grid.cell(other, y) == "-")
         grid.setCell(other, y, "0");
     applyWinnerRule(grid, y);
@@ -70,7 +70,7 @@ EntryResult predictionKey(GridModel& grid, Notifier& notifier, int x, int y, cha
         result.Swallow = true;
         return result;
     }
-    const std::string kept = grid.cell(x, y);
+    const std::string kept = grid.cell(x, y).str();
 
     bool handled = true;
     switch (key) {

@@ -14,7 +14,7 @@ constexpr int MaxScore = 9999;
 
 // A score cell's text as goals: the number at its start, "-" and texts without
 // digits 0. A negative number reads as 0: goals are never negative in a record.
-int readScore(const std::string& text);
+int enteredGoals(std::string_view text);
 
 // "勝者" of row y from the two scores: the home name, the away name or "引分け".
 void applyWinnerRule(GridModel& grid, int y);

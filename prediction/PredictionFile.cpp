@@ -87,7 +87,7 @@ std::string predictionFileText(const GridModel& grid, const std::string& seasonY
             continue;
         text += format("%d,%d,%s,%d,%d\r\n", leadingNumber(grid.cell(SimuCol::Md, y)),
                        leadingNumber(grid.cell(SimuCol::Seq, y)), grid.cell(SimuCol::Winner, y).c_str(),
-                       readScore(grid.cell(SimuCol::HomeGoals, y)), readScore(grid.cell(SimuCol::AwayGoals, y)));
+                       enteredGoals(grid.cell(SimuCol::HomeGoals, y)), enteredGoals(grid.cell(SimuCol::AwayGoals, y)));
     }
     return text;
 }

@@ -110,7 +110,7 @@ void DrawSimuCell(const GridModel& grid, int c, int r, const Rect& rect, Canvas&
     }
     if (r >= 1) {
         // The line runs under the last match of every matchday, the last row included.
-        const std::string& next = r + 1 < grid.rowCount() ? grid.cell(SimuCol::Matchday, r + 1) : std::string();
+        const std::string_view next = r + 1 < grid.rowCount() ? grid.cell(SimuCol::Matchday, r + 1).view() : std::string_view();
         if (grid.cell(SimuCol::Matchday, r) != next) {
             canvas.setPenColor(Colors::clNavy);
             canvas.line(rect.Left, rect.Bottom, rect.Right, rect.Bottom);
@@ -132,7 +132,7 @@ void DrawSimuCell(const GridModel& grid, int c, int r, const Rect& rect, Canvas&
         canvas.textRect(rect, rect.Left + 2, rect.Top + 2, grid.cell(c, r));
     }
     if (r >= 1 && (c == SimuCol::HomeGoals || c == SimuCol::AwayGoals)) {
-        const std::string& text = grid.cell(c, r);
+        const CellText& text = grid.cell(c, r);
         const int x = rect.Left + (grid.colWidth(c) - canvas.textWidth(text)) / 2;
         canvas.textRect(rect, x, rect.Top + 2, text);
     }

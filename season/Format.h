@@ -21,9 +21,12 @@ void formatInto(std::string& out, const char* fmt, ...)
 #endif
     ;
 
+// The writers below take a std::string or a grid cell's text: anything with
+// push_back and clear.
+
 // "%d" appended to `out` without parsing a format; the digits go in one by
 // one, which stays inline where a block copy would call into the library.
-inline void appendNumber(std::string& out, int value)
+template<typename Text> void appendNumber(Text& out, int value)
 {
     if (value >= 0 && value < 100) {
         // Most numbers of a season: goals, points, positions, matchdays.
@@ -39,7 +42,7 @@ inline void appendNumber(std::string& out, int value)
 }
 
 // "%*d": right-aligned in `width` bytes, blanks in front.
-inline void appendNumber(std::string& out, int value, int width)
+template<typename Text> void appendNumber(Text& out, int value, int width)
 {
     char digits[12];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -50,7 +53,7 @@ inline void appendNumber(std::string& out, int value, int width)
 }
 
 // "%0*d": `width` bytes at least, zeros after the sign.
-inline void appendZeroPadded(std::string& out, int value, int width)
+template<typename Text> void appendZeroPadded(Text& out, int value, int width)
 {
     if (value >= 0 && value < 100 && width == 2) {
         // Positions and matchdays: "%02d" in the headers and team names.
@@ -74,7 +77,7 @@ inline void appendZeroPadded(std::string& out, int value, int width)
 
 // "%d" written over `out`, which keeps its storage: the fillers write one
 // number per team and matchday.
-inline void assignNumber(std::string& out, int value)
+template<typename Text> void assignNumber(Text& out, int value)
 {
     out.clear();
     appendNumber(out, value);

@@ -139,12 +139,12 @@ void renderLabel(QLabel* label, const LabelState& state, int designPixels)
 
 } // namespace
 
-int GridFontMeasurer::textWidth(const std::string& text) const
+int GridFontMeasurer::textWidth(std::string_view text) const
 {
     return m_measurer ? m_measurer->textWidth(text) : 0;
 }
 
-int GridFontMeasurer::textHeight(const std::string& text) const
+int GridFontMeasurer::textHeight(std::string_view text) const
 {
     return m_measurer ? m_measurer->textHeight(text) : 0;
 }

@@ -42,8 +42,8 @@ class SimuWindow;
 class GridFontMeasurer : public TextMeasurer {
 public:
     void setFont(const QFont& font) { m_measurer = std::make_unique<QtTextMeasurer>(font); }
-    int textWidth(const std::string& text) const override;
-    int textHeight(const std::string& text) const override;
+    int textWidth(std::string_view text) const override;
+    int textHeight(std::string_view text) const override;
 
 private:
     std::unique_ptr<QtTextMeasurer> m_measurer;

@@ -39,7 +39,7 @@ bool contains(const Rect& outer, const Rect& inner)
 
 } // namespace
 
-Cp932TextCache::Entry& Cp932TextCache::entry(const std::string& cp932)
+Cp932TextCache::Entry& Cp932TextCache::entry(std::string_view cp932)
 {
     auto found = m_texts.find(cp932);
     if (found != m_texts.end())
@@ -49,7 +49,7 @@ Cp932TextCache::Entry& Cp932TextCache::entry(const std::string& cp932)
     const std::u16string utf16 = toUtf16(cp932);
     Entry added;
     added.text = QString::fromUtf16(utf16.data(), static_cast<qsizetype>(utf16.size()));
-    return m_texts.emplace(cp932, std::move(added)).first->second;
+    return m_texts.emplace(std::string(cp932), std::move(added)).first->second;
 }
 
 SummedTextWidths& Cp932TextCache::sums(bool bold, const QFont& font, const QPaintDevice* device)
@@ -70,7 +70,7 @@ QtTextMeasurer::QtTextMeasurer(const QFont& font)
     , m_sums(font)
 { }
 
-int QtTextMeasurer::textWidth(const std::string& text) const
+int QtTextMeasurer::textWidth(std::string_view text) const
 {
     if (text.empty())
         return 0;
@@ -90,7 +90,7 @@ int QtTextMeasurer::textWidth(const std::string& text) const
     return entry.width[0];
 }
 
-int QtTextMeasurer::textHeight(const std::string&) const
+int QtTextMeasurer::textHeight(std::string_view) const
 {
     return m_metrics.height();
 }
@@ -224,7 +224,7 @@ void QtCanvas::drawShaped(int x, int y, Cp932TextCache::Entry& entry)
     m_painter.drawStaticText(QPoint(x, y), shapedOf(entry));
 }
 
-void QtCanvas::textRect(const Rect& rect, int x, int y, const std::string& text)
+void QtCanvas::textRect(const Rect& rect, int x, int y, std::string_view text)
 {
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
@@ -298,7 +298,7 @@ size_t QtCanvas::shownBytes(std::string_view text, int x, int right)
     return start.size();
 }
 
-void QtCanvas::drawHeldText(const Rect& rect, const QRect& box, int x, int y, const std::string& text)
+void QtCanvas::drawHeldText(const Rect& rect, const QRect& box, int x, int y, std::string_view text)
 {
     const size_t shown = x >= rect.Left ? shownBytes(text, x, rect.Right) : text.size();
     if (shown < text.size()) {
@@ -318,7 +318,7 @@ void QtCanvas::drawHeldText(const Rect& rect, const QRect& box, int x, int y, co
     m_painter.setClipping(false);
 }
 
-void QtCanvas::drawMultiLine(const Rect& rect, const std::string& text)
+void QtCanvas::drawMultiLine(const Rect& rect, std::string_view text)
 {
     flush();
     if (rect.width() <= 0 || rect.height() <= 0 || text.empty())
@@ -387,7 +387,7 @@ void QtCanvas::polyline(std::span<const Point> points)
     m_painter.drawPolyline(polygon);
 }
 
-void QtCanvas::drawText(int x, int y, const std::string& text)
+void QtCanvas::drawText(int x, int y, std::string_view text)
 {
     flush();
     if (text.empty())
@@ -396,12 +396,12 @@ void QtCanvas::drawText(int x, int y, const std::string& text)
     drawShaped(x, y, m_cache.entry(text));
 }
 
-int QtCanvas::textWidth(const std::string& text) const
+int QtCanvas::textWidth(std::string_view text) const
 {
     return text.empty() ? 0 : widthOf(m_cache.entry(text));
 }
 
-int QtCanvas::textHeight(const std::string&) const
+int QtCanvas::textHeight(std::string_view) const
 {
     return metrics().height();
 }

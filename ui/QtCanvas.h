@@ -34,8 +34,8 @@ public:
         bool drawn[2] = { false, false };
     };
 
-    Entry& entry(const std::string& cp932);
-    const QString& get(const std::string& cp932) { return entry(cp932).text; }
+    Entry& entry(std::string_view cp932);
+    const QString& get(std::string_view cp932) { return entry(cp932).text; }
     // Characters' and pairs' advances in the plain or the bold font, made on
     // first use with the font and device given then.
     SummedTextWidths& sums(bool bold, const QFont& font, const QPaintDevice* device);
@@ -47,7 +47,12 @@ public:
     }
 
 private:
-    std::unordered_map<std::string, Entry> m_texts;
+    // Found by a view of the text: a grid cell's text is not a std::string.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> m_texts;
     std::unique_ptr<SummedTextWidths> m_sums[2];
 };
 
@@ -59,8 +64,8 @@ class QtTextMeasurer : public TextMeasurer {
 public:
     explicit QtTextMeasurer(const QFont& font);
 
-    int textWidth(const std::string& text) const override;
-    int textHeight(const std::string& text) const override;
+    int textWidth(std::string_view text) const override;
+    int textHeight(std::string_view text) const override;
 
 private:
     QFontMetrics m_metrics;
@@ -100,14 +105,14 @@ public:
     void setPenWidth(int width) override { m_penWidth = width; }
 
     void fillRect(const Rect& rect) override;
-    void textRect(const Rect& rect, int x, int y, const std::string& text) override;
-    void drawMultiLine(const Rect& rect, const std::string& text) override;
+    void textRect(const Rect& rect, int x, int y, std::string_view text) override;
+    void drawMultiLine(const Rect& rect, std::string_view text) override;
     void line(int x1, int y1, int x2, int y2) override;
     void polyline(std::span<const Point> points) override;
-    void drawText(int x, int y, const std::string& text) override;
+    void drawText(int x, int y, std::string_view text) override;
 
-    int textWidth(const std::string& text) const override;
-    int textHeight(const std::string& text) const override;
+    int textWidth(std::string_view text) const override;
+    int textHeight(std::string_view text) const override;
 
     Color penColor() const { return m_pen; }
     int penWidth() const { return m_penWidth; }
@@ -124,7 +129,7 @@ private:
     };
 
     void drawTextRect(const HeldText& held);
-    void drawHeldText(const Rect& rect, const QRect& box, int x, int y, const std::string& text);
+    void drawHeldText(const Rect& rect, const QRect& box, int x, int y, std::string_view text);
     // The bytes of a text starting at x that can show left of `right`.
     size_t shownBytes(std::string_view text, int x, int right);
     const QFontMetrics& metrics() const { return m_bold ? m_boldMetrics : m_metrics; }

@@ -454,7 +454,7 @@ void SimuWindow::afterEntry(int c, int r, bool closeEditor, bool moved, bool cha
 {
     if (closeEditor && m_grid->isEditing()) {
         // The editor would write its own text back over the outcome.
-        const std::string outcome = m_form.Grid.cell(c, r);
+        const std::string outcome = m_form.Grid.cell(c, r).str();
         m_grid->commitEditing();
         m_form.Grid.setCell(c, r, outcome);
     }

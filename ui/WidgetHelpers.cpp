@@ -11,7 +11,7 @@
 
 namespace tabelix {
 
-QString qs(const std::string& cp932)
+QString qs(std::string_view cp932)
 {
     return QString::fromStdU16String(toUtf16(cp932));
 }

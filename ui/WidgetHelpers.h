@@ -17,7 +17,7 @@ class QWidget;
 namespace tabelix {
 
 // Texts of the core (code page 932) as the widgets show them, and back.
-QString qs(const std::string& cp932);
+QString qs(std::string_view cp932);
 std::string cp932(const QString& text);
 
 // Fills a widget's role (its background by default) with a colour.

@@ -114,13 +114,13 @@ void FillBaseTeamView(ViewContext& ctx)
         // An opponent that is not in the standings has no row to write to.
         if (o >= 1) {
             grid.setCell(c, o, baseTeamResultText(entry.Pts, entry.GF, entry.GA));
-            grid.setCell(3, o, grid.cell(3, o) + mark);
+            grid.cellForWrite(3, o) += mark;
         }
         if (entry.Pts >= 0)
             p += entry.Pts;
-        formatInto(grid.cellForWrite(c, b), entry.HA == 'H' ? "%s %d" : "\n%s %d", mark.c_str(), p);
+        grid.setCell(c, b, format(entry.HA == 'H' ? "%s %d" : "\n%s %d", mark.c_str(), p));
         const std::string monthDay(entry.Date.size() > 3 ? entry.Date.substr(3, 5) : std::string_view());
-        formatInto(grid.cellForWrite(c, 0), jp("%02d節%c\n%s").c_str(), entry.Matchday, entry.HA, monthDay.c_str());
+        grid.setCell(c, 0, format(jp("%02d節%c\n%s").c_str(), entry.Matchday, entry.HA, monthDay.c_str()));
         ++c;
     }
 
@@ -189,7 +189,7 @@ void FillCrossTable(ViewContext& ctx)
     for (int i = 0; i < teamCount; ++i) {
         const TeamRec& team = *teams[i];
         std::fill(pairs.begin(), pairs.end(), Pair());
-        const std::span<std::string> row = grid.rowForWrite(i + 1, teamCount + 9);
+        const std::span<CellText> row = grid.rowForWrite(i + 1, teamCount + 9);
         for (int j = 0; j < teamCount; ++j)
             row[9 + j].clear();
         // Marks gather in matchday order; teams meeting more than twice simply
@@ -251,7 +251,7 @@ public:
         , m_slots(keep ? SlotCount : 0)
     { }
 
-    int width(const std::string& text)
+    int width(std::string_view text)
     {
         if (text.size() > 15 || m_slots.empty())
             return m_measurer.textWidth(text);

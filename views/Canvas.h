@@ -28,8 +28,8 @@ struct Point {
 class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
-    virtual int textWidth(const std::string& text) const = 0;
-    virtual int textHeight(const std::string& text) const = 0;
+    virtual int textWidth(std::string_view text) const = 0;
+    virtual int textHeight(std::string_view text) const = 0;
 };
 
 // What the drawing rules paint with. The UI implements it on QPainter; tests
@@ -49,10 +49,10 @@ public:
     virtual void fillRect(const Rect& rect) = 0;
     // Fills the rectangle with the brush colour and writes the text once at
     // (x, y), clipped to the rectangle.
-    virtual void textRect(const Rect& rect, int x, int y, const std::string& text) = 0;
+    virtual void textRect(const Rect& rect, int x, int y, std::string_view text) = 0;
     // Writes the text from the rectangle's top-left corner, a line feed starting
     // a new line, clipped to the rectangle. Does not fill.
-    virtual void drawMultiLine(const Rect& rect, const std::string& text) = 0;
+    virtual void drawMultiLine(const Rect& rect, std::string_view text) = 0;
     // A line with the pen from (x1, y1) to (x2, y2), end point excluded.
     virtual void line(int x1, int y1, int x2, int y2) = 0;
 
@@ -62,7 +62,7 @@ public:
     virtual void polyline(std::span<const Point> points) = 0;
     // Writes the text with the top-left corner of its box at (x, y) in the
     // font colour; neither fills nor clips.
-    virtual void drawText(int x, int y, const std::string& text) = 0;
+    virtual void drawText(int x, int y, std::string_view text) = 0;
 };
 
 } // namespace tabelix

@@ -73,7 +73,7 @@ void drawGridCellForGrid(ViewContext& ctx, int gridNo, int c, int r, const Rect&
     DrawGridCell(ctx, c, r, rect, canvas);
 }
 
-const std::string& cellText(const CellDrawContext& cell)
+const CellText& cellText(const CellDrawContext& cell)
 {
     return cell.grid.cell(cell.c, cell.r);
 }

@@ -33,7 +33,7 @@ void DrawGridCell(ViewContext& ctx, int c, int r, const Rect& rect, Canvas& canv
 void drawGridCellForGrid(ViewContext& ctx, int gridNo, int c, int r, const Rect& rect, Canvas& canvas);
 
 // Drawing terms shared by the view rules. All use the cell's own text.
-const std::string& cellText(const CellDrawContext& cell);
+const CellText& cellText(const CellDrawContext& cell);
 int columnWidth(const CellDrawContext& cell);
 // Fills the cell rectangle with the fill colour and writes the text at
 // (Left + dx, Top + dy), clipped to the rectangle.

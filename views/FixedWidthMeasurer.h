@@ -14,8 +14,8 @@ public:
         , m_lineHeight(lineHeight)
     { }
 
-    int textWidth(const std::string& text) const override { return static_cast<int>(text.size()) * m_byteWidth; }
-    int textHeight(const std::string&) const override { return m_lineHeight; }
+    int textWidth(std::string_view text) const override { return static_cast<int>(text.size()) * m_byteWidth; }
+    int textHeight(std::string_view) const override { return m_lineHeight; }
 
     int byteWidth() const { return m_byteWidth; }
     int lineHeight() const { return m_lineHeight; }

@@ -5,7 +5,7 @@
 namespace tabelix {
 
 namespace {
-const std::string emptyText;
+const CellText emptyText;
 }
 
 void GridModel::setColCount(int count)
@@ -68,7 +68,7 @@ void GridModel::setRowHeight(int row, int height)
     ++m_revision;
 }
 
-const std::string& GridModel::cell(int col, int row) const
+const CellText& GridModel::cell(int col, int row) const
 {
     if (row < 0 || col < 0 || row >= static_cast<int>(m_cells.size()))
         return emptyText;
@@ -78,7 +78,7 @@ const std::string& GridModel::cell(int col, int row) const
     return cells[col];
 }
 
-void GridModel::setCell(int col, int row, std::string text)
+void GridModel::setCell(int col, int row, std::string_view text)
 {
     if (row < 0 || col < 0)
         return;
@@ -87,11 +87,11 @@ void GridModel::setCell(int col, int row, std::string text)
     auto& cells = m_cells[row];
     if (col >= static_cast<int>(cells.size()))
         cells.resize(col + 1);
-    cells[col] = std::move(text);
+    cells[col] = text;
     ++m_revision;
 }
 
-std::string& GridModel::growForWrite(int col, int row)
+CellText& GridModel::growForWrite(int col, int row)
 {
     if (row < 0 || col < 0)
         return m_scratch;
@@ -106,7 +106,7 @@ std::string& GridModel::growForWrite(int col, int row)
     return cells[col];
 }
 
-std::span<std::string> GridModel::rowForWrite(int row, int columns)
+std::span<CellText> GridModel::rowForWrite(int row, int columns)
 {
     if (row < 0 || columns <= 0)
         return {};

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
+#include "views/CellText.h"
+
 #include <span>
-#include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 namespace tabelix {
@@ -44,12 +44,12 @@ public:
     int rowHeight(int row) const;
     void setRowHeight(int row, int height);
 
-    const std::string& cell(int col, int row) const;
-    void setCell(int col, int row, std::string text);
+    const CellText& cell(int col, int row) const;
+    void setCell(int col, int row, std::string_view text);
     // The cell's text to write in place, keeping its storage (the grid grows
     // to hold it); outside the grid (a negative index) a scratch text. Inline:
     // the fillers write tens of thousands of cells per view.
-    std::string& cellForWrite(int col, int row)
+    CellText& cellForWrite(int col, int row)
     {
         if (row >= 0 && col >= 0 && static_cast<size_t>(row) < m_cells.size()) {
             auto& cells = m_cells[row];
@@ -62,7 +62,7 @@ public:
     }
     // Cells 0 to columns - 1 of a row (the row grows to hold them), written in
     // place as by cellForWrite; empty for a negative row or count.
-    std::span<std::string> rowForWrite(int row, int columns);
+    std::span<CellText> rowForWrite(int row, int columns);
 
     // The current cell and the selected range, as the grid widget moves them.
     int currentCol() const { return m_currentCol; }
@@ -79,7 +79,7 @@ public:
     unsigned long revision() const { return m_revision; }
 
 private:
-    std::string& growForWrite(int col, int row);
+    CellText& growForWrite(int col, int row);
 
     int m_colCount = 5;
     int m_rowCount = 5;
@@ -89,12 +89,12 @@ private:
     std::vector<int> m_colWidths;
     std::vector<int> m_rowHeights;
     // Cells live in rows of columns so that a grid that grows or shrinks keeps them.
-    std::vector<std::vector<std::string>> m_cells;
+    std::vector<std::vector<CellText>> m_cells;
     int m_currentCol = 1;
     int m_currentRow = 1;
     GridSelection m_selection;
     unsigned long m_revision = 0;
-    std::string m_scratch;
+    CellText m_scratch;
 };
 
 } // namespace tabelix

@@ -28,7 +28,7 @@ struct SideGoals {
 };
 
 // "%d-%d-%d" over the cell, which keeps its storage.
-void writeRecord(std::string& cell, int won, int drawn, int lost)
+void writeRecord(CellText& cell, int won, int drawn, int lost)
 {
     assignNumber(cell, won);
     cell.push_back('-');
@@ -38,7 +38,7 @@ void writeRecord(std::string& cell, int won, int drawn, int lost)
 }
 
 // "%2d\n%2d" over the cell.
-void writeSums(std::string& cell, int scored, int conceded)
+void writeSums(CellText& cell, int scored, int conceded)
 {
     cell.clear();
     appendNumber(cell, scored, 2);
@@ -106,7 +106,7 @@ void FillHomeAwayMarks(ViewContext& ctx)
         writeRecord(grid.cellForWrite(6, r), home.won + away.won, home.drawn + away.drawn, home.lost + away.lost);
         // "(%02d) " and the marks of the side's matches in order, written
         // over the cells, which keep their storage.
-        const auto writeMarks = [&](std::string& cell, const SideRecord& side, bool atHome) {
+        const auto writeMarks = [&](CellText& cell, const SideRecord& side, bool atHome) {
             cell.assign(1, '(');
             appendZeroPadded(cell, side.points, 2);
             cell.append(") ");
@@ -174,7 +174,7 @@ void FillHomeAwayGoals(ViewContext& ctx)
         }
         // The goal characters of the side's matches, scored above conceded,
         // written over the cell, which keeps its storage.
-        const auto writeGoals = [&](std::string& cell, bool atHome) {
+        const auto writeGoals = [&](CellText& cell, bool atHome) {
             cell.clear();
             for (size_t k = 0; k < played; ++k) {
                 if ((list[k].HA == 'H') == atHome)

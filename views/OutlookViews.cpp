@@ -172,7 +172,7 @@ void fillPositionProbabilities(ViewContext& ctx)
 void drawPositionProbabilities(CellDrawContext& d)
 {
     if (d.r >= 1 && d.c >= 2) {
-        const std::string& text = cellText(d);
+        const CellText& text = cellText(d);
         d.canvas.setBrushColor(heatColor(text.empty() ? 0.0 : std::atof(text.c_str()) / 100.0));
     }
     if (d.c >= 1)
@@ -233,14 +233,15 @@ void fillZoneStatus(ViewContext& ctx)
 void drawZoneStatus(CellDrawContext& d)
 {
     if (d.r >= 1 && d.c >= 1) {
-        const std::string& text = cellText(d);
-        const bool toAvoid = d.grid.cell(d.c, 0).find(jp("降格")) != std::string::npos
-            || d.grid.cell(d.c, 0).find(jp("残留PO")) != std::string::npos
-            || d.grid.cell(d.c, 0).find(jp("入替戦")) != std::string::npos;
+        const std::string_view text = cellText(d);
+        const std::string_view zone = d.grid.cell(d.c, 0);
+        const bool toAvoid = zone.find(jp("降格")) != std::string_view::npos
+            || zone.find(jp("残留PO")) != std::string_view::npos
+            || zone.find(jp("入替戦")) != std::string_view::npos;
         Color color = Colors::clWindow;
-        if (text.rfind(zoneStatusText(ZoneStatus::Clinched), 0) == 0)
+        if (text.starts_with(zoneStatusText(ZoneStatus::Clinched)))
             color = toAvoid ? Colors::LossCellColor : Colors::WinCellColor;
-        else if (text.rfind(zoneStatusText(ZoneStatus::Eliminated), 0) == 0)
+        else if (text.starts_with(zoneStatusText(ZoneStatus::Eliminated)))
             color = Colors::clBtnFace;
         else
             color = 0xC8FFFF;

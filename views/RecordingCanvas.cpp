@@ -21,7 +21,7 @@ void RecordingCanvas::fillRect(const Rect& rect)
     calls.push_back(std::move(c));
 }
 
-void RecordingCanvas::textRect(const Rect& rect, int x, int y, const std::string& text)
+void RecordingCanvas::textRect(const Rect& rect, int x, int y, std::string_view text)
 {
     Call c = make(Op::TextRect);
     c.rect = rect;
@@ -31,7 +31,7 @@ void RecordingCanvas::textRect(const Rect& rect, int x, int y, const std::string
     calls.push_back(std::move(c));
 }
 
-void RecordingCanvas::drawMultiLine(const Rect& rect, const std::string& text)
+void RecordingCanvas::drawMultiLine(const Rect& rect, std::string_view text)
 {
     Call c = make(Op::MultiLine);
     c.rect = rect;
@@ -56,7 +56,7 @@ void RecordingCanvas::polyline(std::span<const Point> points)
     calls.push_back(std::move(c));
 }
 
-void RecordingCanvas::drawText(int x, int y, const std::string& text)
+void RecordingCanvas::drawText(int x, int y, std::string_view text)
 {
     Call c = make(Op::Text);
     c.x = x;

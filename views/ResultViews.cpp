@@ -119,7 +119,7 @@ void FillResultList(ViewContext& ctx)
     const std::string& matchdaySuffix = jp("節");
     for (int m = 1; m <= n; ++m) {
         // "%02d節"
-        std::string& header = g.cellForWrite(0, m);
+        CellText& header = g.cellForWrite(0, m);
         header.clear();
         appendZeroPadded(header, m, 2);
         header += matchdaySuffix;
@@ -131,7 +131,7 @@ void FillResultList(ViewContext& ctx)
     for (int k = 1; k <= t; ++k) {
         const TeamRec& team = *teams[k - 1];
         // "%02d %s [%d]"
-        std::string& header = g.cellForWrite(k, 0);
+        CellText& header = g.cellForWrite(k, 0);
         header.clear();
         appendZeroPadded(header, team.Rank[0], 2);
         header.push_back(' ');
@@ -146,7 +146,7 @@ void FillResultList(ViewContext& ctx)
             // Assembled in place: one cell per team and matchday. Texts end
             // at a NUL byte, as "%s" would read them.
             if (pts != -1) {
-                std::string& cell = g.cellForWrite(k, m);
+                CellText& cell = g.cellForWrite(k, m);
                 cell.clear();
                 cell.push_back(ha);
                 cell.push_back(' ');
@@ -158,7 +158,7 @@ void FillResultList(ViewContext& ctx)
                 cell.push_back(' ');
                 cell += std::string_view(opp.c_str());
             } else if (ha == 'H' || ha == 'A') {
-                std::string& cell = g.cellForWrite(k, m);
+                CellText& cell = g.cellForWrite(k, m);
                 cell.assign(1, ha);
                 cell += "   VS   ";
                 cell += std::string_view(opp.c_str());
@@ -213,12 +213,12 @@ void FillMatchdayResults(ViewContext& ctx)
             if (p < 1 || p > t)
                 continue;
             // "%02d %s"
-            std::string& name = g.cellForWrite(0, p);
+            CellText& name = g.cellForWrite(0, p);
             name.clear();
             appendZeroPadded(name, p, 2);
             name.push_back(' ');
             name += std::string_view(team.Name.c_str());
-            std::string& before = g.cellForWrite(1, p);
+            CellText& before = g.cellForWrite(1, p);
             if (m < 2) {
                 before.assign(1, '0');
             } else {
@@ -229,7 +229,7 @@ void FillMatchdayResults(ViewContext& ctx)
                 before += resultMark(at(team.Pts, m - 1, -1));
             }
             // "%02d(%d)"
-            std::string& today = g.cellForWrite(todayCol, p);
+            CellText& today = g.cellForWrite(todayCol, p);
             today.clear();
             appendZeroPadded(today, at(team.Rank, m, -1), 2);
             today.push_back('(');
@@ -245,7 +245,7 @@ void FillMatchdayResults(ViewContext& ctx)
             const bool matchColumn = seq > 0 && seq + 1 < todayCol;
             if (matchColumn) {
                 // "%c %s%d", only the side without a result.
-                std::string& text = g.cellForWrite(seq + 1, p);
+                CellText& text = g.cellForWrite(seq + 1, p);
                 text.assign(1, ha);
                 if (pts != -1) {
                     text.push_back(' ');
@@ -256,12 +256,12 @@ void FillMatchdayResults(ViewContext& ctx)
             if (matchColumn && ha == 'H') {
                 const std::string& date = textAt(team.Date, m);
                 const std::string& kickOff = textAt(team.KickOff, m);
-                std::string& header = g.cellForWrite(seq + 1, 0);
+                CellText& header = g.cellForWrite(seq + 1, 0);
                 header.clear();
                 if (date.size() > 3)
-                    header.append(date, 3, 5);
+                    header += std::string_view(date).substr(3, 5);
                 header.push_back('\n');
-                header.append(kickOff, 0, 5);
+                header += std::string_view(kickOff).substr(0, 5);
             }
         }
     }

@@ -86,7 +86,7 @@ uint64_t monthKey(std::string_view month)
 
 // "%d-%d-%d %2d %2d" over the cell, which keeps its storage; put together
 // on the stack and copied once.
-void writeMonthRecord(std::string& cell, int won, int drawn, int lost, int scored, int conceded)
+void writeMonthRecord(CellText& cell, int won, int drawn, int lost, int scored, int conceded)
 {
     char text[64];
     char* p = text;
@@ -107,7 +107,7 @@ void writeMonthRecord(std::string& cell, int won, int drawn, int lost, int score
     number(scored, 2);
     *p++ = ' ';
     number(conceded, 2);
-    cell.assign(text, p);
+    cell.assign(std::string_view(text, static_cast<size_t>(p - text)));
 }
 
 } // namespace
@@ -247,7 +247,7 @@ namespace {
 // Writes `value` with its thousands separated by commas, right-aligned in
 // `Width` bytes as "%*s" would, over `cell`, which keeps its storage: view
 // 100 writes one such number per home match.
-template<size_t Width> void writeGrouped(std::string& cell, int64_t value)
+template<size_t Width, typename Text> void writeGrouped(Text& cell, int64_t value)
 {
     static_assert(Width <= 16);
     // Written from the right into blanks on the stack, then copied once: 20
@@ -270,7 +270,8 @@ template<size_t Width> void writeGrouped(std::string& cell, int64_t value)
     } while (magnitude != 0);
     if (negative)
         *--p = '-';
-    cell.assign(std::min(p, end - Width), end);
+    const char* const start = std::min(p, end - Width);
+    cell.assign(std::string_view(start, static_cast<size_t>(end - start)));
 }
 
 } // namespace
@@ -320,7 +321,7 @@ void FillAttendance(ViewContext& ctx)
             if (team.Pts[d] >= 0)
                 ++played;
             ++k;
-            std::string& text = grid.cellForWrite(k + 4, r);
+            CellText& text = grid.cellForWrite(k + 4, r);
             writeGrouped<7>(text, team.Att[d]);
             text += ' ';
             if (withOpponent)
@@ -335,7 +336,7 @@ void FillAttendance(ViewContext& ctx)
 
     for (int k = 1; k <= most; ++k) {
         // "  %02d"
-        std::string& header = grid.cellForWrite(k + 4, 0);
+        CellText& header = grid.cellForWrite(k + 4, 0);
         header.assign(2, ' ');
         appendZeroPadded(header, k, 2);
     }

@@ -25,7 +25,7 @@ void writeNumber(GridModel& g, int c, int r, int value)
 
 // Empties the match columns of a team row from `from` on, which its filler
 // did not write.
-void emptyMatchColumnsFrom(ViewContext& ctx, std::span<std::string> row, int from)
+void emptyMatchColumnsFrom(ViewContext& ctx, std::span<CellText> row, int from)
 {
     const int end = std::min<int>(ctx.season.MatchdayCount + 4, static_cast<int>(row.size()));
     for (int c = std::max(from, 4); c < end; ++c)
@@ -70,10 +70,10 @@ void setupRankProgress(ViewContext& ctx)
     g.setFixedCols(4);
     writeTeamHeaders(g);
     const std::string& matchdaySuffix = jp("節");
-    const std::span<std::string> headers = g.rowForWrite(0, n + 4);
+    const std::span<CellText> headers = g.rowForWrite(0, n + 4);
     for (int i = 0; i < n; ++i) {
         // "%02d節"
-        std::string& text = headers[4 + i];
+        CellText& text = headers[4 + i];
         text.clear();
         appendZeroPadded(text, i + 1, 2);
         text += matchdaySuffix;
@@ -150,10 +150,10 @@ void setupMatchOrderColumns(ViewContext& ctx, int defaultColWidth)
     g.setColWidth(1, 0);
     g.setFixedCols(4);
     writeTeamHeaders(g);
-    const std::span<std::string> headers = g.rowForWrite(0, n + 4);
+    const std::span<CellText> headers = g.rowForWrite(0, n + 4);
     for (int i = 0; i < n; ++i) {
         // "%02d"
-        std::string& text = headers[4 + i];
+        CellText& text = headers[4 + i];
         text.clear();
         if (i + 1 < 10)
             text.push_back('0');
@@ -189,7 +189,7 @@ void FillRankProgress(ViewContext& ctx)
     for (int r = 1; r <= t; ++r) {
         const TeamRec& team = *ctx.season.TeamL[r - 1];
         const int n = std::min<int>(ctx.season.MatchdayCount, static_cast<int>(team.Rank.size()) - 1);
-        const std::span<std::string> row = g.rowForWrite(r, columns);
+        const std::span<CellText> row = g.rowForWrite(r, columns);
         for (int m = 1; m <= n; ++m)
             assignNumber(row[m + 3], team.Rank[m]);
         emptyMatchColumnsFrom(ctx, row, std::max(n, 0) + 4);
@@ -207,7 +207,7 @@ void FillRunningTotals(ViewContext& ctx)
     for (int r = 1; r <= t; ++r) {
         ctx.season.CurrentTeam = r - 1;
         const TeamMatchList& list = ctx.state.TeamMatchCache.of(ctx.season, r - 1);
-        const std::span<std::string> row = g.rowForWrite(r, std::max(static_cast<int>(list.size()) + 4, columns));
+        const std::span<CellText> row = g.rowForWrite(r, std::max(static_cast<int>(list.size()) + 4, columns));
         int total = 0;
         for (size_t k = 0; k < list.size(); ++k) {
             const TeamMatchEntry& e = list[k];
@@ -255,18 +255,18 @@ void FillGoalMarks(ViewContext& ctx)
     for (int r = 1; r <= t; ++r) {
         const int gf = teams[r - 1]->CumGF[0];
         const int ga = teams[r - 1]->CumGA[0];
-        std::string& marks = g.cellForWrite(5, r);
+        CellText& marks = g.cellForWrite(5, r);
         marks.assign(run(gf), 'o');
         marks.push_back('\n');
         marks.append(run(ga), '*');
         // "%d\n%d"
-        std::string& sums = g.cellForWrite(4, r);
+        CellText& sums = g.cellForWrite(4, r);
         assignNumber(sums, gf);
         sums.push_back('\n');
         appendNumber(sums, ga);
         writeNumber(g, 6, r, gf - ga);
     }
-    formatInto(g.cellForWrite(5, 0), jp(" 得失点 （%dから%d）　上段：得点　下段：失点").c_str(), lo, hi);
+    g.setCell(5, 0, format(jp(" 得失点 （%dから%d）　上段：得点　下段：失点").c_str(), lo, hi));
     g.setCell(4, 0, jp("得\n失"));
     g.setRowCount(t + 1);
     ctx.state.messageLine.Text = jp("　16 得失点マーク   得点：00000     失点：*****");
@@ -281,7 +281,7 @@ void drawGoalMarkRules(CellDrawContext& cell)
         cell.canvas.drawMultiLine(cell.rect, cellText(cell));
     }
     if (cell.c <= 3 && cell.r >= 1) {
-        const std::string& text = cellText(cell);
+        const CellText& text = cellText(cell);
         const int dx = (columnWidth(cell) - cell.canvas.textWidth(text)) / 2;
         const int dy = (cell.rect.Bottom - cell.rect.Top - cell.canvas.textHeight(text)) / 2;
         drawAt(cell, dx, dy);

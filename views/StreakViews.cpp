@@ -59,7 +59,7 @@ void setupStreakColours(ViewContext& ctx)
     grid.setFixedCols(4);
     writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点" });
     for (int k = 1; k <= n; ++k) {
-        std::string& header = grid.cellForWrite(k + 3, 0);
+        CellText& header = grid.cellForWrite(k + 3, 0);
         header.clear();
         appendZeroPadded(header, k, 2);
     }
@@ -102,7 +102,7 @@ void drawStreakColours(CellDrawContext& d)
 {
     if (d.r < 1 || d.c < 4)
         return;
-    const std::string& text = cellText(d);
+    const CellText& text = cellText(d);
     if (text == "3 ")
         d.canvas.setBrushColor(Colors::WinCellColor);
     else if (text == "0 ")
@@ -135,7 +135,7 @@ void FillStreakCounts(ViewContext& ctx)
             points.push_back(entry.Pts);
         const std::array<int, 8> counts = countStreaks(points);
         for (int k = 0; k < 8; ++k) {
-            std::string& cell = grid.cellForWrite(4 + k, i + 1);
+            CellText& cell = grid.cellForWrite(4 + k, i + 1);
             if (counts[k] == 0)
                 cell.clear();
             else

@@ -106,9 +106,9 @@ void FillTeamRows(ViewContext& ctx, MatchColumns matchColumns)
     const int columns = std::max(n + 4, 4);
     for (int r = 1; r <= t; ++r) {
         const TeamRec& team = *s.TeamL[r - 1];
-        const std::span<std::string> row = g.rowForWrite(r, columns);
+        const std::span<CellText> row = g.rowForWrite(r, columns);
         // "%02d %s": the name up to its first NUL byte, as a C string reads.
-        std::string& teamCell = row[0];
+        CellText& teamCell = row[0];
         teamCell.clear();
         if (r < 10)
             teamCell.push_back('0');

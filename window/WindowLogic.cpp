@@ -126,7 +126,7 @@ void chooseRowAsBaseTeam(WindowCore& w, int gridNo)
         return;
     state.CurGrid = gridNo;
     const int y = state.Grid[gridNo].currentRow();
-    const std::string text = cutText(state.Grid[gridNo].cell(0, y), 20);
+    const std::string text = cutText(state.Grid[gridNo].cell(0, y).str(), 20);
     const size_t space = text.find(' ');
     if (space == std::string::npos)
         return;

@@ -21,14 +21,14 @@ protected:
     // "winner h-a" in UTF-8.
     std::string entry(int y)
     {
-        return toUtf8(grid().cell(SimuCol::Winner, y)) + " " + grid().cell(SimuCol::HomeGoals, y) + "-"
-            + grid().cell(SimuCol::AwayGoals, y);
+        return toUtf8(grid().cell(SimuCol::Winner, y)) + " " + grid().cell(SimuCol::HomeGoals, y).str() + "-"
+            + grid().cell(SimuCol::AwayGoals, y).str();
     }
 
     GridModel& grid() { return form.Grid; }
 };
 
-TEST(ReadScore, NumberAtTheStartOfTheText)
+TEST(EnteredGoals, NumberAtTheStartOfTheText)
 {
     const struct {
         const char* text;
@@ -38,7 +38,7 @@ TEST(ReadScore, NumberAtTheStartOfTheText)
         { "x5", 0 },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(readScore(c.text), c.score) << c.text;
+        EXPECT_EQ(enteredGoals(c.text), c.score) << c.text;
 }
 
 TEST_F(EntryTest, DoubleClickCountsUp)
@@ -150,7 +150,7 @@ TEST_F(EntryTest, NoMatchRowMeansNoEntry)
     GridModel empty;
     SetupSimuGrid(empty, 8);
     FillSimuGrid(empty, {});
-    const std::string header = empty.cell(SimuCol::HomeGoals, 0);
+    const std::string header = empty.cell(SimuCol::HomeGoals, 0).str();
     EXPECT_TRUE(predictionKey(empty, notifier, 5, 0, U'H').Swallow);
     EXPECT_FALSE(countUpScore(empty, 5, 0).Changed);
     EXPECT_EQ(empty.cell(SimuCol::HomeGoals, 0), header);

@@ -71,8 +71,8 @@ protected:
     {
         std::vector<std::string> out;
         for (int y = 1; y < grid.rowCount(); ++y)
-            out.push_back(toUtf8(grid.cell(SimuCol::Winner, y)) + " " + grid.cell(SimuCol::HomeGoals, y) + "-"
-                          + grid.cell(SimuCol::AwayGoals, y));
+            out.push_back(toUtf8(grid.cell(SimuCol::Winner, y)) + " " + grid.cell(SimuCol::HomeGoals, y).str() + "-"
+                          + grid.cell(SimuCol::AwayGoals, y).str());
         return out;
     }
 

@@ -63,7 +63,7 @@ protected:
             for (int r = 0; r < g.rowCount(); ++r) {
                 p.cells.emplace_back();
                 for (int c = 0; c < g.colCount(); ++c)
-                    p.cells.back().push_back(g.cell(c, r));
+                    p.cells.back().push_back(g.cell(c, r).str());
             }
         }
         return pictures;

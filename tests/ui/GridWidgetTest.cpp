@@ -260,7 +260,7 @@ protected:
         fill(model, 7, 6, 5);
         widget.setEditableColumns({ 5, 6 });
         widget.setKeyHook([this](int c, int r, QChar ch) {
-            seen.push_back({ c, r, ch, model.cell(c, r) });
+            seen.push_back({ c, r, ch, model.cell(c, r).str() });
             if (ch == u'H') {
                 model.setCell(5, r, "1");
                 model.setCell(6, r, "0");

@@ -42,7 +42,7 @@ namespace {
 using test::RecordingNotifier;
 using test::TempFolder;
 
-QString u(const std::string& cp932)
+QString u(std::string_view cp932)
 {
     return QString::fromStdU16String(toUtf16(cp932));
 }
@@ -255,7 +255,7 @@ TEST_F(MainWindowTest, DoubleClickInGridTwoPicksItsTeam)
     QWidget* viewport = window->grid(2)->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, cellCentre(2, 2, 5));
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, cellCentre(2, 2, 5));
-    const std::string row5 = window->grid(2)->model()->cell(0, 5);
+    const std::string row5 = window->grid(2)->model()->cell(0, 5).str();
     EXPECT_EQ(toUtf8(row5), "05 " + toUtf8(view().BaseTeam));
     EXPECT_EQ(text("LabelSeleTeam"), QStringLiteral("基準チーム： ") + u(view().BaseTeam));
     EXPECT_EQ(text("LabelMess"), QStringLiteral(" 12 5行目　基準チーム　選択完了"));

@@ -38,7 +38,7 @@ namespace {
 using test::RecordingNotifier;
 using test::TempFolder;
 
-std::string u8(const std::string& cp932)
+std::string u8(std::string_view cp932)
 {
     return toUtf8(cp932);
 }
@@ -114,11 +114,11 @@ struct SimuWindowTest : ::testing::Test {
     // Winner, home goals and away goals of a row, in UTF-8.
     std::string entry(int r)
     {
-        const std::string winner = rows().cell(SimuCol::Winner, r);
-        const std::string home = rows().cell(SimuCol::Home, r);
-        const std::string away = rows().cell(SimuCol::Away, r);
+        const std::string winner = rows().cell(SimuCol::Winner, r).str();
+        const std::string home = rows().cell(SimuCol::Home, r).str();
+        const std::string away = rows().cell(SimuCol::Away, r).str();
         const std::string side = winner == home ? "home" : winner == away ? "away" : u8(winner);
-        return side + " " + rows().cell(SimuCol::HomeGoals, r) + "-" + rows().cell(SimuCol::AwayGoals, r);
+        return side + " " + rows().cell(SimuCol::HomeGoals, r).str() + "-" + rows().cell(SimuCol::AwayGoals, r).str();
     }
     std::pair<int, int> current() { return { rows().currentCol(), rows().currentRow() }; }
 };
@@ -215,7 +215,7 @@ TEST_F(SimuWindowTest, KeysInTheGridAndItsEditor)
     EXPECT_EQ(current(), std::make_pair(5, last));
     for (int r = 1; r <= last; ++r) {
         for (int c : { 5, 6 })
-            EXPECT_EQ(rows().cell(c, r).find_first_of("HhAaDdx"), std::string::npos) << c << "," << r;
+            EXPECT_EQ(rows().cell(c, r).view().find_first_of("HhAaDdx"), std::string_view::npos) << c << "," << r;
     }
 }
 

@@ -175,7 +175,7 @@ TEST(CellRenderer, GoalMarksDrawTwoLinesInTallRows)
 
     // Header of column 2 on two lines too; column 0 centred across and down.
     EXPECT_EQ(drawCell(f, 2, 0).lastText()->op, Op::MultiLine);
-    const std::string name = g.cell(0, 2);
+    const std::string name = g.cell(0, 2).str();
     EXPECT_EQ(
         finalText(f, 0, 2),
         (TextPlace { (g.colWidth(0) - static_cast<int>(name.size()) * 8) / 2, (31 - 16) / 2, Colors::clBtnFace }));

@@ -82,7 +82,7 @@ TEST(ViewProtocol, ReservedViewShowsWorkingAndKeepsTheCells)
 {
     ViewFixture f(10);
     ASSERT_EQ(f.load(smallSeason()), 0);
-    const std::string before = f.grid().cell(0, 1);
+    const std::string before = f.grid().cell(0, 1).str();
     ShowView(f.ctx, 52);
     ASSERT_EQ(f.notifier.messages.size(), 1u);
     EXPECT_EQ(f.notifier.messages[0].text, "Working");

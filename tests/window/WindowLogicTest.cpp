@@ -66,7 +66,7 @@ struct Window : ::testing::Test {
     WindowCore w { parts, notifier, measurer, writer, temp.folder() };
 
     ViewState& view() { return w.model.view; }
-    std::string utf8(const std::string& cp932) { return toUtf8(cp932); }
+    std::string utf8(std::string_view cp932) { return toUtf8(cp932); }
 
     // Starts the window on the small table saved as its results file.
     void startWithSeason(const std::string& extraSettings = "")
@@ -226,7 +226,7 @@ TEST_F(Window, DoubleClickPicksTheBaseTeamOfTheRow)
     // In grid 2 the base-team view is refilled at once for the new team.
     clickGrid(w, 2);
     view().Grid[2].setCurrentCell(2, 3);
-    const std::string third = view().Grid[2].cell(0, 3);
+    const std::string third = view().Grid[2].cell(0, 3).str();
     chooseRowAsBaseTeam(w, 2);
     EXPECT_EQ("03 " + view().BaseTeam, third);
     EXPECT_EQ(utf8(view().baseTeamLabel.Text), "基準チーム： " + utf8(view().BaseTeam));
