@@ -10,6 +10,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,36 @@ const ViewEntry entries[] = {
     { 30, "対戦結果", setupMatchdayResults, FillMatchdayResults, drawMatchdayResults },
 };
 
+// Room for a result cell's text before the opponent: side, mark (at most
+// two bytes) and two numbers of up to eleven bytes, with the blanks.
+constexpr size_t ShortCell = 64;
+
+// "%d" at `out`, which has room for 11 bytes; returns the end.
+char* writeDigits(char* out, int value)
+{
+    if (value >= 0 && value < 100) {
+        if (value >= 10)
+            *out++ = static_cast<char>('0' + value / 10);
+        *out++ = static_cast<char>('0' + value % 10);
+        return out;
+    }
+    return std::to_chars(out, out + 11, value).ptr;
+}
+
+// The cell's text becomes [text, end) and `tail`, copied once when they fit
+// the buffer the text came in.
+void writeCell(CellText& cell, char* text, char* end, const char* tail)
+{
+    const size_t tailSize = std::strlen(tail);
+    if (static_cast<size_t>(text + ShortCell - end) >= tailSize) {
+        std::memcpy(end, tail, tailSize);
+        cell.assign(std::string_view(text, static_cast<size_t>(end - text) + tailSize));
+        return;
+    }
+    cell.assign(std::string_view(text, static_cast<size_t>(end - text)));
+    cell.append(tail, tailSize);
+}
+
 } // namespace
 
 const std::string& resultMark(int pts)
@@ -142,26 +173,26 @@ void FillResultList(ViewContext& ctx)
         for (int m = 1; m <= n; ++m) {
             const int pts = at(team.Pts, m, -1);
             const char ha = at(team.HA, m, '0');
-            const std::string& opp = textAt(team.Opp, m);
-            // Assembled in place: one cell per team and matchday. Texts end
-            // at a NUL byte, as "%s" would read them.
+            // Texts end at a NUL byte, as "%s" would read them.
+            const char* const opp = textAt(team.Opp, m).c_str();
             if (pts != -1) {
-                CellText& cell = g.cellForWrite(k, m);
-                cell.clear();
-                cell.push_back(ha);
-                cell.push_back(' ');
-                cell += pts >= 0 && pts <= 3 ? *marks[pts] : resultMark(pts); // a mark holds no NUL byte
-                cell.push_back(' ');
-                appendNumber(cell, team.GF[m]);
-                cell.push_back('-');
-                appendNumber(cell, team.GA[m]);
-                cell.push_back(' ');
-                cell += std::string_view(opp.c_str());
+                // "%c %s %d-%d %s", one cell per team and matchday: put
+                // together on the stack and copied over the cell once.
+                const std::string& mark = pts >= 0 && pts <= 3 ? *marks[pts] : resultMark(pts);
+                char text[ShortCell];
+                char* p = text;
+                *p++ = ha;
+                *p++ = ' ';
+                p = std::copy(mark.begin(), mark.end(), p); // a mark holds no NUL byte
+                *p++ = ' ';
+                p = writeDigits(p, team.GF[m]);
+                *p++ = '-';
+                p = writeDigits(p, team.GA[m]);
+                *p++ = ' ';
+                writeCell(g.cellForWrite(k, m), text, p, opp);
             } else if (ha == 'H' || ha == 'A') {
-                CellText& cell = g.cellForWrite(k, m);
-                cell.assign(1, ha);
-                cell += "   VS   ";
-                cell += std::string_view(opp.c_str());
+                char text[ShortCell] = { ha, ' ', ' ', ' ', 'V', 'S', ' ', ' ', ' ' };
+                writeCell(g.cellForWrite(k, m), text, text + 9, opp);
             } else {
                 g.cellForWrite(k, m).clear();
             }

@@ -8,9 +8,6 @@ namespace tabelix {
 
 namespace {
 
-// Sorts after every date, as the text "9999999999" does.
-constexpr std::string_view NoResultKey = "9999999999";
-
 // The first eight bytes of a key as one big-endian number, short keys padded
 // with zeros: where two such numbers differ they order as the texts do, so
 // the texts are compared only when the numbers tie.
@@ -83,11 +80,11 @@ void sortInOrderOfPlay(TeamMatchList& list)
     // added, and the shorter comes first. Only other long keys need the texts.
     bool byNumbers = true;
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string_view key = list[i].SortKey;
+        const std::string_view key = list[i].sortKey();
         keys[i] = { leadingBytes(key), static_cast<uint32_t>(key.size()), static_cast<uint32_t>(i) };
         if (i > 0 && keys[i].lead < keys[i - 1].lead)
             sorted = false;
-        if (key.size() > 8 && key != NoResultKey)
+        if (key.size() > 8 && key != NoResultSortKey)
             byNumbers = false;
     }
     auto reorder = [&](auto before) {
@@ -111,8 +108,8 @@ void sortInOrderOfPlay(TeamMatchList& list)
     reorder([&](const Key& a, const Key& b) {
         if (a.lead != b.lead)
             return a.lead < b.lead;
-        const std::string_view ka = list[a.at].SortKey;
-        const std::string_view kb = list[b.at].SortKey;
+        const std::string_view ka = list[a.at].sortKey();
+        const std::string_view kb = list[b.at].sortKey();
         // Keys of at most eight bytes with equal numbers differ at most in
         // trailing zero bytes, where the shorter one comes first.
         const int texts = ka.size() <= 8 && kb.size() <= 8
@@ -160,12 +157,9 @@ void fillFromRecord(const Season& season, const TeamRec& team, TeamMatchList& li
         e.Opp = team.Opp[m];
         e.HA = team.HA[m];
         if (team.Pts[m] != -1) {
-            e.SortKey = e.Date;
             e.Pts = team.Pts[m];
             e.GF = team.GF[m];
             e.GA = team.GA[m];
-        } else {
-            e.SortKey = NoResultKey;
         }
     }
     sortInOrderOfPlay(list);

@@ -11,11 +11,13 @@
 
 namespace tabelix {
 
+// The order-of-play key of a match without a result: after every date.
+inline constexpr std::string_view NoResultSortKey = "9999999999";
+
 // One match of a team as the team match list holds it. The texts point into
 // the team records (code page 932) and stay valid until the next build.
 struct TeamMatchEntry {
     std::string_view Date; // the team's Date of that matchday
-    std::string_view SortKey; // "9999999999" without a result, else Date
     int32_t Matchday = -1;
     std::string_view Opp;
     char HA = '0'; // 'H' home, 'A' away
@@ -24,6 +26,11 @@ struct TeamMatchEntry {
     int32_t GA = -1;
     int32_t OppPos = -1; // opponent's current position, -1 when not found
     int32_t OwnPos = -1; // the team's own current position, -1 when not found
+
+    // The order of play: the date, or NoResultSortKey without a result.
+    // Derived, not kept: a 200-team season holds 80,000 entries, and their
+    // first fill pays for every page they take.
+    std::string_view sortKey() const { return Pts != -1 ? Date : NoResultSortKey; }
 };
 
 // The main window keeps one list; BuildTeamMatchList refills it for the current

@@ -153,7 +153,7 @@ TEST(ViewProtocol, TeamMatchListIsInOrderOfPlayWithOpenMatchesLast)
 
     f.season.CurrentTeam = TeamPosition(f.season, "Charlie") - 1;
     const TeamMatchEntry& open = BuildTeamMatchList(f.ctx).back();
-    EXPECT_EQ(open.SortKey, "9999999999");
+    EXPECT_EQ(open.sortKey(), "9999999999");
     EXPECT_EQ(open.Date, "19/03/01");
     EXPECT_EQ(open.HA, 'H');
     EXPECT_EQ(open.Pts, -1);
@@ -194,7 +194,7 @@ TEST(ViewProtocol, TeamMatchListSortsDatesThatFallBackKeepingMatchdayOrderAmongE
             std::sort(expected.begin(), expected.end(),
                       [](const TeamMatchEntry& a, const TeamMatchEntry& b) { return a.Matchday < b.Matchday; });
             std::stable_sort(expected.begin(), expected.end(),
-                             [](const TeamMatchEntry& a, const TeamMatchEntry& b) { return a.SortKey < b.SortKey; });
+                             [](const TeamMatchEntry& a, const TeamMatchEntry& b) { return a.sortKey() < b.sortKey(); });
             std::vector<int> got;
             std::vector<int> want;
             for (size_t i = 0; i < list.size(); ++i) {
