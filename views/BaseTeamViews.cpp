@@ -119,7 +119,8 @@ void FillBaseTeamView(ViewContext& ctx)
         if (entry.Pts >= 0)
             p += entry.Pts;
         grid.setCell(c, b, format(entry.HA == 'H' ? "%s %d" : "\n%s %d", mark.c_str(), p));
-        const std::string monthDay(entry.Date.size() > 3 ? entry.Date.substr(3, 5) : std::string_view());
+        const std::string_view date = entry.date();
+        const std::string monthDay(date.size() > 3 ? date.substr(3, 5) : std::string_view());
         grid.setCell(c, 0, format(jp("%02d節%c\n%s").c_str(), entry.Matchday, entry.HA, monthDay.c_str()));
         ++c;
     }

@@ -153,8 +153,8 @@ void fillFromRecord(const Season& season, const TeamRec& team, TeamMatchList& li
             continue;
         TeamMatchEntry& e = list.emplace_back();
         e.Matchday = m;
-        e.Date = team.Date[m];
-        e.Opp = team.Opp[m];
+        e.DateText = &team.Date[m];
+        e.OppText = &team.Opp[m];
         e.HA = team.HA[m];
         if (team.Pts[m] != -1) {
             e.Pts = team.Pts[m];
@@ -204,7 +204,7 @@ void fillTeamMatchList(const Season& season, int teamIndex, TeamMatchList& list,
         return;
     const int ownPos = positions->find(team.Name);
     for (TeamMatchEntry& e : list) {
-        const int p = positions->find(e.Opp);
+        const int p = positions->find(e.opp());
         if (p > 0)
             e.OppPos = p;
         if (ownPos > 0)

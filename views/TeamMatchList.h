@@ -4,6 +4,7 @@
 #include "season/Season.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -14,23 +15,25 @@ namespace tabelix {
 // The order-of-play key of a match without a result: after every date.
 inline constexpr std::string_view NoResultSortKey = "9999999999";
 
-// One match of a team as the team match list holds it. The texts point into
-// the team records (code page 932) and stay valid until the next build.
+// One match of a team as the team match list holds it, in 48 bytes: a
+// 200-team season holds 80,000 entries, and their first fill pays for every
+// page they take. The texts are the team record's own (code page 932) and
+// stay valid until the next build.
 struct TeamMatchEntry {
-    std::string_view Date; // the team's Date of that matchday
+    const std::string* DateText = nullptr; // the team's Date of that matchday
+    const std::string* OppText = nullptr; // the team's Opp of that matchday
     int32_t Matchday = -1;
-    std::string_view Opp;
-    char HA = '0'; // 'H' home, 'A' away
     int32_t Pts = -1; // 3, 1, 0; -1 without a result
     int32_t GF = -1;
     int32_t GA = -1;
     int32_t OppPos = -1; // opponent's current position, -1 when not found
     int32_t OwnPos = -1; // the team's own current position, -1 when not found
+    char HA = '0'; // 'H' home, 'A' away
 
+    std::string_view date() const { return DateText ? std::string_view(*DateText) : std::string_view(); }
+    std::string_view opp() const { return OppText ? std::string_view(*OppText) : std::string_view(); }
     // The order of play: the date, or NoResultSortKey without a result.
-    // Derived, not kept: a 200-team season holds 80,000 entries, and their
-    // first fill pays for every page they take.
-    std::string_view sortKey() const { return Pts != -1 ? Date : NoResultSortKey; }
+    std::string_view sortKey() const { return Pts != -1 ? date() : NoResultSortKey; }
 };
 
 // The main window keeps one list; BuildTeamMatchList refills it for the current

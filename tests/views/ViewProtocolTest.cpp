@@ -154,7 +154,7 @@ TEST(ViewProtocol, TeamMatchListIsInOrderOfPlayWithOpenMatchesLast)
     f.season.CurrentTeam = TeamPosition(f.season, "Charlie") - 1;
     const TeamMatchEntry& open = BuildTeamMatchList(f.ctx).back();
     EXPECT_EQ(open.sortKey(), "9999999999");
-    EXPECT_EQ(open.Date, "19/03/01");
+    EXPECT_EQ(open.date(), "19/03/01");
     EXPECT_EQ(open.HA, 'H');
     EXPECT_EQ(open.Pts, -1);
     EXPECT_EQ(open.GF, -1);
