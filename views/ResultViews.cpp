@@ -147,6 +147,9 @@ void FillResultList(ViewContext& ctx)
     const auto& teams = ctx.season.TeamL;
     const int t = static_cast<int>(teams.size());
 
+    // The width first: the cells are written team by team, column by column,
+    // and each new row would otherwise grow by one cell per team.
+    g.setColCount(t + 1);
     const std::string& matchdaySuffix = jp("節");
     for (int m = 1; m <= n; ++m) {
         // "%02d節"
@@ -198,7 +201,6 @@ void FillResultList(ViewContext& ctx)
             }
         }
     }
-    g.setColCount(t + 1);
     ctx.state.messageLine.Text = jp(" 20  〇：勝　◆：負　△：引き分け");
 }
 
