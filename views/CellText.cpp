@@ -12,6 +12,8 @@ namespace {
 // The heap text's size and capacity are 32-bit: no cell comes near it.
 constexpr size_t MaxSize = std::numeric_limits<uint32_t>::max() - 1;
 
+// A text past MaxSize fails as an allocation that cannot be made, as it
+// would for a std::string.
 size_t checkedSum(size_t a, size_t b)
 {
     if (b > MaxSize - std::min(a, MaxSize))
