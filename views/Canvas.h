@@ -3,7 +3,7 @@
 #include "views/Color.h"
 
 #include <span>
-#include <string>
+#include <string_view>
 
 namespace tabelix {
 
