@@ -21,6 +21,14 @@ size_t checkedSum(size_t a, size_t b)
     return a + b;
 }
 
+// memmove for bytes that may overlap; an empty view may have no data at all,
+// which memmove must not be given even for no bytes.
+void moveBytes(char* to, const char* from, size_t count)
+{
+    if (count > 0)
+        std::memmove(to, from, count);
+}
+
 } // namespace
 
 CellText::CellText(CellText&& other) noexcept
@@ -55,7 +63,7 @@ char* CellText::growTo(size_t newSize, std::string_view appended)
     const size_t capacity = std::min(std::max(newSize, 2 * this->capacity()), MaxSize);
     char* buffer = new char[capacity + 1];
     std::memcpy(buffer, data(), oldSize);
-    std::memcpy(buffer + oldSize, appended.data(), appended.size());
+    moveBytes(buffer + oldSize, appended.data(), appended.size());
     if (isHeap())
         delete[] heap().data;
     setHeap({ buffer, static_cast<uint32_t>(oldSize), static_cast<uint32_t>(capacity) });
@@ -81,7 +89,7 @@ CellText& CellText::append(const char* text, size_t count)
     const size_t newSize = checkedSum(oldSize, count);
     if (newSize <= capacity()) {
         char* d = mutableData();
-        std::memmove(d + oldSize, text, count);
+        moveBytes(d + oldSize, text, count);
         setSize(d, newSize);
         return *this;
     }
@@ -104,7 +112,7 @@ CellText& CellText::assign(std::string_view text)
     if (text.size() <= capacity()) {
         // Keeps the storage; the text may be part of this cell's own.
         char* d = mutableData();
-        std::memmove(d, text.data(), text.size());
+        moveBytes(d, text.data(), text.size());
         setSize(d, text.size());
         return *this;
     }
