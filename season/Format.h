@@ -24,19 +24,34 @@ void formatInto(std::string& out, const char* fmt, ...)
 // The writers below take a std::string or a grid cell's text: anything with
 // push_back and clear.
 
+// "%d" written at `out`, which has room for 11 bytes; returns the end. For a
+// text put together on the stack and copied once.
+inline char* writeDigits(char* out, int value)
+{
+    if (value >= 0 && value < 100) {
+        // Most numbers of a season: goals, points, positions, matchdays.
+        if (value >= 10)
+            *out++ = static_cast<char>('0' + value / 10);
+        *out++ = static_cast<char>('0' + value % 10);
+        return out;
+    }
+    return std::to_chars(out, out + 11, value).ptr;
+}
+
 // "%d" appended to `out` without parsing a format; the digits go in one by
 // one, which stays inline where a block copy would call into the library.
 template<typename Text> void appendNumber(Text& out, int value)
 {
+    // Small numbers go straight into `out`: through the stack buffer they
+    // cost the views about 4 % more instructions.
     if (value >= 0 && value < 100) {
-        // Most numbers of a season: goals, points, positions, matchdays.
         if (value >= 10)
             out.push_back(static_cast<char>('0' + value / 10));
         out.push_back(static_cast<char>('0' + value % 10));
         return;
     }
-    char digits[12];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    char digits[11];
+    const char* const end = writeDigits(digits, value);
     for (const char* p = digits; p != end; ++p)
         out.push_back(*p);
 }
@@ -44,8 +59,8 @@ template<typename Text> void appendNumber(Text& out, int value)
 // "%*d": right-aligned in `width` bytes, blanks in front.
 template<typename Text> void appendNumber(Text& out, int value, int width)
 {
-    char digits[12];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    char digits[11];
+    const char* const end = writeDigits(digits, value);
     for (int pad = width - static_cast<int>(end - digits); pad > 0; --pad)
         out.push_back(' ');
     for (const char* p = digits; p != end; ++p)

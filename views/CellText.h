@@ -25,7 +25,6 @@ public:
     CellText& operator=(const CellText& other);
     CellText& operator=(CellText&& other) noexcept;
     CellText& operator=(std::string_view text) { return assign(text); }
-    CellText& operator=(const std::string& text) { return assign(text); }
     CellText& operator=(const char* text) { return assign(std::string_view(text)); }
     ~CellText()
     {
@@ -37,14 +36,11 @@ public:
     // NUL-terminated like std::string's.
     const char* c_str() const { return data(); }
     size_t size() const { return isHeap() ? heap().size : m_tag; }
-    size_t length() const { return size(); }
     bool empty() const { return size() == 0; }
     size_t capacity() const { return isHeap() ? heap().capacity : InlineCapacity; }
     std::string_view view() const { return { data(), size() }; }
     operator std::string_view() const { return view(); }
     std::string str() const { return std::string(view()); }
-    char operator[](size_t i) const { return data()[i]; }
-    char back() const { return data()[size() - 1]; }
 
     void clear()
     {
@@ -71,7 +67,6 @@ public:
     CellText& append(std::string_view text) { return append(text.data(), text.size()); }
     CellText& append(size_t count, char c);
     CellText& operator+=(std::string_view text) { return append(text.data(), text.size()); }
-    CellText& operator+=(const std::string& text) { return append(text.data(), text.size()); }
     CellText& operator+=(const char* text) { return append(text, std::strlen(text)); }
     CellText& operator+=(char c)
     {

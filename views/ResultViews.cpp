@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -96,18 +95,6 @@ const ViewEntry entries[] = {
 // two bytes) and two numbers of up to eleven bytes, with the blanks.
 constexpr size_t ShortCell = 64;
 
-// "%d" at `out`, which has room for 11 bytes; returns the end.
-char* writeDigits(char* out, int value)
-{
-    if (value >= 0 && value < 100) {
-        if (value >= 10)
-            *out++ = static_cast<char>('0' + value / 10);
-        *out++ = static_cast<char>('0' + value % 10);
-        return out;
-    }
-    return std::to_chars(out, out + 11, value).ptr;
-}
-
 // The cell's text becomes [text, end) and `tail`, copied once when they fit
 // the buffer the text came in.
 void writeCell(CellText& cell, char* text, char* end, const char* tail)
@@ -150,14 +137,8 @@ void FillResultList(ViewContext& ctx)
     // The width first: the cells are written team by team, column by column,
     // and each new row would otherwise grow by one cell per team.
     g.setColCount(t + 1);
-    const std::string& matchdaySuffix = jp("節");
-    for (int m = 1; m <= n; ++m) {
-        // "%02d節"
-        CellText& header = g.cellForWrite(0, m);
-        header.clear();
-        appendZeroPadded(header, m, 2);
-        header += matchdaySuffix;
-    }
+    for (int m = 1; m <= n; ++m)
+        writeMatchdayHeader(g.cellForWrite(0, m), m);
     g.setRowCount(n + 1);
 
     // The marks by points (none for 2), looked up once: a mark is written per cell.

@@ -69,15 +69,9 @@ void setupRankProgress(ViewContext& ctx)
     g.setColWidth(1, 0);
     g.setFixedCols(4);
     writeTeamHeaders(g);
-    const std::string& matchdaySuffix = jp("節");
     const std::span<CellText> headers = g.rowForWrite(0, n + 4);
-    for (int i = 0; i < n; ++i) {
-        // "%02d節"
-        CellText& text = headers[4 + i];
-        text.clear();
-        appendZeroPadded(text, i + 1, 2);
-        text += matchdaySuffix;
-    }
+    for (int i = 0; i < n; ++i)
+        writeMatchdayHeader(headers[4 + i], i + 1);
     setSwMessage(ctx);
 }
 

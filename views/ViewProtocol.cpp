@@ -82,6 +82,14 @@ void MarkActiveGrid(ViewState& state)
     }
 }
 
+void writeMatchdayHeader(CellText& cell, int matchday)
+{
+    static const std::string& suffix = jp("節");
+    cell.clear();
+    appendZeroPadded(cell, matchday, 2);
+    cell += suffix;
+}
+
 void FillTeamRows(ViewContext& ctx, MatchColumns matchColumns)
 {
     Season& s = ctx.season;

@@ -27,6 +27,9 @@ void redisplayViews(ViewContext& ctx);
 // the button face colour.
 void MarkActiveGrid(ViewState& state);
 
+// "%02d節" over the cell, which keeps its storage: a matchday's header.
+void writeMatchdayHeader(CellText& cell, int matchday);
+
 // Whether FillTeamRows empties the match columns (4 to N + 3) of the team
 // rows, or leaves them to a filler that writes every one of them itself.
 enum class MatchColumns { Empty, LeftToFiller };
