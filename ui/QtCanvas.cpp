@@ -78,7 +78,7 @@ int QtTextMeasurer::textWidth(std::string_view text) const
     // would take long, and the text layout's widths are not meant for it.
     constexpr size_t MeasuredBytes = 1 << 16;
     if (text.size() > MeasuredBytes) {
-        const std::string start(cp932Prefix(text, MeasuredBytes));
+        const std::string_view start = cp932Prefix(text, MeasuredBytes);
         const double scaled = static_cast<double>(textWidth(start)) * text.size() / start.size();
         return static_cast<int>(std::min(scaled, 1e9));
     }
@@ -274,7 +274,7 @@ size_t QtCanvas::shownBytes(std::string_view text, int x, int right)
         return start.size();
     // Code page 932 characters and UTF-16 units pair one to one, unless
     // the conversion read some bytes otherwise.
-    const QString& chars = m_cache.entry(std::string(start)).text;
+    const QString& chars = m_cache.entry(start).text;
     size_t count = 0;
     for (size_t i = 0; i < start.size(); i += isDoubleByteAt(start, i) ? 2 : 1)
         ++count;
@@ -302,7 +302,7 @@ void QtCanvas::drawHeldText(const Rect& rect, const QRect& box, int x, int y, st
 {
     const size_t shown = x >= rect.Left ? shownBytes(text, x, rect.Right) : text.size();
     if (shown < text.size()) {
-        drawHeldText(rect, box, x, y, std::string(cp932Prefix(text, shown)));
+        drawHeldText(rect, box, x, y, cp932Prefix(text, shown));
         return;
     }
     Cp932TextCache::Entry& entry = m_cache.entry(text);
@@ -335,7 +335,7 @@ void QtCanvas::drawMultiLine(const Rect& rect, std::string_view text)
         size_t stop = end;
         if (stop > start && text[stop - 1] == '\r')
             --stop;
-        stop = start + shownBytes(std::string_view(text).substr(start, stop - start), rect.Left, rect.Right);
+        stop = start + shownBytes(text.substr(start, stop - start), rect.Left, rect.Right);
         if (stop > start)
             drawShaped(rect.Left, y, m_cache.entry(text.substr(start, stop - start)));
         y += lineHeight;
