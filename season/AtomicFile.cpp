@@ -1,6 +1,7 @@
 #include "season/AtomicFile.h"
 
 #include <atomic>
+#include <climits>
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
@@ -27,6 +28,10 @@ int FileSystemCalls::fsync(int fd)
 int FileSystemCalls::close(int fd)
 {
     return ::close(fd);
+}
+int FileSystemCalls::fchmod(int fd, mode_t mode)
+{
+    return ::fchmod(fd, mode);
 }
 int FileSystemCalls::rename(const char* from, const char* to)
 {
@@ -55,6 +60,23 @@ std::string folderOf(const std::string& path)
     return path.substr(0, slash);
 }
 
+// The longest part of a file's name its temporary file's name keeps. The rest
+// of that name, ".PID.N.A.tmp", takes at most 29 bytes and the leading dot
+// one: the temporary name fits in 255 bytes whenever the final name does.
+constexpr size_t MaxStemBytes = 224;
+
+// The final name's part in its temporary files' names: the whole name, or its
+// first bytes up to a UTF-8 character's start.
+std::string temporaryStem(const std::string& name)
+{
+    if (name.size() <= MaxStemBytes)
+        return name;
+    size_t cut = MaxStemBytes;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return name.substr(0, cut);
+}
+
 std::string temporaryName(const std::string& path, int attempt)
 {
     static std::atomic<unsigned> counter { 0 };
@@ -63,14 +85,35 @@ std::string temporaryName(const std::string& path, int attempt)
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     char suffix[64];
     std::snprintf(suffix, sizeof suffix, ".%ld.%u.%d.tmp", static_cast<long>(::getpid()), counter++, attempt);
-    return folder + "." + name + suffix;
+    return folder + "." + temporaryStem(name) + suffix;
 }
 
-// A temporary file of `name` left by a writer that was killed: ".name.PID.N.A.tmp"
+// The file a path finally names: symbolic links followed, also a last link
+// whose target does not exist yet, so that a write replaces the target and
+// keeps the link. False for a loop of links or a link that cannot be read.
+bool followLinks(std::string& path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info { };
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return true;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t size = ::readlink(path.c_str(), link.data(), link.size());
+        if (size <= 0 || static_cast<size_t>(size) >= link.size())
+            return false;
+        link.resize(static_cast<size_t>(size));
+        const auto slash = path.find_last_of('/');
+        path = link.front() == '/' || slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// A temporary file of `name` left by a writer that was killed: ".STEM.PID.N.A.tmp"
 // whose process no longer runs.
 bool isStaleTemporary(const std::string& entry, const std::string& name)
 {
-    const std::string prefix = "." + name + ".";
+    const std::string prefix = "." + temporaryStem(name) + ".";
     if (entry.size() <= prefix.size() + 4 || entry.compare(0, prefix.size(), prefix) != 0
         || entry.compare(entry.size() - 4, 4, ".tmp") != 0)
         return false;
@@ -125,19 +168,28 @@ AtomicFileWriter::AtomicFileWriter(FileSystemCalls& calls)
     : m_calls(calls)
 { }
 
-bool AtomicFileWriter::writeFile(const std::string& path, std::string_view bytes)
+bool AtomicFileWriter::writeFile(const std::string& givenPath, std::string_view bytes)
 {
+    // A link stays a link: its target is what gets replaced.
+    std::string path = givenPath;
+    if (!followLinks(path))
+        return false;
     if (path.empty() || path.back() == '/')
         return false;
     // A writer killed between creating its temporary file and the rename
     // leaves that file behind; the next write of the same file removes it.
     removeStaleTemporaries(path);
 
+    // The new file keeps the mode and owner of the file it replaces. Until
+    // then only the owner may read it: the old file may be private.
+    struct stat old { };
+    const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = temporaryName(path, attempt);
-        fd = m_calls.open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = m_calls.open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             return false;
     }
@@ -157,6 +209,16 @@ bool AtomicFileWriter::writeFile(const std::string& path, std::string_view bytes
         }
         data += n;
         left -= static_cast<size_t>(n);
+    }
+    if (ok && replacing) {
+        // Only root may give a file to another user; anyone else keeps at
+        // least the group where allowed. The mode is set after the owner,
+        // whose change clears the set-user-ID bits.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+            static_cast<void>(groupOnly);
+        }
+        ok = m_calls.fchmod(fd, old.st_mode & 07777) == 0;
     }
     if (ok && m_calls.fsync(fd) != 0)
         ok = false;

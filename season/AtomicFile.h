@@ -31,13 +31,17 @@ public:
     virtual ssize_t write(int fd, const void* data, size_t size);
     virtual int fsync(int fd);
     virtual int close(int fd);
+    virtual int fchmod(int fd, mode_t mode);
     virtual int rename(const char* from, const char* to);
     virtual int unlink(const char* path);
 };
 
 // Writes a temporary file in the target's folder, flushes and fsyncs it,
 // renames it over the target and fsyncs the folder, so the new name survives
-// a power cut. The temporary file is removed on every failure path.
+// a power cut. The temporary file is removed on every failure path. A target
+// that is a symbolic link is written through: the file it finally names is
+// replaced (a loop of links fails). A replaced file keeps its mode and, as far
+// as the writer may keep it, its owner and group.
 class AtomicFileWriter : public FileWriter {
 public:
     AtomicFileWriter();

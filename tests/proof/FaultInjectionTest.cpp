@@ -84,6 +84,12 @@ public:
         }
         return result;
     }
+    int fchmod(int fd, mode_t mode) override
+    {
+        if (hit())
+            return fail(EPERM);
+        return FileSystemCalls::fchmod(fd, mode);
+    }
     int rename(const char* from, const char* to) override
     {
         if (hit())

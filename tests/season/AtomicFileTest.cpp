@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tabelix {
 namespace {
@@ -33,6 +36,7 @@ public:
         int r = FileSystemCalls::close(fd);
         return fails("close") ? -1 : r;
     }
+    int fchmod(int fd, mode_t mode) override { return fails("fchmod") ? -1 : FileSystemCalls::fchmod(fd, mode); }
     int rename(const char* from, const char* to) override
     {
         return fails("rename") ? -1 : FileSystemCalls::rename(from, to);
@@ -84,6 +88,7 @@ TEST(AtomicFile, CreatesAMissingFileAndWritesEmptyContent)
 TEST(AtomicFile, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile)
 {
     TempFolder probeDir;
+    probeDir.write("a.VKG", "old");
     FaultyCalls probe;
     AtomicFileWriter(probe).writeFile(probeDir.path("a.VKG"), "new content");
     const std::vector<std::string> steps = probe.log;
@@ -127,6 +132,94 @@ TEST(AtomicFile, ReadsWholeRegularFilesOnly)
     EXPECT_FALSE(readWholeFile(dir.path("a.VKG"), read, 1000)) << "larger than allowed";
     EXPECT_FALSE(readWholeFile(dir.path("none.VKG"), read));
     EXPECT_FALSE(readWholeFile(dir.folder(), read)) << "a folder is no file";
+}
+
+// A replaced file keeps its mode and owner; a new file gets the usual mode.
+TEST(AtomicFile, KeepsTheModeAndOwnerOfTheReplacedFile)
+{
+    TempFolder dir;
+    for (const mode_t mode : { 0600, 0640, 0755 }) {
+        SCOPED_TRACE(mode);
+        dir.write("a.VKG", "old");
+        ASSERT_EQ(::chmod(dir.path("a.VKG").c_str(), mode), 0);
+        ASSERT_TRUE(defaultFileWriter().writeFile(dir.path("a.VKG"), "new"));
+        struct stat info { };
+        ASSERT_EQ(::stat(dir.path("a.VKG").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+        EXPECT_EQ(dir.read("a.VKG"), "new");
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    ASSERT_TRUE(defaultFileWriter().writeFile(dir.path("b.VKG"), "new"));
+    struct stat created { };
+    ASSERT_EQ(::stat(dir.path("b.VKG").c_str(), &created), 0);
+    EXPECT_EQ(created.st_mode & 07777, 0666 & ~mask);
+
+    // Only root may keep another user's ownership; CI runs as root.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(dir.path("a.VKG").c_str(), 12345, 23456), 0);
+        ASSERT_TRUE(defaultFileWriter().writeFile(dir.path("a.VKG"), "again"));
+        struct stat owned { };
+        ASSERT_EQ(::stat(dir.path("a.VKG").c_str(), &owned), 0);
+        EXPECT_EQ(owned.st_uid, 12345u);
+        EXPECT_EQ(owned.st_gid, 23456u);
+    }
+}
+
+// A link stays a link and its target gets the content, as far as a chain of
+// links leads, also to a target not there yet; a loop is refused and kept.
+TEST(AtomicFile, WritesThroughSymbolicLinks)
+{
+    TempFolder dir, other;
+    other.write("season.VKG", "old");
+    std::filesystem::create_symlink(other.path("season.VKG"), dir.path("absolute.VKG"));
+    std::filesystem::create_symlink("absolute.VKG", dir.path("relative.VKG"));
+    std::filesystem::create_symlink(other.path("new.VKG"), dir.path("dangling.VKG"));
+    std::filesystem::create_symlink("loop-b", dir.path("loop-a"));
+    std::filesystem::create_symlink("loop-a", dir.path("loop-b"));
+
+    ASSERT_TRUE(defaultFileWriter().writeFile(dir.path("absolute.VKG"), "one"));
+    EXPECT_EQ(other.read("season.VKG"), "one");
+    ASSERT_TRUE(defaultFileWriter().writeFile(dir.path("relative.VKG"), "two"));
+    EXPECT_EQ(other.read("season.VKG"), "two");
+    ASSERT_TRUE(defaultFileWriter().writeFile(dir.path("dangling.VKG"), "three"));
+    EXPECT_EQ(other.read("new.VKG"), "three");
+    EXPECT_FALSE(defaultFileWriter().writeFile(dir.path("loop-a"), "four"));
+
+    for (const char* link : { "absolute.VKG", "relative.VKG", "dangling.VKG", "loop-a", "loop-b" })
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.path(link))) << link;
+    EXPECT_EQ(dir.listing(), "absolute.VKG dangling.VKG loop-a loop-b relative.VKG");
+    EXPECT_EQ(other.listing(), "new.VKG season.VKG");
+}
+
+// Names up to the system's 255 bytes can be written: the temporary name is
+// shortened to fit, stays hidden, and a stale one is still cleaned up.
+TEST(AtomicFile, LongNamesFitTheirTemporaryName)
+{
+    TempFolder dir;
+    for (const size_t length : { 200, 224, 225, 241, 255 }) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".txt";
+        EXPECT_TRUE(defaultFileWriter().writeFile(dir.path(name), "x"));
+        EXPECT_EQ(dir.read(name), "x");
+        std::filesystem::remove(dir.path(name));
+    }
+    // Two-byte characters are not split in the shortened name.
+    std::string wide = "a";
+    while (wide.size() + 2 <= 255)
+        wide += "\xC3\xA9";
+    EXPECT_TRUE(defaultFileWriter().writeFile(dir.path(wide), "x"));
+
+    // A writer that no longer runs (a process id beyond any the system gives)
+    // left its temporary file of the long name; the next write removes it.
+    const std::string longName = std::string(251, 'n') + ".txt";
+    const std::string stale = "." + longName.substr(0, 224) + ".999999999.0.0.tmp";
+    ASSERT_LE(stale.size(), 255u);
+    dir.write(stale, "half");
+    ASSERT_TRUE(dir.exists(stale));
+    EXPECT_TRUE(defaultFileWriter().writeFile(dir.path(longName), "x"));
+    EXPECT_FALSE(dir.exists(stale));
+    EXPECT_EQ(dir.listing(), wide + " " + longName);
 }
 
 } // namespace
