@@ -14,11 +14,11 @@ using namespace tabelix::fuzz;
 
 namespace {
 
-// Values that survive a write and a read unchanged: one line each, no zero
-// byte (the formats stop there), short enough to arrive in one piece.
+// Values that survive a write and a read unchanged: one line each of any
+// length, no zero byte (the formats stop there).
 bool plainValue(const std::string& value)
 {
-    return value.size() < 150 && value.find('\0') == std::string::npos && value.find('\n') == std::string::npos;
+    return value.find('\0') == std::string::npos && value.find('\n') == std::string::npos;
 }
 
 } // namespace

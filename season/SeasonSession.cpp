@@ -42,6 +42,7 @@ void SeasonSession::setCategoryIndex(int index)
 int SeasonSession::readSettings()
 {
     const int result = ReadSettings(m_folder, settings, m_notifier);
+    m_keepSettingsFile = result == -2;
     category = categoryName(settings.Categ);
     return result;
 }
@@ -56,7 +57,7 @@ bool SeasonSession::refuseWhenReadOnly()
 int SeasonSession::writeSettings()
 {
     // A read-only copy leaves the settings to the copy that writes.
-    if (readOnly)
+    if (readOnly || m_keepSettingsFile)
         return 0;
     return WriteSettings(m_folder, settings, m_writer, m_notifier);
 }

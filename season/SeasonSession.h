@@ -45,9 +45,11 @@ public:
     void setCategoryIndex(int index);
 
     // Reads the settings file of the folder (defaults when it cannot be read,
-    // after "OPEN不可") and takes the category from it. 0 or -1.
+    // after a message) and takes the category from it. 0, -1 or -2 as
+    // ReadSettings.
     int readSettings();
-    // Writes the settings file. 0 or -1 after "OPEN不可".
+    // Writes the settings file. 0 or -1 after "OPEN不可". A settings file that
+    // was there but could not be read is left as it is (0).
     int writeSettings();
 
     // Clears the season and reads the results file `name` into the table text.
@@ -94,6 +96,8 @@ private:
     std::string m_folder;
     FileWriter& m_writer;
     Notifier& m_notifier;
+    // The settings file could not be read at start: it is not written over.
+    bool m_keepSettingsFile = false;
 };
 
 } // namespace tabelix

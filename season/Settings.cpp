@@ -7,8 +7,10 @@
 #include "season/Notifier.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace tabelix {
 
@@ -103,27 +105,33 @@ int Settings::fontSizeToWrite() const
 int ReadSettings(const std::string& folder, Settings& settings, Notifier& notifier)
 {
     settings = Settings {};
+    const std::string path = nativePath(folder, SettingsFileName);
     std::string bytes;
-    if (!readWholeFile(nativePath(folder, SettingsFileName), bytes)) {
-        notifier.messageBox(jp("OPEN不可"), displayPath(folder, SettingsFileName));
-        return -1;
+    if (!readWholeFile(path, bytes)) {
+        struct stat info { };
+        if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
+            notifier.messageBox(jp("OPEN不可"), displayPath(folder, SettingsFileName));
+            return -1;
+        }
+        // A file that is there but cannot be read may hold what the user
+        // set: it is kept as it is, and the close does not overwrite it.
+        const bool tooLarge = S_ISREG(info.st_mode) && static_cast<unsigned long long>(info.st_size) > MaxReadBytes;
+        notifier.messageBox(tooLarge
+                                ? jp("設定ファイルが大きすぎます（64MBまで）。読まずに残し、終了時も書き換えません")
+                                : jp("設定ファイルを読めません。そのまま残し、終了時も書き換えません"),
+                            displayPath(folder, SettingsFileName));
+        return -2;
     }
     const std::string text = textModeLines(bytes);
 
-    // The file is read in pieces of at most 198 bytes, each up to and
-    // including a line feed; a longer line arrives as several pieces.
-    constexpr size_t PieceSize = 198;
+    // Every line is read whole: a value is never cut, so what is written at
+    // close is what was read.
     size_t pos = 0;
     while (pos < text.size()) {
-        size_t lf = text.find('\n', pos);
-        size_t end = lf == std::string::npos ? text.size() : lf + 1;
-        end = std::min(end, pos + PieceSize);
-        std::string_view line(text.data() + pos, end - pos);
-        pos = end;
-        // The line feed at the end goes, but a piece that is only a line feed keeps it.
-        if (line.size() >= 2 && line.back() == '\n')
-            line.remove_suffix(1);
-        readLine(line, settings);
+        const size_t lf = text.find('\n', pos);
+        const size_t end = lf == std::string::npos ? text.size() : lf;
+        readLine(std::string_view(text.data() + pos, end - pos), settings);
+        pos = end + 1;
     }
     return 0;
 }

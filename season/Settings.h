@@ -36,9 +36,13 @@ struct Settings {
 inline constexpr const char* SettingsFileName = "Tabelix2026.ini";
 
 // Reads the settings file in `folder` (code page 932, ending with a separator)
-// into `settings`, starting from the defaults. When the file cannot be read,
-// shows "OPEN不可" with the full path as caption, keeps the defaults and
-// returns -1; otherwise 0. Values outside their range fall back to the default.
+// into `settings`, starting from the defaults; lines are read whole, of any
+// length. When there is no file, shows "OPEN不可" with the full path as
+// caption, keeps the defaults and returns -1. When a file is there but cannot
+// be read (larger than the read limit, not allowed, not a file), says so once
+// with the path as caption, keeps the defaults and returns -2: that file must
+// then not be written over. Otherwise 0. Values outside their range fall back
+// to the default.
 int ReadSettings(const std::string& folder, Settings& settings, Notifier& notifier);
 
 // The settings file's text: the seven lines in their order, CR LF ends.

@@ -1,11 +1,16 @@
 #include "season/Settings.h"
 
+#include "season/AtomicFile.h"
 #include "season/Cp932.h"
+#include "season/SeasonSession.h"
 #include "FailingFileWriter.h"
 #include "RecordingNotifier.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace tabelix {
 namespace {
@@ -112,15 +117,66 @@ TEST(Settings, ResultsFileIsReducedToItsName)
     }
 }
 
-TEST(Settings, LaterLineWinsAndLongLinesArriveInPieces)
+// Lines are read whole, however long: a long web address or team name is
+// written back as it was read, and the tail of a long line is no key.
+TEST(Settings, LaterLineWinsAndLongValuesStayWhole)
 {
+    TempFolder dir;
     RecordingNotifier notifier;
-    // 4 + 194 bytes fill one piece of 198; the rest of the line is a line of its own.
-    const std::string web(194, 'w');
-    Settings s = readFrom("SW=20\r\nWeb=" + web + "SW=30\r\nTeam=A\nTeam=B", notifier);
+    const std::string web = "https://example.org/" + std::string(403, 'w') + "SW=30";
+    const std::string team(300, 'T');
+    dir.write(SettingsFileName, "SW=20\r\nWeb=" + web + "\r\nTeam=A\nTeam=" + team);
+    Settings s;
+    ASSERT_EQ(ReadSettings(dir.folder(), s, notifier), 0);
     EXPECT_EQ(s.WebAddress, web);
-    EXPECT_EQ(s.InitialView, 30);
-    EXPECT_EQ(s.BaseTeam, "B") << "a last line without line end is read too";
+    EXPECT_EQ(s.InitialView, 20);
+    EXPECT_EQ(s.BaseTeam, team) << "a last line without line end is read too";
+
+    AtomicFileWriter writer;
+    ASSERT_EQ(WriteSettings(dir.folder(), s, writer, notifier), 0);
+    Settings back;
+    ASSERT_EQ(ReadSettings(dir.folder(), back, notifier), 0);
+    EXPECT_EQ(back.WebAddress, web);
+    EXPECT_EQ(back.BaseTeam, team);
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+// A settings file that is there but cannot be read is the user's still: it
+// is said once and the close leaves it as it is. Only a missing file is
+// written at close.
+TEST(Settings, AnUnreadableFileIsKeptAndNotWrittenAtClose)
+{
+    TempFolder tooLarge, folderInstead, missing;
+    {
+        std::ofstream(tooLarge.path(SettingsFileName)) << "FILE=2026VK.VKG\r\n";
+        std::filesystem::resize_file(tooLarge.path(SettingsFileName), MaxReadBytes + 1);
+    }
+    std::filesystem::create_directory(folderInstead.path(SettingsFileName));
+    const struct {
+        const TempFolder& dir;
+        int read;
+        const char* message;
+    } cases[] = {
+        { tooLarge, -2, "設定ファイルが大きすぎます（64MBまで）。読まずに残し、終了時も書き換えません" },
+        { folderInstead, -2, "設定ファイルを読めません。そのまま残し、終了時も書き換えません" },
+        { missing, -1, "OPEN不可" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        RecordingNotifier notifier;
+        AtomicFileWriter writer;
+        SeasonSession session(c.dir.folder(), writer, notifier);
+        EXPECT_EQ(session.readSettings(), c.read);
+        session.settings.ResultsFile = "other.VKG";
+        EXPECT_EQ(session.writeSettings(), 0);
+        ASSERT_EQ(notifier.messages.size(), 1u) << "said once";
+        EXPECT_EQ(toUtf8(notifier.messages[0].text), c.message);
+        EXPECT_EQ(notifier.messages[0].caption, c.dir.folder() + "Tabelix2026.ini");
+    }
+    EXPECT_EQ(std::filesystem::file_size(tooLarge.path(SettingsFileName)), MaxReadBytes + 1);
+    EXPECT_EQ(tooLarge.read(SettingsFileName).substr(0, 17), "FILE=2026VK.VKG\r\n");
+    EXPECT_TRUE(std::filesystem::is_directory(folderInstead.path(SettingsFileName)));
+    EXPECT_EQ(missing.read(SettingsFileName).substr(0, 16), "FILE=other.VKG\r\n") << "a missing file is made";
 }
 
 TEST(Settings, WritesTheSevenLinesWithTheFontChange)
