@@ -46,7 +46,9 @@ bool lockFolder(FolderLock& lock, const std::string& folder)
     constexpr int WaitMilliseconds = 5000;
     if (lock.acquire(folder, WaitMilliseconds))
         return true;
-    std::fprintf(stderr, "tabelix: このフォルダーは別のTabelix2026が使用中です (%s)\n", folder.c_str());
+    // A lock file that cannot be used is named itself; a busy folder is the folder.
+    std::fprintf(stderr, "tabelix: %s (%s)\n", toUtf8(lock.message()).c_str(),
+                 lock.busy() ? folder.c_str() : lock.path().c_str());
     return false;
 }
 

@@ -48,7 +48,8 @@ int openSeason(const Args& args, const SeasonCommand& command, CliOptions& optio
 
 // Takes the program folder's writer lock for a command that writes into
 // `folder`, waiting a few seconds for another copy of the program to finish.
-// False after telling on stderr that the folder is in use.
+// False after telling on stderr that the folder is in use or that its lock
+// file cannot be used, and why.
 bool lockFolder(FolderLock& lock, const std::string& folder);
 
 // Writes bytes to stdout; 1 after telling on stderr when that fails, else 0.

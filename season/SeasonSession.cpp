@@ -49,7 +49,9 @@ int SeasonSession::readSettings()
 
 bool SeasonSession::refuseWhenReadOnly()
 {
-    if (readOnly)
+    if (readOnly && !readOnlyText.empty())
+        m_notifier.messageBox(readOnlyText, readOnlyCaption);
+    else if (readOnly)
         m_notifier.messageBox(jp("このフォルダーは別のTabelix2026が使用中です"), toCp932(m_folder));
     return readOnly;
 }

@@ -31,8 +31,13 @@ public:
     std::string category = "J1";
     // The results file last read or stored: what the window's file label shows.
     std::string loadedFile;
-    // Another copy of the program writes into the folder: this one only reads.
+    // Another copy of the program writes into the folder, or its lock file
+    // cannot be used: this one only reads.
     bool readOnly = false;
+    // What a refused write tells (code page 932) when the lock file could not
+    // be used; empty when another copy holds the folder.
+    std::string readOnlyText;
+    std::string readOnlyCaption;
 
     const std::string& folder() const { return m_folder; }
     Notifier& notifier() { return m_notifier; }

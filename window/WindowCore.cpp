@@ -31,6 +31,10 @@ void WindowCore::lockFolder()
 {
     if (!m_lock.acquire(session.folder(), 0)) {
         session.readOnly = true;
+        if (!m_lock.busy()) {
+            session.readOnlyText = m_lock.message();
+            session.readOnlyCaption = toCp932(m_lock.path());
+        }
         session.refuseWhenReadOnly();
     }
 }

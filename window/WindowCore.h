@@ -100,7 +100,8 @@ public:
         return showBuild(result);
     }
     // Takes the program folder's writer lock for the window's life; when
-    // another copy holds it, says so and makes the session read-only.
+    // another copy holds it or the lock file cannot be used, says so and
+    // makes the session read-only.
     void lockFolder();
     // Builds a code page 932 table text of `category` storing nothing, as
     // loading it would, and shows it.

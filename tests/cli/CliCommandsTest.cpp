@@ -144,7 +144,7 @@ TEST(CliPaste, LfTextAndFailures)
 
     run = tabelix({ "paste", dir.path("clip.txt"), "--dir", dir.path("missing") });
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("ファイルに書き込めません"), std::string::npos);
+    EXPECT_NE(run.err.find("フォルダーがありません"), std::string::npos) << run.err;
 
     run = tabelix({ "paste", dir.path("none.txt"), "--dir", dir.folder() });
     EXPECT_EQ(run.exitCode, 1);

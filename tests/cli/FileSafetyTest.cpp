@@ -58,6 +58,30 @@ TEST(CliFileSafety, OneWriterPerFolder)
     EXPECT_FALSE(dir.exists("2026VK.VKG"));
 }
 
+// A lock file that cannot be used stops every command that writes, and the
+// message names the lock file and the reason.
+TEST(CliFileSafety, AnUnusableLockFileStopsTheWriters)
+{
+    TempFolder dir;
+    dir.write("clip.txt", J1Line);
+    dir.write("j1.VKG", toCp932(J1Line));
+    const std::string lockFile = dir.folder() + FolderLock::FileName;
+    std::filesystem::create_directory(lockFile);
+    const std::vector<std::vector<std::string>> commands = {
+        { "paste", dir.path("clip.txt"), "--dir", dir.folder() },
+        { "predict", dir.path("j1.VKG"), "--dir", dir.folder(), "--base-team-wins", "A" },
+        { "demo", dir.folder() },
+    };
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args[0]);
+        const ToolRun run = tabelix(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("(" + lockFile + ")"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("フォルダーです"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(dir.listing(), ".Tabelix2026.lock clip.txt j1.VKG") << "nothing written";
+}
+
 TEST(CliFileSafety, PathsKeepTheirOwnBytes)
 {
     TempFolder dir;

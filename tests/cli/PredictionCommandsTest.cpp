@@ -81,7 +81,7 @@ TEST_F(PredictionCommands, Failures)
         { { "view", "10", open20, "--base-team-wins", "Nobody" }, 1, "no team 'Nobody'" },
         { { "predict", open20, "--dir", dir.path("missing/deeper"), "--base-team-wins", "横浜FM" },
           1,
-          "予想ファイル　OPEN不可" },
+          "フォルダーがありません" },
         { { "open-matches", open20, "--category", "J4" }, 2, "usage" },
     };
     for (const auto& c : cases) {

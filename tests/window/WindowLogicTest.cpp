@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -562,6 +563,29 @@ TEST_F(Window, SecondWindowOnTheFolderOnlyReads)
     EXPECT_EQ(closeMainWindow(second), 0);
     EXPECT_EQ(temp.read("Tabelix2026.ini"), settings);
     EXPECT_FALSE(w.session.readOnly) << "the first window still writes";
+}
+
+// A lock file that cannot be used keeps the window from writing as a second
+// copy would, and it says which file and why, at start and on each refusal.
+TEST_F(Window, AnUnusableLockFileOpensTheWindowReadOnly)
+{
+    std::filesystem::create_directory(temp.path(".Tabelix2026.lock"));
+    temp.write("2026VK.VKG", smallTable());
+    temp.write("Tabelix2026.ini", "FILE=2026VK.VKG\r\n");
+    EXPECT_EQ(showStartup(w), 0) << "it still shows the season";
+    EXPECT_TRUE(w.session.readOnly);
+    ASSERT_FALSE(notifier.messages.empty());
+    EXPECT_EQ(utf8(notifier.messages[0].text),
+              "ロックファイル.Tabelix2026.lockを使えません（フォルダーです）。このフォルダーには書き込みません");
+    EXPECT_EQ(notifier.messages[0].caption, temp.path(".Tabelix2026.lock"));
+
+    notifier.messages.clear();
+    EXPECT_EQ(saveAsDatedCopy(w, "20260315"), -1);
+    EXPECT_FALSE(temp.exists("2026VK_20260315.VKG"));
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].caption, temp.path(".Tabelix2026.lock"));
+    EXPECT_EQ(closeMainWindow(w), 0);
+    EXPECT_EQ(temp.read("Tabelix2026.ini"), "FILE=2026VK.VKG\r\n") << "no settings written";
 }
 
 } // namespace
