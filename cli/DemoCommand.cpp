@@ -8,8 +8,11 @@
 #include "season/FolderLock.h"
 #include "season/Settings.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <sys/stat.h>
 
 namespace tabelix::cli {
 
@@ -32,6 +35,19 @@ int runDemo(const Args& args)
     const int year = local.tm_year + 1900;
 
     const std::string name = demoFileName(year);
+    // The demo replaces nothing: a season pasted or a settings file kept
+    // there is the user's. Every file is checked before any is written.
+    for (const std::string& file : { folder + name, folder + SettingsFileName }) {
+        struct stat info { };
+        if (::lstat(file.c_str(), &info) == 0) {
+            std::fprintf(stderr, "tabelix demo: '%s' exists; the demo replaces no file\n", file.c_str());
+            return 1;
+        }
+        if (errno != ENOENT) {
+            std::fprintf(stderr, "tabelix demo: cannot look at '%s': %s\n", file.c_str(), std::strerror(errno));
+            return 1;
+        }
+    }
     if (!defaultFileWriter().writeFile(folder + name, demoTable(year))) {
         std::fprintf(stderr, "tabelix: %s (%s)\n", "ファイルに書き込めません", (folder + name).c_str());
         return 1;

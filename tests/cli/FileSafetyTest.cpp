@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -80,6 +81,38 @@ TEST(CliFileSafety, AnUnusableLockFileStopsTheWriters)
         EXPECT_NE(run.err.find("フォルダーです"), std::string::npos) << run.err;
     }
     EXPECT_EQ(dir.listing(), ".Tabelix2026.lock clip.txt j1.VKG") << "nothing written";
+}
+
+// The demo never replaces a file: a season of this year or a settings file
+// (even a link to none) stops it before it writes anything.
+TEST(CliFileSafety, DemoReplacesNoFile)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    const std::string season = std::to_string(local.tm_year + 1900) + "VK.VKG";
+    const struct {
+        const char* existing;
+        const char* absent;
+    } cases[] = { { "season", "Tabelix2026.ini" }, { "Tabelix2026.ini", nullptr }, { "link", nullptr } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.existing);
+        TempFolder dir;
+        std::string name = std::string(c.existing) == "season" ? season : "Tabelix2026.ini";
+        if (std::string(c.existing) == "link")
+            std::filesystem::create_symlink(dir.path("nowhere"), dir.path(name));
+        else
+            dir.write(name, "the user's own");
+        const ToolRun run = tabelix({ "demo", dir.folder() });
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("'" + dir.path(name) + "' exists"), std::string::npos) << run.err;
+        if (std::string(c.existing) == "link")
+            EXPECT_TRUE(std::filesystem::is_symlink(dir.path(name)));
+        else
+            EXPECT_EQ(dir.read(name), "the user's own");
+        EXPECT_FALSE(dir.exists(name == season ? "Tabelix2026.ini" : season)) << "nothing else written";
+        EXPECT_FALSE(dir.exists("nowhere"));
+    }
 }
 
 TEST(CliFileSafety, PathsKeepTheirOwnBytes)
