@@ -153,6 +153,9 @@ int runChart(const Args& args)
         std::fprintf(stderr, "tabelix chart: %s\n%s", error.c_str(), chartUsage);
         return 2;
     }
+    if (const int refused =
+            checkOutputPath(chart.options.get("out"), { chart.file, chart.options.get("predictions") }, "chart"))
+        return refused;
     const CliOptions& o = chart.options;
     const std::string category = categoryOption(o);
     Season season;

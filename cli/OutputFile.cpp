@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,34 +32,50 @@ bool writeThrough(const std::string& path, const std::string& bytes)
     return ::close(fd) == 0;
 }
 
-// The file a path finally names: symbolic links followed, also a last link
-// whose target does not exist yet.
-std::string finalTarget(const std::string& path)
+bool isStandardOutput(const std::string& path)
 {
-    std::error_code error;
-    std::filesystem::path target = path;
-    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(target, error); ++hops) {
-        const std::filesystem::path link = std::filesystem::read_symlink(target, error);
-        if (error)
-            break;
-        target = link.is_absolute() ? link : target.parent_path() / link;
-    }
-    return target.string();
+    return path.empty() || path == "-";
 }
 
 } // namespace
 
+int checkOutputPath(const std::string& path, const std::vector<std::string>& inputs, const char* command)
+{
+    if (isStandardOutput(path))
+        return 0;
+    struct stat output { };
+    if (::stat(path.c_str(), &output) != 0) {
+        if (errno == ELOOP) {
+            std::fprintf(stderr, "tabelix %s: cannot write '%s': its symbolic links form a loop\n", command,
+                         path.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    for (const std::string& input : inputs) {
+        struct stat read { };
+        if (input.empty() || ::stat(input.c_str(), &read) != 0)
+            continue;
+        if (read.st_dev == output.st_dev && read.st_ino == output.st_ino) {
+            std::fprintf(stderr, "tabelix %s: --out '%s' is the input file '%s'; it is not replaced\n", command,
+                         path.c_str(), input.c_str());
+            return 2;
+        }
+    }
+    return 0;
+}
+
 int writeOutputFile(const std::string& bytes, const std::string& path, const char* command)
 {
-    if (path.empty() || path == "-")
+    if (isStandardOutput(path))
         return writeStdout(bytes, command);
-    const std::string target = finalTarget(path);
+    // The atomic writer follows a symbolic link to the file it names.
     struct stat info { };
     bool written = false;
-    if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
-        written = writeThrough(target, bytes);
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        written = writeThrough(path, bytes);
     else
-        written = defaultFileWriter().writeFile(target, bytes);
+        written = defaultFileWriter().writeFile(path, bytes);
     if (!written) {
         std::fprintf(stderr, "tabelix %s: cannot write '%s'\n", command, path.c_str());
         return 1;

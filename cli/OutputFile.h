@@ -1,8 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tabelix::cli {
+
+// Checks a command's output path before the command does its work. An output
+// that is one of the command's own input files (the same file, also through
+// symbolic or hard links) would replace what was read: 2 after telling on
+// stderr. A loop of symbolic links names no file to write: 1 after telling.
+// Otherwise, and for standard output ("-" or empty), 0. Empty inputs are
+// not given and are skipped.
+int checkOutputPath(const std::string& path, const std::vector<std::string>& inputs, const char* command);
 
 // Writes a command's output to `path`: standard output for "-" or an empty
 // path; an existing device, FIFO or socket is written through, never replaced;

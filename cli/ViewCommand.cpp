@@ -245,6 +245,8 @@ int runView(const Args& args)
         std::fprintf(stderr, "tabelix view: %s\n%s", error.c_str(), viewUsage);
         return 2;
     }
+    if (const int refused = checkOutputPath(options.get("out"), { options.file, options.get("predictions") }, "view"))
+        return refused;
 
     StderrNotifier notifier;
     int unit = ViewState {}.FontUnit;

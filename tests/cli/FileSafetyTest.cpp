@@ -115,6 +115,53 @@ TEST(CliFileSafety, DemoReplacesNoFile)
     }
 }
 
+// --out never replaces what the command reads: the results file or the
+// predictions, named again, through a symbolic link or a hard link.
+TEST(CliFileSafety, OutputIsNeverAnInput)
+{
+    TempFolder dir;
+    const std::string table = toCp932(J1Line);
+    dir.write("j1.VKG", table);
+    dir.write("p.jsm", "predictions");
+    std::filesystem::create_symlink("j1.VKG", dir.path("link.VKG"));
+    std::filesystem::create_hard_link(dir.path("j1.VKG"), dir.path("hard.VKG"));
+    std::vector<std::vector<std::string>> cases = {
+        { "view", "10", dir.path("j1.VKG"), "--out", dir.path("j1.VKG") },
+        { "view", "10", dir.path("j1.VKG"), "--out", dir.path("link.VKG") },
+        { "view", "10", dir.path("link.VKG"), "--out", dir.path("j1.VKG") },
+        { "view", "10", dir.path("j1.VKG"), "--out", dir.path("hard.VKG") },
+        { "view", "10", dir.path("j1.VKG"), "--predictions", dir.path("p.jsm"), "--out", dir.path("p.jsm") },
+    };
+#ifdef TABELIX_WITH_PICTURES
+    cases.push_back({ "chart", "rank", dir.path("j1.VKG"), "--out", dir.path("hard.VKG") });
+    cases.push_back({ "view", "10", dir.path("j1.VKG"), "--format", "svg", "--out", dir.path("j1.VKG") });
+#endif
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.back());
+        const ToolRun run = tabelix(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("is the input file"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(dir.read("j1.VKG"), table);
+    EXPECT_EQ(dir.read("p.jsm"), "predictions");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path("link.VKG")));
+    EXPECT_EQ(dir.listing(), "hard.VKG j1.VKG link.VKG p.jsm");
+
+    // A loop of links names no file: refused, the links stay.
+    std::filesystem::create_symlink("loop-b", dir.path("loop-a"));
+    std::filesystem::create_symlink("loop-a", dir.path("loop-b"));
+    const ToolRun loop = tabelix({ "view", "10", dir.path("j1.VKG"), "--out", dir.path("loop-a") });
+    EXPECT_EQ(loop.exitCode, 1);
+    EXPECT_NE(loop.err.find("loop"), std::string::npos) << loop.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path("loop-a")));
+
+    // The longest name the system allows is written.
+    const std::string longest = std::string(251, 'v') + ".txt";
+    const ToolRun longName = tabelix({ "view", "10", dir.path("j1.VKG"), "--out", dir.path(longest) });
+    EXPECT_EQ(longName.exitCode, 0) << longName.err;
+    EXPECT_TRUE(dir.exists(longest));
+}
+
 TEST(CliFileSafety, PathsKeepTheirOwnBytes)
 {
     TempFolder dir;
