@@ -6,13 +6,11 @@
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
 #include "season/FolderLock.h"
-#include "season/InputLimits.h"
 #include "season/Season.h"
 #include "season/SeasonSession.h"
 #include "season/Settings.h"
 
 #include <cstdio>
-#include <filesystem>
 
 namespace tabelix::cli {
 
@@ -27,17 +25,6 @@ int runPaste(const Args& args)
         return 2;
     }
 
-    // The limit applies to the table text stored, not to the UTF-8 text: a
-    // UTF-8 text takes up to three bytes for each byte it gives.
-    std::string utf8;
-    if (!readWholeFile(options.positional[0], utf8, 3 * MaxTableBytes + 3)) {
-        std::error_code error;
-        if (std::filesystem::file_size(options.positional[0], error) > 3 * MaxTableBytes + 3 && !error)
-            std::fprintf(stderr, "tabelix: 表が大きすぎます（64MBまで） (%s)\n", options.positional[0].c_str());
-        else
-            std::fprintf(stderr, "tabelix: cannot read '%s'\n", options.positional[0].c_str());
-        return 1;
-    }
     std::string folder = options.get("dir");
     if (folder.back() != '/')
         folder += '/';
@@ -48,7 +35,7 @@ int runPaste(const Args& args)
     StderrNotifier notifier;
     SeasonSession session(folder, defaultFileWriter(), notifier);
     session.category = toCp932(category);
-    const BuildResult built = session.pasteConverted(pasteTextFromUtf8(utf8));
+    const BuildResult built = session.pasteFile(options.positional[0]);
     reportSkippedRows(session.season);
     if (!built.stored)
         return 1;

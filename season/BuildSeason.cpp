@@ -75,7 +75,7 @@ size_t findTab(std::string_view line, size_t from)
 }
 
 // The year and competition texts a line carries, as the filter sees them.
-// They point into the line; only the last line's are kept by the season.
+// They point into the line.
 struct LineKeys {
     std::string_view Year;
     std::string_view Competition;
@@ -98,13 +98,28 @@ LineKeys lineKeys(std::string_view line)
 }
 
 // The season year as stored: a season across two years ("2026/27") is
-// written "2026.27".
+// written "2026.27". Only a single-byte character in the fifth place is
+// replaced; a double-byte character there or across it ("2026特別") stays
+// whole.
 std::string seasonYear(std::string_view year)
 {
     std::string stored(year);
-    if (stored.size() > 4)
+    size_t at = 0;
+    while (at < 4 && at < stored.size())
+        at += isDoubleByteAt(stored, at) ? 2 : 1;
+    if (at == 4 && at < stored.size() && !isDoubleByteAt(stored, at))
         stored[4] = '.';
     return stored;
+}
+
+// "年度が複数あります: 2024 / 2025" with the category as caption. A year text
+// is shown up to a length a message box can hold.
+void reportTwoYears(Notifier& notifier, std::string_view category, std::string_view first, std::string_view second)
+{
+    constexpr size_t ShownBytes = 64;
+    notifier.messageBox(jp("年度が複数あります: ") + std::string(cp932Prefix(first, ShownBytes)) + " / "
+                            + std::string(cp932Prefix(second, ShownBytes)),
+                        std::string(category));
 }
 
 bool passesFilter(const LineKeys& keys, std::string_view category)
@@ -182,8 +197,14 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
     const std::string_view text(season.TableText);
     int32_t rowNo = 0;
     bool tooManyRows = false;
-    // The season takes the year and competition of the last line read.
-    LineKeys keys;
+    // The season's year is the one year text of the rows accepted; headings,
+    // notes, blank lines and rows of other categories never name it.
+    season.SeasonYear.clear();
+    season.Competition.clear();
+    std::string_view year;
+    std::string_view otherYear;
+    bool hasYear = false;
+    bool hasOtherYear = false;
     size_t lineStart = 0;
     while (lineStart < text.size()) {
         size_t lineEnd = text.find('\n', lineStart);
@@ -195,20 +216,23 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
         const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
         lineStart = next;
 
-        keys = lineKeys(line);
+        const LineKeys keys = lineKeys(line);
         if (!passesFilter(keys, category))
             continue;
         if (rowNo == MaxTableRows) {
             tooManyRows = true;
             break;
         }
+        if (!hasYear) {
+            year = keys.Year;
+            hasYear = true;
+        } else if (!hasOtherYear && keys.Year != year) {
+            otherYear = keys.Year;
+            hasOtherYear = true;
+        }
         GameRec& row = season.GameL.emplace_back();
         row.RowNo = ++rowNo;
         splitColumns(line, row);
-    }
-    if (!text.empty()) {
-        season.SeasonYear = seasonYear(keys.Year);
-        season.Competition.assign(keys.Competition);
     }
 
     if (tooManyRows) {
@@ -221,6 +245,14 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
         notifier.messageBox(jp("登録がゼロ件です。"), "GameL->Count");
         return result;
     }
+    if (hasOtherYear) {
+        // Two seasons in one category: either year would name a file that
+        // holds the other's matches.
+        season.GameL.clear();
+        reportTwoYears(notifier, category, year, otherYear);
+        return result;
+    }
+    season.SeasonYear = seasonYear(year);
 
     // Second pass: matchday numbers and the first-stage length of a
     // two-stage season.

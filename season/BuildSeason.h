@@ -13,7 +13,7 @@ namespace tabelix {
 // What a build found. The caller decides what to redisplay and store.
 struct BuildResult {
     int status = -1; // 0 built, -1 nothing built (the user has been told why)
-    std::string year; // the season year of the text's last line
+    std::string year; // the season year, as its file is named: the accepted rows' year text
     int32_t latestMatchday = 0; // the latest matchday with a result
     int32_t skippedRows = 0; // rows of the category whose matchday lies outside 1..999
     int32_t rows = 0; // rows of the category
@@ -28,8 +28,9 @@ struct BuildResult {
 // Builds the season of `category` ("J1", "J2", "J3", code page 932) from
 // season.TableText: match rows into GameL, then the team records. Returns
 // status 0 when rows were accepted and the records built; -1 when the text
-// holds no row of the category or too many rows or teams, after telling the
-// user, with nothing else changed. The caller clears the season first.
+// holds no row of the category, rows of the category with two different year
+// texts, or too many rows or teams, after telling the user, with nothing else
+// changed. The caller clears the season first.
 BuildResult BuildSeason(Season& season, std::string_view category, Notifier& notifier);
 
 // Releases the team records, the match rows and the table text.

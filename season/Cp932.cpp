@@ -205,41 +205,109 @@ std::string toUtf8(std::string_view cp932)
     return out;
 }
 
-std::u16string toHalfWidth(std::u16string_view text)
-{
-    thread_local std::unique_ptr<icu::Transliterator> transliterator = [] {
+namespace {
+
+// What the half-width mapping makes of each character of the first plane:
+// the characters it changes (a few hundred) with their forms. Found once per
+// process by asking the transliterator character by character, so the mapping
+// of a long text is one look-up a character; the transliterator itself moved
+// a few megabytes a second.
+class HalfWidthTable {
+public:
+    HalfWidthTable()
+        : m_index(0x10000, 0)
+    {
         UErrorCode status = U_ZERO_ERROR;
         // The result is stored as code page 932 text, so it must stay within
         // that code page. Leave out the few characters whose half-width forms the
         // code page lacks (arrows, box line, square, circle, cent, pound, not,
         // macron): mapped, they would turn into "?".
-        return std::unique_ptr<icu::Transliterator>(icu::Transliterator::createInstance(
+        const std::unique_ptr<icu::Transliterator> transliterator(icu::Transliterator::createInstance(
             "[^\\u2190-\\u2193\\u2502\\u25A0\\u25CB\\uFFE0-\\uFFE3] Fullwidth-Halfwidth", UTRANS_FORWARD, status));
-    }();
-    if (!transliterator)
-        return std::u16string(text);
-    // Every replacement moves the rest of the string, so one call on a long
-    // text takes quadratic time (minutes for 50 MB). The mapping works
-    // character by character: pieces that end at a line end map the same.
-    constexpr size_t Piece = 32768;
+        if (!transliterator)
+            return;
+        m_forms.emplace_back();
+        for (char32_t c = 0; c < 0x10000; ++c) {
+            if (U_IS_SURROGATE(c))
+                continue;
+            icu::UnicodeString mapped(static_cast<UChar>(c));
+            transliterator->transliterate(mapped);
+            if (mapped.length() == 1 && mapped[0] == c)
+                continue;
+            m_index[c] = static_cast<uint16_t>(m_forms.size());
+            m_forms.emplace_back(reinterpret_cast<const char16_t*>(mapped.getBuffer()),
+                                 static_cast<size_t>(mapped.length()));
+        }
+    }
+
+    // The form of a character, or nullptr when it stays as it is.
+    const std::u16string* find(char32_t c) const
+    {
+        if (c >= 0x10000 || m_index[c] == 0)
+            return nullptr;
+        return &m_forms[m_index[c]];
+    }
+
+private:
+    std::vector<uint16_t> m_index;
+    std::vector<std::u16string> m_forms;
+};
+
+const HalfWidthTable& halfWidthTable()
+{
+    static const HalfWidthTable table;
+    return table;
+}
+
+} // namespace
+
+void appendHalfWidth(char32_t c, std::u16string& out)
+{
+    if (const std::u16string* form = halfWidthTable().find(c)) {
+        out += *form;
+        return;
+    }
+    if (c < 0x10000) {
+        out.push_back(static_cast<char16_t>(c));
+    } else {
+        out.push_back(static_cast<char16_t>(U16_LEAD(c)));
+        out.push_back(static_cast<char16_t>(U16_TRAIL(c)));
+    }
+}
+
+std::u16string toHalfWidth(std::u16string_view text)
+{
     std::u16string out;
     out.reserve(text.size());
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.size();
-        if (end - start > Piece) {
-            const size_t lf = text.rfind(u'\n', start + Piece);
-            end = lf != std::u16string_view::npos && lf >= start ? lf + 1 : start + Piece;
-            // Never between the halves of a surrogate pair.
-            if (end < text.size() && (text[end] & 0xFC00) == 0xDC00)
-                ++end;
-        }
-        icu::UnicodeString s(reinterpret_cast<const UChar*>(text.data() + start), static_cast<int32_t>(end - start));
-        transliterator->transliterate(s);
-        out.append(reinterpret_cast<const char16_t*>(s.getBuffer()), static_cast<size_t>(s.length()));
-        start = end;
+    for (size_t i = 0; i < text.size();) {
+        char32_t c = text[i++];
+        if (U16_IS_LEAD(c) && i < text.size() && U16_IS_TRAIL(text[i]))
+            c = static_cast<char32_t>(U16_GET_SUPPLEMENTARY(c, text[i++]));
+        appendHalfWidth(c, out);
     }
     return out;
+}
+
+bool toUtf16Exact(std::string_view cp932, std::u16string& utf16)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const ConverterPtr converter(ucnv_open("windows-31j", &status));
+    if (U_FAILURE(status))
+        return false;
+    // Stop at the first byte sequence the code page does not define, rather
+    // than show it as a replacement character.
+    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    if (U_FAILURE(status))
+        return false;
+    std::u16string out(cp932.size(), u'\0');
+    const int32_t length =
+        ucnv_toUChars(converter.get(), reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                      cp932.data(), static_cast<int32_t>(cp932.size()), &status);
+    if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING)
+        return false;
+    out.resize(static_cast<size_t>(length));
+    utf16 = std::move(out);
+    return true;
 }
 
 const std::string& jp(const char* utf8)

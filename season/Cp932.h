@@ -21,10 +21,15 @@ std::string toCp932(std::u16string_view utf16);
 // Code page 932 to UTF-8 / UTF-16; invalid bytes become U+FFFD.
 std::string toUtf8(std::string_view cp932);
 std::u16string toUtf16(std::string_view cp932);
+// Converts only a text whose every byte sequence code page 932 defines; false
+// (and `utf16` unchanged) at the first that it does not.
+bool toUtf16Exact(std::string_view cp932, std::u16string& utf16);
 
 // Maps full-width Latin letters, digits, symbols and the ideographic space to
 // their one-byte forms and katakana to half-width katakana; kanji and hiragana stay.
 std::u16string toHalfWidth(std::u16string_view text);
+// The same for one character, appended to `out`.
+void appendHalfWidth(char32_t c, std::u16string& out);
 
 // Whether a byte can be the first byte of a double-byte character.
 inline bool isLeadByte(unsigned char b)

@@ -6,11 +6,12 @@
 #include "season/InputLimits.h"
 #include "season/Notifier.h"
 
-#include <unicode/unistr.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
-#include <filesystem>
+#include <fstream>
 
 namespace tabelix {
 
@@ -36,6 +37,143 @@ std::string fileNameSafe(const std::string& text)
             safe[i] = '_';
     }
     return safe;
+}
+
+// The character of well-formed UTF-8 at bytes[at] and its length in bytes;
+// length 0 where the bytes are no UTF-8 (a stray or missing continuation, an
+// overlong form, a surrogate, a code point beyond Unicode).
+struct Utf8Character {
+    char32_t code = 0;
+    size_t length = 0;
+};
+
+Utf8Character nextUtf8(std::string_view bytes, size_t at)
+{
+    const unsigned char c = static_cast<unsigned char>(bytes[at]);
+    if (c < 0x80)
+        return { c, 1 };
+    size_t length = 0;
+    char32_t code = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+        code = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        code = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        code = c & 0x07;
+    } else {
+        return {};
+    }
+    if (at + length > bytes.size())
+        return {};
+    for (size_t k = 1; k < length; ++k) {
+        const unsigned char next = static_cast<unsigned char>(bytes[at + k]);
+        if ((next & 0xC0) != 0x80)
+            return {};
+        code = (code << 6) | (next & 0x3F);
+    }
+    if ((length == 3 && code < 0x800) || (length == 4 && (code < 0x10000 || code > 0x10FFFF))
+        || (code >= 0xD800 && code <= 0xDFFF))
+        return {};
+    return { code, length };
+}
+
+struct Utf8Check {
+    bool valid = true;
+    bool multiByte = false;
+};
+
+Utf8Check checkUtf8(std::string_view bytes)
+{
+    Utf8Check check;
+    for (size_t i = 0; i < bytes.size();) {
+        const Utf8Character c = nextUtf8(bytes, i);
+        if (c.length == 0) {
+            check.valid = false;
+            return check;
+        }
+        check.multiByte = check.multiByte || c.length > 1;
+        i += c.length;
+    }
+    return check;
+}
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Builds the table text of a pasted text one character at a time: a bare LF
+// gets its CR, full-width forms their half-width ones, and the text goes to
+// code page 932 in pieces. A text of any length costs linear time and little
+// more memory than the result.
+class PastedTextWriter {
+public:
+    // False at a zero character: the pasted text ends there.
+    bool add(char32_t c)
+    {
+        if (c == 0)
+            return false;
+        if (c == U'\n' && m_previous != U'\r')
+            m_units.push_back(u'\r');
+        m_previous = c;
+        appendHalfWidth(c, m_units);
+        if (m_units.size() >= Piece)
+            flush();
+        return true;
+    }
+
+    std::string finish()
+    {
+        flush();
+        return std::move(m_text);
+    }
+
+private:
+    // A piece always ends after a whole character, never inside a surrogate pair.
+    void flush()
+    {
+        m_text += toCp932(std::u16string_view(m_units));
+        m_units.clear();
+    }
+
+    static constexpr size_t Piece = 1 << 16;
+    std::u16string m_units;
+    std::string m_text;
+    char32_t m_previous = 0;
+};
+
+enum class FileRead { Read, TooLarge, Unreadable };
+
+// Reads a text file up to its first zero byte. A file larger than the table
+// limit is refused before it is read, and one that grows past the limit while
+// it is read having read one byte more; nothing is converted before.
+FileRead readTextFile(const std::string& path, std::string& bytes)
+{
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return FileRead::Unreadable;
+    if (static_cast<unsigned long long>(info.st_size) > MaxTableBytes)
+        return FileRead::TooLarge;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return FileRead::Unreadable;
+    const size_t limit = MaxTableBytes + 1;
+    std::string content(std::min(limit, static_cast<size_t>(info.st_size)), '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<size_t>(in.gcount()));
+    // A file that grew since it was measured is read on, up to the limit.
+    char buffer[65536];
+    while (in && content.size() < limit) {
+        in.read(buffer, static_cast<std::streamsize>(std::min(sizeof buffer, limit - content.size())));
+        content.append(buffer, static_cast<size_t>(in.gcount()));
+    }
+    if (in.bad())
+        return FileRead::Unreadable;
+    content = untilZero(std::move(content));
+    if (content.size() > MaxTableBytes)
+        return FileRead::TooLarge;
+    bytes = std::move(content);
+    return FileRead::Read;
 }
 
 void reportWriteFailure(const DataFolder& files, const std::string& path)
@@ -120,93 +258,90 @@ std::string todayText()
 
 std::string pasteText(std::u16string_view clipboardText)
 {
-    std::u16string text;
-    text.reserve(clipboardText.size() + clipboardText.size() / 16);
-    for (size_t i = 0; i < clipboardText.size(); ++i) {
-        char16_t c = clipboardText[i];
-        if (c == u'\0')
+    PastedTextWriter writer;
+    for (size_t i = 0; i < clipboardText.size();) {
+        char32_t c = clipboardText[i++];
+        if (c >= 0xD800 && c <= 0xDBFF && i < clipboardText.size() && clipboardText[i] >= 0xDC00
+            && clipboardText[i] <= 0xDFFF)
+            c = 0x10000 + ((c - 0xD800) << 10) + (clipboardText[i++] - 0xDC00);
+        if (!writer.add(c))
             break;
-        if (c == u'\n' && (i == 0 || clipboardText[i - 1] != u'\r'))
-            text.push_back(u'\r');
-        text.push_back(c);
     }
-    return untilZero(toCp932(std::u16string_view(toHalfWidth(text))));
+    return writer.finish();
 }
 
 std::string pasteTextFromUtf8(std::string_view utf8)
 {
-    if (utf8.starts_with("\xEF\xBB\xBF"))
-        utf8.remove_prefix(3);
-    icu::UnicodeString s =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-    return pasteText(std::u16string_view(reinterpret_cast<const char16_t*>(s.getBuffer()), s.length()));
+    if (utf8.starts_with(ByteOrderMark))
+        utf8.remove_prefix(ByteOrderMark.size());
+    PastedTextWriter writer;
+    for (size_t i = 0; i < utf8.size();) {
+        const Utf8Character c = nextUtf8(utf8, i);
+        // A byte that is no UTF-8 reads as a replacement character.
+        i += c.length == 0 ? 1 : c.length;
+        if (!writer.add(c.length == 0 ? U'\uFFFD' : c.code))
+            break;
+    }
+    return writer.finish();
 }
 
 bool looksLikeUtf8(std::string_view bytes)
 {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
+    if (bytes.starts_with(ByteOrderMark))
         return true;
-    bool multiByte = false;
-    for (size_t i = 0; i < bytes.size();) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t length = 0;
-        uint32_t code = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            code = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            code = c & 0x07;
-        } else {
+    const Utf8Check check = checkUtf8(bytes);
+    return check.valid && check.multiByte;
+}
+
+bool pasteTextFromFile(std::string_view bytes, std::string& text)
+{
+    if (bytes.starts_with(ByteOrderMark)) {
+        bytes.remove_prefix(ByteOrderMark.size());
+        if (!checkUtf8(bytes).valid)
             return false;
-        }
-        if (i + length > bytes.size())
-            return false;
-        for (size_t k = 1; k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and code points beyond Unicode are no UTF-8.
-        if ((length == 3 && code < 0x800) || (length == 4 && (code < 0x10000 || code > 0x10FFFF))
-            || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        multiByte = true;
-        i += length;
     }
-    return multiByte;
+    if (checkUtf8(bytes).valid) {
+        text = pasteTextFromUtf8(bytes);
+        return true;
+    }
+    std::u16string utf16;
+    if (!toUtf16Exact(bytes, utf16))
+        return false;
+    text = pasteText(utf16);
+    return true;
 }
 
 int ReadTableFile(const std::string& path, const std::string& caption, Notifier& notifier, std::string& text)
 {
-    // A UTF-8 file may hold up to three bytes for each byte of the table text
-    // it gives; the limit applies to that text.
     std::string bytes;
-    if (!readWholeFile(path, bytes, 3 * MaxTableBytes + 3)) {
-        std::error_code error;
-        const auto size = std::filesystem::file_size(path, error);
-        if (!error && size > 3 * MaxTableBytes + 3)
-            reportTableTooLarge(notifier, caption);
-        else
-            notifier.messageBox(jp("INP-OPEN出来ません"), caption);
-        return -1;
+    switch (readTextFile(path, bytes)) {
+    case FileRead::Read: break;
+    case FileRead::TooLarge: reportTableTooLarge(notifier, caption); return -1;
+    case FileRead::Unreadable: notifier.messageBox(jp("INP-OPEN出来ません"), caption); return -1;
     }
-    bytes = untilZero(std::move(bytes));
     if (looksLikeUtf8(bytes))
         bytes = pasteTextFromUtf8(bytes);
+    // Line ends gain a CR in the conversion.
     if (bytes.size() > MaxTableBytes) {
         reportTableTooLarge(notifier, caption);
         return -1;
     }
     text = std::move(bytes);
+    return 0;
+}
+
+int ReadPasteFile(const std::string& path, const std::string& caption, Notifier& notifier, std::string& text)
+{
+    std::string bytes;
+    switch (readTextFile(path, bytes)) {
+    case FileRead::Read: break;
+    case FileRead::TooLarge: reportTableTooLarge(notifier, caption); return -1;
+    case FileRead::Unreadable: notifier.messageBox(jp("INP-OPEN出来ません"), caption); return -1;
+    }
+    if (!pasteTextFromFile(bytes, text)) {
+        notifier.messageBox(jp("文字コードがUTF-8でもコードページ932でもありません"), caption);
+        return -1;
+    }
     return 0;
 }
 

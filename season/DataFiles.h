@@ -58,13 +58,28 @@ std::string pasteTextFromUtf8(std::string_view utf8);
 // byte-order mark, or valid UTF-8 holding at least one multi-byte character.
 bool looksLikeUtf8(std::string_view bytes);
 
-// Reads a table file (a path in the system's bytes) as the table text: a
-// UTF-8 file (saved from a browser or another tool) is converted as a pasted
-// text is, the file itself left as it is; any other file is taken as code page
-// 932 up to its first zero byte. A text over the table limit is refused with
-// "表が大きすぎます（64MBまで）", an unreadable file with "INP-OPEN出来ません",
-// each with `caption`; -1 then, else 0.
+// The table text a file to paste gives: valid UTF-8 (after an optional
+// byte-order mark) is converted as a pasted text is; other bytes are read as
+// code page 932 when the code page defines every byte sequence, and converted
+// the same way. False for bytes that are neither: no replacement character
+// ever stands in for what the file held.
+bool pasteTextFromFile(std::string_view bytes, std::string& text);
+
+// Reads a table file (a path in the system's bytes) as the table text, up to
+// its first zero byte: a UTF-8 file (saved from a browser or another tool) is
+// converted as a pasted text is, the file itself left as it is; any other
+// file is taken as code page 932, bytes it does not define included. A file
+// of more bytes than the table limit is refused before it is read, and so is
+// a converted text over it: "表が大きすぎます（64MBまで）"; an
+// unreadable file gets "INP-OPEN出来ません"; each with `caption`. -1 then,
+// else 0.
 int ReadTableFile(const std::string& path, const std::string& caption, Notifier& notifier, std::string& text);
+
+// Reads a file to paste as pasteTextFromFile converts it, with the size bound
+// and messages of ReadTableFile; bytes that are neither UTF-8 nor code page
+// 932 get "文字コードがUTF-8でもコードページ932でもありません" with `caption`.
+// 0 or -1.
+int ReadPasteFile(const std::string& path, const std::string& caption, Notifier& notifier, std::string& text);
 
 // Reads the results file `name` from the program's folder (see ReadTableFile;
 // the caption is the name). An empty name is no file. 0 or -1.

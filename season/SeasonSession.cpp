@@ -139,6 +139,16 @@ BuildResult SeasonSession::paste(std::u16string_view clipboardText)
     return pasteConverted(pasteText(clipboardText));
 }
 
+BuildResult SeasonSession::pasteFile(const std::string& path)
+{
+    if (refuseWhenReadOnly())
+        return refusedPaste();
+    std::string tableText;
+    if (ReadPasteFile(path, toCp932(path), m_notifier, tableText) != 0)
+        return refusedPaste();
+    return pasteConverted(std::move(tableText));
+}
+
 BuildResult SeasonSession::openChosenFile(std::string_view chosenPath, std::string& messageLine)
 {
     std::string chosenName;

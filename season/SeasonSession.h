@@ -74,6 +74,10 @@ public:
     BuildResult paste(std::u16string_view clipboardText);
     // The same with a code page 932 table text already converted.
     BuildResult pasteConverted(std::string tableText);
+    // The same with the text of a file (a path in the system's bytes), read
+    // as ReadPasteFile reads it: a file that is too large, unreadable, or
+    // neither UTF-8 nor code page 932 is refused before anything changes.
+    BuildResult pasteFile(const std::string& path);
 
     // Opening a results file chosen in the open dialog (a path in the system's
     // bytes): only its file name is used and it is read from the program's

@@ -59,7 +59,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStringDecoder>
 #include <QStyle>
 #include <QTimer>
 #include <QUrl>
@@ -106,17 +105,6 @@ QKeySequence viewShortcut(int view)
     if (digit == digits.end())
         return {};
     return QKeySequence(QStringLiteral("Ctrl+%1").arg(digit->second));
-}
-
-// A dropped file's text: UTF-8 when it is valid UTF-8, else code page 932
-// as the program's own files are.
-std::u16string droppedFileText(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text.toStdU16String();
-    return toUtf16(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 void setTextColor(QLabel* label, Color color)
@@ -896,10 +884,7 @@ void MainWindow::dropFile(const QString& path)
         openResultsFile(path);
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    pasteText(droppedFileText(file.readAll()));
+    run([&] { pasteDroppedFile(m_core, QFile::encodeName(path).toStdString()); });
 }
 
 void MainWindow::openResultsFile(const QString& path)

@@ -72,6 +72,19 @@ int pasteFromClipboard(WindowCore& w, const std::u16string* clipboardText)
     return result;
 }
 
+int pasteDroppedFile(WindowCore& w, const std::string& path)
+{
+    w.model.grid1Visible = true;
+    const int result = w.runBuild([&] {
+        BuildResult built = w.session.pasteFile(path);
+        if (!built.refused)
+            w.model.view.BaseTeam = "Non";
+        return built;
+    });
+    w.model.pastePanelVisible = false;
+    return result;
+}
+
 void cancelPaste(WindowCore& w)
 {
     w.model.grid1Visible = true;

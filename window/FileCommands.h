@@ -26,6 +26,9 @@ bool isWebAddress(const std::string& address);
 // "貼付け" with the clipboard's text, or null when the clipboard holds none
 // (then nothing happens). Returns the build's result, -1 without text.
 int pasteFromClipboard(WindowCore& w, const std::u16string* clipboardText);
+// A file from outside the program's folder dropped on the window (a path in
+// the system's bytes): pasted as its text; see SeasonSession::pasteFile.
+int pasteDroppedFile(WindowCore& w, const std::string& path);
 // "キャンセル": back to grid 1, redisplayed.
 void cancelPaste(WindowCore& w);
 // "別File開く" after the open dialog returned `chosenPath` (the system's bytes).

@@ -128,6 +128,27 @@ TEST(CliPaste, StoresTheRealPasteByteForByte)
     EXPECT_EQ(dir.read("TabelixWORK.VKG"), "");
 }
 
+// The program's own season file (code page 932) pastes back to itself, and
+// a blank line below the table does not name the season file.
+TEST(CliPaste, SeasonFilesAndLinesBelowTheTable)
+{
+    const std::string season = test::readTestData("2019VK.VKG");
+    TempFolder dir;
+    dir.write("copy.VKG", season);
+    CliRun run = tabelix({ "paste", dir.path("copy.VKG"), "--dir", dir.folder() });
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "2019VK.VKG\n");
+    EXPECT_TRUE(dir.read("2019VK.VKG") == season);
+
+    TempFolder other;
+    other.write("p.txt", test::readTestData("paste-2019.txt") + "\n");
+    run = tabelix({ "paste", other.path("p.txt"), "--dir", other.folder() });
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "2019VK.VKG\n");
+    EXPECT_TRUE(other.read("2019VK.VKG") == season + "\r\n");
+    EXPECT_FALSE(other.exists("VK.VKG"));
+}
+
 TEST(CliPaste, LfTextAndFailures)
 {
     TempFolder dir;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <iostream>
 
 namespace tabelix {
@@ -195,6 +196,67 @@ TEST(InputLimits, FiftyMegabytePasteIsBuiltWithinBoundedMemory)
     const long peak = test::peakRssMegabytes();
     std::cout << "peak RSS pasting 50 MB: " << peak << " MB\n";
     EXPECT_LT(peak, 1024);
+}
+
+// A UTF-8 file to paste of exactly `bytes` bytes: a small J1 league, then one
+// long note line of full-width letters, which convert to a third of their bytes.
+std::string utf8FileOfSize(size_t bytes)
+{
+    std::string file = toUtf8(test::syntheticLeague(4));
+    const std::string wide = "\xEF\xBD\x98"; // "ｘ"
+    const size_t rest = bytes - file.size() - 2;
+    file.reserve(bytes);
+    for (size_t i = 0; i < rest / wide.size(); ++i)
+        file += wide;
+    file.append(rest % wide.size(), 'x');
+    file += "\r\n";
+    return file;
+}
+
+// A file to paste is bounded by its bytes before anything is converted: one
+// byte over the limit is refused, although its text would be a third of it,
+// and nothing changes. A file at the limit is converted in linear time and
+// stored. The text it gives must fit too: LF ends gain a CR.
+TEST(InputLimits, FileToPasteBelowAtAndAboveTheSizeLimit)
+{
+    const struct {
+        size_t size;
+        bool ascii = false; // LF-ended lines of one-byte characters
+    } cases[] = { { MaxTableBytes - 1 }, { MaxTableBytes }, { MaxTableBytes + 1 }, { MaxTableBytes, true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << (c.ascii ? " ASCII" : ""));
+        TempFolder dir;
+        TempFolder source;
+        if (c.ascii) {
+            std::string file = toUtf8(test::syntheticLeague(4));
+            const std::string line(99, 'x');
+            while (file.size() + line.size() + 1 <= c.size)
+                file += line + "\n";
+            file.append(c.size - file.size(), 'x');
+            source.write("p.txt", file);
+        } else {
+            source.write("p.txt", utf8FileOfSize(c.size));
+        }
+        test::RecordingNotifier notifier;
+        SeasonSession session(dir.folder(), defaultFileWriter(), notifier);
+        const auto start = std::chrono::steady_clock::now();
+        const BuildResult result = session.pasteFile(source.path("p.txt"));
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::cout << "pasting a file of " << c.size << " bytes" << (c.ascii ? " (ASCII)" : "") << ": " << seconds
+                  << " s\n";
+        if (c.size <= MaxTableBytes && !c.ascii) {
+            ASSERT_TRUE(result.stored);
+            EXPECT_EQ(session.season.TeamL.size(), 4u);
+            EXPECT_LT(dir.read("2026VK.VKG").size(), MaxTableBytes / 2);
+            continue;
+        }
+        EXPECT_FALSE(result.stored);
+        ASSERT_EQ(notifier.messages.size(), 1u);
+        EXPECT_EQ(toUtf8(notifier.messages[0].text), "表が大きすぎます（64MBまで）");
+        EXPECT_EQ(notifier.messages[0].caption, c.ascii ? jp("貼付け") : source.path("p.txt"));
+        EXPECT_EQ(dir.listing(), "") << "nothing is written";
+    }
+    std::cout << "peak RSS pasting files of 64 MB: " << test::peakRssMegabytes() << " MB\n";
 }
 
 // Odd texts that are no reason to refuse: what is valid is built.

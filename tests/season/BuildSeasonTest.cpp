@@ -165,13 +165,74 @@ TEST(BuildSeason, TwoStageSeason)
     EXPECT_EQ(j2.season.MatchdayCount, 1);
     EXPECT_EQ(j2.season.Competition, "J2");
 
-    // Without a year on the last line (a note below the table) there is no
-    // two-stage rule and no year.
+    // A note below the table changes neither the year nor the two-stage rule.
     Built noted(text + tableLine({ "※ 試合日程は変更になる場合があります" }));
     ASSERT_EQ(noted.result, 0);
-    EXPECT_EQ(noted.season.SeasonYear, "");
-    EXPECT_EQ(noted.season.MatchdayCount, 17);
-    EXPECT_EQ(noted.built.year, "");
+    EXPECT_EQ(noted.season.SeasonYear, "2015");
+    EXPECT_EQ(noted.season.MatchdayCount, 34);
+    EXPECT_EQ(noted.season.Competition, "J1");
+    EXPECT_EQ(noted.built.year, "2015");
+}
+
+// The season's year and competition, and so its file's name, come from the
+// rows of the category alone: nothing above or below the table names them.
+TEST(BuildSeason, OnlyTheCategoryRowsNameTheSeason)
+{
+    const std::string rows = matchLine("2025", "J1", "第1節", "25/02/22(土)", "A", "1-0", "B")
+        + matchLine("2025", "J1", "第2節", "25/03/01(土)", "B", "VS", "A");
+    const struct {
+        const char* what;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        { "blank line", "", "\r\n" },
+        { "blank line without CR", "", "\n" },
+        { "note", "", tableLine({ "※ 日程は変更になる場合があります" }) },
+        { "heading above and below", heading(), heading() },
+        { "row of another year and category", "", matchLine("2024", "J2", "第1節", "24/02/24(土)", "C", "0-0", "D") },
+        { "year without competition", tableLine({ "2024" }), tableLine({ "2024" }) },
+        { "stage row outside a two-stage year", "",
+          matchLine("2024", "J1 2nd", "第1節", "24/07/01(土)", "C", "0-0", "D") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Built b(c.before + rows + c.after);
+        ASSERT_EQ(b.result, 0);
+        EXPECT_EQ(b.season.SeasonYear, "2025");
+        EXPECT_EQ(b.built.year, "2025");
+        EXPECT_EQ(b.season.Competition, "J1");
+        EXPECT_TRUE(b.notifier.messages.empty());
+    }
+
+    // A text without a row of the category names no season.
+    Built none(rows + matchLine("2024", "J2", "第1節", "24/02/24(土)", "C", "0-0", "D"), "J3");
+    EXPECT_EQ(none.result, -1);
+    EXPECT_EQ(none.season.SeasonYear, "");
+    EXPECT_EQ(none.season.Competition, "");
+}
+
+// Rows of the category with two year texts are two seasons: either year would
+// name a file holding the other's matches, so nothing is built.
+TEST(BuildSeason, TwoYearsInTheCategoryBuildNothing)
+{
+    Built b(matchLine("2025", "J1", "第1節", "25/02/22(土)", "A", "1-0", "B")
+            + matchLine("2025", "J1", "第2節", "25/03/01(土)", "B", "VS", "A")
+            + matchLine("2024", "J1", "第38節", "24/12/08(日)", "A", "2-2", "B"));
+    EXPECT_EQ(b.result, -1);
+    ASSERT_EQ(b.notifier.messages.size(), 1u);
+    EXPECT_EQ(toUtf8(b.notifier.messages[0].text), "年度が複数あります: 2025 / 2024");
+    EXPECT_EQ(b.notifier.messages[0].caption, "J1");
+    EXPECT_TRUE(b.season.GameL.empty());
+    EXPECT_TRUE(b.season.TeamL.empty());
+    EXPECT_EQ(b.season.SeasonYear, "");
+
+    // The other categories of the text are read as usual.
+    Built j2(matchLine("2025", "J1", "第1節", "25/02/22(土)", "A", "1-0", "B")
+                 + matchLine("2025", "J2", "第1節", "25/02/22(土)", "C", "1-0", "D")
+                 + matchLine("2024", "J1", "第38節", "24/12/08(日)", "A", "2-2", "B"),
+             "J2");
+    ASSERT_EQ(j2.result, 0);
+    EXPECT_EQ(j2.season.SeasonYear, "2025");
 }
 
 TEST(BuildSeason, YearTexts)
@@ -179,11 +240,16 @@ TEST(BuildSeason, YearTexts)
     struct Case {
         const char* yearColumn;
         std::string seasonYear;
+        size_t teams = 2; // none for a year before 2000
     };
     const Case cases[] = {
         { "2026", "2026" },
         { "2026/27", "2026.27" },
-        { "2026特別", "2026." + jp("特別").substr(1) },
+        // A double-byte character at or across the fifth byte stays whole;
+        // only a single-byte one there is replaced.
+        { "2026特別", jp("2026特別") },
+        { "202特", jp("202特"), 0 },
+        { "2026ｱ", jp("2026.") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yearColumn);
@@ -191,7 +257,7 @@ TEST(BuildSeason, YearTexts)
         ASSERT_EQ(b.result, 0);
         EXPECT_EQ(b.season.SeasonYear, c.seasonYear);
         EXPECT_EQ(b.built.year, c.seasonYear);
-        EXPECT_EQ(b.season.TeamL.size(), 2u);
+        EXPECT_EQ(b.season.TeamL.size(), c.teams);
     }
 }
 
@@ -300,6 +366,10 @@ TEST(BuildSeason, RandomTablesBuildConsistently)
     int withTeams = 0;
     for (int round = 0; round < 300; ++round) {
         std::string text;
+        // Most tables hold one season, most of those of a year with team data;
+        // every tenth mixes years, which builds nothing.
+        const std::string year = round % 5 == 0 ? pick(columns[0]) : columns[0][round % 2 == 0 ? 0 : 3];
+        const bool mixedYears = round % 10 == 0;
         const int lines = std::uniform_int_distribution<int>(0, 40)(random);
         for (int l = 0; l < lines; ++l) {
             const int count = std::uniform_int_distribution<int>(0, 12)(random);
@@ -307,7 +377,10 @@ TEST(BuildSeason, RandomTablesBuildConsistently)
                 if (c > 0)
                     text += '\t';
                 const bool noisy = std::uniform_int_distribution<int>(0, 9)(random) == 0;
-                text += noisy || c >= 10 ? pick(noise) : pick(columns[c]);
+                if (c == 0 && !mixedYears)
+                    text += year;
+                else
+                    text += noisy || c >= 10 ? pick(noise) : pick(columns[c]);
             }
             text += pick(lineEnds);
         }

@@ -375,6 +375,92 @@ TEST(DataFiles, OneWriterPerFolder)
     EXPECT_EQ(dir.listing(), ".Tabelix2026.lock");
 }
 
+// A file to paste is read as UTF-8 when it is valid UTF-8, else as code page
+// 932 when the code page defines every byte of it: the program's own season
+// file pastes back to itself. Other bytes are refused before anything changes:
+// no replacement character ever reaches a season file.
+TEST(DataFiles, PastedFilesAreUtf8OrCodePage932)
+{
+    const std::string season = test::readTestData("2019VK.VKG");
+    const std::string utf8 = test::readTestData("paste-2019.txt");
+    const struct {
+        const char* what;
+        std::string bytes;
+    } accepted[] = {
+        { "code page 932", season },
+        { "UTF-8", utf8 },
+        { "UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8 },
+    };
+    for (const auto& c : accepted) {
+        SCOPED_TRACE(c.what);
+        Program p;
+        p.dir.write("in.txt", c.bytes);
+        const BuildResult result = p.session.pasteFile(p.dir.path("in.txt"));
+        ASSERT_TRUE(result.stored) << testing::PrintToString(p.messageTexts());
+        EXPECT_TRUE(p.dir.read("2019VK.VKG") == season);
+        EXPECT_EQ(p.settings.ResultsFile, "2019VK.VKG");
+    }
+
+    const struct {
+        const char* what;
+        std::string bytes;
+    } refused[] = {
+        { "UTF-8 with a stray byte", utf8.substr(0, 100) + "\x81\x20" + utf8.substr(100) },
+        { "code page 932 with an undefined pair", season + "\x85\x40\r\n" },
+        { "code page 932 with an undefined byte", "\xFD" + season },
+        { "byte-order mark before code page 932", "\xEF\xBB\xBF" + season },
+        { "UTF-16",
+          std::string("\xFF\xFE"
+                      "2\0"
+                      "0\0",
+                      6) },
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        Program p;
+        ASSERT_EQ(p.session.buildText(table("2026")).status, 0);
+        p.dir.write("2019VK.VKG", "stored before");
+        p.dir.write(WorkFileName, "earlier text");
+        p.dir.write("in.txt", c.bytes);
+        const BuildResult result = p.session.pasteFile(p.dir.path("in.txt"));
+        EXPECT_TRUE(result.refused);
+        EXPECT_FALSE(result.stored);
+        EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "文字コードがUTF-8でもコードページ932でもありません" });
+        EXPECT_EQ(p.notifier.messages[0].caption, p.dir.path("in.txt"));
+        EXPECT_EQ(p.season.TeamL.size(), 2u) << "the season shown stays";
+        EXPECT_EQ(p.dir.read("2019VK.VKG"), "stored before");
+        EXPECT_EQ(p.dir.read(WorkFileName), "earlier text");
+    }
+
+    Program missing;
+    EXPECT_TRUE(missing.session.pasteFile(missing.dir.path("none.txt")).refused);
+    EXPECT_EQ(missing.messageTexts(), std::vector<std::string> { "INP-OPEN出来ません" });
+}
+
+// What lies around the table never names the season file; a category with two
+// years stores nothing and keeps the text in the work file.
+TEST(DataFiles, PasteIsStoredUnderTheYearOfItsRows)
+{
+    Program p;
+    p.dir.write("2024VK.VKG", table("2024"));
+    const std::string noted = table("2025") + toCp932("\r\n※ 日程は変更になる場合があります\r\n");
+    ASSERT_TRUE(p.session.pasteConverted(noted).stored);
+    EXPECT_EQ(p.settings.ResultsFile, "2025VK.VKG");
+    EXPECT_EQ(p.dir.read("2025VK.VKG"), noted);
+    EXPECT_EQ(p.dir.listing(), "2024VK.VKG 2025VK.VKG TabelixWORK.VKG");
+
+    const std::string mixed =
+        table("2025") + toCp932("2024\tJ1\t第38節\t24/12/08(日)\t14:00\t北浜\t1-1\t南町\t\t1\r\n");
+    const BuildResult result = p.session.pasteConverted(mixed);
+    EXPECT_EQ(result.status, -1);
+    EXPECT_FALSE(result.stored);
+    EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "年度が複数あります: 2025 / 2024" });
+    EXPECT_EQ(p.dir.read("2024VK.VKG"), table("2024"));
+    EXPECT_EQ(p.dir.read("2025VK.VKG"), noted);
+    EXPECT_EQ(p.dir.read(WorkFileName), mixed);
+    EXPECT_EQ(p.settings.ResultsFile, "2025VK.VKG");
+}
+
 TEST(DataFiles, Utf8ResultsFilesReadAsPastedText)
 {
     EXPECT_TRUE(looksLikeUtf8("\xEF\xBB\xBF"

@@ -135,9 +135,14 @@ TEST_F(TeamRecordsTest, TeamWithoutMatchOnAMatchday)
 TEST_F(TeamRecordsTest, SeqCountsRowsOfTheMatchdaySkippingOldYears)
 {
     build(matchLine("2026", "J1", "第1節", "26/02/14(土)", "A", "1-0", "B")
-          + matchLine("1999", "J1", "第1節", "99/02/14(土)", "X", "1-0", "Y")
+          + matchLine("2026", "J1", "第1節", "26/02/14(土)", "X", "1-0", "Y")
           + matchLine("2026", "J1", "第1節", "26/02/14(土)", "C", "1-0", "D")
           + matchLine("2026", "J1", "第2節", "26/02/21(土)", "D", "1-0", "A"));
+    // A build refuses a table of two years, so the old row is made here.
+    ASSERT_EQ(toUtf8(season.GameL[1].Col[5]), "X");
+    season.GameL[1].Col[0] = "1999";
+    releaseTeamRecords(season);
+    BuildTeamRecords(season);
     EXPECT_EQ(team("A").Seq[1], 1);
     EXPECT_EQ(team("C").Seq[1], 2);
     EXPECT_EQ(team("D").Seq[2], 1);

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <thread>
 
+#include <unicode/translit.h>
 #include <unicode/unistr.h>
 
 namespace tabelix {
@@ -146,6 +148,31 @@ TEST(HalfWidth, NeverLeavesTheCodePage)
             continue;
         EXPECT_EQ(toCp932(out).find('?'), std::string::npos) << "U+" << std::hex << static_cast<unsigned>(c);
     }
+}
+
+// The mapping looks each character up in a table made from the half-width
+// rules one character at a time. Running text must come out as the rules
+// themselves map it: every character of the first plane in a row (so every
+// neighbour pair the rules could join), katakana with their sound marks, and
+// characters of the other planes.
+TEST(HalfWidth, LookUpMapsRunningTextAsTheRulesDo)
+{
+    std::u16string text;
+    for (char32_t c = 1; c < 0x10000; ++c) {
+        if (c < 0xD800 || c >= 0xE000)
+            text.push_back(static_cast<char16_t>(c));
+    }
+    text += u"カ\u3099ハ\u309Aｶﾞ\U00020BB7Ａ\U0001F600１";
+
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Transliterator> rules(icu::Transliterator::createInstance(
+        "[^\\u2190-\\u2193\\u2502\\u25A0\\u25CB\\uFFE0-\\uFFE3] Fullwidth-Halfwidth", UTRANS_FORWARD, status));
+    ASSERT_TRUE(rules);
+    icu::UnicodeString expected(reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()));
+    rules->transliterate(expected);
+    const std::u16string mapped = toHalfWidth(text);
+    ASSERT_EQ(mapped.size(), static_cast<size_t>(expected.length()));
+    EXPECT_TRUE(mapped == std::u16string_view(reinterpret_cast<const char16_t*>(expected.getBuffer()), mapped.size()));
 }
 
 TEST(Format, CountsBytes)

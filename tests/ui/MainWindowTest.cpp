@@ -486,6 +486,29 @@ TEST_F(MainWindowTest, DroppedFilesAndTextsAreRead)
     EXPECT_TRUE(notifier.messages.size() == 2u) << "only the first start's two boxes";
 }
 
+// A dropped file that is neither UTF-8 nor code page 932 is refused with the
+// reason: no replacement character is stored, and the season shown stays.
+TEST_F(MainWindowTest, DroppedFileOfNoKnownCodingIsRefused)
+{
+    startJ1_2019();
+    TempFolder elsewhere;
+    elsewhere.write("broken.txt", test::readTestData("paste-2019.txt") + "\x81\x20\r\n");
+    auto* data = new QMimeData;
+    data->setUrls({ QUrl::fromLocalFile(QString::fromStdString(elsewhere.path("broken.txt"))) });
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(window.get(), &enter);
+    QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(window.get(), &dropped);
+    QApplication::processEvents();
+    delete data;
+
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(toUtf8(notifier.messages[0].text), "文字コードがUTF-8でもコードページ932でもありません");
+    EXPECT_EQ(temp.read("2019VK.VKG"), test::readTestData("2019VK.VKG"));
+    EXPECT_FALSE(temp.exists("TabelixWORK.VKG"));
+    EXPECT_EQ(text("Lseason"), QStringLiteral("2019年"));
+}
+
 TEST_F(MainWindowTest, KeyboardReachesEveryMenu)
 {
     start();

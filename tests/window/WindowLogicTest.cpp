@@ -405,6 +405,19 @@ TEST_F(Window, PasteStoresTheSeasonFileAndClosesThePanel)
     EXPECT_EQ(temp.read("Tabelix2026.ini").rfind("FILE=2026VK.VKG\r\n", 0), 0u);
 }
 
+// Lines copied below the table do not name the season file, in the settings
+// either.
+TEST_F(Window, PasteWithANoteBelowTheTableIsStoredUnderItsYear)
+{
+    showStartup(w);
+    const std::u16string clipboard = toUtf16(smallTable()) + u"\n※ 日程は変更になる場合があります\n";
+    ASSERT_EQ(pasteFromClipboard(w, &clipboard), 0);
+    EXPECT_EQ(view().resultsFileLabel, "2026VK.VKG");
+    EXPECT_FALSE(temp.exists("VK.VKG"));
+    ASSERT_EQ(closeMainWindow(w), 0);
+    EXPECT_EQ(temp.read("Tabelix2026.ini").rfind("FILE=2026VK.VKG\r\n", 0), 0u);
+}
+
 TEST_F(Window, CancelOfThePastePanelRedisplays)
 {
     startWithSeason();
