@@ -53,23 +53,6 @@ std::string argumentPath(const std::string& caption)
     return best;
 }
 
-// Why a file cannot be read, as the system says it.
-std::string readProblem(const std::string& path)
-{
-    struct stat info { };
-    if (::stat(path.c_str(), &info) != 0)
-        return std::strerror(errno);
-    if (S_ISDIR(info.st_mode))
-        return "is a folder";
-    if (!S_ISREG(info.st_mode))
-        return "not a regular file";
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::strerror(errno);
-    ::close(fd);
-    return {};
-}
-
 // One line for a message of the core: the command, the file, the reason,
 // and the program's own text.
 std::string toolMessage(const std::string& text, const std::string& caption, int error)
@@ -112,6 +95,22 @@ void writeStderr(const std::string& line)
 }
 
 } // namespace
+
+std::string readProblem(const std::string& path)
+{
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0)
+        return std::strerror(errno);
+    if (S_ISDIR(info.st_mode))
+        return "is a folder";
+    if (!S_ISREG(info.st_mode))
+        return "not a regular file";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    return {};
+}
 
 ToolContext& toolContext()
 {

@@ -26,6 +26,10 @@ ToolContext& toolContext();
 // Fills the context for a command and its arguments.
 void startCommand(const char* command, const Args& args);
 
+// Why a file cannot be read, as the system says it ("No such file or
+// directory", "is a folder"); empty when it can be opened.
+std::string readProblem(const std::string& path);
+
 // "tabelix view", or "tabelix" before a command is chosen.
 std::string toolName();
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -62,7 +63,9 @@ int writeOutputFile(const std::string& bytes, const std::string& path, const cha
     else
         written = defaultFileWriter().writeFile(target, bytes);
     if (!written) {
-        std::fprintf(stderr, "tabelix %s: cannot write '%s'\n", command, path.c_str());
+        const int error = errno;
+        std::fprintf(stderr, "tabelix %s: %s: cannot write: %s\n", command, path.c_str(),
+                     error != 0 ? std::strerror(error) : "unknown reason");
         return 1;
     }
     return 0;

@@ -33,9 +33,10 @@ int runPaste(const Args& args)
     if (!readWholeFile(options.positional[0], utf8, 3 * MaxTableBytes + 3)) {
         std::error_code error;
         if (std::filesystem::file_size(options.positional[0], error) > 3 * MaxTableBytes + 3 && !error)
-            std::fprintf(stderr, "tabelix: 表が大きすぎます（64MBまで） (%s)\n", options.positional[0].c_str());
+            std::fprintf(stderr, "tabelix paste: %s: 表が大きすぎます（64MBまで）\n", options.positional[0].c_str());
         else
-            std::fprintf(stderr, "tabelix: cannot read '%s'\n", options.positional[0].c_str());
+            std::fprintf(stderr, "tabelix paste: %s: cannot read: %s\n", options.positional[0].c_str(),
+                         readProblem(options.positional[0]).c_str());
         return 1;
     }
     std::string folder = options.get("dir");

@@ -64,6 +64,11 @@ TEST(ToolMessages, NameTheCommandTheFileAndTheReason)
           "tabelix outlook: " + results + ": no row of J2 (登録がゼロ件です。)\n" },
         { { "view", "10", results, "--predictions", missing },
           "tabelix view: " + missing + ": cannot read: No such file or directory (DATA-FL  OPEN不可)\n" },
+        { { "paste", missing, "--dir", folder },
+          "tabelix paste: " + missing + ": cannot read: No such file or directory\n" },
+        { { "paste", folder, "--dir", folder }, "tabelix paste: " + folder + ": cannot read: is a folder\n" },
+        { { "chart", "rank", results, "--format", "svg", "--out", dir.path("no/such/rank.svg") },
+          "tabelix chart: " + dir.path("no/such/rank.svg") + ": cannot write: No such file or directory\n" },
         { { "chart", "rank", results, "--base-team-wins", "NoSuch" },
           "tabelix chart: no team 'NoSuch' in the J1 season\n" },
     };
