@@ -2,6 +2,7 @@
 #include "season/DataFiles.h"
 #include "season/DataHome.h"
 #include "ui/MainWindow.h"
+#include "ui/RuntimeDirWarning.h"
 #include "ui/Translations.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    tabelix::hideRuntimeDirWarning();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabelix2026"));
     // Desktops find the installed program's icon and name through its desktop entry.

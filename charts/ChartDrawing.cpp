@@ -121,7 +121,7 @@ void drawLabels(const ChartData& data, const ChartLayout& layout, const std::vec
         canvas.setFontBold(focused);
         canvas.setFontColor(color);
         canvas.textRect({ label.x, label.y, label.x + label.width, label.y + layout.lineHeight }, label.x, label.y,
-                        data.series[label.series].team);
+                        label.text);
     }
     canvas.setFontBold(false);
 }

@@ -13,14 +13,17 @@ namespace {
 constexpr int Gap = 8; // between the parts of the picture
 constexpr int LabelGap = 6; // between a line's end and its name
 constexpr int MinPlotWidth = 480;
+constexpr int MinWidth = 800; // of a picture at its natural size
+constexpr int MinHeight = 560;
 constexpr int MinPlotHeight = 360;
 constexpr int MatchdayPixels = 8; // the least room a matchday gets at natural size
 
 int maxNameWidth(const ChartData& data, const TextMeasurer& measurer)
 {
+    const int limit = nameWidthLimit(measurer);
     int widest = 0;
     for (const ChartSeries& s : data.series)
-        widest = std::max(widest, measurer.textWidth(s.team));
+        widest = std::max(widest, std::min(measurer.textWidth(s.team), limit));
     return widest;
 }
 
@@ -108,6 +111,42 @@ int ChartLayout::yOf(int value) const
     return topDown ? plot.Top + static_cast<int>(offset) : plot.Bottom - 1 - static_cast<int>(offset);
 }
 
+int nameWidthLimit(const TextMeasurer& measurer)
+{
+    // The room beside the smallest plot in the smallest picture, with value
+    // ticks of four characters.
+    const int room = (MinWidth - 4 * Gap - MinPlotWidth - measurer.textWidth("-000")) / 2 - LabelGap;
+    return std::max(room, measurer.textWidth("0"));
+}
+
+std::string fittedName(const std::string& name, int width, const TextMeasurer& measurer)
+{
+    if (measurer.textWidth(name) <= width)
+        return name;
+    const std::string& ellipsis = jp("…");
+    const int room = width - measurer.textWidth(ellipsis);
+    if (room < 0)
+        return {};
+    // Where each character starts. A character takes a pixel at least, so
+    // no start past the first `room` characters can fit.
+    std::vector<size_t> ends { 0 };
+    for (size_t at = 0; at < name.size() && static_cast<int>(ends.size()) <= room + 1;) {
+        at += isDoubleByteAt(name, at) ? 2 : 1;
+        ends.push_back(at);
+    }
+    // The longest start that fits, found by halving: a name is long.
+    size_t low = 0;
+    size_t high = ends.size() - 1;
+    while (low < high) {
+        const size_t middle = (low + high + 1) / 2;
+        if (measurer.textWidth(std::string_view(name).substr(0, ends[middle])) <= room)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return name.substr(0, ends[low]) + ellipsis;
+}
+
 ChartSize naturalChartSize(const ChartData& data, const TextMeasurer& measurer)
 {
     const int lh = measurer.textHeight("0");
@@ -118,8 +157,8 @@ ChartSize naturalChartSize(const ChartData& data, const TextMeasurer& measurer)
     const long long width = static_cast<long long>(Gap) * 4 + tickLabelWidth(data, measurer) + 2LL * names + plotWidth;
     const long long height = static_cast<long long>(Gap) * 4 + 3LL * lh + plotHeight;
     ChartSize size;
-    size.width = static_cast<int>(std::min<long long>(std::max(width, 800LL), INT_MAX));
-    size.height = static_cast<int>(std::min<long long>(std::max(height, 560LL), INT_MAX));
+    size.width = static_cast<int>(std::min<long long>(std::max<long long>(width, MinWidth), INT_MAX));
+    size.height = static_cast<int>(std::min<long long>(std::max<long long>(height, MinHeight), INT_MAX));
     return size;
 }
 
@@ -169,10 +208,12 @@ ChartLayout layoutChart(const ChartData& data, int width, int height, const Text
         for (size_t k = 0; k < s.values.size(); ++k)
             line.push_back({ layout.xOf(data.firstMatchday + static_cast<int>(k)), layout.yOf(s.values[k]) });
         if (!line.empty()) {
-            const int w = std::min(measurer.textWidth(s.team), names - LabelGap);
+            std::string text = fittedName(s.team, names - LabelGap, measurer);
+            const int w = measurer.textWidth(text);
             starts.push_back(
-                { static_cast<int>(i), layout.plot.Left - LabelGap - w, 0, w, line.front().X, line.front().Y });
-            ends.push_back({ static_cast<int>(i), layout.plot.Right + LabelGap, 0, w, line.back().X, line.back().Y });
+                { static_cast<int>(i), text, layout.plot.Left - LabelGap - w, 0, w, line.front().X, line.front().Y });
+            ends.push_back({ static_cast<int>(i), std::move(text), layout.plot.Right + LabelGap, 0, w, line.back().X,
+                             line.back().Y });
         }
         layout.points.push_back(std::move(line));
     }

@@ -23,6 +23,7 @@ struct ChartSize {
 // a short leader joins the two.
 struct ChartLabel {
     int series = 0;
+    std::string text; // the name as drawn, cut to fit (code page 932)
     int x = 0; // left edge of the text
     int y = 0; // top of the text box
     int width = 0;
@@ -56,8 +57,18 @@ struct ChartLayout {
     int yOf(int value) const;
 };
 
-// The size at which every team's name fits beside both ends of the lines and
-// matchdays stay apart: at least 800 × 560.
+// The widest a team's name is drawn in a chart: the room the smallest
+// picture leaves beside its plot, about ten full-width characters. A longer
+// name is cut with "…", so no name makes a picture larger.
+int nameWidthLimit(const TextMeasurer& measurer);
+
+// The name as drawn in at most `width` pixels: whole when it fits, else its
+// longest start that fits with "…" after it, never cutting a double-byte
+// character (code page 932).
+std::string fittedName(const std::string& name, int width, const TextMeasurer& measurer);
+
+// The size at which every team's name, cut to nameWidthLimit, fits beside both
+// ends of the lines and matchdays stay apart: at least 800 × 560.
 ChartSize naturalChartSize(const ChartData& data, const TextMeasurer& measurer);
 
 // Empty when a picture of this size may be made; otherwise the message saying

@@ -18,9 +18,10 @@ constexpr Color BaseFrameColor = 0x000000;
 
 int widestName(const PositionOdds& odds, const TextMeasurer& measurer)
 {
+    const int limit = nameWidthLimit(measurer);
     int widest = 0;
     for (const std::string& team : odds.teams)
-        widest = std::max(widest, measurer.textWidth(team));
+        widest = std::max(widest, std::min(measurer.textWidth(team), limit));
     return widest;
 }
 
@@ -111,9 +112,10 @@ void drawHeatMap(const PositionOdds& odds, const HeatMapLayout& layout, Canvas& 
             canvas.setBrushColor(Colors::clWindow);
             canvas.setFontColor(Colors::clWindowText);
             canvas.setFontBold(base);
-            const int w = canvas.textWidth(odds.teams[t]);
+            const std::string name = fittedName(odds.teams[t], layout.nameRight - Gap, canvas);
+            const int w = canvas.textWidth(name);
             canvas.textRect({ Gap, top, layout.nameRight, top + layout.cellHeight },
-                            std::max(Gap, layout.nameRight - w), textTop, odds.teams[t]);
+                            std::max(Gap, layout.nameRight - w), textTop, name);
             canvas.setFontBold(false);
         }
         for (int pos = 1; pos <= odds.positions; ++pos) {

@@ -173,6 +173,7 @@ int runChart(const Args& args)
     options.possiblePoints = o.get("possible-points", "no") == "yes";
     options.zones = outlook::zonesFor(outlook::zoneFolder(), options.category, outlook::seasonYear(season),
                                       static_cast<int>(season.TeamL.size()));
+    reportRefusedZones(season);
     if (o.has("base-team")) {
         if (!checkTeam(season, o.get("base-team"), "chart"))
             return 1;

@@ -13,7 +13,33 @@ struct Season;
 
 namespace tabelix::cli {
 
-// Messages go to stderr as UTF-8: "tabelix: text (caption)".
+// What the running command works on, for its messages: set from the
+// arguments before the command runs.
+struct ToolContext {
+    std::string command; // "view"; empty until a command is chosen
+    std::vector<std::string> arguments; // as given, in the system's bytes
+    std::string file; // the file the command reads, as given
+    std::string category = "J1";
+};
+ToolContext& toolContext();
+
+// Fills the context for a command and its arguments.
+void startCommand(const char* command, const Args& args);
+
+// Why a file cannot be read, as the system says it ("No such file or
+// directory", "is a folder"); empty when it can be opened.
+std::string readProblem(const std::string& path);
+
+// "tabelix view", or "tabelix" before a command is chosen.
+std::string toolName();
+
+// The text as a terminal should show it: control characters (C0 but TAB
+// and line ends, DEL, C1) written as "\x1b"; other texts stay as they are.
+std::string escapedForTerminal(const std::string& utf8);
+
+// Messages go to stderr as UTF-8, one a line: "tabelix COMMAND: FILE:
+// reason (the program's own message)". Paths are printed in the system's
+// bytes as the user gave them; the program's internal captions never show.
 class StderrNotifier : public Notifier {
 public:
     void messageBox(const std::string& text, const std::string& caption) override;
@@ -23,6 +49,10 @@ public:
 // The outlook views and the charts take the user's zone table that lies
 // beside the results file, as the window takes the one in its folder.
 void useZoneTableBeside(const std::string& resultsFile);
+
+// Tells on stderr, a line each, which lines of the user's zone table for the
+// season's category and year were refused.
+void reportRefusedZones(const Season& season);
 
 // Reads a results file (a UTF-8 path) as the program loads its results file
 // and builds the category's season, storing nothing. Messages go to stderr.
@@ -52,7 +82,8 @@ int openSeason(const Args& args, const SeasonCommand& command, CliOptions& optio
 // file cannot be used, and why.
 bool lockFolder(FolderLock& lock, const std::string& folder);
 
-// Writes bytes to stdout; 1 after telling on stderr when that fails, else 0.
+// Writes bytes to stdout, escaped for a terminal when stdout is one; 1 after
+// telling on stderr when that fails, else 0.
 int writeStdout(const std::string& bytes, const char* command);
 
 } // namespace tabelix::cli

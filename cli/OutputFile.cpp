@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,7 +78,9 @@ int writeOutputFile(const std::string& bytes, const std::string& path, const cha
     else
         written = defaultFileWriter().writeFile(path, bytes);
     if (!written) {
-        std::fprintf(stderr, "tabelix %s: cannot write '%s'\n", command, path.c_str());
+        const int error = errno;
+        std::fprintf(stderr, "tabelix %s: %s: cannot write: %s\n", command, path.c_str(),
+                     error != 0 ? std::strerror(error) : "unknown reason");
         return 1;
     }
     return 0;

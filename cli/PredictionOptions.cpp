@@ -1,5 +1,7 @@
 #include "cli/PredictionOptions.h"
 
+#include "cli/CliSeason.h"
+
 #include "prediction/ApplyPredictions.h"
 #include "season/Cp932.h"
 #include "prediction/PredictionEntry.h"
@@ -34,7 +36,7 @@ int playOutSeason(Season& season, Notifier& notifier, const std::string& jsmPath
     if (!jsmPath.empty() && openPredictionFile(form.Grid, jsmPath, season, notifier) != 0)
         return -1;
     if (!baseTeamWins.empty()) {
-        if (!checkTeam(season, baseTeamWins, "view"))
+        if (!checkTeam(season, baseTeamWins, toolContext().command.c_str()))
             return -1;
         makeBaseTeamWin(form, notifier, toCp932(baseTeamWins));
     }

@@ -5,7 +5,7 @@
 #include "season/Season.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 namespace tabelix::cli {
 
@@ -27,11 +27,15 @@ int runStandings(const Args& args)
     auto at = [m](const std::vector<int32_t>& values) { return values[std::min<size_t>(m, values.size() - 1)]; };
     std::sort(teams.begin(), teams.end(),
               [&](const TeamRec* a, const TeamRec* b) { return at(a->Rank) < at(b->Rank); });
+    std::string table;
     for (const TeamRec* t : teams) {
-        std::printf("%d\t%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\n", at(t->Rank), toUtf8(t->Name).c_str(), t->Played,
-                    at(t->CumPts), at(t->CumGF), at(t->CumGA), at(t->CumGD), t->Won, t->Drawn, t->Lost);
+        table += std::to_string(at(t->Rank)) + '\t' + toUtf8(t->Name);
+        for (const int value :
+             { t->Played, at(t->CumPts), at(t->CumGF), at(t->CumGA), at(t->CumGD), t->Won, t->Drawn, t->Lost })
+            table += '\t' + std::to_string(value);
+        table += '\n';
     }
-    return 0;
+    return writeStdout(table, command.name);
 }
 
 } // namespace tabelix::cli

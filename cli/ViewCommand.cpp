@@ -72,12 +72,19 @@ bool parseViewNumber(const std::string& text, int& view)
     return true;
 }
 
+// The reserved view 52 only says "Working" in the window; the tool has
+// nothing to write for it.
+bool offersView(int view)
+{
+    return view != 52 && findViewEntry(view) != nullptr;
+}
+
 // Every view number the tool shows, for the usage error.
 std::string viewNumbers()
 {
     std::string list;
     for (int view = 0; view < 1000; ++view) {
-        if (findViewEntry(view) == nullptr)
+        if (!offersView(view))
             continue;
         list += (list.empty() ? "" : ", ") + std::to_string(view);
     }
@@ -97,7 +104,7 @@ std::string parseArgs(const Args& args, ViewOptions& out)
         return "a view number and a results file are needed";
     if (!parseViewNumber(positional[0], out.view))
         return "the view number must be a whole number, not '" + positional[0] + "'";
-    if (findViewEntry(out.view) == nullptr)
+    if (!offersView(out.view))
         return "there is no view " + positional[0] + "; the views are " + viewNumbers();
     out.file = positional[1];
 
@@ -289,6 +296,9 @@ int runView(const Args& args)
         state.matchdayEntry = toCp932(options.get("matchday"));
 
     state.ActiveGrid = 1;
+    // The outlook's views colour the user's zones.
+    if (options.view >= 110 && options.view <= 112)
+        reportRefusedZones(core.season());
     ShowView(ctx, options.view);
 
     std::fprintf(stderr, "%s\n%s\n", toUtf8(state.grid1Title.Text).c_str(), toUtf8(state.messageLine.Text).c_str());

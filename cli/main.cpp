@@ -1,4 +1,9 @@
+#include "cli/CliSeason.h"
 #include "cli/Commands.h"
+
+#ifdef TABELIX_WITH_PICTURES
+#include "ui/RuntimeDirWarning.h"
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -18,31 +23,54 @@ struct Command {
     const char* name;
     int (*run)(const tabelix::cli::Args&);
     const char* usage;
+    const char* summary; // what the command does, for --help
 };
 
 const Command commands[] = {
-    { "standings", tabelix::cli::runStandings, "standings FILE [--category J1|J2|J3]" },
-    { "paste", tabelix::cli::runPaste, "paste TEXTFILE --dir DIR [--category J1|J2|J3]" },
-    { "demo", tabelix::cli::runDemo, "demo DIR" },
+    { "standings", tabelix::cli::runStandings, "standings FILE [--category J1|J2|J3]",
+      "Prints the table after the last matchday of a results file." },
+    { "paste", tabelix::cli::runPaste, "paste TEXTFILE --dir DIR [--category J1|J2|J3]",
+      "Stores a pasted match list into the season file of the program folder DIR." },
+    { "demo", tabelix::cli::runDemo, "demo DIR",
+      "Writes an invented season and its settings into a folder without them." },
     { "view", tabelix::cli::runView,
       "view N FILE [--category J1|J2|J3] [--base-team NAME] [--matchday M] [--format text|csv|json|svg|png|jpg]\n"
-      "       [--out PATH] [--encoding utf-8|cp932] [--predictions FILE.jsm] [--base-team-wins NAME]" },
+      "       [--out PATH] [--encoding utf-8|cp932] [--predictions FILE.jsm] [--base-team-wins NAME]",
+      "Writes grid 1 of view N as text, CSV, JSON or a picture." },
     { "chart", tabelix::cli::runChart,
       "chart rank|points|goal-difference|outlook FILE [--category J1|J2|J3] [--base-team NAME]\n"
       "       [--after-matchday M] [--format png|svg] [--out PATH] [--width W] [--height H]\n"
-      "       [--possible-points yes|no] [--predictions FILE.jsm] [--base-team-wins NAME]" },
-    { "open-matches", tabelix::cli::runOpenMatches, "open-matches FILE [--category J1|J2|J3]" },
-    { "predict", tabelix::cli::runPredict, "predict FILE --dir DIR --base-team-wins NAME [--category J1|J2|J3]" },
+      "       [--possible-points yes|no] [--predictions FILE.jsm] [--base-team-wins NAME]",
+      "Draws a chart of the season as PNG or SVG." },
+    { "open-matches", tabelix::cli::runOpenMatches, "open-matches FILE [--category J1|J2|J3]",
+      "Prints every match without a result, as the prediction window copies them." },
+    { "predict", tabelix::cli::runPredict, "predict FILE --dir DIR --base-team-wins NAME [--category J1|J2|J3]",
+      "Lets a team win all its open matches and saves the predictions into DIR." },
     { "outlook", tabelix::cli::runOutlook,
       "outlook FILE [--category J1|J2|J3] [--after-matchday M] [--seasons N] [--seed S] [--threads T]\n"
-      "       [--predictions FILE.jsm] [--rules standard|2020] [--format text|json]" },
+      "       [--predictions FILE.jsm] [--rules standard|2020] [--format text|json]",
+      "Prints the official order, the best and worst final positions and their chances." },
 };
 
-void printUsage()
+void printUsage(std::FILE* out)
 {
-    std::fprintf(stderr, "usage:\n");
+    std::fprintf(out, "usage:\n");
     for (const auto& c : commands)
-        std::fprintf(stderr, "  tabelix %s\n", c.usage);
+        std::fprintf(out, "  tabelix %s\n", c.usage);
+    std::fprintf(out, "Each command takes --help.\n");
+}
+
+// Whether the arguments ask for help: --help or -h where an option's name may
+// stand (every other option takes a value, which may be any text).
+bool asksForHelp(int argc, char** argv)
+{
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return true;
+        if (std::strncmp(argv[i], "--", 2) == 0 && argv[i][2] != '\0')
+            ++i;
+    }
+    return false;
 }
 
 #ifdef TABELIX_PICTURES_HELPER
@@ -85,19 +113,33 @@ int runInPicturesHelper(char** argv)
 
 int main(int argc, char** argv)
 {
+#ifdef TABELIX_WITH_PICTURES
+    tabelix::hideRuntimeDirWarning();
+#endif
     if (argc < 2) {
-        printUsage();
+        printUsage(stderr);
         return 2;
     }
-#ifdef TABELIX_PICTURES_HELPER
-    if (drawsPicture(argc, argv))
-        return runInPicturesHelper(argv);
-#endif
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "help") == 0) {
+        printUsage(stdout);
+        return 0;
+    }
     for (const auto& c : commands) {
-        if (std::strcmp(argv[1], c.name) == 0)
-            return c.run(tabelix::cli::Args(argv + 2, argv + argc));
+        if (std::strcmp(argv[1], c.name) != 0)
+            continue;
+        if (asksForHelp(argc, argv)) {
+            std::printf("usage: tabelix %s\n%s\n", c.usage, c.summary);
+            return 0;
+        }
+#ifdef TABELIX_PICTURES_HELPER
+        if (drawsPicture(argc, argv))
+            return runInPicturesHelper(argv);
+#endif
+        const tabelix::cli::Args args(argv + 2, argv + argc);
+        tabelix::cli::startCommand(c.name, args);
+        return c.run(args);
     }
     std::fprintf(stderr, "tabelix: unknown command '%s'\n", argv[1]);
-    printUsage();
+    printUsage(stderr);
     return 2;
 }

@@ -1,10 +1,11 @@
 #include "outlook/ZoneFile.h"
 
 #include "season/AtomicFile.h"
+#include "season/Cp932.h"
 #include "season/DataFiles.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include <charconv>
+#include <climits>
 
 namespace tabelix::outlook {
 
@@ -18,14 +19,56 @@ std::string readZoneFile(const std::string& folder)
     return bytes;
 }
 
+// A whole number written as nothing but its digits (a sign allowed), within
+// int; anything else, a number out of range included, is not one.
+bool wholeNumber(std::string_view text, int& value)
+{
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && at == end && !text.empty();
+}
+
+std::vector<std::string_view> fields(std::string_view line)
+{
+    std::vector<std::string_view> cells;
+    size_t at = 0;
+    while (true) {
+        const size_t tab = line.find('\t', at);
+        cells.push_back(line.substr(at, tab == std::string_view::npos ? std::string_view::npos : tab - at));
+        if (tab == std::string_view::npos)
+            return cells;
+        at = tab + 1;
+    }
+}
+
 // Whether a line of the table belongs to the category and year.
 bool lineOf(std::string_view line, std::string_view category, int year)
 {
-    const size_t tab = line.find('\t');
-    if (tab == std::string_view::npos || line.substr(0, tab) != category)
-        return false;
-    const std::string rest(line.substr(tab + 1));
-    return std::atoi(rest.c_str()) == year;
+    const std::vector<std::string_view> cells = fields(line);
+    int lineYear = 0;
+    return cells.size() >= 2 && cells[0] == category && wholeNumber(cells[1], lineYear) && lineYear == year;
+}
+
+// Why a line of the category and year cannot be used; empty when it can.
+std::string lineProblem(const std::vector<std::string_view>& cells, int teamCount, Zone& zone)
+{
+    if (cells.size() != 6)
+        return jp("欄の数が6つではありません");
+    if (cells[2].empty())
+        return jp("ゾーンの名前がありません");
+    for (int k : { 3, 4 }) {
+        int& position = k == 3 ? zone.first : zone.last;
+        if (!wholeNumber(cells[k], position) || position < 1 || position > teamCount)
+            return jp("順位「") + std::string(cells[k]) + jp("」は1から") + std::to_string(teamCount)
+                + jp("までの整数ではありません");
+    }
+    if (zone.last < zone.first)
+        return jp("順位の範囲（") + std::string(cells[3]) + jp("～") + std::string(cells[4]) + jp("）が逆です");
+    if (cells[5] != "+" && cells[5] != "-")
+        return jp("最後の欄は + か - です");
+    zone.name = std::string(cells[2]);
+    zone.toAvoid = cells[5] == "-";
+    return {};
 }
 
 std::string g_folder;
@@ -42,25 +85,48 @@ const std::string& zoneFolder()
     return g_folder;
 }
 
+ZoneLines readZoneLines(std::string_view text, std::string_view category, int year, int teamCount)
+{
+    ZoneLines out;
+    int number = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end;
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (!lineOf(line, category, year))
+            continue;
+        Zone zone;
+        const std::string problem = lineProblem(fields(line), teamCount, zone);
+        if (!problem.empty()) {
+            out.refused.push_back(std::string(ZoneFileName) + " " + std::to_string(number) + jp("行目: ") + problem);
+            continue;
+        }
+        out.found = true;
+        out.zones.push_back(std::move(zone));
+    }
+    return out;
+}
+
 std::vector<Zone> zonesFor(const std::string& folder, std::string_view category, int year, int teamCount)
 {
-    bool found = false;
-    std::vector<Zone> zones = zonesFromText(readZoneFile(folder), category, year, found);
-    if (!found)
-        return defaultZones(category, year, teamCount);
-    // Positions past the league's end mean its last place.
-    for (Zone& z : zones) {
-        z.first = std::min(z.first, teamCount);
-        z.last = std::min(z.last, teamCount);
-    }
-    return zones;
+    ZoneLines lines = readZoneLines(readZoneFile(folder), category, year, teamCount);
+    return lines.found ? std::move(lines.zones) : defaultZones(category, year, teamCount);
+}
+
+std::vector<std::string> refusedZoneLines(const std::string& folder, std::string_view category, int year, int teamCount)
+{
+    return readZoneLines(readZoneFile(folder), category, year, teamCount).refused;
 }
 
 bool userZonesExist(const std::string& folder, std::string_view category, int year)
 {
-    bool found = false;
-    zonesFromText(readZoneFile(folder), category, year, found);
-    return found;
+    // Whatever the league's size: the question is whether the user set any.
+    return readZoneLines(readZoneFile(folder), category, year, INT_MAX).found;
 }
 
 int saveZones(const DataFolder& files, std::string_view category, int year, const std::vector<Zone>& zones)

@@ -16,8 +16,22 @@ namespace tabelix::outlook {
 // lines of zoneTableText for every category and season the user changed.
 inline constexpr const char* ZoneFileName = "TabelixZONES.txt";
 
-// The zones of a category and season: the user's table when it holds that
-// category and year, else the defaults of the season. `folder` is the
+// What the user's table holds for one category and season.
+struct ZoneLines {
+    std::vector<Zone> zones; // the lines that were read, in order
+    bool found = false; // whether any line of them could be read
+    // One message per line of the category and season that was refused (code
+    // page 932): a number that is no whole number from 1 to the team count,
+    // a band upside down, an empty name, a wrong number of fields.
+    std::vector<std::string> refused;
+};
+
+// Reads the zones of the category and year from the table's text. Numbers are
+// read whole and checked, never wrapped: "4294967297" is refused, not 1.
+ZoneLines readZoneLines(std::string_view text, std::string_view category, int year, int teamCount);
+
+// The zones of a category and season: the user's table when it holds a
+// usable line of that category and year, else the defaults of the season. `folder` is the
 // program's folder in the system's bytes with its trailing separator (as
 // SeasonSession::folder() gives it); a missing or unreadable file means the
 // defaults.
@@ -27,6 +41,11 @@ std::vector<Zone> zonesFor(const std::string& folder, std::string_view category,
 // the window; empty (the defaults) until then.
 void useZoneFolder(const std::string& folder);
 const std::string& zoneFolder();
+
+// The messages for the refused lines of the user's table for that category and
+// season, as zonesFor skips them.
+std::vector<std::string> refusedZoneLines(const std::string& folder, std::string_view category, int year,
+                                          int teamCount);
 
 // Whether the user's table holds zones of that category and year.
 bool userZonesExist(const std::string& folder, std::string_view category, int year);

@@ -3,8 +3,6 @@
 #include "season/Cp932.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <sstream>
 
 namespace tabelix::outlook {
 
@@ -105,31 +103,6 @@ std::string zoneTableText(std::string_view category, int year, const std::vector
             + std::to_string(z.last) + '\t' + (z.toAvoid ? "-" : "+") + "\r\n";
     }
     return text;
-}
-
-std::vector<Zone> zonesFromText(std::string_view text, std::string_view category, int year, bool& found)
-{
-    std::vector<Zone> zones;
-    found = false;
-    std::istringstream in { std::string(text) };
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        std::vector<std::string> cells;
-        std::istringstream fields(line);
-        for (std::string cell; std::getline(fields, cell, '\t');)
-            cells.push_back(cell);
-        if (cells.size() != 6 || cells[0] != category || std::atoi(cells[1].c_str()) != year)
-            continue;
-        const int first = std::atoi(cells[3].c_str());
-        const int last = std::atoi(cells[4].c_str());
-        if (cells[2].empty() || first < 1 || last < first || (cells[5] != "+" && cells[5] != "-"))
-            continue;
-        found = true;
-        zones.push_back({ cells[2], first, last, cells[5] == "-" });
-    }
-    return zones;
 }
 
 const std::string& zoneStatusText(ZoneStatus status)

@@ -24,11 +24,9 @@ struct Zone {
 std::vector<Zone> defaultZones(std::string_view category, int year, int teamCount);
 
 // The editable form: one zone a line, "category<TAB>year<TAB>name<TAB>first<TAB>last<TAB>+|-"
-// ('-' marks a zone to avoid), code page 932, CR LF ends.
+// ('-' marks a zone to avoid), code page 932, CR LF ends; read back by
+// readZoneLines (outlook/ZoneFile.h).
 std::string zoneTableText(std::string_view category, int year, const std::vector<Zone>& zones);
-// The zones the text holds for that category and year; `found` tells whether
-// it held any line of them. Lines that cannot be read are skipped.
-std::vector<Zone> zonesFromText(std::string_view text, std::string_view category, int year, bool& found);
 
 enum class ZoneStatus { Clinched, Possible, Eliminated };
 

@@ -99,6 +99,35 @@ private:
     size_t m_count = 0;
 };
 
+// The converter trades three control codes among themselves, as an old
+// mainframe table did: byte 0x1A reads as U+001C, 0x1C as U+007F and 0x7F
+// as U+001A, and back. Code page 932 holds the ASCII controls as themselves,
+// so each direction undoes the trade. No byte of a double-byte character is
+// one of these three, so every one seen stands alone.
+void untradeControlBytes(std::string& cp932)
+{
+    for (char& c : cp932) {
+        if (c == 0x7F)
+            c = 0x1A;
+        else if (c == 0x1A)
+            c = 0x1C;
+        else if (c == 0x1C)
+            c = 0x7F;
+    }
+}
+
+void untradeControlUnits(std::u16string& utf16)
+{
+    for (char16_t& u : utf16) {
+        if (u == 0x1C)
+            u = 0x1A;
+        else if (u == 0x7F)
+            u = 0x1C;
+        else if (u == 0x1A)
+            u = 0x7F;
+    }
+}
+
 } // namespace
 
 std::string toCp932(std::u16string_view utf16)
@@ -123,6 +152,7 @@ std::string toCp932(std::u16string_view utf16)
     if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING)
         return {};
     out.resize(len);
+    untradeControlBytes(out);
     return out;
 }
 
@@ -193,6 +223,7 @@ std::u16string toUtf16(std::string_view cp932)
     if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING)
         return {};
     out.resize(len);
+    untradeControlUnits(out);
     return out;
 }
 

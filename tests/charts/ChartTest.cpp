@@ -4,6 +4,7 @@
 #include "charts/ChartPalette.h"
 #include "charts/ChartZones.h"
 #include "season/Cp932.h"
+#include "views/FixedWidthMeasurer.h"
 #include "views/RecordingCanvas.h"
 #include "output/SvgCanvas.h"
 #include "SyntheticLeague.h"
@@ -344,6 +345,64 @@ TEST(ChartLayout, TheNaturalSizeHoldsEveryNameAndStaysWithinThePictureBound)
     EXPECT_NE(checkPictureSize(40000, 100), "");
     EXPECT_NE(checkPictureSize(20000, 20000), "");
     EXPECT_NE(checkPictureSize(0, 100), "");
+}
+
+TEST(ChartLayout, ALongNameIsCutWithAnEllipsisAndTheSizeStays)
+{
+    League league(6, 10);
+    const ChartData usual = makeChartData(league.season(), ChartKind::Points, withBase(""));
+    ChartData data = usual;
+    // 200 bytes: full-width letters and a last half of one cut in two.
+    std::string longName;
+    while (longName.size() < 199)
+        longName += jp("Ｗ");
+    longName += 'x';
+    data.series[2].team = longName;
+    const std::string ellipsis = jp("…");
+    for (const bool fixedWidth : { true, false }) {
+        SCOPED_TRACE(fixedWidth);
+        FixedWidthMeasurer fixed(7, 14);
+        RecordingCanvas canvas;
+        const TextMeasurer& measurer =
+            fixedWidth ? static_cast<const TextMeasurer&>(fixed) : static_cast<const TextMeasurer&>(canvas);
+        const ChartSize size = naturalChartSize(data, measurer);
+        const ChartSize expected = naturalChartSize(usual, measurer);
+        EXPECT_EQ(size.width, 800);
+        EXPECT_EQ(size.height, 560);
+        EXPECT_EQ(size.width, expected.width);
+        EXPECT_EQ(size.height, expected.height);
+        const ChartLayout layout = layoutChart(data, size.width, size.height, measurer);
+        for (const ChartLabel& label : layout.endLabels) {
+            if (label.series != 2)
+                continue;
+            EXPECT_TRUE(label.text.ends_with(ellipsis));
+            EXPECT_TRUE(longName.starts_with(label.text.substr(0, label.text.size() - ellipsis.size())));
+            EXPECT_LE(label.width, nameWidthLimit(measurer));
+            EXPECT_EQ(label.width, measurer.textWidth(label.text));
+        }
+    }
+    RecordingCanvas canvas;
+    drawChart(data, layoutChart(data, 800, 560, canvas), canvas);
+    int cut = 0;
+    for (const auto& c : canvas.calls) {
+        if (c.op == RecordingCanvas::Op::TextRect && c.text.ends_with(ellipsis)) {
+            ++cut;
+            EXPECT_EQ(toUtf8(c.text).find("Ｗ"), 0u);
+        }
+        EXPECT_NE(c.text, longName);
+    }
+    EXPECT_EQ(cut, 2); // beside both ends of the line
+}
+
+TEST(ChartLayout, FittedNameKeepsWholeCharacters)
+{
+    FixedWidthMeasurer measurer(7, 14); // 7 pixels a byte
+    const std::string name = jp("浦和レッズ");
+    EXPECT_EQ(fittedName(name, 70, measurer), name);
+    EXPECT_EQ(fittedName(name, 69, measurer), jp("浦和レ…"));
+    EXPECT_EQ(fittedName(name, 14 + 13, measurer), jp("…"));
+    EXPECT_EQ(fittedName(name, 13, measurer), "");
+    EXPECT_EQ(fittedName(std::string(1000000, 'A'), 70, measurer), std::string(8, 'A') + jp("…"));
 }
 
 TEST(ChartLayout, AClickOnALineOrANameFindsTheTeamAndTheMatchday)

@@ -26,6 +26,27 @@ PositionOdds threeTeams()
     return odds;
 }
 
+TEST(HeatMap, ALongNameIsCutAndTheSizeStays)
+{
+    PositionOdds odds = threeTeams();
+    RecordingCanvas canvas;
+    // The name column grows up to the chart's name limit, not beyond.
+    odds.teams[0] = std::string(200000, 'W');
+    const ChartSize longest = naturalHeatMapSize(odds, canvas);
+    odds.teams[0] = std::string(200, 'W');
+    const ChartSize size = naturalHeatMapSize(odds, canvas);
+    EXPECT_EQ(size.width, longest.width);
+    EXPECT_EQ(size.height, longest.height);
+    EXPECT_LE(size.width, naturalHeatMapSize(threeTeams(), canvas).width + nameWidthLimit(canvas));
+    drawHeatMap(odds, layoutHeatMap(odds, size.width, size.height, canvas), canvas);
+    bool cut = false;
+    for (const auto& c : canvas.calls) {
+        cut = cut || (c.text.starts_with("WWW") && c.text.ends_with(jp("…")));
+        EXPECT_NE(c.text, odds.teams[0]);
+    }
+    EXPECT_TRUE(cut);
+}
+
 TEST(HeatMap, OneShadedCellPerTeamAndPositionWithItsPercentage)
 {
     const PositionOdds odds = threeTeams();

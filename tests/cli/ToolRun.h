@@ -28,10 +28,11 @@ inline std::string shellQuoted(const std::string& arg)
 }
 
 // Runs the built tool with its output caught in files of `scratch`; a crash
-// fails the test instead of passing for an exit code.
-inline ToolRun runTool(const std::vector<std::string>& args, const TempFolder& scratch)
+// fails the test instead of passing for an exit code. `wrapper` is put before
+// the tool (a shell word list, e.g. "env -u NAME").
+inline ToolRun runTool(const std::vector<std::string>& args, const TempFolder& scratch, const std::string& wrapper = {})
 {
-    std::string command = shellQuoted(TABELIX_CLI);
+    std::string command = (wrapper.empty() ? "" : wrapper + " ") + shellQuoted(TABELIX_CLI);
     for (const auto& a : args)
         command += " " + shellQuoted(a);
     command += " >" + shellQuoted(scratch.path("stdout")) + " 2>" + shellQuoted(scratch.path("stderr"));

@@ -58,11 +58,14 @@ TEST_F(ViewCommand, CategoryAndBaseTeam)
     ASSERT_EQ(j2.exitCode, 0) << j2.err;
     EXPECT_NE(j2.out.find("01 Other\t"), std::string::npos) << j2.out;
 
-    const ToolRun base = view(dir, { "52", file(), "--base-team", "Bravo" });
+    const ToolRun base = view(dir, { "10", file(), "--base-team", "Bravo" });
     ASSERT_EQ(base.exitCode, 0) << base.err;
-    // View 52 keeps the grid and the message of the base-team choice.
-    EXPECT_NE(base.err.find("Working"), std::string::npos) << base.err;
-    EXPECT_NE(base.err.find(" 10 3行目　基準チーム　選択完了"), std::string::npos) << base.err;
+    // The window's reserved view 52 is none of the tool's.
+    const ToolRun reserved = view(dir, { "52", file(), "--base-team", "Bravo" });
+    EXPECT_EQ(reserved.exitCode, 2);
+    EXPECT_NE(reserved.err.find("there is no view 52; the views are "), std::string::npos) << reserved.err;
+    EXPECT_EQ(reserved.err.find(", 52,"), std::string::npos) << reserved.err;
+    EXPECT_EQ(reserved.err.find("Working"), std::string::npos) << reserved.err;
 
     const ToolRun unknown = view(dir, { "10", file(), "--base-team", "Nobody" });
     EXPECT_EQ(unknown.exitCode, 1);

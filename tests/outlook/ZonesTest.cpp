@@ -1,5 +1,7 @@
 #include "outlook/Zones.h"
 
+#include "outlook/ZoneFile.h"
+
 #include "season/Cp932.h"
 #include "LeagueFixture.h"
 
@@ -34,11 +36,11 @@ TEST(Zones, editableTextRoundTripsAndSkipsBadLines)
 {
     const std::vector<Zone> zones = defaultZones("J2", 2022, 22);
     const std::string text = zoneTableText("J2", 2022, zones) + "J2\t2022\tbad\t5\t2\t+\r\nJ1\t2022\tX\t1\t1\t+\r\n";
-    bool found = false;
-    EXPECT_EQ(picture(zonesFromText(text, "J2", 2022, found)), picture(zones));
-    EXPECT_TRUE(found);
-    zonesFromText(text, "J3", 2022, found);
-    EXPECT_FALSE(found);
+    const ZoneLines read = readZoneLines(text, "J2", 2022, 22);
+    EXPECT_EQ(picture(read.zones), picture(zones));
+    EXPECT_TRUE(read.found);
+    EXPECT_EQ(read.refused.size(), 1u);
+    EXPECT_FALSE(readZoneLines(text, "J3", 2022, 22).found);
 }
 
 TEST(Zones, statusFromTheRange)

@@ -49,6 +49,9 @@ TEST(Cp932, ConvertsBothWays)
         { "①Ⅰ", "\x87\x40\x87\x54" }, // NEC row 13
         { "髙﨑", "\xFB\xFC\xFA\xB1" }, // IBM extensions
         { "～", "\x81\x60" },
+        // Control codes are themselves both ways, 0x1A, 0x1C and 0x7F too.
+        { "a\x1A\x1C\x7F\x1B\x01z", "a\x1A\x1C\x7F\x1B\x01z" },
+        { "横\x7F浜", "\x89\xA1\x7F\x95\x6C" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.utf8);
