@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace tabelix {
 namespace {
@@ -29,7 +35,7 @@ TEST(OutlookCommand, jsonOfAFinishedSeason)
                             "\"rules\":\"standard\",\"teams\":[{\"name\":\"横浜FM\",\"rank\":1,\"points\":70,"
                             "\"played\":34,\"goalDifference\":30,\"goalsFor\":68,\"wins\":22,\"decidedBy\":\"勝点\","
                             "\"remaining\":0,\"maxPoints\":70,\"bestRank\":1,\"worstRank\":1,"
-                            "\"positionProbabilities\":[],\"expectedPoints\":70}",
+                            "\"positionProbabilities\":[],\"expectedPoints\":70,\"rankRangeProven\":true}",
                             0),
               0u)
         << run.out.substr(0, 400);
@@ -76,14 +82,67 @@ TEST(OutlookCommand, wrongArgumentsGiveTheUsage)
              { "outlook", realSeason("2019VK.VKG"), "--rules", "2019" },
              { "outlook", realSeason("2019VK.VKG"), "--format", "xml" },
              { "outlook", realSeason("2019VK.VKG"), "--seasons", "-1" },
+             { "outlook", realSeason("2019VK.VKG"), "--seasons", "100000001" },
+             { "outlook", realSeason("2019VK.VKG"), "--seasons", "1000000000000" },
              { "outlook", realSeason("2019VK.VKG"), "--threads", "0" },
              { "outlook" },
          }) {
         const test::ToolRun run = tabelix(args);
         EXPECT_EQ(run.exitCode, 2) << args.back();
         EXPECT_NE(run.err.find("usage: tabelix outlook FILE"), std::string::npos) << run.err;
+        if (args.size() > 3 && args[2] == "--seasons") {
+            EXPECT_NE(run.err.find("--seasons must be 0 to 100000000"), std::string::npos) << run.err;
+        }
     }
     EXPECT_EQ(tabelix({ "outlook", "/nonexistent/file.VKG" }).exitCode, 1);
+}
+
+// Tables of many level teams and few open matches: every range exact, none
+// marked, well within the time the exact search is given.
+TEST(OutlookCommand, tieHeavyTablesAnswerExactlyAndAtOnce)
+{
+    for (const char* file : { "tie10-one-playedVK.VKG", "tie20-nine-openVK.VKG" }) {
+        const auto start = std::chrono::steady_clock::now();
+        const test::ToolRun run = tabelix({ "outlook", realSeason(file), "--seasons", "0", "--format", "json" });
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << file;
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("\"rankRangesProven\":true}"), std::string::npos) << file;
+        EXPECT_EQ(run.out.find("\"rankRangeProven\":false"), std::string::npos) << file;
+        EXPECT_TRUE(run.err.empty()) << run.err;
+    }
+}
+
+// Ctrl+C during a long simulation: the workers stop, nothing is printed as
+// if the run were complete, and the exit code says why.
+TEST(OutlookCommand, interruptStopsTheRunAndPrintsNothing)
+{
+    test::TempFolder scratch;
+    const std::string out = scratch.path("stdout");
+    const std::string err = scratch.path("stderr");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGINT, SIG_DFL);
+        const int outFile = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(outFile, STDOUT_FILENO);
+        dup2(errFile, STDERR_FILENO);
+        const std::string file = realSeason("2019-open20VK.VKG");
+        execl(TABELIX_CLI, TABELIX_CLI, "outlook", file.c_str(), "--seasons", "100000000", "--threads", "2",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // A hundred million seasons take minutes: the run is still on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    kill(child, SIGINT);
+    int status = 0;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    EXPECT_EQ(scratch.read("stdout"), "");
+    EXPECT_NE(scratch.read("stderr").find("tabelix outlook: interrupted"), std::string::npos);
 }
 
 } // namespace
