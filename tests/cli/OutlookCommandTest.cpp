@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/wait.h>
@@ -58,6 +59,8 @@ TEST(OutlookCommand, sameSeedSameBytesWhateverTheThreads)
     const test::ToolRun b = tabelix(two);
     ASSERT_EQ(a.exitCode, 0) << a.err;
     EXPECT_EQ(a.out, b.out);
+    // Progress goes only to a terminal.
+    EXPECT_EQ(a.err, "");
     const std::vector<std::string> rows = lines(a.out);
     ASSERT_EQ(rows.size(), 19u);
     EXPECT_EQ(rows[0].rfind("順位\tチーム\t決定\t勝点", 0), 0u);
@@ -110,6 +113,39 @@ TEST(OutlookCommand, tieHeavyTablesAnswerExactlyAndAtOnce)
         EXPECT_EQ(run.out.find("\"rankRangeProven\":false"), std::string::npos) << file;
         EXPECT_TRUE(run.err.empty()) << run.err;
     }
+}
+
+// On a terminal stderr shows how far the simulation is.
+TEST(OutlookCommand, progressOnATerminal)
+{
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    // Opened before the tool starts, so the terminal reads until the tool has ended.
+    const int err = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+    ASSERT_GE(err, 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int out = open("/dev/null", O_WRONLY);
+        dup2(err, STDERR_FILENO);
+        dup2(out, STDOUT_FILENO);
+        const std::string file = realSeason("2019-open20VK.VKG");
+        execl(TABELIX_CLI, TABELIX_CLI, "outlook", file.c_str(), "--seasons", "20000", "--threads", "1",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(err);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, static_cast<size_t>(got));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(terminal);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(shown.find("tabelix outlook: 100% of 20000 seasons"), std::string::npos) << shown;
 }
 
 // Ctrl+C during a long simulation: the workers stop, nothing is printed as
