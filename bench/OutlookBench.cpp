@@ -1,6 +1,7 @@
 // The season outlook's figures: simulated seasons per second for J1 with 100
-// matches left (2021 after matchday 28: twenty clubs, as in 2025), and the
-// time to find every J1 team's best and worst position at each matchday.
+// matches left (2021 after matchday 28: twenty clubs, as in 2025), the
+// time to find every J1 team's best and worst position at each matchday, and
+// the same on tables of level teams with few matches open.
 #include "season/AtomicFile.h"
 #include "season/BuildSeason.h"
 #include "outlook/GoalModel.h"
@@ -80,6 +81,17 @@ void positionRangesEveryMatchday(benchmark::State& state, const char* file)
 }
 BENCHMARK_CAPTURE(positionRangesEveryMatchday, j1_2019, "2019VK.VKG")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(positionRangesEveryMatchday, j1_2021, "2021VK.VKG")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every range of a tie-heavy table, without a deadline: the exact answer's time.
+void positionRangesTieHeavy(benchmark::State& state, const char* file)
+{
+    const LeagueTable table = leagueFromSeason(loadJ1(file));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(positionRanges(table));
+    state.counters["open"] = static_cast<double>(table.open.size());
+}
+BENCHMARK_CAPTURE(positionRangesTieHeavy, ten_one_played, "tie10-one-playedVK.VKG")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(positionRangesTieHeavy, twenty_nine_open, "tie20-nine-openVK.VKG")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tabelix::outlook

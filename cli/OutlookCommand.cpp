@@ -6,18 +6,53 @@
 #include "season/Season.h"
 #include "outlook/SeasonOutlook.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace tabelix::cli {
 
 namespace {
 
 using namespace outlook;
+
+// The most seasons one run simulates: a few minutes on a common machine.
+constexpr long long MaxSeasons = 100000000;
+
+// Set by Ctrl+C: the simulation's workers and the exact searches stop.
+std::atomic<bool> g_interrupted { false };
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void onInterrupt(int)
+{
+    g_interrupted.store(true);
+}
+
+// Progress on stderr when it is a terminal, in whole percent.
+void showProgress(int64_t done, int64_t total)
+{
+    static int shown = -1;
+    const int percent = static_cast<int>(100 * done / total);
+    if (percent == shown)
+        return;
+    shown = percent;
+    std::fprintf(stderr, "\rtabelix outlook: %3d%% of %lld seasons", percent, static_cast<long long>(total));
+    if (done == total)
+        std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+// A range the exact search could not finish in its time carries a mark.
+std::string rankCell(int position, bool proven)
+{
+    return std::to_string(position) + (proven ? "" : "*");
+}
 
 constexpr const char* Usage =
     "FILE [--category J1|J2|J3] [--after-matchday M] [--seasons N] [--seed S] [--threads T]\n"
@@ -83,9 +118,9 @@ std::string json(const SeasonOutlook& o, int64_t seasons, uint64_t seed)
                 out += (p > 1 ? "," : "") + number(o.simulation.probability(row.team, p));
         out += "],\"expectedPoints\":"
             + (o.simulation.seasons > 0 ? number(o.simulation.expectedPoints(row.team)) : std::to_string(t.points))
-            + "}";
+            + ",\"rankRangeProven\":" + (o.ranges[row.team].proven ? "true" : "false") + "}";
     }
-    return out + "]}\n";
+    return out + "],\"rankRangesProven\":" + (o.rangesProven ? "true" : "false") + "}\n";
 }
 
 // One team a line, tab-separated, in official order; the position
@@ -106,8 +141,9 @@ std::string text(const SeasonOutlook& o)
             + toUtf8(criterionText(row.decidedBy)) + "\t" + std::to_string(t.points) + "\t" + std::to_string(t.played)
             + "\t" + std::to_string(t.goalDifference()) + "\t" + std::to_string(t.goalsFor) + "\t"
             + std::to_string(t.wins) + "\t" + std::to_string(o.table.remaining(row.team)) + "\t"
-            + std::to_string(o.table.maxPoints(row.team)) + "\t" + std::to_string(o.ranges[row.team].best) + "\t"
-            + std::to_string(o.ranges[row.team].worst);
+            + std::to_string(o.table.maxPoints(row.team)) + "\t"
+            + rankCell(o.ranges[row.team].best, o.ranges[row.team].proven) + "\t"
+            + rankCell(o.ranges[row.team].worst, o.ranges[row.team].proven);
         if (o.simulation.seasons > 0) {
             char cell[32];
             std::snprintf(cell, sizeof cell, "\t%.2f", o.simulation.expectedPoints(row.team));
@@ -147,8 +183,8 @@ int runOutlook(const Args& args)
     std::string wrong;
     if (!numberOption("after-matchday", 0, Season::MaxMatchday, after))
         wrong = "--after-matchday must be a matchday number";
-    else if (!numberOption("seasons", 0, 1000000000000LL, seasons))
-        wrong = "--seasons must be 0 or more";
+    else if (!numberOption("seasons", 0, MaxSeasons, seasons))
+        wrong = "--seasons must be 0 to 100000000";
     else if (!numberOption("seed", 0, LLONG_MAX, seed))
         wrong = "--seed must be a whole number of 0 or more";
     else if (!numberOption("threads", 1, 64, threads))
@@ -169,12 +205,43 @@ int runOutlook(const Args& args)
             return 1;
     }
 
+    // Ctrl+C stops the search and the workers; nothing is printed then, as
+    // counts of part of the seasons would pass for the whole.
+    // An interrupt the caller ignores (a job started in the background)
+    // stays ignored.
+    struct sigaction before { };
+    sigaction(SIGINT, nullptr, &before);
+    if (before.sa_handler != SIG_IGN) {
+        struct sigaction interrupt { };
+        interrupt.sa_handler = onInterrupt;
+        sigemptyset(&interrupt.sa_mask);
+        sigaction(SIGINT, &interrupt, nullptr);
+    }
+    const auto interrupted = [] {
+        std::fprintf(stderr, "\ntabelix outlook: interrupted; nothing was printed\n");
+        return 130;
+    };
+
     request.afterMatchday = static_cast<int>(after);
     request.rulesGiven = !rules.empty();
     request.rules = rules == "2020" ? TieRules::Season2020 : TieRules::Standard;
+    request.deadline = SearchDeadline::in(ExactSearchBudget, &g_interrupted);
     SeasonOutlook o = outlookOf(season, categoryOption(options), request);
-    if (seasons > 0)
-        simulate(o, { seasons, static_cast<uint64_t>(seed), static_cast<int>(threads), o.rules });
+    if (g_interrupted)
+        return interrupted();
+    if (seasons > 0) {
+        SimulationControl control;
+        control.cancel = &g_interrupted;
+        if (isatty(STDERR_FILENO))
+            control.progress = showProgress;
+        simulate(o, { seasons, static_cast<uint64_t>(seed), static_cast<int>(threads), o.rules }, control);
+        if (o.simulation.cancelled || g_interrupted)
+            return interrupted();
+    }
+    if (!o.rangesProven)
+        std::fprintf(stderr,
+                     "tabelix outlook: positions marked * are bounds: the exact search ran out of time, "
+                     "the true range lies within them\n");
     return writeStdout(format == "json" ? json(o, seasons, static_cast<uint64_t>(seed)) : text(o), "outlook");
 }
 

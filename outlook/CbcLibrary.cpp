@@ -6,8 +6,7 @@ namespace tabelix {
 
 namespace {
 
-template<typename Function>
-bool resolve(void* handle, const char* name, Function& function)
+template<typename Function> bool resolve(void* handle, const char* name, Function& function)
 {
     function = reinterpret_cast<Function>(dlsym(handle, name));
     return function != nullptr;
@@ -24,7 +23,10 @@ CbcLibrary load()
         && resolve(handle, "Cbc_deleteModel", cbc.deleteModel) && resolve(handle, "Cbc_setLogLevel", cbc.setLogLevel)
         && resolve(handle, "Cbc_addCol", cbc.addCol) && resolve(handle, "Cbc_addRow", cbc.addRow)
         && resolve(handle, "Cbc_setObjSense", cbc.setObjSense) && resolve(handle, "Cbc_solve", cbc.solve)
-        && resolve(handle, "Cbc_getObjValue", cbc.getObjValue);
+        && resolve(handle, "Cbc_getObjValue", cbc.getObjValue)
+        && resolve(handle, "Cbc_setMaximumSeconds", cbc.setMaximumSeconds)
+        && resolve(handle, "Cbc_isProvenOptimal", cbc.isProvenOptimal)
+        && resolve(handle, "Cbc_getBestPossibleObjValue", cbc.getBestPossibleObjValue);
     return complete ? cbc : CbcLibrary {};
 }
 

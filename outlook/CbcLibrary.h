@@ -17,6 +17,9 @@ struct CbcLibrary {
     decltype(&Cbc_setObjSense) setObjSense = nullptr;
     decltype(&Cbc_solve) solve = nullptr;
     decltype(&Cbc_getObjValue) getObjValue = nullptr;
+    decltype(&Cbc_setMaximumSeconds) setMaximumSeconds = nullptr;
+    decltype(&Cbc_isProvenOptimal) isProvenOptimal = nullptr;
+    decltype(&Cbc_getBestPossibleObjValue) getBestPossibleObjValue = nullptr;
 };
 
 // The loaded solver, or null when its library is not installed or lacks an

@@ -81,11 +81,13 @@ private:
 
 class Search {
 public:
-    Search(const std::vector<PairGroup>& groups, const std::vector<int>& bound, DfsMode mode, long nodeLimit)
+    Search(const std::vector<PairGroup>& groups, const std::vector<int>& bound, DfsMode mode, long nodeLimit,
+           const SearchDeadline& deadline)
         : m_groups(groups)
         , m_bound(bound)
         , m_mode(mode)
         , m_limit(nodeLimit)
+        , m_deadline(deadline)
         , m_got(bound.size(), 0)
         , m_left(bound.size(), 0)
         , m_demand(bound.size(), 0)
@@ -262,6 +264,11 @@ private:
     {
         if (++m_nodes > m_limit)
             return false;
+        // The clock is read now and then: it costs more than a node.
+        if (m_nodes % 512 == 0 && m_deadline.passed()) {
+            m_limit = m_nodes - 1;
+            return false;
+        }
         for (size_t t = 0; t < m_bound.size(); ++t)
             if (m_mode == DfsMode::Fit && m_got[t] > m_bound[t])
                 return false;
@@ -345,6 +352,7 @@ private:
     const std::vector<int>& m_bound;
     DfsMode m_mode;
     long m_limit;
+    const SearchDeadline& m_deadline;
     long m_nodes = 0;
     std::vector<int> m_got;
     std::vector<int> m_matchesLeft;
@@ -357,9 +365,9 @@ private:
 } // namespace
 
 bool outcomesMeet(const std::vector<PairGroup>& groups, const std::vector<int>& bound, DfsMode mode, long& nodeBudget,
-                  bool& decided)
+                  bool& decided, const SearchDeadline& deadline)
 {
-    Search search(groups, bound, mode, nodeBudget);
+    Search search(groups, bound, mode, nodeBudget, deadline);
     const bool met = search.run(decided);
     nodeBudget -= std::min(nodeBudget, search.nodes());
     return met;

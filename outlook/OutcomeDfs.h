@@ -1,5 +1,7 @@
 #pragma once
 
+#include "outlook/SearchDeadline.h"
+
 #include <vector>
 
 namespace tabelix::outlook {
@@ -20,9 +22,10 @@ struct PairGroup {
 // lost to draws or wasted beyond a need that is no multiple of 3, and the
 // wins a team must take to absorb more than a draw's share), which cuts
 // almost every dead branch. Every node is taken
-// from `nodeBudget`; when it runs out the search gives up and `decided` is false.
+// from `nodeBudget`; when it runs out, or the deadline passes, the search
+// gives up and `decided` is false.
 enum class DfsMode { Reach, Fit };
 bool outcomesMeet(const std::vector<PairGroup>& groups, const std::vector<int>& bound, DfsMode mode, long& nodeBudget,
-                  bool& decided);
+                  bool& decided, const SearchDeadline& deadline = {});
 
 } // namespace tabelix::outlook

@@ -50,13 +50,15 @@ public:
             }
     }
 
-    bool run(long steps)
+    bool run(long steps, const SearchDeadline& deadline)
     {
         // Recently changed matches stay as they are for a while, so the
         // search does not undo its last steps and circle.
         const long tabu = 7;
         std::vector<int> missing;
         for (long step = 0; step < steps; ++step) {
+            if (step % 512 == 511 && deadline.passed())
+                return false;
             missing.clear();
             for (size_t t = 0; t < m_bound.size(); ++t)
                 if (shortOf(static_cast<int>(t), m_points[t]) > 0)
@@ -137,10 +139,10 @@ private:
 } // namespace
 
 bool outcomesFoundByLocalSearch(const std::vector<PairGroup>& groups, const std::vector<int>& bound, DfsMode mode,
-                                long steps)
+                                long steps, const SearchDeadline& deadline)
 {
     LocalSearch search(groups, bound, mode);
-    return search.run(steps);
+    return search.run(steps, deadline);
 }
 
 } // namespace tabelix::outlook

@@ -12,8 +12,8 @@ namespace tabelix::outlook {
 // match at a time toward fewer missing points, so it finds outcomes where
 // the depth-first search loses itself in a tight league, but it proves
 // nothing when it finds none. Gives up after `steps` changes; the same
-// arguments always give the same answer.
+// arguments always give the same answer, unless the deadline stops it first.
 bool outcomesFoundByLocalSearch(const std::vector<PairGroup>& groups, const std::vector<int>& bound, DfsMode mode,
-                                long steps);
+                                long steps, const SearchDeadline& deadline = {});
 
 } // namespace tabelix::outlook

@@ -94,13 +94,25 @@ public:
         m_cbc.addRow(m_model, "", static_cast<int>(cols.size()), cols.data(), coefs.data(), sense, rhs);
     }
 
-    // Optimum of the sum of the flags.
-    int solve(bool maximise)
+    // Optimum of the sum of the flags within the time left; when the time
+    // runs out first, the solver's bound on it instead, not proven. `known`
+    // is the value of an outcome already found: the optimum is at least it
+    // when maximising, at most when minimising.
+    SearchAnswer solve(bool maximise, int known, const SearchDeadline& deadline)
     {
         ++g_programs;
         m_cbc.setObjSense(m_model, maximise ? -1.0 : 1.0);
+        const double seconds = deadline.secondsLeft();
+        if (seconds < 1e8)
+            m_cbc.setMaximumSeconds(m_model, std::max(seconds, 0.01));
         m_cbc.solve(m_model);
-        return static_cast<int>(std::lround(m_cbc.getObjValue(m_model)));
+        if (m_cbc.isProvenOptimal(m_model))
+            return { static_cast<int>(std::lround(m_cbc.getObjValue(m_model))), true };
+        // A bound on the wrong side of the known outcome is no bound.
+        const double bound = m_cbc.getBestPossibleObjValue(m_model);
+        if (maximise)
+            return { bound >= known && bound < 1e6 ? static_cast<int>(std::floor(bound + 1e-6)) : INT_MAX, false };
+        return { bound <= known && bound > -1e6 ? static_cast<int>(std::ceil(bound - 1e-6)) : INT_MIN, false };
     }
 
 private:
@@ -322,22 +334,57 @@ long searchLimit(long withSolver)
 // Without the solver the depth-first search then runs to its end; with it
 // `decided` is false when neither settles the question.
 bool setMeets(const std::vector<PairGroup>& groups, const std::vector<int>& bound, DfsMode mode, long& budget,
-              bool& decided)
+              bool& decided, const SearchDeadline& deadline)
 {
     long nodes = std::min(budget, SetNodes);
     const long granted = nodes;
-    const bool met = outcomesMeet(groups, bound, mode, nodes, decided);
+    const bool met = outcomesMeet(groups, bound, mode, nodes, decided, deadline);
     budget -= granted - nodes;
     if (decided)
         return met;
-    if (outcomesFoundByLocalSearch(groups, bound, mode, LocalSteps)) {
+    if (outcomesFoundByLocalSearch(groups, bound, mode, LocalSteps, deadline)) {
         decided = true;
         return true;
     }
     if (cbcLibrary() != nullptr)
         return false;
     long unbounded = LONG_MAX;
-    return outcomesMeet(groups, bound, mode, unbounded, decided);
+    return outcomesMeet(groups, bound, mode, unbounded, decided, deadline);
+}
+
+// Every outcome of the matches counted out, a match's outcome changed at a
+// time: the fewest (or most) teams with `line` points or more.
+int countedOut(std::vector<int> points, const std::vector<Pairing>& matches, int line, bool most)
+{
+    // Each outcome in turn: 0 home win, 1 draw, 2 away win; all start as home wins.
+    std::vector<int> outcome(matches.size(), 0);
+    for (const Pairing& m : matches)
+        points[m.home] += 3;
+    int count = 0;
+    for (const int p : points)
+        count += p >= line;
+    const auto give = [&](int team, int change) {
+        count -= points[team] >= line;
+        points[team] += change;
+        count += points[team] >= line;
+    };
+    int best = count;
+    for (;;) {
+        size_t g = 0;
+        // Home win to draw: -2 +1; draw to away win: -1 +2; away win back to a home win: +3 -3.
+        while (g < matches.size() && outcome[g] == 2) {
+            outcome[g] = 0;
+            give(matches[g].home, 3);
+            give(matches[g].away, -3);
+            ++g;
+        }
+        if (g == matches.size())
+            return best;
+        const bool toDraw = outcome[g]++ == 0;
+        give(matches[g].home, toDraw ? -2 : -1);
+        give(matches[g].away, toDraw ? 1 : 2);
+        best = most ? std::max(best, count) : std::min(best, count);
+    }
 }
 
 } // namespace
@@ -347,7 +394,8 @@ long outcomeProgramsSolved()
     return g_programs.load();
 }
 
-int fewestAbove(const std::vector<int>& base, const std::vector<Pairing>& matches, int limit)
+SearchAnswer fewestAbove(const std::vector<int>& base, const std::vector<Pairing>& matches, int limit,
+                         const SearchDeadline& deadline)
 {
     const int n = static_cast<int>(base.size());
     std::vector<int> points = base;
@@ -378,12 +426,14 @@ int fewestAbove(const std::vector<int>& base, const std::vector<Pairing>& matche
     for (int i = 0; i < n; ++i)
         above += points[i] > limit;
     if (open.empty())
-        return above;
+        return { above, true };
+    if (open.size() <= CountedOutMatches)
+        return { countedOut(points, open, limit + 1, false), true };
     // Nobody further above is the least there can be: first a quick try,
     // then the question whether it can be done at all, then the optimum.
     const int byMoves = fewestAboveByMoves(points, open, limit);
     if (byMoves == above)
-        return above;
+        return { above, true };
     const std::vector<int> count = matchCounts(open, n);
     const std::vector<PairGroup> groups = groupPairs(open);
     std::vector<int> inQuestion;
@@ -396,34 +446,45 @@ int fewestAbove(const std::vector<int>& base, const std::vector<Pairing>& matche
                      [&](int a, int b) { return limit - points[a] - count[a] < limit - points[b] - count[b]; });
     // Let r teams go above (they win every match, their opponents get
     // nothing) and ask whether the rest fit, for r = 0, 1, ...
+    // `proven`: no outcome has fewer above; it grows with every size of set
+    // that is ruled out.
+    int proven = above;
     bool tooHard = false;
     bool undecided = false;
     long budget = searchLimit(NodeBudget);
     for (int r = 0; r < byMoves - above; ++r) {
-        const bool fits = anySubset(inQuestion, r, searchLimit(SubsetLimit), tooHard, [&](const std::vector<int>& freed) {
-            std::vector<bool> isFreed(n, false);
-            for (int t : freed)
-                isFreed[t] = true;
-            std::vector<PairGroup> rest;
-            for (const PairGroup& g : groups)
-                if (!isFreed[g.first] && !isFreed[g.second])
-                    rest.push_back(g);
-            std::vector<int> bound(n, INT_MAX / 2);
-            for (int t : inQuestion)
-                if (!isFreed[t])
-                    bound[t] = limit - points[t];
-            bool decided = false;
-            const bool met = setMeets(rest, bound, DfsMode::Fit, budget, decided);
-            undecided = undecided || !decided;
-            return met;
-        });
+        const bool fits =
+            anySubset(inQuestion, r, searchLimit(SubsetLimit), tooHard, [&](const std::vector<int>& freed) {
+                if (deadline.passed()) {
+                    undecided = true;
+                    return false;
+                }
+                std::vector<bool> isFreed(n, false);
+                for (int t : freed)
+                    isFreed[t] = true;
+                std::vector<PairGroup> rest;
+                for (const PairGroup& g : groups)
+                    if (!isFreed[g.first] && !isFreed[g.second])
+                        rest.push_back(g);
+                std::vector<int> bound(n, INT_MAX / 2);
+                for (int t : inQuestion)
+                    if (!isFreed[t])
+                        bound[t] = limit - points[t];
+                bool decided = false;
+                const bool met = setMeets(rest, bound, DfsMode::Fit, budget, decided, deadline);
+                undecided = undecided || !decided;
+                return met;
+            });
         if (fits)
-            return above + r;
+            return { above + r, true };
         if (undecided || tooHard)
             break;
+        proven = above + r + 1;
     }
     if (!tooHard && !undecided)
-        return byMoves;
+        return { byMoves, true };
+    if (cbcLibrary() == nullptr || deadline.passed())
+        return { proven, false };
     OutcomeProgram program(open, n);
     for (int i = 0; i < n; ++i) {
         if (count[i] == 0)
@@ -434,10 +495,15 @@ int fewestAbove(const std::vector<int>& base, const std::vector<Pairing>& matche
         if (count[i] > room)
             program.addDecidedRow(i, false, count[i] - room, 'G', count[i] - room);
     }
-    return above + program.solve(false);
+    const SearchAnswer optimum = program.solve(false, byMoves - above, deadline);
+    if (optimum.proven)
+        return { above + optimum.value, true };
+    const int bound = std::max(proven, above + std::max(optimum.value, 0));
+    return { bound, bound == byMoves };
 }
 
-int mostReaching(const std::vector<int>& base, const std::vector<Pairing>& matches, int target)
+SearchAnswer mostReaching(const std::vector<int>& base, const std::vector<Pairing>& matches, int target,
+                          const SearchDeadline& deadline)
 {
     const int n = static_cast<int>(base.size());
     std::vector<int> points = base;
@@ -475,10 +541,12 @@ int mostReaching(const std::vector<int>& base, const std::vector<Pairing>& match
     // Every team still in question getting there is the most there can be:
     // first a quick try, then whether it can be done at all, then the optimum.
     if (candidates == 0)
-        return reaching;
+        return { reaching, true };
+    if (open.size() <= CountedOutMatches)
+        return { countedOut(points, open, target, true), true };
     const int byMoves = mostReachingByMoves(points, open, target);
     if (byMoves == reaching + candidates)
-        return byMoves;
+        return { byMoves, true };
     const std::vector<PairGroup> groups = groupPairs(open);
     std::vector<int> inQuestion;
     for (int i = 0; i < n; ++i)
@@ -491,39 +559,50 @@ int mostReaching(const std::vector<int>& base, const std::vector<Pairing>& match
     });
     // Let r teams drop out (they lose every match) and ask whether the rest
     // all get there, for r = 0, 1, ...
+    // `proven`: no outcome has more reaching; it falls with every size of
+    // set that is ruled out.
+    int proven = reaching + candidates;
     bool tooHard = false;
     bool undecided = false;
     long budget = searchLimit(NodeBudget);
     for (int r = 0; r < reaching + candidates - byMoves; ++r) {
-        const bool reach = anySubset(inQuestion, r, searchLimit(SubsetLimit), tooHard, [&](const std::vector<int>& dropped) {
-            std::vector<bool> isDropped(n, false);
-            for (int t : dropped)
-                isDropped[t] = true;
-            std::vector<int> bound(n, 0);
-            for (int t : inQuestion)
-                if (!isDropped[t])
-                    bound[t] = target - points[t];
-            std::vector<PairGroup> rest;
-            for (const PairGroup& g : groups) {
-                if (isDropped[g.first] && !isDropped[g.second])
-                    bound[g.second] -= 3 * g.matches;
-                else if (isDropped[g.second] && !isDropped[g.first])
-                    bound[g.first] -= 3 * g.matches;
-                else if (!isDropped[g.first])
-                    rest.push_back(g);
-            }
-            bool decided = false;
-            const bool met = setMeets(rest, bound, DfsMode::Reach, budget, decided);
-            undecided = undecided || !decided;
-            return met;
-        });
+        const bool reach =
+            anySubset(inQuestion, r, searchLimit(SubsetLimit), tooHard, [&](const std::vector<int>& dropped) {
+                if (deadline.passed()) {
+                    undecided = true;
+                    return false;
+                }
+                std::vector<bool> isDropped(n, false);
+                for (int t : dropped)
+                    isDropped[t] = true;
+                std::vector<int> bound(n, 0);
+                for (int t : inQuestion)
+                    if (!isDropped[t])
+                        bound[t] = target - points[t];
+                std::vector<PairGroup> rest;
+                for (const PairGroup& g : groups) {
+                    if (isDropped[g.first] && !isDropped[g.second])
+                        bound[g.second] -= 3 * g.matches;
+                    else if (isDropped[g.second] && !isDropped[g.first])
+                        bound[g.first] -= 3 * g.matches;
+                    else if (!isDropped[g.first])
+                        rest.push_back(g);
+                }
+                bool decided = false;
+                const bool met = setMeets(rest, bound, DfsMode::Reach, budget, decided, deadline);
+                undecided = undecided || !decided;
+                return met;
+            });
         if (reach)
-            return reaching + candidates - r;
+            return { reaching + candidates - r, true };
         if (undecided || tooHard)
             break;
+        proven = reaching + candidates - r - 1;
     }
     if (!tooHard && !undecided)
-        return byMoves;
+        return { byMoves, true };
+    if (cbcLibrary() == nullptr || deadline.passed())
+        return { proven, false };
     OutcomeProgram program(open, n);
     for (int i = 0; i < n; ++i) {
         if (count[i] == 0)
@@ -534,7 +613,11 @@ int mostReaching(const std::vector<int>& base, const std::vector<Pairing>& match
         if (need > count[i])
             program.addDecidedRow(i, true, -((need - count[i] + 1) / 2), 'G', 0);
     }
-    return reaching + program.solve(true);
+    const SearchAnswer optimum = program.solve(true, byMoves - reaching, deadline);
+    if (optimum.proven)
+        return { reaching + optimum.value, true };
+    const int bound = std::min(proven, reaching + std::min(optimum.value, candidates));
+    return { bound, bound == byMoves };
 }
 
 } // namespace tabelix::outlook

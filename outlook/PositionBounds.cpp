@@ -33,24 +33,26 @@ OthersView othersView(const LeagueTable& table, int team, bool teamWins)
 
 } // namespace
 
-int bestPosition(const LeagueTable& table, int team)
+SearchAnswer bestPosition(const LeagueTable& table, int team, const SearchDeadline& deadline)
 {
     OthersView view = othersView(table, team, true);
     // Winning every match is the team's best: any other result gives it less
     // and an opponent more.
     const int limit = view.points[team];
-    return 1 + fewestAbove(view.points, view.matches, limit);
+    const SearchAnswer above = fewestAbove(view.points, view.matches, limit, deadline);
+    return { 1 + above.value, above.proven };
 }
 
-int worstPosition(const LeagueTable& table, int team, int finalPoints)
+SearchAnswer worstPosition(const LeagueTable& table, int team, int finalPoints, const SearchDeadline& deadline)
 {
     OthersView view = othersView(table, team, false);
     // The team itself must never count as reaching its own points.
     view.points[team] = finalPoints - 1;
-    return 1 + mostReaching(view.points, view.matches, finalPoints);
+    const SearchAnswer reaching = mostReaching(view.points, view.matches, finalPoints, deadline);
+    return { 1 + reaching.value, reaching.proven };
 }
 
-std::vector<int> worstByGain(const LeagueTable& table, int team)
+WorstByGain worstByGain(const LeagueTable& table, int team, const SearchDeadline& deadline)
 {
     std::vector<int> base;
     for (const TeamTotals& t : table.totals)
@@ -64,7 +66,8 @@ std::vector<int> worstByGain(const LeagueTable& table, int team)
             others.push_back({ m.home, m.away });
     }
     const size_t k = opponents.size();
-    std::vector<int> worst(3 * k + 1, 0);
+    WorstByGain result { std::vector<int>(3 * k + 1, 0), true };
+    std::vector<int>& worst = result.worst;
     // Each own match: 0 the team wins, 1 drawn, 2 the opponent wins.
     std::vector<int> outcome(k, 0);
     for (;;) {
@@ -77,21 +80,26 @@ std::vector<int> worstByGain(const LeagueTable& table, int team)
         const int finalPoints = base[team] + gain;
         // The team itself must never count as reaching its own points.
         points[team] = finalPoints - 1;
-        worst[gain] = std::max(worst[gain], 1 + mostReaching(points, others, finalPoints));
+        const SearchAnswer reaching = mostReaching(points, others, finalPoints, deadline);
+        result.proven = result.proven && reaching.proven;
+        worst[gain] = std::max(worst[gain], 1 + reaching.value);
         size_t j = 0;
         while (j < k && ++outcome[j] == 3)
             outcome[j++] = 0;
         if (j == k)
             break;
     }
-    return worst;
+    return result;
 }
 
-std::vector<PositionRange> positionRanges(const LeagueTable& table)
+std::vector<PositionRange> positionRanges(const LeagueTable& table, const SearchDeadline& deadline)
 {
     std::vector<PositionRange> ranges(table.teamCount());
-    for (int t = 0; t < table.teamCount(); ++t)
-        ranges[t] = { bestPosition(table, t), worstPosition(table, t, table.totals[t].points) };
+    for (int t = 0; t < table.teamCount(); ++t) {
+        const SearchAnswer best = bestPosition(table, t, deadline);
+        const SearchAnswer worst = worstPosition(table, t, table.totals[t].points, deadline);
+        ranges[t] = { best.value, worst.value, best.proven && worst.proven };
+    }
     return ranges;
 }
 

@@ -26,10 +26,19 @@ SeasonOutlook outlookOf(const Season& season, const std::string& category, const
     o.rules = request.rulesGiven ? request.rules : rulesForYear(o.year);
     o.table = leagueFromSeason(season, request.afterMatchday);
     o.order = officialOrder(o.table, o.rules);
-    o.ranges = positionRanges(o.table);
+    if (request.withRanges)
+        addRanges(o, request.deadline);
     o.zones = zones.empty() ? defaultZones(category, o.year, o.table.teamCount()) : zones;
     o.simulation.teamCount = o.table.teamCount();
     return o;
+}
+
+void addRanges(SeasonOutlook& outlook, const SearchDeadline& deadline)
+{
+    outlook.ranges = positionRanges(outlook.table, deadline);
+    outlook.rangesProven = true;
+    for (const PositionRange& range : outlook.ranges)
+        outlook.rangesProven = outlook.rangesProven && range.proven;
 }
 
 void simulate(SeasonOutlook& outlook, const SimulationOptions& options, const SimulationControl& control)

@@ -3,6 +3,7 @@
 #include "outlook/LeagueTable.h"
 #include "outlook/OfficialOrder.h"
 #include "outlook/PositionBounds.h"
+#include "outlook/SearchDeadline.h"
 #include "outlook/SeasonSimulation.h"
 #include "outlook/Zones.h"
 
@@ -21,6 +22,8 @@ struct OutlookRequest {
     bool rulesGiven = false; // else the season's year chooses the chain
     TieRules rules = TieRules::Standard;
     SimulationOptions simulation; // seasons 0: no simulation
+    bool withRanges = true; // false leaves `ranges` empty for `addRanges` to fill later
+    SearchDeadline deadline; // when the exact searches answer with proven bounds
 };
 
 // The three answers for one season: the official order, the range of
@@ -33,6 +36,7 @@ struct SeasonOutlook {
     LeagueTable table;
     std::vector<OrderRow> order; // official order
     std::vector<PositionRange> ranges; // by team index
+    bool rangesProven = true; // every range exact
     std::vector<Zone> zones;
     SimulationResult simulation;
 };
@@ -48,6 +52,7 @@ int shownAfterMatchday(const Season& season);
 // are the defaults of the season unless `zones` holds some.
 SeasonOutlook outlookOf(const Season& season, const std::string& category, const OutlookRequest& request,
                         const std::vector<Zone>& zones = {});
+void addRanges(SeasonOutlook& outlook, const SearchDeadline& deadline);
 void simulate(SeasonOutlook& outlook, const SimulationOptions& options, const SimulationControl& control = {});
 
 } // namespace tabelix::outlook

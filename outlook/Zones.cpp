@@ -151,18 +151,17 @@ int magicFromGains(const std::vector<int>& byGain, int enough)
     return magic;
 }
 
-} // namespace
-
-int magicNumber(const LeagueTable& table, int team, const Zone& zone)
+// The halving search for a team with many matches left; `proven` falls
+// when a search was cut short.
+int magicByHalving(const LeagueTable& table, int team, int enough, const SearchDeadline& deadline, bool& proven)
 {
-    const int enough = enoughFor(zone);
-    if (enough < 1)
-        return -1;
-    if (table.remaining(team) <= ExactMagicMatches)
-        return magicFromGains(worstByGain(table, team), enough);
     const int points = table.totals[team].points;
     const int most = 3 * table.remaining(team);
-    const auto settled = [&](int more) { return worstPosition(table, team, points + more) <= enough; };
+    const auto settled = [&](int more) {
+        const SearchAnswer worst = worstPosition(table, team, points + more, deadline);
+        proven = proven && worst.proven;
+        return worst.value <= enough;
+    };
     if (settled(0))
         return 0;
     if (!settled(most))
@@ -178,17 +177,34 @@ int magicNumber(const LeagueTable& table, int team, const Zone& zone)
     return high;
 }
 
-std::vector<int> magicNumbers(const LeagueTable& table, int team, const std::vector<Zone>& zones)
+} // namespace
+
+int magicNumber(const LeagueTable& table, int team, const Zone& zone)
 {
-    std::vector<int> magic;
+    const int enough = enoughFor(zone);
+    if (enough < 1)
+        return -1;
+    if (table.remaining(team) <= ExactMagicMatches)
+        return magicFromGains(worstByGain(table, team).worst, enough);
+    bool proven = true;
+    return magicByHalving(table, team, enough, {}, proven);
+}
+
+MagicNumbers magicNumbers(const LeagueTable& table, int team, const std::vector<Zone>& zones,
+                          const SearchDeadline& deadline)
+{
+    MagicNumbers magic;
     if (table.remaining(team) > ExactMagicMatches) {
-        for (const Zone& zone : zones)
-            magic.push_back(magicNumber(table, team, zone));
+        for (const Zone& zone : zones) {
+            const int enough = enoughFor(zone);
+            magic.points.push_back(enough < 1 ? -1 : magicByHalving(table, team, enough, deadline, magic.proven));
+        }
         return magic;
     }
-    const std::vector<int> byGain = worstByGain(table, team);
+    const WorstByGain byGain = worstByGain(table, team, deadline);
+    magic.proven = byGain.proven;
     for (const Zone& zone : zones)
-        magic.push_back(magicFromGains(byGain, enoughFor(zone)));
+        magic.points.push_back(magicFromGains(byGain.worst, enoughFor(zone)));
     return magic;
 }
 

@@ -48,6 +48,13 @@ int magicNumber(const LeagueTable& table, int team, const Zone& zone);
 
 // The magic number of each zone for the team, in the zones' order; the
 // outcomes of the team's own matches are gone through once for all zones.
-std::vector<int> magicNumbers(const LeagueTable& table, int team, const std::vector<Zone>& zones);
+// Not proven when the deadline cut a search short: the numbers are then
+// points that are always enough, perhaps more than needed, or -1.
+struct MagicNumbers {
+    std::vector<int> points;
+    bool proven = true;
+};
+MagicNumbers magicNumbers(const LeagueTable& table, int team, const std::vector<Zone>& zones,
+                          const SearchDeadline& deadline = {});
 
 } // namespace tabelix::outlook

@@ -413,8 +413,11 @@ void MainWindow::buildMenus()
                 showView(view);
         });
     }
-    // The outlook reads the user's zones from the program's folder.
+    // The outlook reads the user's zones from the program's folder; its
+    // searches and simulations run in a worker, the views filled again when
+    // a result arrives.
     outlook::useZoneFolder(m_core.folder());
+    runOutlookViewsInWorker(this, [this] { run([this] { m_core.redisplay(); }); });
     outlookMenu->addSeparator();
     QAction* zoneSettings = outlookMenu->addAction(QStringLiteral("ゾーン設定…"));
     zoneSettings->setObjectName("ZoneSettings");

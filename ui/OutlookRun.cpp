@@ -8,6 +8,8 @@
 #include <QTimer>
 
 #include <atomic>
+#include <memory>
+#include <optional>
 #include <thread>
 
 namespace tabelix {
@@ -82,6 +84,105 @@ private:
 
 QPointer<OutlookRun> g_running;
 
+// One job at a time in a worker; a job asked for while one runs waits, and
+// replaces any job that waited before it: only the latest state counts.
+class ViewsWorker : public QObject {
+public:
+    ViewsWorker(QObject* owner, std::function<void()> refill)
+        : QObject(owner)
+        , m_refill(std::move(refill))
+    {
+        setOutlookRunner([this](OutlookJob job) { ask(std::move(job)); });
+        s_current = this;
+    }
+
+    ~ViewsWorker() override
+    {
+        // A later window's worker stays the views' runner.
+        if (s_current == this) {
+            setOutlookRunner(nullptr);
+            s_current = nullptr;
+        }
+        stopWorker();
+    }
+
+private:
+    void ask(OutlookJob job)
+    {
+        // The views ask again at every fill while the same job runs.
+        const JobId id { job.kind, job.key };
+        m_latest[static_cast<int>(job.kind)] = job.key;
+        if ((m_running && *m_running == id) || (m_waiting && JobId { m_waiting->kind, m_waiting->key } == id))
+            return;
+        m_waiting = std::move(job);
+        if (m_running) {
+            // A running job of the same kind is for an older state.
+            if (m_running->kind == m_waiting->kind)
+                m_cancel = true;
+            return;
+        }
+        startNext();
+    }
+
+    void startNext()
+    {
+        if (!m_waiting)
+            return;
+        OutlookJob job = std::move(*m_waiting);
+        m_waiting.reset();
+        m_running = JobId { job.kind, job.key };
+        m_cancel = false;
+        m_worker = std::thread([this, job = std::move(job)] {
+            auto exact = std::make_shared<OutlookExact>();
+            auto simulation = std::make_shared<outlook::SimulationResult>();
+            if (job.kind == OutlookJob::Kind::Exact)
+                *exact = computeOutlookExact(job, outlook::SearchDeadline::in(outlook::ExactSearchBudget, &m_cancel));
+            else
+                *simulation = computeOutlookSimulation(job, &m_cancel);
+            QMetaObject::invokeMethod(
+                this, [this, exact, simulation] { finished(*exact, *simulation); }, Qt::QueuedConnection);
+        });
+    }
+
+    void finished(const OutlookExact& exact, const outlook::SimulationResult& simulation)
+    {
+        m_worker.join();
+        const JobId done = *m_running;
+        m_running.reset();
+        const bool latest = m_latest[static_cast<int>(done.kind)] == done.key && !m_cancel;
+        if (latest) {
+            if (done.kind == OutlookJob::Kind::Exact)
+                storeOutlookExact(exact);
+            else if (!simulation.cancelled)
+                storeOutlookSimulation(done.key, simulation);
+        }
+        startNext();
+        if (latest)
+            m_refill();
+    }
+
+    void stopWorker()
+    {
+        m_cancel = true;
+        if (m_worker.joinable())
+            m_worker.join();
+    }
+
+    struct JobId {
+        OutlookJob::Kind kind;
+        uint64_t key;
+        bool operator==(const JobId&) const = default;
+    };
+
+    static inline ViewsWorker* s_current = nullptr;
+    std::function<void()> m_refill;
+    std::thread m_worker;
+    std::atomic<bool> m_cancel { false };
+    std::optional<JobId> m_running;
+    std::optional<OutlookJob> m_waiting;
+    uint64_t m_latest[2] = { 0, 0 };
+};
+
 } // namespace
 
 void startOutlookSimulation(QWidget* parent, const Season& season, std::function<void()> done)
@@ -90,7 +191,12 @@ void startOutlookSimulation(QWidget* parent, const Season& season, std::function
         g_running->raise();
         return;
     }
-    g_running = new OutlookRun(parent, seasonOutlook(season), std::move(done));
+    g_running = new OutlookRun(parent, seasonOutlook(season, false), std::move(done));
+}
+
+void runOutlookViewsInWorker(QObject* owner, std::function<void()> refill)
+{
+    new ViewsWorker(owner, std::move(refill));
 }
 
 } // namespace tabelix

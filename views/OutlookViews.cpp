@@ -32,6 +32,51 @@ struct StoredSimulation {
 
 std::mutex g_storeLock;
 StoredSimulation g_stored;
+// The last exact part made: views 110 and 112 of one table share it.
+OutlookExact g_exact;
+bool g_exactStored = false;
+OutlookRunner g_runner;
+
+// Said in a view while its part is computed elsewhere.
+const char* const Computing = "計算中…";
+// Said after a view's message when a search ran out of time.
+const char* const NotProvenNote = "  * 時間内に証明できなかった範囲(真の範囲はこの内側)";
+
+uint64_t exactKey(const SeasonOutlook& o)
+{
+    uint64_t h = outlookFingerprint(o.table);
+    for (const Zone& z : o.zones) {
+        for (const int v : { z.first, z.last, z.toAvoid ? 1 : 0 })
+            h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ull;
+    }
+    return h;
+}
+
+// The exact part for the outlook: the one stored when it fits, else made at
+// once, or without a chance of that (a runner is set) asked for; false then.
+bool exactFor(SeasonOutlook& o, OutlookExact& exact)
+{
+    const uint64_t key = exactKey(o);
+    {
+        std::lock_guard<std::mutex> lock(g_storeLock);
+        if (g_exactStored && g_exact.key == key) {
+            exact = g_exact;
+            o.ranges = exact.ranges;
+            o.rangesProven = exact.proven;
+            return true;
+        }
+    }
+    OutlookJob job { OutlookJob::Kind::Exact, key, o };
+    if (g_runner) {
+        g_runner(std::move(job));
+        return false;
+    }
+    exact = computeOutlookExact(job, SearchDeadline::in(ExactSearchBudget));
+    o.ranges = exact.ranges;
+    o.rangesProven = exact.proven;
+    storeOutlookExact(exact);
+    return true;
+}
 
 // The zones of the last filled view, for its drawing rules: the position
 // columns after which view 111 draws a boundary.
@@ -71,13 +116,14 @@ void setupOfficialOrder(ViewContext& ctx)
 
 void fillOfficialOrder(ViewContext& ctx)
 {
-    const SeasonOutlook o = seasonOutlook(ctx.season);
+    SeasonOutlook o = seasonOutlook(ctx.season, false);
+    OutlookExact exact;
+    const bool ready = exactFor(o, exact);
     GridModel& grid = ctx.grid();
     grid.setRowCount(static_cast<int>(o.order.size()) + 1);
     for (size_t i = 0; i < o.order.size(); ++i) {
         const OrderRow& row = o.order[i];
         const TeamTotals& t = o.table.totals[row.team];
-        const PositionRange& range = o.ranges[row.team];
         const int r = static_cast<int>(i) + 1;
         grid.setCell(0, r, teamCell(o, row));
         grid.setCell(1, r, criterionText(row.decidedBy));
@@ -85,16 +131,26 @@ void fillOfficialOrder(ViewContext& ctx)
         grid.setCell(3, r, format("%d", t.played));
         grid.setCell(4, r, format("%d", o.table.remaining(row.team)));
         grid.setCell(5, r, format("%d", o.table.maxPoints(row.team)));
-        grid.setCell(6, r, format("%d", range.best));
-        grid.setCell(7, r, format("%d", range.worst));
         grid.setCell(8, r, format("%d", t.goalDifference()));
         grid.setCell(9, r, format("%d", t.goalsFor));
         grid.setCell(10, r, format("%d", t.wins));
+        if (!ready) {
+            grid.setCell(6, r, std::string());
+            grid.setCell(7, r, std::string());
+            grid.setCell(11, r, jp(Computing));
+            continue;
+        }
+        const PositionRange& range = o.ranges[row.team];
+        const std::string mark = range.proven ? "" : "*";
+        grid.setCell(6, r, format("%d", range.best) + mark);
+        grid.setCell(7, r, format("%d", range.worst) + mark);
         grid.setCell(11, r,
-                     range.best == range.worst ? format("%d", range.best) : format("%d-%d", range.best, range.worst));
+                     (range.best == range.worst ? format("%d", range.best) : format("%d-%d", range.best, range.worst))
+                         + mark);
     }
     ctx.state.messageLine.Text = jp("  110 公式順位  いま終わったらの順位・決定した基準・最高と最低の最終順位") + " ("
-        + rulesName(o.rules) + ")" + seenFrom(o, ctx.season);
+        + rulesName(o.rules) + ")" + seenFrom(o, ctx.season)
+        + (!ready ? "  " + jp(Computing) : (o.rangesProven ? std::string() : jp(NotProvenNote)));
 }
 
 void drawOfficialOrder(CellDrawContext& d)
@@ -126,15 +182,25 @@ void setupPositionProbabilities(ViewContext& ctx)
 
 void fillPositionProbabilities(ViewContext& ctx)
 {
-    SeasonOutlook o = seasonOutlook(ctx.season);
+    SeasonOutlook o = seasonOutlook(ctx.season, false);
     const uint64_t fingerprint = outlookFingerprint(o.table);
     {
         std::lock_guard<std::mutex> lock(g_storeLock);
         if (g_stored.fingerprint == fingerprint && g_stored.result.teamCount == o.table.teamCount())
             o.simulation = g_stored.result;
     }
-    if (o.simulation.seasons == 0)
-        simulate(o, { ViewSeasons, 1, 1, o.rules });
+    bool computing = false;
+    if (o.simulation.seasons == 0) {
+        OutlookJob job { OutlookJob::Kind::Simulation, fingerprint, o };
+        if (g_runner) {
+            g_runner(std::move(job));
+            computing = true;
+            o.simulation.positionCounts.assign(static_cast<size_t>(o.table.teamCount()) * o.table.teamCount(), 0);
+            o.simulation.pointTotals.assign(o.table.teamCount(), 0);
+        } else {
+            o.simulation = computeOutlookSimulation(job, nullptr);
+        }
+    }
 
     const int n = o.table.teamCount();
     GridModel& grid = ctx.grid();
@@ -148,7 +214,7 @@ void fillPositionProbabilities(ViewContext& ctx)
         const OrderRow& row = o.order[i];
         const int r = static_cast<int>(i) + 1;
         grid.setCell(0, r, teamCell(o, row));
-        grid.setCell(1, r, format("%.1f", o.simulation.expectedPoints(row.team)));
+        grid.setCell(1, r, computing ? jp(Computing) : format("%.1f", o.simulation.expectedPoints(row.team)));
         for (int p = 1; p <= n; ++p) {
             const int64_t count = o.simulation.count(row.team, p);
             // An empty cell is a position that never happened; "0.0" one that
@@ -164,9 +230,11 @@ void fillPositionProbabilities(ViewContext& ctx)
         if (z.last < n)
             g_boundaries.push_back(z.last);
     }
-    ctx.state.messageLine.Text = format(jp("  111 順位確率(%%)  %lld シーズンの試行・予想は確定扱い").c_str(),
-                                        static_cast<long long>(o.simulation.seasons))
-        + seenFrom(o, ctx.season);
+    ctx.state.messageLine.Text = computing
+        ? jp("  111 順位確率(%)  ") + jp(Computing) + seenFrom(o, ctx.season)
+        : format(jp("  111 順位確率(%%)  %lld シーズンの試行・予想は確定扱い").c_str(),
+                 static_cast<long long>(o.simulation.seasons))
+            + seenFrom(o, ctx.season);
 }
 
 void drawPositionProbabilities(CellDrawContext& d)
@@ -193,7 +261,9 @@ void setupZoneStatus(ViewContext& ctx)
 
 void fillZoneStatus(ViewContext& ctx)
 {
-    const SeasonOutlook o = seasonOutlook(ctx.season);
+    SeasonOutlook o = seasonOutlook(ctx.season, false);
+    OutlookExact exact;
+    const bool ready = exactFor(o, exact);
     GridModel& grid = ctx.grid();
     grid.setColCount(static_cast<int>(o.zones.size()) + 1);
     grid.setRowCount(static_cast<int>(o.order.size()) + 1);
@@ -209,25 +279,28 @@ void fillZoneStatus(ViewContext& ctx)
         const OrderRow& row = o.order[i];
         const int r = static_cast<int>(i) + 1;
         grid.setCell(0, r, teamCell(o, row));
-        // Each magic number is a search over the other results; near the
-        // end of the season it is quick, exact, and when fans ask for it.
-        std::vector<int> magicOfZone;
         for (size_t z = 0; z < o.zones.size(); ++z) {
-            const Zone& zone = o.zones[z];
-            const ZoneStatus status = zoneStatus(zone, o.ranges[row.team]);
-            std::string text = zoneStatusText(status);
-            if (status == ZoneStatus::Possible && o.table.remaining(row.team) <= ExactMagicMatches) {
-                if (magicOfZone.empty())
-                    magicOfZone = magicNumbers(o.table, row.team, o.zones);
-                const int magic = magicOfZone[z];
-                if (magic > 0)
-                    text += format(jp(zone.toAvoid ? "  あと勝点%d で回避" : "  あと勝点%d で確定").c_str(), magic);
+            if (!ready) {
+                grid.setCell(static_cast<int>(z) + 1, r, jp(Computing));
+                continue;
             }
+            const Zone& zone = o.zones[z];
+            const PositionRange& range = o.ranges[row.team];
+            const ZoneStatus status = zoneStatus(zone, range);
+            std::string text = zoneStatusText(status);
+            const MagicNumbers& magic = exact.magic[row.team];
+            if (status == ZoneStatus::Possible && z < magic.points.size() && magic.points[z] > 0)
+                text +=
+                    format(jp(zone.toAvoid ? "  あと勝点%d で回避" : "  あと勝点%d で確定").c_str(), magic.points[z])
+                    + (magic.proven ? "" : "*");
+            if (status == ZoneStatus::Possible && !range.proven)
+                text += "*";
             grid.setCell(static_cast<int>(z) + 1, r, text);
         }
     }
-    ctx.state.messageLine.Text =
-        jp("  112 確定・可能性  勝点だけで数えた確定・可能性と、他の結果によらず決まる勝点") + seenFrom(o, ctx.season);
+    ctx.state.messageLine.Text = jp("  112 確定・可能性  勝点だけで数えた確定・可能性と、他の結果によらず決まる勝点")
+        + seenFrom(o, ctx.season)
+        + (!ready ? "  " + jp(Computing) : (exact.proven ? std::string() : jp(NotProvenNote)));
 }
 
 void drawZoneStatus(CellDrawContext& d)
@@ -236,8 +309,7 @@ void drawZoneStatus(CellDrawContext& d)
         const std::string_view text = cellText(d);
         const std::string_view zone = d.grid.cell(d.c, 0);
         const bool toAvoid = zone.find(jp("降格")) != std::string_view::npos
-            || zone.find(jp("残留PO")) != std::string_view::npos
-            || zone.find(jp("入替戦")) != std::string_view::npos;
+            || zone.find(jp("残留PO")) != std::string_view::npos || zone.find(jp("入替戦")) != std::string_view::npos;
         Color color = Colors::clWindow;
         if (text.starts_with(zoneStatusText(ZoneStatus::Clinched)))
             color = toAvoid ? Colors::LossCellColor : Colors::WinCellColor;
@@ -268,16 +340,61 @@ std::span<const CatalogueItem> outlookCatalogue()
     return catalogue;
 }
 
-SeasonOutlook seasonOutlook(const Season& season)
+SeasonOutlook seasonOutlook(const Season& season, bool withRanges)
 {
     // Seen from the matchday the window shows, as the other views and the
     // charts are: later results count as not yet played.
     OutlookRequest request;
     request.afterMatchday = shownAfterMatchday(season);
+    request.withRanges = withRanges;
+    request.deadline = SearchDeadline::in(ExactSearchBudget);
     SeasonOutlook o = outlookOf(season, season.Competition, request);
     if (!zoneFolder().empty())
         o.zones = zonesFor(zoneFolder(), o.category, o.year, o.table.teamCount());
     return o;
+}
+
+OutlookExact computeOutlookExact(const OutlookJob& job, const SearchDeadline& deadline)
+{
+    SeasonOutlook o = job.outlook;
+    addRanges(o, deadline);
+    OutlookExact exact { job.key, o.ranges, std::vector<MagicNumbers>(o.table.teamCount()), o.rangesProven };
+    // A magic number is a search over the other results; near the end of the
+    // season it is quick, exact, and when fans ask for it: only for a team
+    // with a zone still open to it.
+    for (int team = 0; team < o.table.teamCount(); ++team) {
+        if (o.table.remaining(team) > ExactMagicMatches)
+            continue;
+        bool open = false;
+        for (const Zone& zone : o.zones)
+            open = open || zoneStatus(zone, o.ranges[team]) == ZoneStatus::Possible;
+        if (!open)
+            continue;
+        exact.magic[team] = magicNumbers(o.table, team, o.zones, deadline);
+        exact.proven = exact.proven && exact.magic[team].proven;
+    }
+    return exact;
+}
+
+SimulationResult computeOutlookSimulation(const OutlookJob& job, const std::atomic<bool>* cancel)
+{
+    SeasonOutlook o = job.outlook;
+    SimulationControl control;
+    control.cancel = cancel;
+    simulate(o, { ViewSeasons, 1, 1, o.rules }, control);
+    return o.simulation;
+}
+
+void setOutlookRunner(OutlookRunner runner)
+{
+    g_runner = std::move(runner);
+}
+
+void storeOutlookExact(OutlookExact exact)
+{
+    std::lock_guard<std::mutex> lock(g_storeLock);
+    g_exact = std::move(exact);
+    g_exactStored = true;
 }
 
 uint64_t outlookFingerprint(const LeagueTable& table)

@@ -5,6 +5,7 @@
 #include "views/ViewEntry.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace tabelix {
@@ -21,8 +22,43 @@ std::span<const ViewEntry> outlookViewEntries();
 std::span<const CatalogueItem> outlookCatalogue();
 
 // The outlook of the season as the views see it: the table as built, with
-// the predictions applied, the season's own tie-break chain and zones.
-outlook::SeasonOutlook seasonOutlook(const Season& season);
+// the predictions applied, the season's own tie-break chain and zones. The
+// exact ranges are searched within the outlook's time budget unless
+// `withRanges` is false.
+outlook::SeasonOutlook seasonOutlook(const Season& season, bool withRanges = true);
+
+// The costly part of views 110 and 112: the exact ranges and the magic
+// numbers of the teams with few matches left. `key` tells the table and
+// zones it belongs to.
+struct OutlookExact {
+    uint64_t key = 0;
+    std::vector<outlook::PositionRange> ranges; // by team index
+    std::vector<outlook::MagicNumbers> magic; // by team index; empty points: not asked
+    bool proven = true;
+};
+
+// Work for a thread other than the window's: the exact part of `outlook`
+// (made without ranges), or a small simulation of it for view 111.
+struct OutlookJob {
+    enum class Kind { Exact, Simulation };
+    Kind kind = Kind::Exact;
+    uint64_t key = 0;
+    outlook::SeasonOutlook outlook;
+};
+
+// Runs a job where it is given; any thread. The deadline stops the exact
+// searches (they answer with proven bounds) and the simulation.
+OutlookExact computeOutlookExact(const OutlookJob& job, const outlook::SearchDeadline& deadline);
+outlook::SimulationResult computeOutlookSimulation(const OutlookJob& job, const std::atomic<bool>* cancel);
+
+// The window hands the views a runner: views 110 to 112 then never search or
+// simulate on the window's thread; a view without its result shows it is
+// computing and asks the runner, which later stores the result with
+// storeOutlookExact or storeOutlookSimulation and fills the views again.
+// Without a runner (the tool, the tests) the views compute at once.
+using OutlookRunner = std::function<void(OutlookJob job)>;
+void setOutlookRunner(OutlookRunner runner);
+void storeOutlookExact(OutlookExact exact);
 
 // The window runs the simulation in a worker and leaves its result here;
 // view 111 shows it while the table it was run on stays the same, and runs a

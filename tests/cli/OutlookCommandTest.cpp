@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace tabelix {
 namespace {
@@ -29,7 +36,7 @@ TEST(OutlookCommand, jsonOfAFinishedSeason)
                             "\"rules\":\"standard\",\"teams\":[{\"name\":\"横浜FM\",\"rank\":1,\"points\":70,"
                             "\"played\":34,\"goalDifference\":30,\"goalsFor\":68,\"wins\":22,\"decidedBy\":\"勝点\","
                             "\"remaining\":0,\"maxPoints\":70,\"bestRank\":1,\"worstRank\":1,"
-                            "\"positionProbabilities\":[],\"expectedPoints\":70}",
+                            "\"positionProbabilities\":[],\"expectedPoints\":70,\"rankRangeProven\":true}",
                             0),
               0u)
         << run.out.substr(0, 400);
@@ -52,6 +59,8 @@ TEST(OutlookCommand, sameSeedSameBytesWhateverTheThreads)
     const test::ToolRun b = tabelix(two);
     ASSERT_EQ(a.exitCode, 0) << a.err;
     EXPECT_EQ(a.out, b.out);
+    // Progress goes only to a terminal.
+    EXPECT_EQ(a.err, "");
     const std::vector<std::string> rows = lines(a.out);
     ASSERT_EQ(rows.size(), 19u);
     EXPECT_EQ(rows[0].rfind("順位\tチーム\t決定\t勝点", 0), 0u);
@@ -76,14 +85,100 @@ TEST(OutlookCommand, wrongArgumentsGiveTheUsage)
              { "outlook", realSeason("2019VK.VKG"), "--rules", "2019" },
              { "outlook", realSeason("2019VK.VKG"), "--format", "xml" },
              { "outlook", realSeason("2019VK.VKG"), "--seasons", "-1" },
+             { "outlook", realSeason("2019VK.VKG"), "--seasons", "100000001" },
+             { "outlook", realSeason("2019VK.VKG"), "--seasons", "1000000000000" },
              { "outlook", realSeason("2019VK.VKG"), "--threads", "0" },
              { "outlook" },
          }) {
         const test::ToolRun run = tabelix(args);
         EXPECT_EQ(run.exitCode, 2) << args.back();
         EXPECT_NE(run.err.find("usage: tabelix outlook FILE"), std::string::npos) << run.err;
+        if (args.size() > 3 && args[2] == "--seasons") {
+            EXPECT_NE(run.err.find("--seasons must be 0 to 100000000"), std::string::npos) << run.err;
+        }
     }
     EXPECT_EQ(tabelix({ "outlook", "/nonexistent/file.VKG" }).exitCode, 1);
+}
+
+// Tables of many level teams and few open matches: every range exact, none
+// marked, well within the time the exact search is given.
+TEST(OutlookCommand, tieHeavyTablesAnswerExactlyAndAtOnce)
+{
+    for (const char* file : { "tie10-one-playedVK.VKG", "tie20-nine-openVK.VKG" }) {
+        const auto start = std::chrono::steady_clock::now();
+        const test::ToolRun run = tabelix({ "outlook", realSeason(file), "--seasons", "0", "--format", "json" });
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << file;
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("\"rankRangesProven\":true}"), std::string::npos) << file;
+        EXPECT_EQ(run.out.find("\"rankRangeProven\":false"), std::string::npos) << file;
+        EXPECT_TRUE(run.err.empty()) << run.err;
+    }
+}
+
+// On a terminal stderr shows how far the simulation is.
+TEST(OutlookCommand, progressOnATerminal)
+{
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    // Opened before the tool starts, so the terminal reads until the tool has ended.
+    const int err = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+    ASSERT_GE(err, 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int out = open("/dev/null", O_WRONLY);
+        dup2(err, STDERR_FILENO);
+        dup2(out, STDOUT_FILENO);
+        const std::string file = realSeason("2019-open20VK.VKG");
+        execl(TABELIX_CLI, TABELIX_CLI, "outlook", file.c_str(), "--seasons", "20000", "--threads", "1",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(err);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, static_cast<size_t>(got));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(terminal);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(shown.find("tabelix outlook: 100% of 20000 seasons"), std::string::npos) << shown;
+}
+
+// Ctrl+C during a long simulation: the workers stop, nothing is printed as
+// if the run were complete, and the exit code says why.
+TEST(OutlookCommand, interruptStopsTheRunAndPrintsNothing)
+{
+    test::TempFolder scratch;
+    const std::string out = scratch.path("stdout");
+    const std::string err = scratch.path("stderr");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGINT, SIG_DFL);
+        const int outFile = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(outFile, STDOUT_FILENO);
+        dup2(errFile, STDERR_FILENO);
+        const std::string file = realSeason("2019-open20VK.VKG");
+        execl(TABELIX_CLI, TABELIX_CLI, "outlook", file.c_str(), "--seasons", "100000000", "--threads", "2",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // A hundred million seasons take minutes: the run is still on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    kill(child, SIGINT);
+    int status = 0;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    EXPECT_EQ(scratch.read("stdout"), "");
+    EXPECT_NE(scratch.read("stderr").find("tabelix outlook: interrupted"), std::string::npos);
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 #include "LeagueFixture.h"
 #include "outlook/OfficialOrder.h"
 
+#include "outlook/Zones.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 
 namespace tabelix::outlook {
@@ -121,6 +124,70 @@ TEST(PositionBounds, smallLeaguesMatchEveryOutcome)
         expectExact(withPoints(points, open), "league " + std::to_string(round));
         if (HasFailure())
             return;
+    }
+}
+
+// Leagues of teams close on points with 12 open matches, one more than are
+// counted out, so the search runs: unbounded it is exact; stopped by a
+// deadline before it starts, it answers with wider ranges marked not proven.
+TEST(PositionBounds, aPassedDeadlineGivesWiderRangesMarkedNotProven)
+{
+    std::mt19937 random(2026);
+    int notProven = 0;
+    for (int round = 0; round < 16; ++round) {
+        const int n = 6;
+        std::vector<int> points(n);
+        for (int& p : points)
+            p = static_cast<int>(random() % 2);
+        std::vector<std::pair<int, int>> open;
+        for (int g = 0; g < 12; ++g) {
+            const int h = static_cast<int>(random() % n);
+            int a = static_cast<int>(random() % (n - 1));
+            a += a >= h;
+            open.push_back({ h, a });
+        }
+        const LeagueTable table = withPoints(points, open);
+        const std::vector<PositionRange> expected = bruteForce(table);
+        const std::vector<PositionRange> exact = positionRanges(table);
+        const std::vector<PositionRange> cut = positionRanges(table, SearchDeadline::passedAlready());
+        for (int t = 0; t < n; ++t) {
+            const std::string label = "league " + std::to_string(round) + " team " + std::to_string(t);
+            EXPECT_EQ(exact[t].best, expected[t].best) << label;
+            EXPECT_EQ(exact[t].worst, expected[t].worst) << label;
+            EXPECT_TRUE(exact[t].proven) << label;
+            EXPECT_LE(cut[t].best, expected[t].best) << label;
+            EXPECT_GE(cut[t].worst, expected[t].worst) << label;
+            if (cut[t].proven) {
+                EXPECT_EQ(cut[t].best, expected[t].best) << label;
+                EXPECT_EQ(cut[t].worst, expected[t].worst) << label;
+            }
+            notProven += !cut[t].proven;
+        }
+    }
+    EXPECT_GT(notProven, 0);
+}
+
+// Many teams level on points and a few matches open: the search once went
+// through sets of teams for most of a minute; counted out, such a table is
+// exact in milliseconds, magic numbers included. The bound is wide enough
+// for the sanitizer build on a busy machine.
+TEST(PositionBounds, tieHeavyTablesAreExactAndQuick)
+{
+    for (const char* file : { "tie10-one-playedVK.VKG", "tie20-nine-openVK.VKG" }) {
+        Season season;
+        ASSERT_TRUE(test::loadRealSeason(file, "J1", season)) << file;
+        const LeagueTable table = leagueFromSeason(season);
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<PositionRange> ranges = positionRanges(table);
+        const std::vector<Zone> zones = defaultZones("J1", 2026, table.teamCount());
+        for (int t = 0; t < table.teamCount(); ++t)
+            EXPECT_TRUE(magicNumbers(table, t, zones).proven) << file << " team " << t;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << file;
+        const std::vector<PositionRange> expected = bruteForce(table);
+        for (int t = 0; t < table.teamCount(); ++t) {
+            EXPECT_EQ(ranges[t].best, expected[t].best) << file << " team " << t;
+            EXPECT_EQ(ranges[t].worst, expected[t].worst) << file << " team " << t;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ZoneSettingsDialog.h"
 #include "views/GridModel.h"
+#include "views/OutlookViews.h"
 #include "views/ViewState.h"
 #include "ui/GridWidget.h"
 #include "RecordingNotifier.h"
@@ -19,6 +20,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,37 @@ TEST_F(OutlookWindowTest, probabilitiesRunInTheWorkerAndCancelLeavesTheWindowUsa
     EXPECT_EQ(shownView(), 112);
     trigger("S110");
     EXPECT_EQ(shownView(), 110);
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+// View 110 on a table of level teams: the fill returns at once saying it is
+// computing, the event loop runs while the worker searches, and the answer
+// fills the view when it arrives.
+TEST(OutlookWindow, exactRangesComeFromTheWorkerWhileTheWindowRuns)
+{
+    test::TempFolder temp;
+    test::RecordingNotifier notifier;
+    temp.write("tie20-nine-openVK.VKG", test::readTestData("tie20-nine-openVK.VKG"));
+    temp.write("Tabelix2026.ini", "FILE=tie20-nine-openVK.VKG\r\n");
+    MainWindow window(temp.folder(), &notifier);
+    window.show();
+    QApplication::processEvents();
+    storeOutlookExact({});
+    QAction* official = window.action("S110");
+    ASSERT_NE(official, nullptr);
+    official->trigger();
+    const GridModel* grid = window.grid(window.core().model.view.ActiveGrid)->model();
+    EXPECT_EQ(toUtf8(grid->cell(11, 1)), "計算中…");
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(1);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        toUtf8(window.grid(window.core().model.view.ActiveGrid)->model()->cell(11, 1)) != "計算中…", 30000);
+    EXPECT_GT(ticks, 0);
+    grid = window.grid(window.core().model.view.ActiveGrid)->model();
+    // Counted out in full: proven, so unmarked.
+    EXPECT_EQ(toUtf8(grid->cell(11, 1)).find('*'), std::string::npos);
     EXPECT_TRUE(notifier.messages.empty());
 }
 

@@ -125,5 +125,48 @@ TEST(OutlookViews, zoneStatusAndMagicNumber)
     EXPECT_EQ(f.draw(1, 3).lastPaint()->brush, Colors::clBtnFace);
 }
 
+// In the window the exact part runs elsewhere: the view says it is computing
+// and asks once per state; the result, stored, fills it, and a range the
+// search could not finish carries a mark.
+TEST(OutlookViews, exactPartAskedOfTheRunnerAndMarkedWhenNotProven)
+{
+    LaterViewFixture f = smallLeague();
+    // Nothing left from the views filled before.
+    storeOutlookExact({});
+    std::vector<OutlookJob> asked;
+    setOutlookRunner([&](OutlookJob job) { asked.push_back(std::move(job)); });
+    f.show(110);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].kind, OutlookJob::Kind::Exact);
+    EXPECT_EQ(f.cell(11, 1), "計算中…");
+    EXPECT_EQ(f.cell(6, 1), "");
+    EXPECT_EQ(f.cell(2, 1), "6");
+    EXPECT_NE(toUtf8(f.state.messageLine.Text).find("計算中…"), std::string::npos);
+    f.show(111);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].kind, OutlookJob::Kind::Simulation);
+    EXPECT_EQ(f.cell(1, 1), "計算中…");
+
+    OutlookExact exact = computeOutlookExact(asked[0], outlook::SearchDeadline());
+    ASSERT_TRUE(exact.proven);
+    const int top = asked[0].outlook.order[0].team;
+    exact.ranges[top].worst = 3;
+    exact.ranges[top].proven = false;
+    exact.proven = false;
+    storeOutlookExact(exact);
+    f.show(110);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(f.cell(6, 1), "1*");
+    EXPECT_EQ(f.cell(7, 1), "3*");
+    EXPECT_EQ(f.cell(11, 1), "1-3*");
+    EXPECT_EQ(f.cell(11, 2), "1-4");
+    EXPECT_NE(toUtf8(f.state.messageLine.Text).find("証明できなかった"), std::string::npos);
+    f.show(112);
+    EXPECT_EQ(f.cell(1, 1).rfind("可能性あり", 0), 0u);
+    EXPECT_EQ(f.cell(1, 1).back(), '*');
+    setOutlookRunner(nullptr);
+    storeOutlookExact({});
+}
+
 } // namespace
 } // namespace tabelix::test
