@@ -36,6 +36,18 @@ int FileSystemCalls::unlink(const char* path)
 {
     return ::unlink(path);
 }
+int FileSystemCalls::link(const char* from, const char* to)
+{
+    return ::link(from, to);
+}
+
+FileWriter::CreateResult FileWriter::createFile(const std::string& path, std::string_view bytes)
+{
+    struct stat info { };
+    if (::lstat(path.c_str(), &info) == 0)
+        return CreateResult::Exists;
+    return writeFile(path, bytes) ? CreateResult::Created : CreateResult::Failed;
+}
 
 namespace {
 
@@ -125,15 +137,8 @@ AtomicFileWriter::AtomicFileWriter(FileSystemCalls& calls)
     : m_calls(calls)
 { }
 
-bool AtomicFileWriter::writeFile(const std::string& path, std::string_view bytes)
+bool AtomicFileWriter::writeTemporary(const std::string& path, std::string_view bytes, std::string& temp)
 {
-    if (path.empty() || path.back() == '/')
-        return false;
-    // A writer killed between creating its temporary file and the rename
-    // leaves that file behind; the next write of the same file removes it.
-    removeStaleTemporaries(path);
-
-    std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = temporaryName(path, attempt);
@@ -163,20 +168,73 @@ bool AtomicFileWriter::writeFile(const std::string& path, std::string_view bytes
     // close() can report a deferred write error, so its result counts too.
     if (m_calls.close(fd) != 0)
         ok = false;
-    if (ok && m_calls.rename(temp.c_str(), path.c_str()) != 0)
-        ok = false;
-    if (!ok) {
+    if (!ok)
         m_calls.unlink(temp.c_str());
-        return false;
-    }
+    return ok;
+}
 
-    // The rename is durable only once the folder itself is synced.
+bool AtomicFileWriter::syncFolder(const std::string& path)
+{
     int dirFd = m_calls.open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (dirFd < 0)
         return false;
     bool synced = m_calls.fsync(dirFd) == 0;
     m_calls.close(dirFd);
     return synced;
+}
+
+bool AtomicFileWriter::writeFile(const std::string& path, std::string_view bytes)
+{
+    if (path.empty() || path.back() == '/')
+        return false;
+    // A writer killed between creating its temporary file and the rename
+    // leaves that file behind; the next write of the same file removes it.
+    removeStaleTemporaries(path);
+
+    std::string temp;
+    if (!writeTemporary(path, bytes, temp))
+        return false;
+    if (m_calls.rename(temp.c_str(), path.c_str()) != 0) {
+        m_calls.unlink(temp.c_str());
+        return false;
+    }
+    // The rename is durable only once the folder itself is synced.
+    return syncFolder(path);
+}
+
+FileWriter::CreateResult AtomicFileWriter::createFile(const std::string& path, std::string_view bytes)
+{
+    if (path.empty() || path.back() == '/')
+        return CreateResult::Failed;
+    // A name taken is found without writing anything; the link below still
+    // decides when another writer takes the name meanwhile.
+    struct stat info { };
+    if (::lstat(path.c_str(), &info) == 0)
+        return CreateResult::Exists;
+    removeStaleTemporaries(path);
+
+    std::string temp;
+    if (!writeTemporary(path, bytes, temp))
+        return CreateResult::Failed;
+    bool created = m_calls.link(temp.c_str(), path.c_str()) == 0;
+    int error = created ? 0 : errno;
+    if (!created && (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS)) {
+        const int fd = m_calls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        error = fd < 0 ? errno : 0;
+        if (fd >= 0) {
+            m_calls.close(fd);
+            created = m_calls.rename(temp.c_str(), path.c_str()) == 0;
+            // The empty file is this writer's own; it must not stay behind.
+            if (!created)
+                m_calls.unlink(path.c_str());
+        }
+    }
+    // After a link the temporary name is a second name of the new file; after
+    // a rename it is gone already.
+    m_calls.unlink(temp.c_str());
+    if (!created)
+        return error == EEXIST ? CreateResult::Exists : CreateResult::Failed;
+    return syncFolder(path) ? CreateResult::Created : CreateResult::Failed;
 }
 
 FileWriter& defaultFileWriter()
