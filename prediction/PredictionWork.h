@@ -17,8 +17,9 @@ bool hasUnsavedPredictions(const SimuForm& form);
 // What the window is about to do when the question comes.
 enum class UnsavedMoment { CloseWindow, Quit };
 
-// The question before unsaved work would be lost (code page 932): "保管して
-// いない勝敗予想があります。" and what follows the answer 保管.
+// The question before unsaved work would be lost, code page 932: the line
+// "保管していない勝敗予想があります。", then whether to save before closing
+// ("閉じる前に") or quitting ("終了する前に").
 std::string unsavedPredictionsQuestion(UnsavedMoment moment);
 
 enum class UnsavedAnswer { Save, Discard, Cancel };
