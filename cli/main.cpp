@@ -36,6 +36,9 @@ const Command commands[] = {
     { "outlook", tabelix::cli::runOutlook,
       "outlook FILE [--category J1|J2|J3] [--after-matchday M] [--seasons N] [--seed S] [--threads T]\n"
       "       [--predictions FILE.jsm] [--rules standard|2020] [--format text|json]" },
+    { "backtest", tabelix::cli::runBacktest,
+      "backtest FOLDER [--category J1|J2|J3] [--stages 1/3,1/2,2/3] [--seasons N] [--seed S] [--threads T]\n"
+      "       [--format text|json]" },
 };
 
 void printUsage()
