@@ -99,7 +99,10 @@ def main():
                 f.write(text)
             home = os.path.join(folder, "home")
             os.mkdir(home)
-            subprocess.run([args.tabelix, "paste", paste, "--dir", home], check=True, stdout=subprocess.DEVNULL)
+            # The paste builds one category; it must be one the year holds.
+            category = min(key[0] for key, _ in rows)
+            subprocess.run([args.tabelix, "paste", paste, "--dir", home, "--category", category], check=True,
+                           stdout=subprocess.DEVNULL)
             stored = glob.glob(os.path.join(home, f"{year}VK.VKG"))
             if len(stored) != 1:
                 sys.exit(f"{year}: tabelix paste stored no {year}VK.VKG")
