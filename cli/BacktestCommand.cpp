@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CliOptions.h"
+#include "output/JsonExport.h"
 #include "cli/CliSeason.h"
 #include "outlook/Backtest.h"
 #include "season/BuildSeason.h"
@@ -34,41 +35,11 @@ public:
     void messageBox(const std::string&, const std::string&) override { }
 };
 
-bool readNumber(const std::string& text, long long low, long long high, long long& value)
-{
-    if (text.empty())
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < low || v > high)
-        return false;
-    value = v;
-    return true;
-}
-
 std::string number(double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", value);
     return text;
-}
-
-std::string jsonString(const std::string& utf8)
-{
-    std::string out = "\"";
-    for (const char c : utf8) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-            continue;
-        }
-        out += c;
-    }
-    return out + "\"";
 }
 
 // The season files of the folder (not the work file, not dated copies), by name.
@@ -188,7 +159,7 @@ int runBacktest(const Args& args)
     long long seed = 1;
     long long threads = std::max(1u, std::thread::hardware_concurrency());
     const auto numberOption = [&](const char* name, long long low, long long high, long long& value) {
-        return !options.has(name) || readNumber(options.get(name), low, high, value);
+        return !options.has(name) || readWholeNumber(options.get(name), low, high, value);
     };
     BacktestOptions run;
     const std::string format = options.get("format", "text");

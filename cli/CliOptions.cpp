@@ -1,6 +1,8 @@
 #include "cli/CliOptions.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 
 namespace tabelix::cli {
 
@@ -37,6 +39,19 @@ std::string categoryOption(const CliOptions& options)
 {
     const std::string category = options.get("category", "J1");
     return category == "J1" || category == "J2" || category == "J3" ? category : std::string();
+}
+
+bool readWholeNumber(const std::string& text, long long low, long long high, long long& value)
+{
+    if (text.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < low || v > high)
+        return false;
+    value = v;
+    return true;
 }
 
 } // namespace tabelix::cli

@@ -21,6 +21,10 @@ struct CliOptions {
 // Reads the arguments; every option takes a value and must be one of `known`.
 CliOptions parseOptions(const Args& args, const std::vector<std::string>& known);
 
+// A whole decimal number from `low` to `high` and nothing else; false leaves
+// `value` as it was.
+bool readWholeNumber(const std::string& text, long long low, long long high, long long& value);
+
 // The category option's value, checked: "J1" when absent; empty when invalid.
 std::string categoryOption(const CliOptions& options);
 

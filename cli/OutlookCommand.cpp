@@ -3,6 +3,7 @@
 #include "cli/CliSeason.h"
 #include "season/Cp932.h"
 #include "cli/PredictionOptions.h"
+#include "output/JsonExport.h"
 #include "season/Season.h"
 #include "outlook/SeasonOutlook.h"
 
@@ -58,41 +59,11 @@ constexpr const char* Usage =
     "FILE [--category J1|J2|J3] [--after-matchday M] [--seasons N] [--seed S] [--threads T]\n"
     "                   [--predictions FILE.jsm] [--rules standard|2020] [--format text|json]";
 
-bool readNumber(const std::string& text, long long low, long long high, long long& value)
-{
-    if (text.empty())
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < low || v > high)
-        return false;
-    value = v;
-    return true;
-}
-
 std::string number(double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.6f", value);
     return text;
-}
-
-std::string jsonString(const std::string& utf8)
-{
-    std::string out = "\"";
-    for (const char c : utf8) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-            continue;
-        }
-        out += c;
-    }
-    return out + "\"";
 }
 
 std::string json(const SeasonOutlook& o, int64_t seasons, uint64_t seed)
@@ -178,7 +149,7 @@ int runOutlook(const Args& args)
     long long seed = 1;
     long long threads = std::max(1u, std::thread::hardware_concurrency());
     const auto numberOption = [&](const char* name, long long low, long long high, long long& value) {
-        return !options.has(name) || readNumber(options.get(name), low, high, value);
+        return !options.has(name) || readWholeNumber(options.get(name), low, high, value);
     };
     std::string wrong;
     if (!numberOption("after-matchday", 0, Season::MaxMatchday, after))
