@@ -17,5 +17,6 @@ int runChart(const Args& args);
 int runOpenMatches(const Args& args);
 int runPredict(const Args& args);
 int runOutlook(const Args& args);
+int runBacktest(const Args& args);
 
 } // namespace tabelix::cli

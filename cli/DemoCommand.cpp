@@ -48,8 +48,11 @@ int runDemo(const Args& args)
             return 1;
         }
     }
+    errno = 0;
     if (!defaultFileWriter().writeFile(folder + name, demoTable(year))) {
-        std::fprintf(stderr, "tabelix: %s (%s)\n", "ファイルに書き込めません", (folder + name).c_str());
+        const int error = errno;
+        std::fprintf(stderr, "tabelix demo: %s: cannot write: %s (ファイルに書き込めません)\n", (folder + name).c_str(),
+                     error != 0 ? std::strerror(error) : "unknown reason");
         return 1;
     }
     StderrNotifier notifier;

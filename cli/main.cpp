@@ -50,6 +50,10 @@ const Command commands[] = {
       "outlook FILE [--category J1|J2|J3] [--after-matchday M] [--seasons N] [--seed S] [--threads T]\n"
       "       [--predictions FILE.jsm] [--rules standard|2020] [--format text|json]",
       "Prints the official order, the best and worst final positions and their chances." },
+    { "backtest", tabelix::cli::runBacktest,
+      "backtest FOLDER [--category J1|J2|J3] [--stages 1/3,1/2,2/3] [--seasons N] [--seed S] [--threads T]\n"
+      "       [--format text|json]",
+      "Scores the outlook's chances on the finished seasons of a folder against simple baselines." },
 };
 
 void printUsage(std::FILE* out)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -80,6 +81,81 @@ struct OpenGame {
     GoalTable awayGoals;
 };
 
+// Walker's alias table over whole scores, for matches between teams alike:
+// the low 32 bits of a random number pick a slot, the high ones decide
+// between it and its alias.
+struct ScoreTable {
+    std::vector<uint32_t> threshold;
+    std::vector<uint32_t> alias;
+    std::vector<uint8_t> homeGoals;
+    std::vector<uint8_t> awayGoals;
+
+    void draw(uint64_t bits, int& home, int& away) const
+    {
+        const uint64_t slots = threshold.size();
+        const size_t slot = static_cast<size_t>(((bits & 0xFFFFFFFFu) * slots) >> 32);
+        const size_t pick = (bits >> 32) < threshold[slot] ? slot : alias[slot];
+        home = homeGoals[pick];
+        away = awayGoals[pick];
+    }
+};
+
+ScoreTable scoreTable(const std::vector<ScoreWeight>& scores)
+{
+    ScoreTable table;
+    std::vector<double> weights;
+    for (const ScoreWeight& s : scores) {
+        if (!(s.weight > 0))
+            continue;
+        table.homeGoals.push_back(static_cast<uint8_t>(std::clamp(s.homeGoals, 0, GoalSlots - 1)));
+        table.awayGoals.push_back(static_cast<uint8_t>(std::clamp(s.awayGoals, 0, GoalSlots - 1)));
+        weights.push_back(s.weight);
+    }
+    if (weights.empty()) {
+        table.homeGoals.push_back(0);
+        table.awayGoals.push_back(0);
+        weights.push_back(1);
+    }
+    const size_t k = weights.size();
+    double sum = 0;
+    for (double w : weights)
+        sum += w;
+    std::vector<double> scaled(k);
+    std::vector<size_t> small;
+    std::vector<size_t> large;
+    for (size_t i = 0; i < k; ++i) {
+        scaled[i] = weights[i] / sum * static_cast<double>(k);
+        (scaled[i] < 1.0 ? small : large).push_back(i);
+    }
+    table.threshold.assign(k, 0);
+    table.alias.assign(k, 0);
+    constexpr double Full = 4294967296.0;
+    while (!small.empty() && !large.empty()) {
+        const size_t s = small.back();
+        small.pop_back();
+        const size_t l = large.back();
+        table.threshold[s] = static_cast<uint32_t>(std::min(scaled[s] * Full, Full - 1));
+        table.alias[s] = static_cast<uint32_t>(l);
+        scaled[l] -= 1.0 - scaled[s];
+        if (scaled[l] < 1.0) {
+            large.pop_back();
+            small.push_back(l);
+        }
+    }
+    // What is left is full up to rounding: it keeps its own slot. The
+    // threshold is the largest, so only a vanishing part of draws go to the
+    // alias, which is the slot itself.
+    for (size_t i : small) {
+        table.threshold[i] = 0xFFFFFFFFu;
+        table.alias[i] = static_cast<uint32_t>(i);
+    }
+    for (size_t i : large) {
+        table.threshold[i] = 0xFFFFFFFFu;
+        table.alias[i] = static_cast<uint32_t>(i);
+    }
+    return table;
+}
+
 // What every worker reads: the table as it stands and the open matches.
 struct Shared {
     int n = 0;
@@ -87,6 +163,7 @@ struct Shared {
     std::vector<StandingLine> start;
     PairTable pairs;
     std::vector<OpenGame> games;
+    ScoreTable commonScores; // used instead of the games' goal tables when teams are alike
     // Open matches between each ordered pair of teams, for the tie-break.
     std::vector<std::vector<int>> gamesBetween;
 };
@@ -104,8 +181,9 @@ int64_t leadingKey(const StandingLine& line, TieRules rules)
 // leaves room for the team below it.
 constexpr int64_t MaxCountedTeams = 64;
 
-// One worker's state and counts.
-class Worker {
+// One worker's state and counts. `Alike` draws every score from the common
+// table; the other instance keeps the goal model's loop as it was.
+template<bool Alike> class Worker {
 public:
     explicit Worker(const Shared& shared)
         : m_s(shared)
@@ -128,8 +206,14 @@ public:
         for (size_t g = 0; g < m_s.games.size(); ++g) {
             const OpenGame& game = m_s.games[g];
             const uint64_t bits = rng.next();
-            const int hg = game.homeGoals.draw(static_cast<uint32_t>(bits));
-            const int ag = game.awayGoals.draw(static_cast<uint32_t>(bits >> 32));
+            int hg;
+            int ag;
+            if constexpr (Alike) {
+                m_s.commonScores.draw(bits, hg, ag);
+            } else {
+                hg = game.homeGoals.draw(static_cast<uint32_t>(bits));
+                ag = game.awayGoals.draw(static_cast<uint32_t>(bits >> 32));
+            }
             m_homeGoals[g] = static_cast<int16_t>(hg);
             m_awayGoals[g] = static_cast<int16_t>(ag);
             StandingLine& h = m_lines[game.home];
@@ -245,8 +329,11 @@ double SimulationResult::expectedPoints(int team) const
     return seasons > 0 ? static_cast<double>(pointTotals[team]) / static_cast<double>(seasons) : 0.0;
 }
 
-SimulationResult simulateSeasons(const LeagueTable& table, const GoalModel& model, const SimulationOptions& options,
-                                 const SimulationControl& control)
+namespace {
+
+// The table as it stands and its open matches; the goal tables of each open
+// match come from the model when there is one.
+Shared sharedState(const LeagueTable& table, const GoalModel* model, const SimulationOptions& options)
 {
     Shared shared;
     shared.n = table.teamCount();
@@ -259,12 +346,20 @@ SimulationResult simulateSeasons(const LeagueTable& table, const GoalModel& mode
     shared.gamesBetween.resize(static_cast<size_t>(shared.n) * shared.n);
     for (const OpenMatch& m : table.open) {
         const int g = static_cast<int>(shared.games.size());
-        shared.games.push_back({ m.home, m.away, poissonTable(model.homeGoals(m.home, m.away)),
-                                 poissonTable(model.awayGoals(m.home, m.away)) });
+        if (model)
+            shared.games.push_back({ m.home, m.away, poissonTable(model->homeGoals(m.home, m.away)),
+                                     poissonTable(model->awayGoals(m.home, m.away)) });
+        else
+            shared.games.push_back({ m.home, m.away, {}, {} });
         shared.gamesBetween[static_cast<size_t>(m.home) * shared.n + m.away].push_back(g);
         shared.gamesBetween[static_cast<size_t>(m.away) * shared.n + m.home].push_back(g);
     }
+    return shared;
+}
 
+template<bool Alike>
+SimulationResult run(const Shared& shared, const SimulationOptions& options, const SimulationControl& control)
+{
     SimulationResult result;
     result.teamCount = shared.n;
     result.positionCounts.assign(static_cast<size_t>(shared.n) * shared.n, 0);
@@ -281,7 +376,7 @@ SimulationResult simulateSeasons(const LeagueTable& table, const GoalModel& mode
     std::atomic<bool> stopped { false };
     std::mutex merge;
     const auto work = [&]() {
-        Worker worker(shared);
+        Worker<Alike> worker(shared);
         int64_t mine = 0;
         for (;;) {
             if (control.cancel && control.cancel->load()) {
@@ -317,6 +412,34 @@ SimulationResult simulateSeasons(const LeagueTable& table, const GoalModel& mode
         t.join();
     result.cancelled = stopped.load();
     return result;
+}
+
+} // namespace
+
+SimulationResult simulateSeasons(const LeagueTable& table, const GoalModel& model, const SimulationOptions& options,
+                                 const SimulationControl& control)
+{
+    return run<false>(sharedState(table, &model, options), options, control);
+}
+
+SimulationResult simulateSeasons(const LeagueTable& table, const std::vector<ScoreWeight>& scores,
+                                 const SimulationOptions& options, const SimulationControl& control)
+{
+    Shared shared = sharedState(table, nullptr, options);
+    shared.commonScores = scoreTable(scores);
+    return run<true>(shared, options, control);
+}
+
+std::vector<ScoreWeight> playedScores(const LeagueTable& table)
+{
+    // One weight a score, so that the alias table stays small.
+    std::map<std::pair<int, int>, int> counts;
+    for (const PlayedMatch& m : table.played)
+        ++counts[{ m.homeGoals, m.awayGoals }];
+    std::vector<ScoreWeight> scores;
+    for (const auto& [score, count] : counts)
+        scores.push_back({ score.first, score.second, static_cast<double>(count) });
+    return scores;
 }
 
 } // namespace tabelix::outlook

@@ -46,4 +46,22 @@ struct SimulationResult {
 SimulationResult simulateSeasons(const LeagueTable& table, const GoalModel& model, const SimulationOptions& options,
                                  const SimulationControl& control = {});
 
+// A final score and how often it comes, relative to the other scores.
+struct ScoreWeight {
+    int homeGoals = 0;
+    int awayGoals = 0;
+    double weight = 0;
+};
+
+// The same with every team alike: each open match draws its score from the
+// same weights (home wins, draws and away wins at the rates they give), with
+// the guarantees above. Goals above 15 count as 15; weights that are not
+// positive are left out, and with none left every open match ends 0-0.
+SimulationResult simulateSeasons(const LeagueTable& table, const std::vector<ScoreWeight>& scores,
+                                 const SimulationOptions& options, const SimulationControl& control = {});
+
+// The scores of the played matches, each with weight one: a season's rates
+// of home wins, draws and away wins so far, and its margins.
+std::vector<ScoreWeight> playedScores(const LeagueTable& table);
+
 } // namespace tabelix::outlook

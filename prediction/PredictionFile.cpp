@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +22,8 @@ namespace {
 // A line is read in pieces of at most this many bytes, each taken as a line.
 constexpr size_t LinePiece = 198;
 constexpr size_t MaxFields = 7;
+// Saves within one minute get the names _2 .. _999; beyond that the save fails.
+constexpr int MaxSavesPerMinute = 999;
 
 // A name part without path separators; a '\' that is the second byte of a
 // double-byte character stays. A '/' is never a second byte.
@@ -79,17 +83,56 @@ std::string predictionFileName(const std::string& competition, const std::string
                   monthDay.c_str(), hourLetters[hour], minute);
 }
 
-std::string predictionFileText(const GridModel& grid, const std::string& seasonYear, const std::string& competition)
+std::string predictionFileText(const GridModel& grid, const Season& season)
 {
-    std::string text = "YYYY=" + seasonYear + "\r\n" + "L=" + competition + "\r\n";
+    struct Line {
+        int md;
+        int seq;
+        std::string text;
+    };
+    std::vector<Line> lines;
+    std::set<std::pair<int, int>> listed;
     for (int y = 1; y < grid.rowCount(); ++y) {
+        const int md = leadingNumber(grid.cell(SimuCol::Md, y));
+        const int seq = leadingNumber(grid.cell(SimuCol::Seq, y));
+        listed.insert({ md, seq });
         if (grid.cell(SimuCol::Winner, y) == "-")
             continue;
-        text += format("%d,%d,%s,%d,%d\r\n", leadingNumber(grid.cell(SimuCol::Md, y)),
-                       leadingNumber(grid.cell(SimuCol::Seq, y)), grid.cell(SimuCol::Winner, y).c_str(),
-                       enteredGoals(grid.cell(SimuCol::HomeGoals, y)), enteredGoals(grid.cell(SimuCol::AwayGoals, y)));
+        lines.push_back(
+            { md, seq,
+              format("%d,%d,%s,%d,%d\r\n", md, seq, grid.cell(SimuCol::Winner, y).c_str(),
+                     enteredGoals(grid.cell(SimuCol::HomeGoals, y)), enteredGoals(grid.cell(SimuCol::AwayGoals, y))) });
     }
+    // Applied predictions whose rows went with a later show are kept too, from
+    // the home side's record: the file then holds all the work of the session.
+    for (const auto& team : season.TeamL) {
+        for (size_t md = 1; md < team->Pred.size(); ++md) {
+            if (team->Pred[md] < 1 || team->HA[md] != 'H')
+                continue;
+            const int seq = team->Seq[md];
+            if (listed.count({ static_cast<int>(md), seq }) != 0)
+                continue;
+            const int h = team->GF[md];
+            const int a = team->GA[md];
+            const std::string winner = h > a ? team->Name : h < a ? team->Opp[md] : jp("引分け");
+            lines.push_back({ static_cast<int>(md), seq,
+                              format("%d,%d,%s,%d,%d\r\n", static_cast<int>(md), seq, winner.c_str(), h, a) });
+        }
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Line& l, const Line& r) { return std::tie(l.md, l.seq) < std::tie(r.md, r.seq); });
+    std::string text = "YYYY=" + season.SeasonYear + "\r\n" + "L=" + season.Competition + "\r\n";
+    for (const Line& line : lines)
+        text += line.text;
     return text;
+}
+
+std::string numberedPredictionFileName(const std::string& name, int number)
+{
+    if (number <= 1)
+        return name;
+    const size_t dot = name.size() - 4;
+    return name.substr(0, dot) + "_" + std::to_string(number) + name.substr(dot);
 }
 
 int savePredictions(SimuForm& form, const Season& season, const DataFolder& files, const std::tm& localTime)
@@ -100,12 +143,22 @@ int savePredictions(SimuForm& form, const Season& season, const DataFolder& file
     form.outputPanel.Folder = toCp932(files.folder);
     form.outputPanel.FileName = name;
 
-    const std::string text = predictionFileText(form.Grid, season.SeasonYear, season.Competition);
-    if (!files.writer.writeFile(nativePath(files.folder, name), text)) {
-        files.notifier.messageBox(jp("予想ファイル　OPEN不可"), displayPath(files.folder, name));
-        return -1;
+    const std::string text = predictionFileText(form.Grid, season);
+    for (int number = 1; number <= MaxSavesPerMinute; ++number) {
+        const std::string candidate = numberedPredictionFileName(name, number);
+        form.outputPanel.FileName = candidate;
+        switch (files.writer.createFile(nativePath(files.folder, candidate), text)) {
+        case FileWriter::CreateResult::Created:
+            form.savedEntries = entriesSnapshot(form.Grid);
+            form.appliedUnsaved = false;
+            return 0;
+        case FileWriter::CreateResult::Exists: continue;
+        case FileWriter::CreateResult::Failed: break;
+        }
+        break;
     }
-    return 0;
+    files.notifier.messageBox(jp("予想ファイル　OPEN不可"), displayPath(files.folder, form.outputPanel.FileName));
+    return -1;
 }
 
 void closeOutputFilePanel(SimuForm& form)
@@ -165,9 +218,33 @@ void ApplySavedLine(GridModel& grid, int md, int seq, const std::string& winner,
     applySavedLine(grid, RowIndex(grid).rows(md, seq), winner, h, a);
 }
 
-int readPredictionText(GridModel& grid, std::string_view text, const Season& season, Notifier& notifier)
+bool isPredictionText(std::string_view text)
 {
-    const RowIndex index(grid);
+    const auto lineAt = [&](size_t& pos) {
+        const size_t end = std::min(text.find('\n', pos), text.size());
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        return line;
+    };
+    size_t pos = 0;
+    const std::string_view first = lineAt(pos);
+    if (!startsWithNoCase(first, "YYYY=") || pos > text.size())
+        return false;
+    return startsWithNoCase(lineAt(pos), "L=");
+}
+
+int readPredictionText(GridModel& grid, std::string_view text, const Season& season, Notifier& notifier,
+                       const std::string& fileName)
+{
+    if (!isPredictionText(text)) {
+        notifier.messageBox(jp("予想ファイルではありません（1行目に YYYY=、2行目に L= が必要です）：") + fileName,
+                            jp("ファイルの誤り"));
+        return -1;
+    }
+    // The rows change only when the whole file was read: a refusal further
+    // down leaves every row as it was.
+    GridModel rows = grid;
+    const RowIndex index(rows);
     std::string fileYear;
     size_t pos = 0;
     while (pos < text.size()) {
@@ -199,10 +276,11 @@ int readPredictionText(GridModel& grid, std::string_view text, const Season& sea
             const auto fields = splitFields(line);
             if (fields.size() < 5)
                 continue;
-            applySavedLine(grid, index.rows(leadingNumber(fields[0]), leadingNumber(fields[1])), std::string(fields[2]),
+            applySavedLine(rows, index.rows(leadingNumber(fields[0]), leadingNumber(fields[1])), std::string(fields[2]),
                            leadingNumber(fields[3]), leadingNumber(fields[4]));
         }
     }
+    grid = std::move(rows);
     return 0;
 }
 
@@ -213,7 +291,7 @@ int openPredictionFile(GridModel& grid, const std::string& path, const Season& s
         notifier.messageBox(jp("DATA-FL  OPEN不可"), toCp932(path));
         return -1;
     }
-    return readPredictionText(grid, bytes, season, notifier);
+    return readPredictionText(grid, bytes, season, notifier, toCp932(path));
 }
 
 std::string simuCopyText(const GridModel& grid)

@@ -21,14 +21,22 @@ struct DataFolder;
 std::string predictionFileName(const std::string& competition, const std::string& seasonYear, const std::tm& localTime);
 
 // The file's bytes: "YYYY=" and "L=" lines, then "%d,%d,%s,%d,%d" (matchday,
-// Seq, winner, home goals, away goals) for every row with an entry, in grid
-// order; every line ends with CR LF.
-std::string predictionFileText(const GridModel& grid, const std::string& seasonYear, const std::string& competition);
+// Seq, winner, home goals, away goals) for every row with an entry and for
+// every match predicted in the season's records that has no row any more
+// (applied, then the window shown anew), in matchday and Seq order; every
+// line ends with CR LF.
+std::string predictionFileText(const GridModel& grid, const Season& season);
+
+// The name of the number-th save within one minute: the name itself for the
+// first, then "_2", "_3", ... before ".jsm".
+std::string numberedPredictionFileName(const std::string& name, int number);
 
 // "予想を保管": shows the output-file panel with the folder and the file name,
-// disables "元画面に反映", and writes the file atomically into the folder. A
-// failure shows "予想ファイル　OPEN不可" with the full path as caption and
-// leaves any older file of that name as it was; -1. 0 on success, no message.
+// disables "元画面に反映", and writes a new file atomically into the folder.
+// A save never replaces a file: when the minute's name is taken the next free
+// of "_2", "_3", ... is used. On success the form has no unsaved work; 0, no
+// message. A failure shows "予想ファイル　OPEN不可" with the full path as
+// caption; -1.
 int savePredictions(SimuForm& form, const Season& season, const DataFolder& files, const std::tm& localTime);
 
 // "確認": hides the output-file panel and enables "元画面に反映" again.
@@ -39,17 +47,27 @@ void closeOutputFilePanel(SimuForm& form);
 // winner is "引分け" or one of the row's teams. Rows with an entry keep it.
 void ApplySavedLine(GridModel& grid, int md, int seq, const std::string& winner, int h, int a);
 
-// Reads a prediction file's text into the grid. "YYYY=" and "L=" (any letter
-// case) give the file's year and category; at the "L=" line both are compared
-// with the loaded season, and a difference shows
-// "年度（%s）またはカテゴリー（%s）が違います" / "ファイルの誤り" and stops
-// (-1). Other lines are data lines: comma-separated, a run of commas one
-// separator, at most 7 fields; lines with fewer than five fields are skipped.
-int readPredictionText(GridModel& grid, std::string_view text, const Season& season, Notifier& notifier);
+// Whether a text is a prediction file: its first line begins with "YYYY="
+// and its second with "L=" (any letter case), as every save writes them.
+bool isPredictionText(std::string_view text);
+
+// Reads a prediction file's text into the grid. A text that is no prediction
+// file (isPredictionText) shows
+// "予想ファイルではありません（1行目に YYYY=、2行目に L= が必要です）："
+// with `fileName` and the caption "ファイルの誤り". "YYYY=" and "L=" give the
+// file's year and category; at the "L=" line both are compared with the
+// loaded season, and a difference shows
+// "年度（%s）またはカテゴリー（%s）が違います" / "ファイルの誤り". Other lines
+// are data lines: comma-separated, a run of commas one separator, at most 7
+// fields; lines with fewer than five fields are skipped. A refusal changes no
+// row; -1.
+int readPredictionText(GridModel& grid, std::string_view text, const Season& season, Notifier& notifier,
+                       const std::string& fileName = {});
 
 // "前回予想FLを開く" after the dialog, with the chosen path (the system's bytes).
 // A file that cannot be read shows "DATA-FL  OPEN不可" with the path as
-// caption; -1.
+// caption; a file that is no prediction file or of another season is refused
+// as readPredictionText says. -1 then, and no row changed.
 int openPredictionFile(GridModel& grid, const std::string& path, const Season& season, Notifier& notifier);
 
 // The text of "コピー(&C)": every cell of the selected range in double quotes

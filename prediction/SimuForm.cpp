@@ -4,6 +4,9 @@
 #include "prediction/SimuGrid.h"
 #include "prediction/SimuList.h"
 
+#include <map>
+#include <utility>
+
 namespace tabelix {
 
 SimuForm::SimuForm()
@@ -16,8 +19,86 @@ std::string baseTeamText(const std::string& baseTeam)
     return jp("基準チーム： ") + baseTeam;
 }
 
+namespace {
+
+struct KeptEntry {
+    std::string home;
+    std::string away;
+    std::string winner;
+    std::string homeGoals;
+    std::string awayGoals;
+};
+
+using EntryKey = std::pair<std::string, std::string>; // matchday and Seq cells
+
+// Only match rows hold entries: a grid never filled has none.
+bool hasEntry(const GridModel& grid, int y)
+{
+    if (grid.cell(SimuCol::Md, y).empty())
+        return false;
+    return grid.cell(SimuCol::Winner, y) != "-" || grid.cell(SimuCol::HomeGoals, y) != "-"
+        || grid.cell(SimuCol::AwayGoals, y) != "-";
+}
+
+std::map<EntryKey, KeptEntry> keptEntries(const GridModel& grid)
+{
+    std::map<EntryKey, KeptEntry> kept;
+    for (int y = 1; y < grid.rowCount(); ++y) {
+        if (!hasEntry(grid, y))
+            continue;
+        kept[{ grid.cell(SimuCol::Md, y).str(), grid.cell(SimuCol::Seq, y).str() }] = KeptEntry {
+            grid.cell(SimuCol::Home, y).str(),      grid.cell(SimuCol::Away, y).str(),
+            grid.cell(SimuCol::Winner, y).str(),    grid.cell(SimuCol::HomeGoals, y).str(),
+            grid.cell(SimuCol::AwayGoals, y).str(),
+        };
+    }
+    return kept;
+}
+
+// An entry returns to the row of the same matchday, Seq and teams; a match
+// that got a result or another pairing meanwhile drops it.
+void restoreEntries(GridModel& grid, const std::map<EntryKey, KeptEntry>& kept)
+{
+    for (int y = 1; y < grid.rowCount() && !kept.empty(); ++y) {
+        const auto found = kept.find({ grid.cell(SimuCol::Md, y).str(), grid.cell(SimuCol::Seq, y).str() });
+        if (found == kept.end() || found->second.home != grid.cell(SimuCol::Home, y)
+            || found->second.away != grid.cell(SimuCol::Away, y))
+            continue;
+        grid.setCell(SimuCol::Winner, y, found->second.winner);
+        grid.setCell(SimuCol::HomeGoals, y, found->second.homeGoals);
+        grid.setCell(SimuCol::AwayGoals, y, found->second.awayGoals);
+    }
+}
+
+} // namespace
+
+std::string entriesSnapshot(const GridModel& grid)
+{
+    std::string snapshot;
+    for (int y = 1; y < grid.rowCount(); ++y) {
+        if (!hasEntry(grid, y))
+            continue;
+        for (const int c : { SimuCol::Md, SimuCol::Seq, SimuCol::Winner, SimuCol::HomeGoals, SimuCol::AwayGoals }) {
+            snapshot += grid.cell(c, y).str();
+            snapshot += '\t';
+        }
+        snapshot += '\n';
+    }
+    return snapshot;
+}
+
 void showPredictionWindow(SimuForm& form, const Season& season, const std::string& baseTeam, int w)
 {
+    const std::string key = season.Competition + '\n' + season.SeasonYear;
+    const bool sameSeason = key == form.seasonKey;
+    const bool wasSaved = entriesSnapshot(form.Grid) == form.savedEntries;
+    std::map<EntryKey, KeptEntry> kept;
+    if (sameSeason)
+        kept = keptEntries(form.Grid);
+    else
+        form.appliedUnsaved = false;
+    form.seasonKey = key;
+
     form.Visible = true;
     form.baseTeamLabel = baseTeamText(baseTeam);
     form.outputPanel.Visible = false;
@@ -26,6 +107,12 @@ void showPredictionWindow(SimuForm& form, const Season& season, const std::strin
     form.SimuL = BuildSimuL(season);
     SortSimuL(form.SimuL);
     FillSimuGrid(form.Grid, form.SimuL);
+    // Work left unsaved stays unsaved: it is measured against the empty rows.
+    if (!wasSaved || !sameSeason)
+        form.savedEntries = entriesSnapshot(form.Grid);
+    restoreEntries(form.Grid, kept);
+    if (wasSaved && sameSeason)
+        form.savedEntries = entriesSnapshot(form.Grid);
     form.HelpColor = 0xFFFFC8;
     form.Caption = simuCaption(season.Competition, season.SeasonYear);
     if (form.Grid.rowCount() > 1)

@@ -32,16 +32,31 @@ struct SimuForm {
     OutputFilePanel outputPanel;
     int WindowWidth = 0; // outer width from the grid's columns
 
+    // The season the rows were built for ("competition\nyear"): entries kept
+    // across a close return to their rows only on the same season.
+    std::string seasonKey;
+    // The entries as the last save, discard or build left them
+    // (entriesSnapshot); the grid differing from it is unsaved work.
+    std::string savedEntries;
+    // Predictions were applied to the season since the last save.
+    bool appliedUnsaved = false;
+
     SimuForm();
 };
 
 // "基準チーム： " followed by the base team ("Non" when none is chosen).
 std::string baseTeamText(const std::string& baseTeam);
 
-// The window becomes visible: every row rebuilt from the season records with
-// "-" in its entry cells, the panel hidden, the button enabled, the caption
-// set. w is the width of "0" in the grid font. The current cell goes to the
-// first home score when there is a match row.
+// The entry cells of every match row with the row's key, as one text: two
+// grids with equal snapshots hold the same entries.
+std::string entriesSnapshot(const GridModel& grid);
+
+// The window becomes visible: every row rebuilt from the season records, the
+// panel hidden, the button enabled, the caption set. Entries of the rows
+// shown before return to the rows of the same matches when the season is the
+// same (competition and year); another season starts with "-" everywhere and
+// nothing unsaved. w is the width of "0" in the grid font. The current cell
+// goes to the first home score when there is a match row.
 void showPredictionWindow(SimuForm& form, const Season& season, const std::string& baseTeam, int w);
 
 // Activation and resizing refresh the base-team text.
@@ -56,7 +71,7 @@ void togglePredictionHelp(SimuForm& form);
 Rect PlaceHelp(const Rect& grid, int topBarHeight, int helpHeight, int scrollBarWidth);
 
 // "閉じる": releases the rows' list and hides the window; the grid keeps its
-// cells until the next show.
+// cells and entries for the next show.
 void CloseSimu(SimuForm& form);
 
 // The note the bottom label keeps after a picture copy.

@@ -41,6 +41,18 @@ int FileSystemCalls::unlink(const char* path)
 {
     return ::unlink(path);
 }
+int FileSystemCalls::link(const char* from, const char* to)
+{
+    return ::link(from, to);
+}
+
+FileWriter::CreateResult FileWriter::createFile(const std::string& path, std::string_view bytes)
+{
+    struct stat info { };
+    if (::lstat(path.c_str(), &info) == 0)
+        return CreateResult::Exists;
+    return writeFile(path, bytes) ? CreateResult::Created : CreateResult::Failed;
+}
 
 namespace {
 
@@ -168,28 +180,15 @@ AtomicFileWriter::AtomicFileWriter(FileSystemCalls& calls)
     : m_calls(calls)
 { }
 
-bool AtomicFileWriter::writeFile(const std::string& givenPath, std::string_view bytes)
+bool AtomicFileWriter::writeTemporary(const std::string& path, std::string_view bytes, const struct stat* replaced,
+                                      std::string& temp)
 {
-    // A link stays a link: its target is what gets replaced.
-    std::string path = givenPath;
-    if (!followLinks(path))
-        return false;
-    if (path.empty() || path.back() == '/')
-        return false;
-    // A writer killed between creating its temporary file and the rename
-    // leaves that file behind; the next write of the same file removes it.
-    removeStaleTemporaries(path);
-
-    // The new file keeps the mode and owner of the file it replaces. Until
-    // then only the owner may read it: the old file may be private.
-    struct stat old { };
-    const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-
-    std::string temp;
+    // Until the mode of the file it replaces is set, only the owner may read
+    // the new file: the old file may be private.
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = temporaryName(path, attempt);
-        fd = m_calls.open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+        fd = m_calls.open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaced != nullptr ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             return false;
     }
@@ -210,35 +209,95 @@ bool AtomicFileWriter::writeFile(const std::string& givenPath, std::string_view 
         data += n;
         left -= static_cast<size_t>(n);
     }
-    if (ok && replacing) {
+    if (ok && replaced != nullptr) {
         // Only root may give a file to another user; anyone else keeps at
         // least the group where allowed. The mode is set after the owner,
         // whose change clears the set-user-ID bits.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-            const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0) {
+            const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), replaced->st_gid);
             static_cast<void>(groupOnly);
         }
-        ok = m_calls.fchmod(fd, old.st_mode & 07777) == 0;
+        ok = m_calls.fchmod(fd, replaced->st_mode & 07777) == 0;
     }
     if (ok && m_calls.fsync(fd) != 0)
         ok = false;
     // close() can report a deferred write error, so its result counts too.
     if (m_calls.close(fd) != 0)
         ok = false;
-    if (ok && m_calls.rename(temp.c_str(), path.c_str()) != 0)
-        ok = false;
-    if (!ok) {
+    if (!ok)
         m_calls.unlink(temp.c_str());
-        return false;
-    }
+    return ok;
+}
 
-    // The rename is durable only once the folder itself is synced.
+bool AtomicFileWriter::syncFolder(const std::string& path)
+{
     int dirFd = m_calls.open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (dirFd < 0)
         return false;
     bool synced = m_calls.fsync(dirFd) == 0;
     m_calls.close(dirFd);
     return synced;
+}
+
+bool AtomicFileWriter::writeFile(const std::string& givenPath, std::string_view bytes)
+{
+    // A link stays a link: its target is what gets replaced.
+    std::string path = givenPath;
+    if (!followLinks(path))
+        return false;
+    if (path.empty() || path.back() == '/')
+        return false;
+    // A writer killed between creating its temporary file and the rename
+    // leaves that file behind; the next write of the same file removes it.
+    removeStaleTemporaries(path);
+
+    // The new file keeps the mode and owner of the file it replaces.
+    struct stat old { };
+    const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    std::string temp;
+    if (!writeTemporary(path, bytes, replacing ? &old : nullptr, temp))
+        return false;
+    if (m_calls.rename(temp.c_str(), path.c_str()) != 0) {
+        m_calls.unlink(temp.c_str());
+        return false;
+    }
+    // The rename is durable only once the folder itself is synced.
+    return syncFolder(path);
+}
+
+FileWriter::CreateResult AtomicFileWriter::createFile(const std::string& path, std::string_view bytes)
+{
+    if (path.empty() || path.back() == '/')
+        return CreateResult::Failed;
+    // A name taken is found without writing anything; the link below still
+    // decides when another writer takes the name meanwhile.
+    struct stat info { };
+    if (::lstat(path.c_str(), &info) == 0)
+        return CreateResult::Exists;
+    removeStaleTemporaries(path);
+
+    std::string temp;
+    if (!writeTemporary(path, bytes, nullptr, temp))
+        return CreateResult::Failed;
+    bool created = m_calls.link(temp.c_str(), path.c_str()) == 0;
+    int error = created ? 0 : errno;
+    if (!created && (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS)) {
+        const int fd = m_calls.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        error = fd < 0 ? errno : 0;
+        if (fd >= 0) {
+            m_calls.close(fd);
+            created = m_calls.rename(temp.c_str(), path.c_str()) == 0;
+            // The empty file is this writer's own; it must not stay behind.
+            if (!created)
+                m_calls.unlink(path.c_str());
+        }
+    }
+    // After a link the temporary name is a second name of the new file; after
+    // a rename it is gone already.
+    m_calls.unlink(temp.c_str());
+    if (!created)
+        return error == EEXIST ? CreateResult::Exists : CreateResult::Failed;
+    return syncFolder(path) ? CreateResult::Created : CreateResult::Failed;
 }
 
 FileWriter& defaultFileWriter()

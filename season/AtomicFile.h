@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace tabelix {
@@ -19,6 +20,14 @@ public:
     // exception: when the folder cannot be synced after the rename, the new
     // content is in place but not known to be durable, and false is returned.)
     virtual bool writeFile(const std::string& path, std::string_view bytes) = 0;
+
+    enum class CreateResult { Created, Exists, Failed };
+    // Writes `bytes` as a new file at `path`, as writeFile does, but never
+    // replaces anything: when the name is taken (a file, a folder, a link,
+    // even a dangling one) nothing is written and Exists is returned. This
+    // default looks first and then writes; a writer of real files makes the
+    // check and the creation one step.
+    virtual CreateResult createFile(const std::string& path, std::string_view bytes);
 };
 
 // The system calls the atomic writer makes. Tests substitute a version that
@@ -34,6 +43,7 @@ public:
     virtual int fchmod(int fd, mode_t mode);
     virtual int rename(const char* from, const char* to);
     virtual int unlink(const char* path);
+    virtual int link(const char* from, const char* to);
 };
 
 // Writes a temporary file in the target's folder, flushes and fsyncs it,
@@ -48,8 +58,21 @@ public:
     explicit AtomicFileWriter(FileSystemCalls& calls);
 
     bool writeFile(const std::string& path, std::string_view bytes) override;
+    // The finished temporary file is hard-linked to the name, which fails when
+    // the name is taken, so not even a concurrent writer is overwritten. On a
+    // file system without hard links the name is first created exclusively,
+    // empty, and the temporary file then renamed over that empty file.
+    CreateResult createFile(const std::string& path, std::string_view bytes) override;
 
 private:
+    // Writes, flushes and closes a new temporary file beside `path`, with the
+    // mode and owner of `replaced` when one is given; false (and nothing left
+    // behind) on any failure.
+    bool writeTemporary(const std::string& path, std::string_view bytes, const struct stat* replaced,
+                        std::string& temp);
+    // Syncs the folder of `path`, so that a new name survives a power cut.
+    bool syncFolder(const std::string& path);
+
     // Removes the temporary files of `path` that writers killed mid-write
     // left behind. The loader never reads them: their names start with '.'
     // and end with ".tmp", and no file name the program uses does.

@@ -338,21 +338,40 @@ Notifier& SimuWindow::notifier()
     return m_core.notifier();
 }
 
+bool SimuWindow::hasUnsavedPredictions()
+{
+    if (m_grid->isEditing())
+        m_grid->commitEditing();
+    return tabelix::hasUnsavedPredictions(m_form);
+}
+
 bool SimuWindow::offerToSavePredictions()
 {
-    if (!isVisible() || !m_unsaved)
+    return settleUnsaved(UnsavedMoment::Quit);
+}
+
+bool SimuWindow::settleUnsaved(UnsavedMoment moment)
+{
+    if (!hasUnsavedPredictions())
         return true;
-    const QMessageBox::StandardButton answer =
-        QMessageBox::question(this, QStringLiteral("Tabelix2026"),
-                              QStringLiteral("保管していない勝敗予想があります。\n終了する前に予想を保管しますか？"),
-                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Cancel)
-        return false;
-    if (answer == QMessageBox::Save) {
+    // A hidden prediction window leaves the question to stand over the main window.
+    QWidget* over = isVisible() || parentWidget() == nullptr ? this : parentWidget();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tabelix2026"), qs(unsavedPredictionsQuestion(moment)),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, over);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("保管"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("破棄"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    box.setDefaultButton(QMessageBox::Save);
+    const int button = box.exec();
+    const UnsavedAnswer answer = button == QMessageBox::Save ? UnsavedAnswer::Save
+        : button == QMessageBox::Discard                     ? UnsavedAnswer::Discard
+                                                             : UnsavedAnswer::Cancel;
+    const bool goOn = settleUnsavedPredictions(m_form, answer, [this] {
         savePredictions();
-        return !m_unsaved;
-    }
-    return true;
+        return !tabelix::hasUnsavedPredictions(m_form);
+    });
+    render();
+    return goOn;
 }
 
 void SimuWindow::showEvent(QShowEvent* event)
@@ -372,7 +391,6 @@ void SimuWindow::showPredictionWindow()
     m_grid->scrollTo(SimuCol::Fixed, 1);
     if (m_form.Grid.rowCount() > 1)
         m_grid->setCurrentCell(SimuCol::HomeGoals, 1);
-    m_unsaved = false;
     // Placed once it has its width: beside the main window, or cascaded.
     if (!m_placed) {
         placeBesideOwner();
@@ -384,6 +402,10 @@ void SimuWindow::showPredictionWindow()
 
 void SimuWindow::closeEvent(QCloseEvent* event)
 {
+    if (!settleUnsaved(UnsavedMoment::CloseWindow)) {
+        event->ignore();
+        return;
+    }
     prepareToClose();
     event->accept();
 }
@@ -460,17 +482,15 @@ void SimuWindow::afterEntry(int c, int r, bool closeEditor, bool moved, bool cha
     }
     if (moved)
         m_grid->setCurrentCell(m_form.Grid.currentCol(), m_form.Grid.currentRow());
-    if (changed) {
-        m_unsaved = true;
+    if (changed)
         m_grid->refresh();
-    }
 }
 
 void SimuWindow::applyPredictions()
 {
     if (m_grid->isEditing())
         m_grid->commitEditing();
-    tabelix::applyPredictions(m_form.Grid, m_core.season(), notifier());
+    applyFormPredictions(m_form, m_core.season(), notifier());
     m_core.redisplay();
     emit seasonChanged();
 }
@@ -486,8 +506,7 @@ void SimuWindow::savePredictions()
         m_grid->commitEditing();
     if (m_core.session.refuseWhenReadOnly())
         return;
-    if (tabelix::savePredictions(m_form, m_core.season(), m_core.session.files(), m_clock()) == 0)
-        m_unsaved = false;
+    tabelix::savePredictions(m_form, m_core.season(), m_core.session.files(), m_clock());
     render();
 }
 
@@ -504,7 +523,7 @@ void SimuWindow::openPredictionFile()
         return;
     if (m_grid->isEditing())
         m_grid->commitEditing();
-    tabelix::openPredictionFile(m_form.Grid, QFile::encodeName(path).toStdString(), m_core.season(), notifier());
+    openFormPredictionFile(m_form, QFile::encodeName(path).toStdString(), m_core.season(), notifier());
     m_grid->refresh();
 }
 
@@ -513,7 +532,6 @@ void SimuWindow::makeBaseTeamWin()
     if (m_grid->isEditing())
         m_grid->commitEditing();
     tabelix::makeBaseTeamWin(m_form, notifier(), baseTeam());
-    m_unsaved = true;
     render();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/MessageBoxNotifier.h"
+#include "prediction/PredictionWork.h"
 #include "prediction/SimuForm.h"
 
 #include <QFont>
@@ -51,9 +52,9 @@ public:
     // main window and rebuilds its rows; a visible one only comes to the front.
     void openPredictionWindow();
 
-    // Whether predicted scores were entered since the rows were built or
-    // last saved.
-    bool hasUnsavedPredictions() const { return isVisible() && m_unsaved; }
+    // Whether entries or applied predictions are not saved yet; an open cell
+    // edit counts as entered.
+    bool hasUnsavedPredictions();
     // The program is closing: with unsaved predictions asks whether to save
     // them first. False when the user chose to stay.
     bool offerToSavePredictions();
@@ -106,6 +107,9 @@ private:
     void togglePredictionHelp();
     // Commits an open cell edit, then the form closes.
     void prepareToClose();
+    // Asks 保管 / 破棄 / キャンセル when work would be lost and acts on the
+    // answer; true when the close goes on.
+    bool settleUnsaved(UnsavedMoment moment);
 
     WindowCore& m_core;
     SimuForm m_form;
@@ -113,7 +117,6 @@ private:
     FileChooser m_chooser;
     std::function<std::tm()> m_clock;
     bool m_placed = false;
-    bool m_unsaved = false;
     MessageBoxNotifier m_messageBoxes { this };
 
     // The bar above the grid: base team, apply and close, the key legend.

@@ -77,7 +77,7 @@ TEST(CliFileSafety, AnUnusableLockFileStopsTheWriters)
         SCOPED_TRACE(args[0]);
         const ToolRun run = tabelix(args);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_NE(run.err.find("(" + lockFile + ")"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(lockFile + ": "), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("フォルダーです"), std::string::npos) << run.err;
     }
     EXPECT_EQ(dir.listing(), ".Tabelix2026.lock clip.txt j1.VKG") << "nothing written";

@@ -67,6 +67,56 @@ TEST_F(PredictionCommands, PredictWritesTheFileAndViewPlaysItOut)
     EXPECT_EQ(lines(both.out)[2].rfind("02 横浜FM\t\t34\t81\t", 0), 0u) << both.out;
 }
 
+TEST_F(PredictionCommands, ASecondSaveInTheSameMinuteKeepsTheFirst)
+{
+    // Two runs may straddle a minute; a few attempts find two in one minute.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        test::TempFolder dir;
+        const ToolRun first = run({ "predict", open20, "--dir", dir.folder(), "--base-team-wins", "横浜FM" });
+        const ToolRun second = run({ "predict", open20, "--dir", dir.folder(), "--base-team-wins", "FC東京" });
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        ASSERT_EQ(second.exitCode, 0) << second.err;
+        const std::string firstName = first.out.substr(0, first.out.find('\n'));
+        const std::string secondName = second.out.substr(0, second.out.find('\n'));
+        if (secondName != firstName.substr(0, firstName.size() - 4) + "_2.jsm")
+            continue;
+        EXPECT_EQ(lines(toUtf8(dir.read(firstName)))[2], "21,2,横浜FM,1,0\r");
+        EXPECT_NE(toUtf8(dir.read(secondName)).find(",FC東京,"), std::string::npos);
+        return;
+    }
+    FAIL() << "no two saves within one minute";
+}
+
+TEST_F(PredictionCommands, AFileThatIsNoPredictionFileIsRefused)
+{
+    test::TempFolder dir;
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        { "empty.jsm", "" },
+        { "junk.jsm", "\x89PNG\r\n\x1a\n" },
+        { "utf16.jsm",
+          std::string("\xFF\xFEY\0Y\0Y\0Y\0=\0"
+                      "2\0"
+                      "0\0"
+                      "1\0"
+                      "9\0\n\0L\0=\0J\0"
+                      "1\0",
+                      28) },
+        { "lines-only.jsm", "21,2," + toCp932("横浜FM") + ",1,0\r\n" },
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        dir.write(f.name, f.bytes);
+        const ToolRun r = run({ "view", "10", open20, "--predictions", dir.path(f.name) });
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("予想ファイルではありません"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(f.name), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(PredictionCommands, Failures)
 {
     test::TempFolder dir;

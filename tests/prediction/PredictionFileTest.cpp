@@ -41,6 +41,12 @@ public:
         files[path] = std::string(bytes);
         return true;
     }
+    CreateResult createFile(const std::string& path, std::string_view bytes) override
+    {
+        if (files.count(path) != 0)
+            return CreateResult::Exists;
+        return writeFile(path, bytes) ? CreateResult::Created : CreateResult::Failed;
+    }
     bool fail = false;
     std::map<std::string, std::string> files;
 };
@@ -97,16 +103,22 @@ TEST_F(FileTest, SavingWritesHeaderAndOneLinePerPredictedRow)
     EXPECT_EQ(savePredictions(form, season, files, at(12, 14, 9, 5)), 0);
     EXPECT_EQ(writer.files.at("/prog/J1_2026_1214J5.jsm"), "YYYY=2026\r\nL=J1\r\n");
 
+    // A second save in the same minute never replaces the first: it takes the
+    // next free numbered name.
     setRow(1, jp("引分け"), "2", "2");
     setRow(3, "Alpha", "-", "4");
     EXPECT_EQ(savePredictions(form, season, files, at(12, 14, 9, 5)), 0);
-    EXPECT_EQ(toUtf8(writer.files.at("/prog/J1_2026_1214J5.jsm")),
+    EXPECT_EQ(writer.files.at("/prog/J1_2026_1214J5.jsm"), "YYYY=2026\r\nL=J1\r\n");
+    EXPECT_EQ(toUtf8(writer.files.at("/prog/J1_2026_1214J5_2.jsm")),
               "YYYY=2026\r\nL=J1\r\n2,1,引分け,2,2\r\n3,2,Alpha,0,4\r\n");
-    EXPECT_EQ(writer.files.size(), 1u);
+    writer.files["/prog/J1_2026_1214J5_3.jsm"] = "someone else's";
+    EXPECT_EQ(savePredictions(form, season, files, at(12, 14, 9, 5)), 0);
+    EXPECT_EQ(writer.files.at("/prog/J1_2026_1214J5_3.jsm"), "someone else's");
+    EXPECT_EQ(writer.files.size(), 4u);
     EXPECT_TRUE(form.outputPanel.Visible);
     EXPECT_FALSE(form.applyEnabled);
     EXPECT_EQ(form.outputPanel.Folder, "/prog/");
-    EXPECT_EQ(form.outputPanel.FileName, "J1_2026_1214J5.jsm");
+    EXPECT_EQ(form.outputPanel.FileName, "J1_2026_1214J5_4.jsm");
     EXPECT_TRUE(notifier.messages.empty());
 
     closeOutputFilePanel(form);
@@ -145,9 +157,10 @@ TEST_F(FileTest, SaveAndReadBackIntoAFreshGrid)
 
 TEST_F(FileTest, ReadingLines)
 {
+    const std::string header = "YYYY=2026\r\nL=J1\r\n";
     struct Case {
         const char* what;
-        const char* text;
+        std::string text;
         Entries expected;
     };
     const Case cases[] = {
@@ -155,19 +168,21 @@ TEST_F(FileTest, ReadingLines)
         { "runs of commas and leading commas",
           "YyYy=2026\r\nL=J1\r\n,,2,,,2,Gamma,0,,2,x,y,z\r\n",
           { "- ---", "Gamma 0-2", "- ---" } },
-        { "fields beyond the fifth ignored", "2,1,Alpha,0,1,9,9,9,9\r\n", { "Alpha 0-1", "- ---", "- ---" } },
+        { "fields beyond the fifth ignored", header + "2,1,Alpha,0,1,9,9,9,9\r\n", { "Alpha 0-1", "- ---", "- ---" } },
         { "fewer than five fields and empty lines skipped",
-          "\r\n2,1,Eps,1\r\n,,,\r\n2,2\r\n",
+          header + "\r\n2,1,Eps,1\r\n,,,\r\n2,2\r\n",
           { "- ---", "- ---", "- ---" } },
         { "a draw matches by matchday and Seq alone",
-          "3,2,引分け,1,1\r\n2,1,引分け,0,0",
+          header + "3,2,引分け,1,1\r\n2,1,引分け,0,0",
           { "引分け 0-0", "- ---", "引分け 1-1" } },
-        { "a winner of neither team is skipped", "2,2,Alpha,3,0\r\n3,2,Beta,0,1\r\n", { "- ---", "- ---", "- ---" } },
-        { "a key without open row changes nothing",
-          "1,1,Alpha,3,0\r\n4,1,Alpha,3,0\r\n2,3,Eps,1,0\r\n",
+        { "a winner of neither team is skipped",
+          header + "2,2,Alpha,3,0\r\n3,2,Beta,0,1\r\n",
           { "- ---", "- ---", "- ---" } },
-        { "blanks and signs before the numbers", " 2, +1,Eps, 2 ,-1\r\n", { "Eps 2--1", "- ---", "- ---" } },
-        { "no check without L= line", "YYYY=1999\r\n2,1,Eps,1,0\r\n", { "Eps 1-0", "- ---", "- ---" } },
+        { "a key without open row changes nothing",
+          header + "1,1,Alpha,3,0\r\n4,1,Alpha,3,0\r\n2,3,Eps,1,0\r\n",
+          { "- ---", "- ---", "- ---" } },
+        { "blanks and signs before the numbers", header + " 2, +1,Eps, 2 ,-1\r\n", { "Eps 2--1", "- ---", "- ---" } },
+        { "the two header lines alone", header, { "- ---", "- ---", "- ---" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,32 +200,45 @@ TEST_F(FileTest, EntriesInTheFirstRowBoundNothing)
     EXPECT_EQ(entries(form.Grid), (Entries { "Eps 9-0", "Beta 1-0", "Gamma 2-0" }));
 }
 
-TEST_F(FileTest, AnotherSeasonOrCategoryStopsBeforeAnyDataLine)
+// A refused file changes no row, not even by the lines before the reason.
+TEST_F(FileTest, RefusedFilesChangeNothing)
 {
+    const std::string notAFile = "予想ファイルではありません（1行目に YYYY=、2行目に L= が必要です）：x.jsm";
+    const std::string utf16 = std::string("\xFF\xFEY\0Y\0Y\0Y\0=\0"
+                                          "2\0"
+                                          "0\0"
+                                          "2\0"
+                                          "6\0\r\0\n\0",
+                                          24);
     const struct {
-        const char* text;
-        const char* message;
-        Entries expected;
+        const char* what;
+        std::string text;
+        std::string message;
     } cases[] = {
-        { "YYYY=2026\r\nL=J2\r\n2,1,Eps,1,0\r\n",
-          "年度（2026）またはカテゴリー（J2）が違います",
-          { "- ---", "- ---", "- ---" } },
-        { "YYYY=2025\r\nL=J1\r\n2,1,Eps,1,0\r\n",
-          "年度（2025）またはカテゴリー（J1）が違います",
-          { "- ---", "- ---", "- ---" } },
-        // No year line before it: the year compared is empty.
-        { "L=J1\r\nYYYY=2026\r\n2,1,Eps,1,0\r\n",
-          "年度（）またはカテゴリー（J1）が違います",
-          { "- ---", "- ---", "- ---" } },
-        // A data line before the L= line has been used already.
-        { "2,2,Gamma,0,1\r\nYYYY=2026\r\nL=J3\r\n2,1,Eps,1,0\r\n",
-          "年度（2026）またはカテゴリー（J3）が違います",
-          { "- ---", "Gamma 0-1", "- ---" } },
+        { "empty", "", notAFile },
+        { "junk", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", notAFile },
+        { "UTF-16",
+          utf16
+              + std::string("L\0=\0J\0"
+                            "1\0",
+                            8),
+          notAFile },
+        { "data lines only", "2,1,Eps,1,0\r\n", notAFile },
+        { "a year line alone", "YYYY=2026\r\n2,1,Eps,1,0\r\n", notAFile },
+        { "the category line first", "L=J1\r\nYYYY=2026\r\n2,1,Eps,1,0\r\n", notAFile },
+        { "a data line before the header", "2,2,Gamma,0,1\r\nYYYY=2026\r\nL=J1\r\n", notAFile },
+        { "another category", "YYYY=2026\r\nL=J2\r\n2,1,Eps,1,0\r\n", "年度（2026）またはカテゴリー（J2）が違います" },
+        { "another year", "YYYY=2025\r\nL=J1\r\n2,1,Eps,1,0\r\n", "年度（2025）またはカテゴリー（J1）が違います" },
+        { "another category further down", "YYYY=2026\r\nL=J1\r\n2,1,Eps,1,0\r\nL=J3\r\n2,2,Gamma,0,1\r\n",
+          "年度（2026）またはカテゴリー（J3）が違います" },
     };
+    setRow(3, "Alpha", "0", "1");
+    const Entries before = entries(form.Grid);
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         notifier.messages.clear();
-        EXPECT_EQ(readFresh(c.text), c.expected);
-        EXPECT_EQ(result, -1);
+        EXPECT_EQ(readPredictionText(form.Grid, c.text, season, notifier, "x.jsm"), -1);
+        EXPECT_EQ(entries(form.Grid), before);
         ASSERT_EQ(notifier.messages.size(), 1u);
         EXPECT_EQ(toUtf8(notifier.messages[0].text), c.message);
         EXPECT_EQ(toUtf8(notifier.messages[0].caption), "ファイルの誤り");
@@ -221,9 +249,10 @@ TEST_F(FileTest, LongLinesAreReadInPieces)
 {
     // A line of 200 bytes is read as a piece of 198 bytes, which still reads as
     // a data line, and a piece of 2, which is skipped; the next line reads as usual.
+    const std::string header = "YYYY=2026\r\nL=J1\r\n";
     const std::string longLine = "2,1,Eps,1,0," + std::string(188, 'x');
-    EXPECT_EQ(readFresh(longLine + "\r\n2,2,Beta,1,0\r\n"), (Entries { "Eps 1-0", "Beta 1-0", "- ---" }));
-    EXPECT_EQ(readFresh(std::string(198, ',') + "L=J9\r\n"), (Entries { "- ---", "- ---", "- ---" }));
+    EXPECT_EQ(readFresh(header + longLine + "\r\n2,2,Beta,1,0\r\n"), (Entries { "Eps 1-0", "Beta 1-0", "- ---" }));
+    EXPECT_EQ(readFresh(header + std::string(198, ',') + "L=J9\r\n"), (Entries { "- ---", "- ---", "- ---" }));
     EXPECT_EQ(result, -1);
 }
 
@@ -236,14 +265,16 @@ TEST_F(FileTest, ReadingAFileFromDisk)
 
     setRow(2, "Gamma", "0", "2");
     ASSERT_EQ(savePredictions(form, season, disk, at(3, 4, 10, 0)), 0);
-    // Saving again within the same minute replaces the file.
+    // Saving again within the same minute keeps the first file.
     setRow(1, "Eps", "1", "0");
     ASSERT_EQ(savePredictions(form, season, disk, at(3, 4, 10, 0)), 0);
-    EXPECT_EQ(dir.listing(), "J1_2026_0304K0.jsm");
+    EXPECT_EQ(dir.listing(), "J1_2026_0304K0.jsm J1_2026_0304K0_2.jsm");
 
     SimuForm fresh;
     showPredictionWindow(fresh, season, "Non", 8);
     EXPECT_EQ(openPredictionFile(fresh.Grid, folder + "J1_2026_0304K0.jsm", season, notifier), 0);
+    EXPECT_EQ(entries(fresh.Grid), (Entries { "- ---", "Gamma 0-2", "- ---" }));
+    EXPECT_EQ(openPredictionFile(fresh.Grid, folder + "J1_2026_0304K0_2.jsm", season, notifier), 0);
     EXPECT_EQ(entries(fresh.Grid), (Entries { "Eps 1-0", "Gamma 0-2", "- ---" }));
 
     EXPECT_EQ(openPredictionFile(fresh.Grid, folder + "missing.jsm", season, notifier), -1);
@@ -293,7 +324,7 @@ TEST(PredictionFileScale, FullSaveOfALargeSeasonReadsInLinearTime)
         form.Grid.setCell(SimuCol::HomeGoals, y, "1");
         form.Grid.setCell(SimuCol::AwayGoals, y, "0");
     }
-    const std::string saved = predictionFileText(form.Grid, season.SeasonYear, season.Competition);
+    const std::string saved = predictionFileText(form.Grid, season);
 
     SimuForm fresh;
     showPredictionWindow(fresh, season, "Non", 8);

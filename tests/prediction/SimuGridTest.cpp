@@ -90,10 +90,11 @@ TEST(showPredictionWindow, ResetsTheWindowAndRebuildsFromTheRecords)
     EXPECT_EQ(toUtf8(form.baseTeamLabel), "基準チーム： 横浜FM");
     ASSERT_EQ(form.Grid.rowCount(), 5);
     EXPECT_EQ(row(form.Grid, 1), (Row { "01節", "26/02/14", "Alpha", "Beta", "-", "-", "-", "2", "5", "1", "1" }));
-    EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 2), "-");
+    // The entry follows its match to the row below.
+    EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 2), "Eps");
 }
 
-TEST(openPredictionWindow, AVisibleWindowKeepsItsEntriesAClosedOneIsRebuilt)
+TEST(openPredictionWindow, AVisibleWindowKeepsItsEntriesAClosedOneIsRebuiltWithThem)
 {
     Season season;
     test::buildSmallLeague(season);
@@ -107,6 +108,12 @@ TEST(openPredictionWindow, AVisibleWindowKeepsItsEntriesAClosedOneIsRebuilt)
     EXPECT_FALSE(form.Visible);
     EXPECT_TRUE(form.SimuL.empty());
     EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 1), "Eps");
+    EXPECT_TRUE(openPredictionWindow(form, season, "Non", 8));
+    EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 1), "Eps");
+
+    // Another season's rows start without entries.
+    CloseSimu(form);
+    season.Competition = "J2";
     EXPECT_TRUE(openPredictionWindow(form, season, "Non", 8));
     EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 1), "-");
 }

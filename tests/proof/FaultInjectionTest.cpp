@@ -96,6 +96,12 @@ public:
             return fail(EXDEV);
         return FileSystemCalls::rename(from, to);
     }
+    int link(const char* from, const char* to) override
+    {
+        if (hit())
+            return fail(EIO);
+        return FileSystemCalls::link(from, to);
+    }
 
     int calls() const { return m_calls; }
     bool faulted() const { return m_faulted; }
@@ -310,7 +316,7 @@ TEST(FaultInjection, DatedCopy)
     });
 }
 
-// "予想を保管" over a file of the same minute.
+// "予想を保管" beside a file of the same minute, which it never replaces.
 TEST(FaultInjection, PredictionFile)
 {
     ProofRig rig;
@@ -322,6 +328,7 @@ TEST(FaultInjection, PredictionFile)
     when.tm_hour = 9;
     when.tm_min = 5;
     const std::string name = predictionFileName(rig.season.Competition, rig.season.SeasonYear, when);
+    const std::string second = numberedPredictionFileName(name, 2);
     const std::string older = "YYYY=2026\r\nL=J1\r\n";
 
     forEveryFault([&](FaultyCalls& calls, const std::string& label) {
@@ -331,12 +338,15 @@ TEST(FaultInjection, PredictionFile)
         SimuForm form;
         showPredictionWindow(form, rig.season, "Non", 8);
         ASSERT_GT(makeBaseTeamWin(form, rig.notifier, rig.season.TeamL.front()->Name), 0);
-        const std::string text = predictionFileText(form.Grid, rig.season.SeasonYear, rig.season.Competition);
+        const std::string text = predictionFileText(form.Grid, rig.season);
         AtomicFileWriter writer(calls);
         test::RecordingNotifier notifier;
         const DataFolder files { dir.folder(), writer, notifier };
         const int result = savePredictions(form, rig.season, files, when);
-        EXPECT_TRUE(oneOf(dir.read(name), older, text));
+        EXPECT_EQ(dir.read(name), older);
+        if (dir.exists(second)) {
+            EXPECT_EQ(dir.read(second), text);
+        }
         EXPECT_FALSE(hasTemporaryFile(dir)) << dir.listing();
         if (calls.mattered()) {
             EXPECT_EQ(result, -1);
@@ -344,12 +354,13 @@ TEST(FaultInjection, PredictionFile)
             EXPECT_EQ(toUtf8(notifier.messages[0].text), "予想ファイル　OPEN不可");
         } else {
             EXPECT_EQ(result, 0);
-            EXPECT_EQ(dir.read(name), text);
+            EXPECT_EQ(dir.read(second), text);
         }
         AtomicFileWriter healthy;
         const DataFolder again { dir.folder(), healthy, notifier };
         EXPECT_EQ(savePredictions(form, rig.season, again, when), 0);
-        EXPECT_EQ(dir.read(name), text);
+        EXPECT_EQ(dir.read(form.outputPanel.FileName), text);
+        EXPECT_EQ(dir.read(name), older);
     });
 }
 

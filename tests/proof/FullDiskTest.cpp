@@ -67,7 +67,8 @@ TEST_F(FullDisk, EveryOldFileStaysIntact)
     ASSERT_GT(makeBaseTeamWin(form, notifier, session.season.TeamL.front()->Name), 0);
     std::tm when {};
     ASSERT_EQ(savePredictions(form, session.season, session.files(), when), 0);
-    const std::string predictions = dir.read(form.outputPanel.FileName);
+    const std::string predictionsName = form.outputPanel.FileName;
+    const std::string predictions = dir.read(predictionsName);
     notifier.messages.clear();
 
     fill();
@@ -85,7 +86,8 @@ TEST_F(FullDisk, EveryOldFileStaysIntact)
     EXPECT_EQ(session.writeSettings(), -1);
     EXPECT_EQ(dir.read(SettingsFileName), settings);
     EXPECT_EQ(savePredictions(form, session.season, session.files(), when), -1);
-    EXPECT_EQ(dir.read(form.outputPanel.FileName), predictions);
+    EXPECT_EQ(dir.read(predictionsName), predictions);
+    EXPECT_FALSE(dir.exists(form.outputPanel.FileName));
     EXPECT_GE(notifier.messages.size(), 4u);
     EXPECT_EQ(dir.listing().find(".tmp"), std::string::npos) << dir.listing();
 }

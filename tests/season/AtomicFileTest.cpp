@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,6 +111,53 @@ TEST(AtomicFile, AFailureAtAnyStepLeavesTheOldFileAndNoTemporaryFile)
         }
         renamed = renamed || steps[n - 1] == "rename";
     }
+}
+
+// Hard links as the system makes them, or a file system without them; either
+// way another writer can take the name just before the link.
+class LinkCalls : public FileSystemCalls {
+public:
+    int link(const char* from, const char* to) override
+    {
+        if (!racer.empty())
+            std::ofstream(to, std::ios::binary) << racer;
+        if (noHardLinks) {
+            errno = EPERM;
+            return -1;
+        }
+        return FileSystemCalls::link(from, to);
+    }
+    bool noHardLinks = false;
+    std::string racer;
+};
+
+TEST(AtomicFile, CreatingNeverReplacesAnything)
+{
+    TempFolder dir;
+    dir.write("file.jsm", "old");
+    std::filesystem::create_directory(dir.path("folder.jsm"));
+    std::filesystem::create_symlink(dir.path("file.jsm"), dir.path("link.jsm"));
+    std::filesystem::create_symlink(dir.path("nowhere"), dir.path("dangling.jsm"));
+    AtomicFileWriter writer;
+    for (const char* taken : { "file.jsm", "folder.jsm", "link.jsm", "dangling.jsm" })
+        EXPECT_EQ(writer.createFile(dir.path(taken), "new"), FileWriter::CreateResult::Exists) << taken;
+    EXPECT_EQ(dir.read("file.jsm"), "old");
+    EXPECT_FALSE(std::filesystem::exists(dir.path("nowhere")));
+
+    for (const bool noHardLinks : { false, true }) {
+        SCOPED_TRACE(noHardLinks ? "without hard links" : "with hard links");
+        TempFolder fresh;
+        LinkCalls calls;
+        calls.noHardLinks = noHardLinks;
+        AtomicFileWriter linking(calls);
+        EXPECT_EQ(linking.createFile(fresh.path("a.jsm"), "new"), FileWriter::CreateResult::Created);
+        EXPECT_EQ(fresh.read("a.jsm"), "new");
+        calls.racer = "theirs";
+        EXPECT_EQ(linking.createFile(fresh.path("b.jsm"), "mine"), FileWriter::CreateResult::Exists);
+        EXPECT_EQ(fresh.read("b.jsm"), "theirs");
+        EXPECT_EQ(fresh.listing(), "a.jsm b.jsm");
+    }
+    EXPECT_EQ(writer.createFile(dir.path("missing/a.jsm"), "x"), FileWriter::CreateResult::Failed);
 }
 
 TEST(AtomicFile, AMissingFolderFailsWithoutCreatingIt)

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QMessageBox>
@@ -51,7 +52,23 @@ struct SimuWindowTest : ::testing::Test {
     std::unique_ptr<MainWindow> window;
     SimuWindow* simu = nullptr;
 
-    void SetUp() override { start(test::syntheticLeague(4, 2)); }
+    // A question nobody answers would wait for ever: it fails the test instead.
+    QTimer unansweredBoxes;
+
+    void SetUp() override
+    {
+        // A box still up at two ticks in a row has waited a whole second.
+        QObject::connect(&unansweredBoxes, &QTimer::timeout, [seen = QPointer<QMessageBox>()]() mutable {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box == seen) {
+                ADD_FAILURE() << "a box nobody answered: " << box->text().toStdString();
+                box->reject();
+            }
+            seen = box;
+        });
+        unansweredBoxes.start(1000);
+        start(test::syntheticLeague(4, 2));
+    }
 
     void start(const std::string& table, const std::string& extraSettings = "")
     {
@@ -123,6 +140,34 @@ struct SimuWindowTest : ::testing::Test {
     std::pair<int, int> current() { return { rows().currentCol(), rows().currentRow() }; }
 };
 
+// What the answered box showed.
+struct AnsweredBox {
+    QWidget* parent = nullptr;
+    QString text;
+    QStringList buttons;
+};
+
+// Answers the next modal box with `button` once it is up; returns what it showed.
+std::shared_ptr<AnsweredBox> answerNextBox(QMessageBox::StandardButton button)
+{
+    auto parent = std::make_shared<AnsweredBox>();
+    QTimer::singleShot(0, [parent, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        parent->parent = box->parentWidget();
+        parent->text = box->text();
+        for (QAbstractButton* b : box->buttons())
+            parent->buttons << b->text();
+        parent->buttons.sort();
+        if (QAbstractButton* b = box->button(button))
+            b->click();
+        else
+            box->accept();
+    });
+    return parent;
+}
+
 TEST_F(SimuWindowTest, ShownFromTheMainMenuKeepsEntriesWhileVisible)
 {
     EXPECT_FALSE(simu->isVisible());
@@ -147,12 +192,13 @@ TEST_F(SimuWindowTest, ShownFromTheMainMenuKeepsEntriesWhileVisible)
     mainMenu("N14");
     EXPECT_EQ(entry(1), "home 1-0") << "a visible window keeps its entries";
 
+    answerNextBox(QMessageBox::Discard);
     click("Button2");
     EXPECT_FALSE(simu->isVisible());
     EXPECT_TRUE(simu->form().SimuL.empty());
     mainMenu("N14");
     EXPECT_TRUE(simu->isVisible());
-    EXPECT_EQ(entry(1), "- ---") << "shown anew, every row is rebuilt";
+    EXPECT_EQ(entry(1), "- ---") << "discarded at the close";
 }
 
 TEST_F(SimuWindowTest, KeysInTheGridAndItsEditor)
@@ -285,9 +331,12 @@ TEST_F(SimuWindowTest, ApplyFromTheButtonAndCancelFromTheMainMenu)
     EXPECT_NE(applied, before);
     EXPECT_NE(applied.find(base), std::string::npos);
     EXPECT_EQ(window->grid(1)->model(), &view().Grid[1]);
-    // The rows stay until the window is shown anew; then the applied ones are gone.
+    // The rows stay until the window is shown anew; then the applied ones are
+    // gone. Closing asks first: the applied predictions are not saved.
     EXPECT_EQ(rows().rowCount(), 9);
+    answerNextBox(QMessageBox::Discard);
     click("Button2");
+    EXPECT_FALSE(simu->isVisible());
     mainMenu("N14");
     EXPECT_EQ(rows().rowCount(), 5);
 
@@ -336,7 +385,23 @@ TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
     for (int r = 1; r < rows().rowCount(); ++r)
         entered.push_back(entry(r));
 
-    // Shown anew, every row is empty; reading the file restores the entries.
+    // A second save in the same minute keeps the first file.
+    simuMenu("N6");
+    EXPECT_EQ(part<QLabel>("Label5")->text(), QStringLiteral("J1_2026_1214J5_2.jsm"));
+    EXPECT_EQ(temp.read("J1_2026_1214J5_2.jsm"), saved);
+    EXPECT_EQ(temp.read("J1_2026_1214J5.jsm"), saved);
+    click("Button3");
+
+    // Saved entries come back when the window is shown anew.
+    click("Button2");
+    mainMenu("N14");
+    for (int r = 1; r < rows().rowCount(); ++r)
+        EXPECT_EQ(entry(r), entered[r - 1]) << r;
+
+    // Discarded at the close, they are gone; reading the file restores them.
+    goTo(5, 1);
+    type("a");
+    answerNextBox(QMessageBox::Discard);
     click("Button2");
     mainMenu("N14");
     EXPECT_EQ(entry(1), "- ---");
@@ -350,18 +415,36 @@ TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
     EXPECT_EQ(offeredFolder.toStdString(), temp.folder());
     for (int r = 1; r < rows().rowCount(); ++r)
         EXPECT_EQ(entry(r), entered[r - 1]) << r;
+    EXPECT_FALSE(simu->hasUnsavedPredictions()) << "the file keeps what it brought";
 
-    // A cancelled dialog changes nothing; a file of another category stops.
+    // A cancelled dialog changes nothing; a file of another category or no
+    // prediction file at all is refused and changes nothing either.
     chosen.clear();
     simuMenu("N3");
-    temp.write("other.jsm", "YYYY=2026\r\nL=J2\r\n3,1," + toCp932("引分け") + ",4,4\r\n");
-    chosen = QString::fromStdString(temp.path("other.jsm"));
-    click("Button2");
-    mainMenu("N14");
-    simuMenu("N3");
-    ASSERT_EQ(notifier.messages.size(), 1u);
-    EXPECT_EQ(u8(notifier.messages[0].caption), "ファイルの誤り");
-    EXPECT_EQ(entry(1), "- ---");
+    goTo(5, 1);
+    type("d");
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    } refused[] = {
+        { "other.jsm", "YYYY=2026\r\nL=J2\r\n1,1," + toCp932("引分け") + ",4,4\r\n",
+          "年度（2026）またはカテゴリー（J2）が違います" },
+        { "junk.jsm", "1,1," + toCp932("引分け") + ",4,4\r\n", "予想ファイルではありません" },
+        { "empty.jsm", "", "予想ファイルではありません" },
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        notifier.messages.clear();
+        temp.write(r.name, r.bytes);
+        chosen = QString::fromStdString(temp.path(r.name));
+        simuMenu("N3");
+        ASSERT_EQ(notifier.messages.size(), 1u);
+        EXPECT_EQ(u8(notifier.messages[0].caption), "ファイルの誤り");
+        EXPECT_EQ(u8(notifier.messages[0].text).rfind(r.message, 0), 0u) << u8(notifier.messages[0].text);
+        EXPECT_EQ(entry(1), "引分け 0-0");
+    }
+    EXPECT_TRUE(simu->hasUnsavedPredictions());
 }
 
 TEST_F(SimuWindowTest, TextAndPictureCopies)
@@ -407,23 +490,6 @@ TEST_F(SimuWindowTest, HelpTextAndBaseTeamLabel)
     EXPECT_EQ(part<QLabel>("Label2")->text(), QStringLiteral("基準チーム： クラブ002"));
 }
 
-// Answers the next modal box with `button` once it is up; returns its parent.
-std::shared_ptr<QWidget*> answerNextBox(QMessageBox::StandardButton button)
-{
-    auto parent = std::make_shared<QWidget*>(nullptr);
-    QTimer::singleShot(0, [parent, button] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        *parent = box->parentWidget();
-        if (QAbstractButton* b = box->button(button))
-            b->click();
-        else
-            box->accept();
-    });
-    return parent;
-}
-
 TEST_F(SimuWindowTest, PlacedBesideTheMainWindowOrCascaded)
 {
     const QRect screen = window->screen()->availableGeometry();
@@ -464,22 +530,26 @@ TEST_F(SimuWindowTest, InputErrorBoxBelongsToThePredictionWindow)
     const auto parent = answerNextBox(QMessageBox::Ok);
     QTest::keyClick(own->grid(), 'x');
     QApplication::processEvents();
-    EXPECT_EQ(*parent, own);
+    EXPECT_EQ(parent->parent, own);
     // The dismissed box leaves the prediction window, not the main one, in front.
     own->close();
     boxes.close();
 }
 
-TEST_F(SimuWindowTest, ClosingWithUnsavedPredictionsAsksToSaveThem)
+TEST_F(SimuWindowTest, QuittingWithAppliedPredictionsAsksToSaveThem)
 {
     mainMenu("N14");
     type("h");
+    click("Button1");
     EXPECT_TRUE(simu->hasUnsavedPredictions());
 
-    answerNextBox(QMessageBox::Cancel);
+    const auto box = answerNextBox(QMessageBox::Cancel);
     window->close();
     QApplication::processEvents();
-    EXPECT_TRUE(window->isVisible()) << "Cancel keeps the program open";
+    EXPECT_TRUE(window->isVisible()) << "キャンセル keeps the program open";
+    EXPECT_EQ(box->text, QStringLiteral("保管していない勝敗予想があります。\n終了する前に予想を保管しますか？"));
+    EXPECT_EQ(box->buttons,
+              (QStringList { QStringLiteral("キャンセル"), QStringLiteral("保管"), QStringLiteral("破棄") }));
     EXPECT_FALSE(temp.exists("Tabelix2026.ini.tmp"));
 
     answerNextBox(QMessageBox::Save);
@@ -491,6 +561,39 @@ TEST_F(SimuWindowTest, ClosingWithUnsavedPredictionsAsksToSaveThem)
     for (const auto& entry : std::filesystem::directory_iterator(temp.folder()))
         saved = saved || entry.path().extension() == ".jsm";
     EXPECT_TRUE(saved) << "the predictions were saved";
+}
+
+TEST_F(SimuWindowTest, ClosingThePredictionWindowAsksToSaveTypedEntries)
+{
+    mainMenu("N14");
+    // A score still in the cell editor counts as typed.
+    goTo(5, 1);
+    type("3");
+    ASSERT_TRUE(grid()->isEditing());
+
+    const auto box = answerNextBox(QMessageBox::Cancel);
+    click("Button2");
+    EXPECT_TRUE(simu->isVisible()) << "キャンセル keeps the window open";
+    EXPECT_EQ(box->text, QStringLiteral("保管していない勝敗予想があります。\n閉じる前に予想を保管しますか？"));
+    EXPECT_EQ(entry(1), "- 3--");
+
+    answerNextBox(QMessageBox::Discard);
+    simu->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(simu->isVisible());
+    mainMenu("N14");
+    EXPECT_EQ(entry(1), "- ---") << "破棄 drops the entry";
+
+    type("a");
+    answerNextBox(QMessageBox::Save);
+    click("Button2");
+    EXPECT_FALSE(simu->isVisible());
+    mainMenu("N14");
+    EXPECT_EQ(entry(1), "away 0-1") << "saved entries come back";
+    EXPECT_FALSE(simu->hasUnsavedPredictions());
+    window->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible()) << "nothing left to ask";
 }
 
 TEST_F(SimuWindowTest, NoQuestionWithoutNewEntries)

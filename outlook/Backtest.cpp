@@ -1,0 +1,253 @@
+#include "outlook/Backtest.h"
+
+#include "outlook/Random.h"
+#include "season/Season.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace tabelix::outlook {
+
+double rankedProbabilityScore(const std::vector<double>& positions, int truePosition)
+{
+    const int n = static_cast<int>(positions.size());
+    if (n < 2)
+        return 0;
+    double forecast = 0;
+    double sum = 0;
+    // The last cumulative chance is 1 for both and adds nothing.
+    for (int p = 1; p < n; ++p) {
+        forecast += positions[p - 1];
+        const double observed = p >= truePosition ? 1.0 : 0.0;
+        sum += (forecast - observed) * (forecast - observed);
+    }
+    return sum / (n - 1);
+}
+
+double logLoss(const std::vector<double>& positions, int truePosition, double floor)
+{
+    const double p =
+        truePosition >= 1 && truePosition <= static_cast<int>(positions.size()) ? positions[truePosition - 1] : 0.0;
+    return -std::log(std::max(p, floor));
+}
+
+double brierScore(double probability, bool happened)
+{
+    const double d = probability - (happened ? 1.0 : 0.0);
+    return d * d;
+}
+
+const char* backtestModelName(BacktestModel model)
+{
+    switch (model) {
+    case BacktestModel::Program: return "program";
+    case BacktestModel::EqualStrength: return "equal";
+    case BacktestModel::Uniform: return "uniform";
+    }
+    return "";
+}
+
+bool parseStages(const std::string& text, std::vector<BacktestStage>& stages)
+{
+    stages.clear();
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const size_t slash = part.find('/');
+        char* end = nullptr;
+        double value = 0;
+        if (slash == std::string::npos) {
+            value = std::strtod(part.c_str(), &end);
+            if (part.empty() || *end != '\0')
+                return false;
+        } else {
+            const std::string top = part.substr(0, slash);
+            const std::string bottom = part.substr(slash + 1);
+            const long a = std::strtol(top.c_str(), &end, 10);
+            if (top.empty() || *end != '\0')
+                return false;
+            const long b = std::strtol(bottom.c_str(), &end, 10);
+            if (bottom.empty() || *end != '\0' || b == 0)
+                return false;
+            value = static_cast<double>(a) / static_cast<double>(b);
+        }
+        if (!(value > 0 && value < 1))
+            return false;
+        stages.push_back({ part, value });
+        if (comma == std::string::npos)
+            return true;
+        start = comma + 1;
+    }
+}
+
+bool seasonComplete(const Season& season)
+{
+    const LeagueTable table = leagueFromSeason(season);
+    return !table.played.empty() && table.open.empty();
+}
+
+namespace {
+
+// Each model's chance of every position, by team.
+using PositionChances = std::vector<std::vector<double>>;
+
+PositionChances chancesOf(const SimulationResult& result)
+{
+    PositionChances chances(result.teamCount, std::vector<double>(result.teamCount, 0.0));
+    for (int t = 0; t < result.teamCount; ++t)
+        for (int p = 1; p <= result.teamCount; ++p)
+            chances[t][p - 1] = result.probability(t, p);
+    return chances;
+}
+
+ModelScores score(const PositionChances& chances, const std::vector<int>& truePosition, const std::vector<Zone>& zones,
+                  double floor)
+{
+    ModelScores s;
+    const int n = static_cast<int>(chances.size());
+    if (n == 0)
+        return s;
+    for (int t = 0; t < n; ++t) {
+        s.rankedProbability += rankedProbabilityScore(chances[t], truePosition[t]);
+        s.logLoss += logLoss(chances[t], truePosition[t], floor);
+    }
+    s.rankedProbability /= n;
+    s.logLoss /= n;
+    for (const Zone& zone : zones) {
+        double sum = 0;
+        for (int t = 0; t < n; ++t) {
+            double inside = 0;
+            for (int p = std::max(1, zone.first); p <= std::min(n, zone.last); ++p)
+                inside += chances[t][p - 1];
+            sum += brierScore(inside, truePosition[t] >= zone.first && truePosition[t] <= zone.last);
+        }
+        s.zoneBrier.push_back(sum / n);
+        s.brier += sum / n;
+    }
+    if (!zones.empty())
+        s.brier /= static_cast<double>(zones.size());
+    return s;
+}
+
+} // namespace
+
+std::vector<BacktestCase> backtestSeason(const Season& season, const std::string& category,
+                                         const BacktestOptions& options)
+{
+    std::vector<BacktestCase> cases;
+    const SeasonOutlook last = outlookOf(season, category, {});
+    const int n = last.table.teamCount();
+    if (n < 2 || !last.table.open.empty())
+        return cases;
+    std::vector<int> truePosition(n, 0);
+    for (size_t i = 0; i < last.order.size(); ++i)
+        truePosition[last.order[i].team] = static_cast<int>(i) + 1;
+    const int matchdays = season.MatchdayCount;
+    const int64_t seasons = std::max<int64_t>(1, options.simulation.seasons);
+    const double floor = 1.0 / (20.0 * static_cast<double>(seasons));
+
+    for (const BacktestStage& stage : options.stages) {
+        OutlookRequest request;
+        request.afterMatchday = static_cast<int>(std::lround(stage.fraction * matchdays));
+        SeasonOutlook o = outlookOf(season, category, request);
+        BacktestCase c;
+        c.year = o.year;
+        c.category = category;
+        c.stage = stage.text;
+        c.afterMatchday = request.afterMatchday;
+        c.matchdays = matchdays;
+        c.teams = n;
+        for (const Zone& zone : last.zones)
+            c.zoneNames.push_back(zone.name);
+
+        SimulationOptions run = options.simulation;
+        run.seasons = seasons;
+        run.rules = o.rules;
+        simulate(o, run);
+        c.models[static_cast<int>(BacktestModel::Program)] =
+            score(chancesOf(o.simulation), truePosition, last.zones, floor);
+
+        std::vector<ScoreWeight> scores = playedScores(o.table);
+        if (scores.empty()) {
+            // Nothing played yet: home win, draw and away win alike.
+            scores = { { 1, 0, 1.0 }, { 1, 1, 1.0 }, { 0, 1, 1.0 } };
+        }
+        c.models[static_cast<int>(BacktestModel::EqualStrength)] =
+            score(chancesOf(simulateSeasons(o.table, scores, run)), truePosition, last.zones, floor);
+
+        const PositionChances uniform(n, std::vector<double>(n, 1.0 / n));
+        c.models[static_cast<int>(BacktestModel::Uniform)] = score(uniform, truePosition, last.zones, floor);
+        cases.push_back(std::move(c));
+    }
+    return cases;
+}
+
+MeanInterval bootstrapMean(const std::vector<double>& values, uint64_t seed, int resamples)
+{
+    MeanInterval m;
+    if (values.empty())
+        return m;
+    double sum = 0;
+    for (double v : values)
+        sum += v;
+    m.mean = sum / static_cast<double>(values.size());
+    m.low = m.high = m.mean;
+    if (values.size() < 2 || resamples < 1)
+        return m;
+    std::vector<double> means;
+    means.reserve(resamples);
+    const uint32_t count = static_cast<uint32_t>(values.size());
+    for (int r = 0; r < resamples; ++r) {
+        Xoshiro256 rng(seed, static_cast<uint64_t>(r));
+        double s = 0;
+        for (uint32_t k = 0; k < count; ++k)
+            s += values[rng.below(count)];
+        means.push_back(s / count);
+    }
+    std::sort(means.begin(), means.end());
+    const auto at = [&means](double q) {
+        const size_t i = static_cast<size_t>(std::lround(q * static_cast<double>(means.size() - 1)));
+        return means[i];
+    };
+    m.low = at(0.025);
+    m.high = at(0.975);
+    return m;
+}
+
+std::vector<BacktestSummary> summarise(const std::vector<BacktestCase>& cases, const std::vector<BacktestStage>& stages,
+                                       uint64_t seed)
+{
+    std::vector<std::string> names;
+    for (const BacktestStage& stage : stages)
+        names.push_back(stage.text);
+    names.push_back("all");
+    std::vector<BacktestSummary> out;
+    for (const std::string& name : names) {
+        BacktestSummary s;
+        s.stage = name;
+        for (int m = 0; m < BacktestModelCount; ++m) {
+            std::vector<double> rps;
+            std::vector<double> loss;
+            std::vector<double> brier;
+            for (const BacktestCase& c : cases) {
+                if (name != "all" && c.stage != name)
+                    continue;
+                rps.push_back(c.models[m].rankedProbability);
+                loss.push_back(c.models[m].logLoss);
+                brier.push_back(c.models[m].brier);
+            }
+            s.cases = static_cast<int>(rps.size());
+            // The same resamples for every model and score, so that the
+            // intervals compare.
+            s.rankedProbability[m] = bootstrapMean(rps, seed);
+            s.logLoss[m] = bootstrapMean(loss, seed);
+            s.brier[m] = bootstrapMean(brier, seed);
+        }
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+} // namespace tabelix::outlook

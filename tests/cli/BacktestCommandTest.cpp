@@ -1,0 +1,121 @@
+#include "TempFolder.h"
+#include "TestData.h"
+#include "ToolRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tabelix {
+namespace {
+
+using test::lines;
+
+test::ToolRun tabelix(const std::vector<std::string>& args)
+{
+    static test::TempFolder scratch;
+    return test::runTool(args, scratch);
+}
+
+// Two short made-up seasons (J1 2017 and 2018, J2 2017) and a work file that
+// holds a complete season of its own, copied so that what the run leaves in
+// the folder can be seen.
+class SmallFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : Files)
+            folder.write(name, test::readTestData(std::string("backtest-small/") + name));
+        before = contents();
+    }
+
+    std::string contents() const
+    {
+        std::string all = folder.listing();
+        for (const char* name : Files)
+            all += "\n" + folder.read(name);
+        return all;
+    }
+
+    static constexpr const char* Files[] = { "2017VK.VKG", "2018VK.VKG", "TabelixWORK.VKG" };
+    test::TempFolder folder;
+    std::string before;
+};
+
+TEST_F(SmallFolder, everyCompleteSeasonAndStageScoredTheSameForASeedAndNothingWritten)
+{
+    const std::vector<std::string> args { "backtest", folder.folder(), "--seasons", "300", "--seed",
+                                          "4",        "--stages",      "1/3,1/2" };
+    std::vector<std::string> one = args;
+    one.insert(one.end(), { "--threads", "1" });
+    std::vector<std::string> two = args;
+    two.insert(two.end(), { "--threads", "2" });
+    const test::ToolRun a = tabelix(one);
+    const test::ToolRun b = tabelix(two);
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_EQ(a.err, "");
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(contents(), before);
+
+    const std::vector<std::string> rows = lines(a.out);
+    // A comment, the heading, 3 seasons × 2 stages, a blank line, the heading
+    // of the means and 3 stages ("all" included) × 3 models.
+    ASSERT_EQ(rows.size(), 2u + 6u + 2u + 9u) << a.out;
+    EXPECT_EQ(rows[1].rfind("year\tcategory\tstage\tafter\tteams\trps.program\trps.equal\trps.uniform", 0), 0u);
+    EXPECT_EQ(rows[2].rfind("2017\tJ1\t1/3\t3/10\t6\t", 0), 0u) << rows[2];
+    EXPECT_EQ(rows[3].rfind("2017\tJ1\t1/2\t5/10\t6\t", 0), 0u) << rows[3];
+    EXPECT_EQ(rows[4].rfind("2017\tJ2\t1/3\t2/6\t4\t", 0), 0u) << rows[4];
+    EXPECT_EQ(rows[6].rfind("2018\tJ1\t1/3\t", 0), 0u) << rows[6];
+    // The work file's 2016 season is left out.
+    EXPECT_EQ(a.out.find("\n2016\t"), std::string::npos);
+    EXPECT_EQ(rows[10].rfind("1/3\t3\tprogram\t", 0), 0u) << rows[10];
+    EXPECT_EQ(rows[18].rfind("all\t6\tuniform\t", 0), 0u) << rows[18];
+}
+
+TEST_F(SmallFolder, jsonAndOneCategory)
+{
+    const test::ToolRun run = tabelix(
+        { "backtest", folder.folder(), "--category", "J2", "--seasons", "100", "--stages", "1/2", "--format", "json" });
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("{\"seasons\":100,\"seed\":1,", 0), 0u) << run.out.substr(0, 200);
+    EXPECT_NE(run.out.find("\"cases\":[{\"year\":2017,\"category\":\"J2\",\"stage\":\"1/2\",\"afterMatchday\":3,"
+                           "\"matchdays\":6,\"teams\":4,\"models\":{\"program\":{\"rps\":"),
+              std::string::npos)
+        << run.out.substr(0, 400);
+    EXPECT_EQ(run.out.find("\"category\":\"J1\""), std::string::npos);
+    EXPECT_NE(run.out.find("{\"stage\":\"all\",\"cases\":1,\"models\":{\"program\":{\"rps\":{\"mean\":"),
+              std::string::npos);
+    EXPECT_EQ(contents(), before);
+}
+
+TEST(BacktestCommand, refusesWrongArgumentsAndFoldersWithoutCases)
+{
+    const test::TempFolder empty;
+    // Every league's matches after matchday 20 still to play: no case.
+    const test::TempFolder unfinished;
+    unfinished.write("2019VK.VKG", test::readTestData("2019-open20VK.VKG"));
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        { { "backtest" }, 2, "one folder of season files" },
+        { { "backtest", empty.folder(), "--stages", "1/3,1" }, 2, "--stages must be fractions" },
+        { { "backtest", empty.folder(), "--seasons", "0" }, 2, "--seasons must be 1 or more" },
+        { { "backtest", empty.folder(), "--format", "csv" }, 2, "--format must be text or json" },
+        { { "backtest", empty.folder(), "--category", "J4" }, 2, "--category must be J1, J2 or J3" },
+        { { "backtest", empty.folder() }, 1, "no complete season in" },
+        { { "backtest", empty.path("missing") }, 1, "cannot read the folder" },
+        { { "backtest", unfinished.folder() }, 1, "no complete season in" },
+    };
+    for (const Case& c : cases) {
+        const test::ToolRun run = tabelix(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+} // namespace
+} // namespace tabelix
