@@ -1,10 +1,15 @@
 #pragma once
 
 #include "charts/HeatMapChart.h"
+#include "outlook/GoalModel.h"
+#include "outlook/LeagueTable.h"
+#include "outlook/SeasonSimulation.h"
 #include "outlook/Zones.h"
 #include "season/Season.h"
 
+#include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,5 +30,19 @@ struct OutlookRun {
 // columns. Texts are code page 932.
 PositionOdds outlookOdds(const Season& season, const std::string& category, const std::string& baseTeam,
                          const OutlookRun& run = {});
+
+// The same in two steps, so that the simulation can run on another thread:
+// the work is made from the season (quick, it copies what the simulation
+// needs), then computed on any thread.
+struct OddsWork {
+    PositionOdds heading; // the title, positions, zones and base team; no teams yet
+    outlook::LeagueTable table;
+    outlook::GoalModel model;
+    outlook::SimulationOptions options;
+};
+OddsWork outlookOddsWork(const Season& season, const std::string& category, const std::string& baseTeam,
+                         const OutlookRun& run = {});
+// Nothing when `cancel` was set before the simulation ended.
+std::optional<PositionOdds> computeOutlookOdds(const OddsWork& work, const std::atomic<bool>* cancel = nullptr);
 
 } // namespace tabelix

@@ -35,10 +35,11 @@ void ChartWidget::setChart(ChartData data)
     update();
 }
 
-void ChartWidget::setHeatMap(PositionOdds odds)
+void ChartWidget::setHeatMap(PositionOdds odds, bool computing)
 {
     m_odds = std::move(odds);
     m_heatMap = true;
+    m_computing = computing;
     m_data = {};
     m_layoutValid = false;
     m_hover = {};
@@ -64,10 +65,21 @@ QImage ChartWidget::picture() const
     QPainter painter(&image);
     Cp932TextCache cache;
     if (m_heatMap)
-        paintHeatMap(painter, m_odds, width(), height(), cache);
+        paintHeatMapOrNote(painter, cache);
     else
         paintChart(painter, m_data, width(), height(), cache);
     return image;
+}
+
+void ChartWidget::paintHeatMapOrNote(QPainter& painter, Cp932TextCache& cache) const
+{
+    if (!m_computing) {
+        paintHeatMap(painter, m_odds, width(), height(), cache);
+        return;
+    }
+    painter.setFont(chartFont());
+    painter.setPen(Qt::black);
+    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("計算中…"));
 }
 
 void ChartWidget::paintEvent(QPaintEvent*)
@@ -75,7 +87,7 @@ void ChartWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (m_heatMap) {
         painter.fillRect(rect(), Qt::white);
-        paintHeatMap(painter, m_odds, width(), height(), m_cache);
+        paintHeatMapOrNote(painter, m_cache);
         return;
     }
     m_layout = paintChart(painter, m_data, width(), height(), m_cache);

@@ -26,9 +26,11 @@ public:
     // Shows the chart; a highlighted team that is still in it stays highlighted.
     void setChart(ChartData data);
     const ChartData& chart() const { return m_data; }
-    // Shows the heat map in the chart's place until the next setChart.
-    void setHeatMap(PositionOdds odds);
+    // Shows the heat map in the chart's place until the next setChart; while
+    // it is `computing` only a note says so.
+    void setHeatMap(PositionOdds odds, bool computing = false);
     bool showsHeatMap() const { return m_heatMap; }
+    bool heatMapComputing() const { return m_heatMap && m_computing; }
     const PositionOdds& heatMap() const { return m_odds; }
 
     // The chart as the widget shows it, at the widget's size and pixel ratio.
@@ -54,10 +56,12 @@ protected:
 private:
     ChartHit hitAt(const QPoint& point);
     const ChartLayout& layout();
+    void paintHeatMapOrNote(QPainter& painter, Cp932TextCache& cache) const;
 
     ChartData m_data;
     PositionOdds m_odds;
     bool m_heatMap = false;
+    bool m_computing = false;
     ChartLayout m_layout;
     bool m_layoutValid = false;
     ChartHit m_hover;

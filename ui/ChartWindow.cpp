@@ -67,7 +67,7 @@ void ChartWindow::showChart(ChartKind kind)
     refresh();
 }
 
-void ChartWindow::setHeatMapSource(std::function<PositionOdds()> makeOdds)
+void ChartWindow::setHeatMapSource(std::function<ShownOdds()> makeOdds)
 {
     m_makeOdds = std::move(makeOdds);
     m_heatMapItem->setVisible(static_cast<bool>(m_makeOdds));
@@ -84,9 +84,9 @@ void ChartWindow::showHeatMap()
 void ChartWindow::refresh()
 {
     if (m_heatMap) {
-        PositionOdds odds = m_makeOdds();
-        setWindowTitle(qs(odds.title));
-        m_chart->setHeatMap(std::move(odds));
+        ShownOdds shown = m_makeOdds();
+        setWindowTitle(qs(shown.odds.title));
+        m_chart->setHeatMap(std::move(shown.odds), shown.computing);
         return;
     }
     ChartOptions options;

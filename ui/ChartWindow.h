@@ -2,6 +2,7 @@
 
 #include "charts/ChartData.h"
 #include "charts/HeatMapChart.h"
+#include "charts/ShownCharts.h"
 
 #include <QMainWindow>
 
@@ -33,8 +34,10 @@ public:
 
     void showChart(ChartKind kind);
     // The heat map of final positions: `makeOdds` gives it for the season the
-    // main window shows now; the window offers it once it has a source.
-    void setHeatMapSource(std::function<PositionOdds()> makeOdds);
+    // main window shows now, or says it is being computed (the main window
+    // then refreshes this window when it is in); the window offers it once it
+    // has a source.
+    void setHeatMapSource(std::function<ShownOdds()> makeOdds);
     void showHeatMap();
     bool showsHeatMap() const { return m_heatMap; }
     // Draws the chart again from the season, e.g. after the base team changed.
@@ -54,7 +57,7 @@ private:
     void saveWithDialog(const char* filter, const char* extension);
 
     std::function<ChartData(ChartKind, const ChartOptions&)> m_makeChart;
-    std::function<PositionOdds()> m_makeOdds;
+    std::function<ShownOdds()> m_makeOdds;
     bool m_heatMap = false;
     QAction* m_heatMapItem = nullptr;
     std::string m_folder;

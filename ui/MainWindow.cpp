@@ -8,6 +8,7 @@
 #include "ui/ChartCommands.h"
 #include "ui/ChartWidget.h"
 #include "ui/ChartWindow.h"
+#include "ui/OddsInWorker.h"
 #include "ui/ElidedLabel.h"
 #include "window/FileCommands.h"
 #include "ui/GridFont.h"
@@ -153,6 +154,7 @@ MainWindow::MainWindow(std::string folder, Notifier* notifier, FileWriter* write
     // The prediction window, hidden until "予想画面表示"; applying repaints this window.
     m_predictionWindow = new SimuWindow(m_core, this);
     connect(m_predictionWindow, &SimuWindow::seasonChanged, this, &MainWindow::render);
+    m_oddsWorker = new OddsInWorker(this, [this] { renderCharts(); });
     // The chart window, hidden until a chart of the "グラフ" menu is chosen.
     m_chartWindow = new ChartWindow(
         [this](ChartKind kind, const ChartOptions& asked) {
@@ -543,7 +545,8 @@ void MainWindow::renderCharts()
         chart->setVisible(g != 1 || m.grid1Visible);
         std::string title;
         if (m_inPlaceHeatMap) {
-            chart->setHeatMap(shownOdds());
+            ShownOdds shown = shownOdds();
+            chart->setHeatMap(std::move(shown.odds), shown.computing);
             title = chart->heatMap().title;
         } else {
             chart->setChart(
@@ -565,28 +568,16 @@ std::vector<outlook::Zone> MainWindow::chartZones()
                              static_cast<int>(season.TeamL.size()));
 }
 
-PositionOdds MainWindow::shownOdds()
+ShownOdds MainWindow::shownOdds()
 {
     const Season& season = m_core.season();
     if (season.empty())
         return {};
     // The simulation runs again only when what it starts from changed.
     const std::vector<outlook::Zone> zones = chartZones();
-    std::string key = m_core.session.category + '\t' + m_core.model.view.BaseTeam + '\t'
-        + std::to_string(season.SelMatchday) + '\t' + season.SeasonYear + '\t'
-        + outlook::zoneTableText(m_core.session.category, 0, zones);
-    for (const auto& team : season.TeamL) {
-        key += '\t' + team->Name + '\t';
-        for (const std::vector<int32_t>* values : { &team->Pts, &team->GF, &team->GA })
-            key.append(reinterpret_cast<const char*>(values->data()), values->size() * sizeof(int32_t));
-    }
-    if (key != m_oddsKey) {
-        setBusyCursor(true);
-        m_odds = shownPositionOdds(season, m_core.session.category, m_core.model.view, zones);
-        setBusyCursor(false);
-        m_oddsKey = std::move(key);
-    }
-    return m_odds;
+    const std::string& category = m_core.session.category;
+    return m_oddsWorker->odds(shownOddsKey(season, category, zones), shownBaseTeam(m_core.model.view),
+                              [&] { return shownOddsWork(season, category, m_core.model.view, zones); });
 }
 
 void MainWindow::chooseChartTeam(const std::string& team)

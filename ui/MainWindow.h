@@ -2,6 +2,7 @@
 
 #include "charts/ChartData.h"
 #include "charts/HeatMapChart.h"
+#include "charts/ShownCharts.h"
 #include "outlook/Zones.h"
 #include "season/AtomicFile.h"
 #include "output/Capture.h"
@@ -34,6 +35,7 @@ namespace tabelix {
 
 class ChartWidget;
 class ChartWindow;
+class OddsInWorker;
 class ElidedLabel;
 class GridWidget;
 class SimuWindow;
@@ -139,7 +141,7 @@ private:
     void openChart(ChartKind kind, bool heatMap);
     void setChartInPlace(bool on);
     void renderCharts();
-    PositionOdds shownOdds();
+    ShownOdds shownOdds();
     // The zones every chart of the window draws.
     std::vector<outlook::Zone> chartZones();
     QAction* addCommand(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut,
@@ -211,9 +213,7 @@ private:
     int m_inPlaceGrid = 0; // the grid a chart stands in for, 0 for none
     ChartKind m_inPlaceKind = ChartKind::Rank;
     bool m_inPlaceHeatMap = false;
-    // The heat map of the season last asked for, and what it was made from.
-    std::string m_oddsKey;
-    PositionOdds m_odds;
+    OddsInWorker* m_oddsWorker = nullptr;
     std::function<bool(const QUrl&)> m_urlOpener;
     QLabel* m_captureSignature = nullptr;
     QMenu* m_popup = nullptr;

@@ -6,6 +6,7 @@
 #include "output/SvgCanvas.h"
 #include "SyntheticLeague.h"
 #include "XmlCheck.h"
+#include "charts/ShownCharts.h"
 #include "views/ViewFixture.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,26 @@ TEST(OutlookOdds, EveryTeamEndsSomewhereAndEveryPlaceIsTakenByTheOrderOfExpectat
     EXPECT_EQ(odds.baseTeam, f.season.TeamL[2]->Name);
     // The same run gives the same picture.
     EXPECT_EQ(outlookOdds(f.season, "J1", {}, run).probability, odds.probability);
+    // A cancelled run gives nothing rather than chances from part of its seasons.
+    const std::atomic<bool> cancel { true };
+    EXPECT_FALSE(computeOutlookOdds(outlookOddsWork(f.season, "J1", {}, run), &cancel));
+}
+
+// Only what the chances are made from tells two states of the heat map apart.
+TEST(ShownOdds, TheKeyChangesWithWhatTheChancesComeFrom)
+{
+    ViewFixture f;
+    ASSERT_EQ(f.load(syntheticLeague(6, 6), "J1"), 0);
+    const std::vector<outlook::Zone> zones = outlook::defaultZones("J1", 2019, 6);
+    const std::string key = shownOddsKey(f.season, "J1", zones);
+    EXPECT_EQ(shownOddsKey(f.season, "J1", zones), key);
+    EXPECT_NE(shownOddsKey(f.season, "J2", zones), key);
+    EXPECT_NE(shownOddsKey(f.season, "J1", {}), key);
+    f.season.SelMatchday -= 1;
+    EXPECT_NE(shownOddsKey(f.season, "J1", zones), key);
+    f.season.SelMatchday += 1;
+    f.season.TeamL[0]->GF[0] += 1;
+    EXPECT_NE(shownOddsKey(f.season, "J1", zones), key);
 }
 
 } // namespace

@@ -630,6 +630,7 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
 
     trigger("GraphOdds");
     EXPECT_TRUE(charts->showsHeatMap());
+    QTRY_VERIFY_WITH_TIMEOUT(!charts->chartWidget()->heatMapComputing(), 60000);
     EXPECT_EQ(charts->chartWidget()->heatMap().teams.size(), 18u);
     EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019"));
 

@@ -2,7 +2,11 @@
 #include "season/AtomicFile.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
+#include "charts/ShownCharts.h"
+#include "ui/ChartWidget.h"
+#include "ui/ChartWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/OddsInWorker.h"
 #include "ui/ZoneSettingsDialog.h"
 #include "views/GridModel.h"
 #include "views/OutlookViews.h"
@@ -15,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -24,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace tabelix {
 namespace {
@@ -109,6 +116,114 @@ TEST(OutlookWindow, exactRangesComeFromTheWorkerWhileTheWindowRuns)
     // Counted out in full: proven, so unmarked.
     EXPECT_EQ(toUtf8(grid->cell(11, 1)).find('*'), std::string::npos);
     EXPECT_TRUE(notifier.messages.empty());
+}
+
+int inkedPixels(const QImage& image)
+{
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            inked += image.pixel(x, y) != QColor(Qt::white).rgb();
+    }
+    return inked;
+}
+
+// The heat map simulates its seasons in the worker: the chart says it is
+// computing, the event loop runs meanwhile, and the picture follows.
+TEST_F(OutlookWindowTest, theHeatMapComputesWhileTheWindowRuns)
+{
+    // View 30 sets the matchday the charts start from.
+    trigger("N30");
+    trigger("GraphOdds");
+    ChartWindow* charts = window->chartWindow();
+    ChartWidget* chart = charts->chartWidget();
+    EXPECT_TRUE(chart->heatMapComputing());
+    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019"));
+    const int notePixels = inkedPixels(chart->picture());
+    EXPECT_GT(notePixels, 0);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!chart->heatMapComputing(), 60000);
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(chart->heatMap().teams.size(), 18u);
+    const Season& season = window->core().season();
+    EXPECT_EQ(chart->heatMap().probability, shownPositionOdds(season, "J1", window->core().model.view, {}).probability);
+    EXPECT_GT(inkedPixels(chart->picture()), 10 * notePixels);
+    const std::vector<double> first = chart->heatMap().probability;
+
+    // In a grid's place the same chances show at once; another matchday computes anew.
+    trigger("GraphInPlace");
+    ChartWidget* inPlace = window->chartInPlace(1);
+    EXPECT_FALSE(inPlace->heatMapComputing());
+    EXPECT_EQ(inPlace->heatMap().probability, first);
+    QLineEdit* matchday = window->matchdayEntry();
+    matchday->setFocus();
+    matchday->selectAll();
+    QTest::keyClicks(matchday, "15");
+    QTest::keyClick(matchday, Qt::Key_Return);
+    EXPECT_TRUE(inPlace->heatMapComputing());
+    QTRY_VERIFY_WITH_TIMEOUT(!inPlace->heatMapComputing(), 60000);
+    EXPECT_EQ(inPlace->heatMap().probability,
+              shownPositionOdds(season, "J1", window->core().model.view, {}).probability);
+    EXPECT_NE(inPlace->heatMap().probability, first);
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+// A run for a state no longer shown is dropped even when it ended before
+// it was cancelled, and the state shown last is computed once.
+TEST_F(OutlookWindowTest, aHeatMapOfAnOlderStateIsDropped)
+{
+    int arrivals = 0;
+    OddsInWorker worker(nullptr, [&arrivals] { ++arrivals; });
+    const Season& season = window->core().season();
+    const ViewState& view = window->core().model.view;
+    OutlookRun one;
+    one.seasons = 1;
+    OutlookRun some;
+    some.seasons = 3000;
+    int made = 0;
+    const auto work = [&](const OutlookRun& run) {
+        return [&, run] {
+            ++made;
+            return shownOddsWork(season, "J1", view, {}, run);
+        };
+    };
+    EXPECT_TRUE(worker.odds("older", "", work(one)).computing);
+    // The single season is played while the event loop sleeps: its result waits in the queue.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(worker.odds("newer", "", work(some)).computing);
+    EXPECT_TRUE(worker.odds("newer", "", work(some)).computing);
+    EXPECT_EQ(made, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(arrivals, 1, 60000);
+    QTest::qWait(50);
+    EXPECT_EQ(arrivals, 1);
+    const ShownOdds shown = worker.odds("newer", season.TeamL[0]->Name, work(some));
+    EXPECT_FALSE(shown.computing);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(shown.odds.baseTeam, season.TeamL[0]->Name);
+    EXPECT_EQ(shown.odds.probability, computeOutlookOdds(shownOddsWork(season, "J1", view, {}, some))->probability);
+    EXPECT_TRUE(worker.odds("older", "", work(one)).computing);
+}
+
+// Closing while the seasons are simulated cancels the run at once.
+TEST_F(OutlookWindowTest, closingDuringTheHeatMapDoesNotWaitForIt)
+{
+    const Season& season = window->core().season();
+    OutlookRun many;
+    many.seasons = 100000000;
+    const auto started = std::chrono::steady_clock::now();
+    {
+        OddsInWorker worker(nullptr, [] { FAIL() << "a cancelled run arrived"; });
+        worker.odds("many", "", [&] { return shownOddsWork(season, "J1", window->core().model.view, {}, many); });
+        QTest::qWait(100);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    // The window too, with its heat map half computed.
+    trigger("GraphOdds");
+    ASSERT_TRUE(window->chartWindow()->chartWidget()->heatMapComputing());
+    window.reset();
 }
 
 TEST(ZoneSettingsDialog, editsResetsAndStoresTheZonesOfTheSeason)
