@@ -46,10 +46,11 @@ TEST(ToolMessages, NameTheCommandTheFileAndTheReason)
         utf16 += '\0';
     }
     dir.write("utf16.VKG", utf16);
-    const struct {
+    struct Case {
         std::vector<std::string> args;
         std::string message; // the whole of stderr
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         { { "standings", missing },
           "tabelix standings: " + missing + ": cannot read: No such file or directory (INP-OPEN出来ません)\n" },
         { { "view", "10", missing },
@@ -67,11 +68,14 @@ TEST(ToolMessages, NameTheCommandTheFileAndTheReason)
         { { "paste", missing, "--dir", folder },
           "tabelix paste: " + missing + ": cannot read: No such file or directory (INP-OPEN出来ません)\n" },
         { { "paste", folder, "--dir", folder }, "tabelix paste: " + folder + ": cannot read: is a folder (INP-OPEN出来ません)\n" },
-        { { "chart", "rank", results, "--format", "svg", "--out", dir.path("no/such/rank.svg") },
-          "tabelix chart: " + dir.path("no/such/rank.svg") + ": cannot write: No such file or directory\n" },
         { { "chart", "rank", results, "--base-team-wins", "NoSuch" },
           "tabelix chart: no team 'NoSuch' in the J1 season\n" },
     };
+#ifdef TABELIX_WITH_PICTURES
+    // Only a build with the picture helper gets as far as writing a chart.
+    cases.push_back({ { "chart", "rank", results, "--format", "svg", "--out", dir.path("no/such/rank.svg") },
+                      "tabelix chart: " + dir.path("no/such/rank.svg") + ": cannot write: No such file or directory\n" });
+#endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
         const ToolRun run = tabelix(c.args);
