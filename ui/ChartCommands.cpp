@@ -17,13 +17,24 @@
 
 namespace tabelix {
 
-void copyChartPicture(const ChartWidget& chart)
+bool refuseWhileComputing(const ChartWidget& chart, Notifier& notifier)
 {
-    QApplication::clipboard()->setImage(chart.picture());
+    if (!chart.heatMapComputing())
+        return false;
+    notifier.messageBox(jp("順位確率を計算中です。計算が終わってから、もう一度どうぞ"), jp("グラフ"));
+    return true;
+}
+
+void copyChartPicture(const ChartWidget& chart, Notifier& notifier)
+{
+    if (!refuseWhileComputing(chart, notifier))
+        QApplication::clipboard()->setImage(chart.picture());
 }
 
 bool saveChartPicture(const ChartWidget& chart, const std::string& path, FileWriter& writer, Notifier& notifier)
 {
+    if (refuseWhileComputing(chart, notifier))
+        return false;
     std::string error;
     bool saved = false;
     if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0) {
@@ -42,6 +53,8 @@ bool saveChartPicture(const ChartWidget& chart, const std::string& path, FileWri
 void saveChartWithDialog(QWidget* parent, const ChartWidget& chart, const std::string& folder, const char* filter,
                          const char* extension, FileWriter& writer, Notifier& notifier)
 {
+    if (refuseWhileComputing(chart, notifier))
+        return;
     const std::string& title = chart.showsHeatMap() ? chart.heatMap().title : chart.chart().title;
     const QString start =
         QFile::decodeName(QByteArray::fromStdString(folder)) + qs(title).simplified().replace(' ', '_') + extension;
@@ -59,7 +72,7 @@ void addChartCommands(ChartWidget* chart, const std::string& folder, FileWriter&
     copy->setObjectName(QStringLiteral("ChartCopy"));
     copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     copy->setShortcutContext(Qt::WidgetShortcut);
-    QObject::connect(copy, &QAction::triggered, chart, [chart] { copyChartPicture(*chart); });
+    QObject::connect(copy, &QAction::triggered, chart, [chart, &notifier] { copyChartPicture(*chart, notifier); });
     chart->addAction(copy);
     const struct {
         const char* name;

@@ -13,11 +13,16 @@ class Notifier;
 // Copying and saving the chart a widget shows, the same for the chart window
 // and for a chart standing in a grid's place.
 
-// The picture on the clipboard.
-void copyChartPicture(const ChartWidget& chart);
+// A heat map still being computed shows only a note; copying or saving it
+// would keep that note as if it were the chart. True (after saying so) then.
+bool refuseWhileComputing(const ChartWidget& chart, Notifier& notifier);
+
+// The picture on the clipboard, unless the heat map is still computing.
+void copyChartPicture(const ChartWidget& chart, Notifier& notifier);
 
 // Writes the chart to `path` (the system's bytes): SVG when the name ends in
-// ".svg", else PNG, atomically. A failure is told through the notifier.
+// ".svg", else PNG, atomically. A failure, and a heat map still computing,
+// are told through the notifier.
 bool saveChartPicture(const ChartWidget& chart, const std::string& path, FileWriter& writer, Notifier& notifier);
 
 // Asks for the file name, starting in `folder` with the chart's title.

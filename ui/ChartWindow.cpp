@@ -99,7 +99,7 @@ void ChartWindow::refresh()
 
 void ChartWindow::copyPicture()
 {
-    copyChartPicture(*m_chart);
+    copyChartPicture(*m_chart, m_notifier);
 }
 
 bool ChartWindow::savePicture(const std::string& path)

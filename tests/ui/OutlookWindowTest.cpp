@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -141,6 +143,16 @@ TEST_F(OutlookWindowTest, theHeatMapComputesWhileTheWindowRuns)
     EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019"));
     const int notePixels = inkedPixels(chart->picture());
     EXPECT_GT(notePixels, 0);
+    // The note is no chart: it is neither saved nor copied.
+    const std::string saved = temp.folder() + "odds.png";
+    EXPECT_FALSE(charts->savePicture(saved));
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    QApplication::clipboard()->clear();
+    charts->copyPicture();
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull());
+    ASSERT_EQ(notifier.messages.size(), 2u);
+    EXPECT_EQ(notifier.messages[0].text, jp("順位確率を計算中です。計算が終わってから、もう一度どうぞ"));
+    notifier.messages.clear();
     int ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
