@@ -76,6 +76,19 @@ ZoneSettingsDialog::ZoneSettingsDialog(QWidget* parent, const DataFolder& files,
     connect(reset, &QPushButton::clicked, this,
             [this] { showZones(outlook::defaultZones(m_category, m_year, m_teamCount)); });
 
+    // Lines of this category and season that could not be read are shown:
+    // OK stores the table as seen here, in their place.
+    const std::vector<std::string> refused = outlook::refusedZoneLines(m_files.folder, m_category, m_year, m_teamCount);
+    if (!refused.empty()) {
+        QString text = QStringLiteral("読めない行があります（OKで表のとおりに置き換えます）:");
+        for (const std::string& line : refused)
+            text += QLatin1Char('\n') + qs(line);
+        auto* note = new QLabel(text, this);
+        note->setObjectName("RefusedZoneLines");
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    }
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

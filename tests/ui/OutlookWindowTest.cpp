@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -270,6 +271,27 @@ TEST(ZoneSettingsDialog, editsResetsAndStoresTheZonesOfTheSeason)
     }
     EXPECT_FALSE(outlook::userZonesExist(temp.folder(), "J2", 2022));
     EXPECT_TRUE(notifier.messages.empty());
+}
+
+// A line of the season that cannot be read is shown in the dialog, not
+// dropped unseen when OK stores the table.
+TEST(ZoneSettingsDialog, showsTheLinesItCannotRead)
+{
+    test::TempFolder temp;
+    AtomicFileWriter writer;
+    test::RecordingNotifier notifier;
+    const DataFolder files { temp.folder(), writer, notifier };
+    temp.write(outlook::ZoneFileName, "J2\t2022\tA\t1\t2\t+\r\nJ2\t2022\tB\t1\t4294967297\t+\r\n");
+    ZoneSettingsDialog dialog(nullptr, files, "J2", 2022, 22);
+    const auto* note = dialog.findChild<QLabel*>("RefusedZoneLines");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().contains(QStringLiteral("2行目")));
+    EXPECT_TRUE(note->text().contains(QStringLiteral("4294967297")));
+    EXPECT_EQ(dialog.findChild<QTableWidget*>("Zones")->rowCount(), 1);
+
+    temp.write(outlook::ZoneFileName, "J2\t2022\tA\t1\t2\t+\r\n");
+    ZoneSettingsDialog clean(nullptr, files, "J2", 2022, 22);
+    EXPECT_EQ(clean.findChild<QLabel*>("RefusedZoneLines"), nullptr);
 }
 
 } // namespace
