@@ -16,10 +16,19 @@ double GoalModel::awayGoals(int h, int a) const
 
 GoalModel fitGoalModel(const LeagueTable& table, double priorMatches)
 {
+    return fitGoalModel(table, {}, priorMatches);
+}
+
+GoalModel fitGoalModel(const LeagueTable& table, const std::vector<TeamPrior>& prior, double priorMatches)
+{
     GoalModel model;
     const int n = table.teamCount();
     model.attack.assign(n, 1.0);
     model.defence.assign(n, 1.0);
+    for (int i = 0; i < n && i < static_cast<int>(prior.size()); ++i) {
+        model.attack[i] = prior[i].attack;
+        model.defence[i] = prior[i].defence;
+    }
     if (table.played.empty())
         return model;
 
@@ -43,7 +52,13 @@ GoalModel fitGoalModel(const LeagueTable& table, double priorMatches)
         conceded[m.home] += m.awayGoals;
         conceded[m.away] += m.homeGoals;
     }
-    const double prior = priorMatches * model.mean;
+    const double weight = priorMatches * model.mean;
+    const auto priorAttack = [&prior](int team) {
+        return team < static_cast<int>(prior.size()) ? prior[team].attack : 1.0;
+    };
+    const auto priorDefence = [&prior](int team) {
+        return team < static_cast<int>(prior.size()) ? prior[team].defence : 1.0;
+    };
     // Alternating updates: each is the maximum of the likelihood in one set
     // of parameters with the other held; a few rounds settle.
     for (int round = 0; round < 30; ++round) {
@@ -53,14 +68,14 @@ GoalModel fitGoalModel(const LeagueTable& table, double priorMatches)
             attackExposure[m.away] += model.mean / model.home * model.defence[m.home];
         }
         for (int i = 0; i < n; ++i)
-            model.attack[i] = (scored[i] + prior) / (attackExposure[i] + prior);
+            model.attack[i] = (scored[i] + weight * priorAttack(i)) / (attackExposure[i] + weight);
         std::vector<double> defenceExposure(n, 0.0);
         for (const PlayedMatch& m : table.played) {
             defenceExposure[m.away] += model.mean * model.home * model.attack[m.home];
             defenceExposure[m.home] += model.mean / model.home * model.attack[m.away];
         }
         for (int i = 0; i < n; ++i)
-            model.defence[i] = (conceded[i] + prior) / (defenceExposure[i] + prior);
+            model.defence[i] = (conceded[i] + weight * priorDefence(i)) / (defenceExposure[i] + weight);
     }
     return model;
 }

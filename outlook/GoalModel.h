@@ -19,10 +19,21 @@ struct GoalModel {
     double awayGoals(int home, int away) const;
 };
 
+// What is believed of a team before this season's matches, as factors on the
+// league's mean (attack above 1 scores more, defence above 1 concedes more).
+struct TeamPrior {
+    double attack = 1.0;
+    double defence = 1.0;
+};
+
 // Fitted to the played matches by maximum likelihood, each team's attack and
 // defence pulled toward the league average by `priorMatches` matches of
 // average goals: early in the season teams look alike, later their own
 // results speak.
 GoalModel fitGoalModel(const LeagueTable& table, double priorMatches = 6.0);
+
+// The same with each team pulled toward its own prior (by team index; empty:
+// the league average).
+GoalModel fitGoalModel(const LeagueTable& table, const std::vector<TeamPrior>& prior, double priorMatches);
 
 } // namespace tabelix::outlook

@@ -1,5 +1,6 @@
 #include "outlook/SeasonOutlook.h"
 
+#include "outlook/ZoneFile.h"
 #include "season/Season.h"
 
 #include <cstdlib>
@@ -30,6 +31,14 @@ SeasonOutlook outlookOf(const Season& season, const std::string& category, const
         addRanges(o, request.deadline);
     o.zones = zones.empty() ? defaultZones(category, o.year, o.table.teamCount()) : zones;
     o.simulation.teamCount = o.table.teamCount();
+    o.parameters = request.parameters;
+    const std::shared_ptr<const LastSeason> last =
+        request.lastSeason ? request.lastSeason : lastSeasonInFolder(zoneFolder(), o.year);
+    if (!last->empty()) {
+        o.prior = teamPriors(o.table, category, *last, o.parameters);
+        if (!o.prior.empty())
+            o.priorSource = last->file;
+    }
     return o;
 }
 
@@ -41,11 +50,16 @@ void addRanges(SeasonOutlook& outlook, const SearchDeadline& deadline)
         outlook.rangesProven = outlook.rangesProven && range.proven;
 }
 
+ForecastModel forecastModel(const SeasonOutlook& outlook, uint64_t seed)
+{
+    return fitForecastModel(outlook.table, outlook.prior, outlook.parameters, seed);
+}
+
 void simulate(SeasonOutlook& outlook, const SimulationOptions& options, const SimulationControl& control)
 {
     SimulationOptions run = options;
     run.rules = outlook.rules;
-    outlook.simulation = simulateSeasons(outlook.table, fitGoalModel(outlook.table), run, control);
+    outlook.simulation = simulateSeasons(outlook.table, forecastModel(outlook, options.seed), run, control);
 }
 
 } // namespace tabelix::outlook

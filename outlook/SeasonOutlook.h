@@ -1,5 +1,7 @@
 #pragma once
 
+#include "outlook/ForecastModel.h"
+#include "outlook/LastSeason.h"
 #include "outlook/LeagueTable.h"
 #include "outlook/OfficialOrder.h"
 #include "outlook/PositionBounds.h"
@@ -24,6 +26,10 @@ struct OutlookRequest {
     SimulationOptions simulation; // seasons 0: no simulation
     bool withRanges = true; // false leaves `ranges` empty for `addRanges` to fill later
     SearchDeadline deadline; // when the exact searches answer with proven bounds
+    ForecastParameters parameters;
+    // Last season's clubs for the forecast's prior; none: the season file of
+    // the year before in the outlook's folder, when there is one.
+    std::shared_ptr<const LastSeason> lastSeason;
 };
 
 // The three answers for one season: the official order, the range of
@@ -38,6 +44,11 @@ struct SeasonOutlook {
     std::vector<PositionRange> ranges; // by team index
     bool rangesProven = true; // every range exact
     std::vector<Zone> zones;
+    // What the forecast starts from, by team index, and where that came from
+    // (last season's file name; empty: the league mean).
+    std::vector<TeamPrior> prior;
+    std::string priorSource;
+    ForecastParameters parameters;
     SimulationResult simulation;
 };
 
@@ -53,6 +64,8 @@ int shownAfterMatchday(const Season& season);
 SeasonOutlook outlookOf(const Season& season, const std::string& category, const OutlookRequest& request,
                         const std::vector<Zone>& zones = {});
 void addRanges(SeasonOutlook& outlook, const SearchDeadline& deadline);
+// The forecast the simulation plays with; its scenarios come from `seed`.
+ForecastModel forecastModel(const SeasonOutlook& outlook, uint64_t seed);
 void simulate(SeasonOutlook& outlook, const SimulationOptions& options, const SimulationControl& control = {});
 
 } // namespace tabelix::outlook

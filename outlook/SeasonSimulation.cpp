@@ -77,8 +77,12 @@ GoalTable poissonTable(double lambda)
 struct OpenGame {
     int home;
     int away;
-    GoalTable homeGoals;
-    GoalTable awayGoals;
+};
+
+// One open match's goals for each side under one set of strengths.
+struct GameGoals {
+    GoalTable home;
+    GoalTable away;
 };
 
 // Walker's alias table over whole scores, for matches between teams alike:
@@ -163,6 +167,9 @@ struct Shared {
     std::vector<StandingLine> start;
     PairTable pairs;
     std::vector<OpenGame> games;
+    // By scenario, then game: each season plays one scenario's strengths.
+    std::vector<GameGoals> goals;
+    uint32_t scenarios = 1;
     ScoreTable commonScores; // used instead of the games' goal tables when teams are alike
     // Open matches between each ordered pair of teams, for the tie-break.
     std::vector<std::vector<int>> gamesBetween;
@@ -201,6 +208,10 @@ public:
     {
         Xoshiro256 rng(seed, number);
         std::copy(m_s.start.begin(), m_s.start.end(), m_lines.begin());
+        // One scenario needs no draw, so a single model keeps its streams.
+        const GameGoals* goals = nullptr;
+        if constexpr (!Alike)
+            goals = m_s.goals.data() + (m_s.scenarios > 1 ? rng.below(m_s.scenarios) : 0) * m_s.games.size();
         // Without branches on the result: a win, a draw or a loss is as likely
         // as the other, so a branch would guess wrong half the time.
         for (size_t g = 0; g < m_s.games.size(); ++g) {
@@ -211,8 +222,8 @@ public:
             if constexpr (Alike) {
                 m_s.commonScores.draw(bits, hg, ag);
             } else {
-                hg = game.homeGoals.draw(static_cast<uint32_t>(bits));
-                ag = game.awayGoals.draw(static_cast<uint32_t>(bits >> 32));
+                hg = goals[g].home.draw(static_cast<uint32_t>(bits));
+                ag = goals[g].away.draw(static_cast<uint32_t>(bits >> 32));
             }
             m_homeGoals[g] = static_cast<int16_t>(hg);
             m_awayGoals[g] = static_cast<int16_t>(ag);
@@ -332,8 +343,9 @@ double SimulationResult::expectedPoints(int team) const
 namespace {
 
 // The table as it stands and its open matches; the goal tables of each open
-// match come from the model when there is one.
-Shared sharedState(const LeagueTable& table, const GoalModel* model, const SimulationOptions& options)
+// match come from the models, one set a scenario, when there are any.
+Shared sharedState(const LeagueTable& table, const std::vector<const GoalModel*>& models,
+                   const SimulationOptions& options)
 {
     Shared shared;
     shared.n = table.teamCount();
@@ -346,14 +358,16 @@ Shared sharedState(const LeagueTable& table, const GoalModel* model, const Simul
     shared.gamesBetween.resize(static_cast<size_t>(shared.n) * shared.n);
     for (const OpenMatch& m : table.open) {
         const int g = static_cast<int>(shared.games.size());
-        if (model)
-            shared.games.push_back({ m.home, m.away, poissonTable(model->homeGoals(m.home, m.away)),
-                                     poissonTable(model->awayGoals(m.home, m.away)) });
-        else
-            shared.games.push_back({ m.home, m.away, {}, {} });
+        shared.games.push_back({ m.home, m.away });
         shared.gamesBetween[static_cast<size_t>(m.home) * shared.n + m.away].push_back(g);
         shared.gamesBetween[static_cast<size_t>(m.away) * shared.n + m.home].push_back(g);
     }
+    shared.scenarios = static_cast<uint32_t>(std::max<size_t>(1, models.size()));
+    shared.goals.reserve(models.size() * shared.games.size());
+    for (const GoalModel* model : models)
+        for (const OpenGame& game : shared.games)
+            shared.goals.push_back({ poissonTable(model->homeGoals(game.home, game.away)),
+                                     poissonTable(model->awayGoals(game.home, game.away)) });
     return shared;
 }
 
@@ -419,13 +433,24 @@ SimulationResult run(const Shared& shared, const SimulationOptions& options, con
 SimulationResult simulateSeasons(const LeagueTable& table, const GoalModel& model, const SimulationOptions& options,
                                  const SimulationControl& control)
 {
-    return run<false>(sharedState(table, &model, options), options, control);
+    return run<false>(sharedState(table, { &model }, options), options, control);
+}
+
+SimulationResult simulateSeasons(const LeagueTable& table, const ForecastModel& model, const SimulationOptions& options,
+                                 const SimulationControl& control)
+{
+    std::vector<const GoalModel*> models;
+    for (const GoalModel& scenario : model.scenarios)
+        models.push_back(&scenario);
+    if (models.empty())
+        models.push_back(&model.fitted);
+    return run<false>(sharedState(table, models, options), options, control);
 }
 
 SimulationResult simulateSeasons(const LeagueTable& table, const std::vector<ScoreWeight>& scores,
                                  const SimulationOptions& options, const SimulationControl& control)
 {
-    Shared shared = sharedState(table, nullptr, options);
+    Shared shared = sharedState(table, {}, options);
     shared.commonScores = scoreTable(scores);
     return run<true>(shared, options, control);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outlook/ForecastModel.h"
 #include "outlook/GoalModel.h"
 #include "outlook/LeagueTable.h"
 #include "outlook/OfficialOrder.h"
@@ -44,6 +45,11 @@ struct SimulationResult {
 // number of seasons give the same counts for any number of threads. A
 // cancelled run returns what it had, with `cancelled` set.
 SimulationResult simulateSeasons(const LeagueTable& table, const GoalModel& model, const SimulationOptions& options,
+                                 const SimulationControl& control = {});
+
+// The same with strengths that vary from season to season: each season plays
+// with one of the model's scenarios, drawn from its own stream.
+SimulationResult simulateSeasons(const LeagueTable& table, const ForecastModel& model, const SimulationOptions& options,
                                  const SimulationControl& control = {});
 
 // A final score and how often it comes, relative to the other scores.
