@@ -4,6 +4,7 @@
 // the same on tables of level teams with few matches open.
 #include "season/AtomicFile.h"
 #include "season/BuildSeason.h"
+#include "outlook/ForecastModel.h"
 #include "outlook/GoalModel.h"
 #include "outlook/LeagueTable.h"
 #include "season/Notifier.h"
@@ -39,22 +40,34 @@ Season loadJ1(const char* file)
     return season;
 }
 
+// Argument 0: one fitted model, as the outlook simulated before the forecast
+// drew its strengths per season; 1: the forecast as the program runs it now
+// (default parameters, its scenarios fitted and drawn inside the timing).
+// Run both in one go to compare: --benchmark_filter=simulateJ1With100Left.
 void simulateJ1With100Left(benchmark::State& state)
 {
     const Season season = loadJ1("2021VK.VKG");
     const LeagueTable table = leagueFromSeason(season, 28);
-    const GoalModel model = fitGoalModel(table);
-    const int threads = static_cast<int>(state.range(0));
+    const bool forecast = state.range(0) == 1;
+    const int threads = static_cast<int>(state.range(1));
     const int64_t seasons = 1000000;
+    const SimulationOptions options { seasons, 1, threads, TieRules::Standard };
     for (auto _ : state) {
-        const SimulationResult result = simulateSeasons(table, model, { seasons, 1, threads, TieRules::Standard });
+        const SimulationResult result = forecast
+            ? simulateSeasons(table, fitForecastModel(table, {}, ForecastParameters {}, 1), options)
+            : simulateSeasons(table, fitGoalModel(table), options);
         benchmark::DoNotOptimize(result.positionCounts.data());
     }
+    state.SetLabel(forecast ? "forecast" : "single model");
     state.counters["open"] = static_cast<double>(table.open.size());
     state.counters["seasons/s"] =
         benchmark::Counter(static_cast<double>(seasons) * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(simulateJ1With100Left)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(simulateJ1With100Left)
+    ->ArgsProduct({ { 0, 1 }, { 1, 2 } })
+    ->ArgNames({ "forecast", "threads" })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Every team's range after every matchday of a J1 season; the counter "worst
 // matchday ms" is the slowest single matchday, the figure that must stay

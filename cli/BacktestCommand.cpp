@@ -26,7 +26,9 @@ namespace {
 using namespace outlook;
 
 constexpr const char* Usage = "FOLDER [--category J1|J2|J3] [--stages 1/3,1/2,2/3] [--seasons N] [--seed S]\n"
-                              "                   [--threads T] [--format text|json]";
+                              "                   [--threads T] [--format text|json] [--held-out YEAR,...]\n"
+                              "                   [--prior last|none] [--prior-matches M] [--carry-over C]\n"
+                              "                   [--uncertainty U] [--scenarios K]";
 
 // Messages of the builds go nowhere: a file without rows of a category is
 // no case, not an error.
@@ -60,9 +62,48 @@ std::vector<std::filesystem::path> seasonFiles(const std::string& folder, std::s
     return files;
 }
 
-const BacktestModel Models[] = { BacktestModel::Program, BacktestModel::EqualStrength, BacktestModel::Uniform };
+const BacktestModel Models[] = { BacktestModel::Program, BacktestModel::Previous, BacktestModel::EqualStrength,
+                                 BacktestModel::Uniform };
 
-std::string text(const std::vector<BacktestCase>& cases, const std::vector<BacktestSummary>& summary, int64_t seasons,
+// A decimal number from `low` to `high`.
+bool readDecimal(const std::string& text, double low, double high, double& value)
+{
+    if (text.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !(v >= low && v <= high))
+        return false;
+    value = v;
+    return true;
+}
+
+// Years separated by commas.
+bool readYears(const std::string& text, std::vector<int>& years)
+{
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        long long year = 0;
+        if (!readWholeNumber(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start), 1900,
+                             9999, year))
+            return false;
+        years.push_back(static_cast<int>(year));
+        if (comma == std::string::npos)
+            return true;
+        start = comma + 1;
+    }
+}
+
+// The summaries of a back-test: every case, and with held-out years the
+// cases the parameters were chosen on and the held-out ones apart.
+struct SummaryGroup {
+    std::string name; // "all", "fitted", "held-out"
+    std::vector<BacktestSummary> summary;
+};
+
+std::string text(const std::vector<BacktestCase>& cases, const std::vector<SummaryGroup>& groups, int64_t seasons,
                  uint64_t seed)
 {
     std::string out = "# RPS: ranked probability score of the final position, divided by teams - 1; log loss of "
@@ -85,21 +126,23 @@ std::string text(const std::vector<BacktestCase>& cases, const std::vector<Backt
             out += "\t" + number(c.models[static_cast<int>(m)].brier);
         out += "\n";
     }
-    out += "\nstage\tcases\tmodel\trps\trps 95%\tlogloss\tlogloss 95%\tbrier\tbrier 95%\n";
+    out += "\nseasons\tstage\tcases\tmodel\trps\trps 95%\tlogloss\tlogloss 95%\tbrier\tbrier 95%\n";
     const auto interval = [](const MeanInterval& m) {
         return number(m.mean) + "\t" + number(m.low) + ".." + number(m.high);
     };
-    for (const BacktestSummary& s : summary) {
-        for (BacktestModel m : Models) {
-            const int k = static_cast<int>(m);
-            out += s.stage + "\t" + std::to_string(s.cases) + "\t" + backtestModelName(m) + "\t"
-                + interval(s.rankedProbability[k]) + "\t" + interval(s.logLoss[k]) + "\t" + interval(s.brier[k]) + "\n";
+    for (const SummaryGroup& group : groups)
+        for (const BacktestSummary& s : group.summary) {
+            for (BacktestModel m : Models) {
+                const int k = static_cast<int>(m);
+                out += group.name + "\t" + s.stage + "\t" + std::to_string(s.cases) + "\t" + backtestModelName(m) + "\t"
+                    + interval(s.rankedProbability[k]) + "\t" + interval(s.logLoss[k]) + "\t" + interval(s.brier[k])
+                    + "\n";
+            }
         }
-    }
     return out;
 }
 
-std::string json(const std::vector<BacktestCase>& cases, const std::vector<BacktestSummary>& summary, int64_t seasons,
+std::string json(const std::vector<BacktestCase>& cases, const std::vector<SummaryGroup>& groups, int64_t seasons,
                  uint64_t seed)
 {
     std::string out = "{\"seasons\":" + std::to_string(seasons) + ",\"seed\":" + std::to_string(seed)
@@ -122,30 +165,41 @@ std::string json(const std::vector<BacktestCase>& cases, const std::vector<Backt
         }
         out += "}}";
     }
-    out += "],\"summary\":[";
+    out += "]";
     const auto interval = [](const MeanInterval& m) {
         return "{\"mean\":" + number(m.mean) + ",\"low\":" + number(m.low) + ",\"high\":" + number(m.high) + "}";
     };
-    for (size_t i = 0; i < summary.size(); ++i) {
-        const BacktestSummary& s = summary[i];
-        out += (i ? ",{" : "{");
-        out += "\"stage\":" + jsonString(s.stage) + ",\"cases\":" + std::to_string(s.cases) + ",\"models\":{";
-        for (BacktestModel m : Models) {
-            const int k = static_cast<int>(m);
-            out += std::string(m == BacktestModel::Program ? "" : ",") + "\"" + backtestModelName(m)
-                + "\":{\"rps\":" + interval(s.rankedProbability[k]) + ",\"logLoss\":" + interval(s.logLoss[k])
-                + ",\"brier\":" + interval(s.brier[k]) + "}";
+    for (const SummaryGroup& group : groups) {
+        const std::vector<BacktestSummary>& summary = group.summary;
+        out += ",\""
+            + std::string(group.name == "all"          ? "summary"
+                              : group.name == "fitted" ? "summaryFitted"
+                                                       : "summaryHeldOut")
+            + "\":[";
+        for (size_t i = 0; i < summary.size(); ++i) {
+            const BacktestSummary& s = summary[i];
+            out += (i ? ",{" : "{");
+            out += "\"stage\":" + jsonString(s.stage) + ",\"cases\":" + std::to_string(s.cases) + ",\"models\":{";
+            for (BacktestModel m : Models) {
+                const int k = static_cast<int>(m);
+                out += std::string(m == BacktestModel::Program ? "" : ",") + "\"" + backtestModelName(m)
+                    + "\":{\"rps\":" + interval(s.rankedProbability[k]) + ",\"logLoss\":" + interval(s.logLoss[k])
+                    + ",\"brier\":" + interval(s.brier[k]) + "}";
+            }
+            out += "}}";
         }
-        out += "}}";
+        out += "]";
     }
-    return out + "]}\n";
+    return out + "}\n";
 }
 
 } // namespace
 
 int runBacktest(const Args& args)
 {
-    const CliOptions options = parseOptions(args, { "category", "stages", "seasons", "seed", "threads", "format" });
+    const CliOptions options = parseOptions(args,
+                                            { "category", "stages", "seasons", "seed", "threads", "format", "held-out",
+                                              "prior", "prior-matches", "carry-over", "uncertainty", "scenarios" });
     const auto usage = [](const std::string& wrong) {
         std::fprintf(stderr, "tabelix backtest: %s\nusage: tabelix backtest %s\n", wrong.c_str(), Usage);
         return 2;
@@ -179,6 +233,23 @@ int runBacktest(const Args& args)
         return usage("--stages must be fractions between 0 and 1, such as 1/3,1/2,2/3");
     if (format != "text" && format != "json")
         return usage("--format must be text or json");
+    ForecastParameters& model = run.parameters;
+    long long scenarios = model.scenarios;
+    if (options.has("prior-matches") && !readDecimal(options.get("prior-matches"), 0, 1000, model.priorMatches))
+        return usage("--prior-matches must be a number from 0 to 1000");
+    if (options.has("carry-over") && !readDecimal(options.get("carry-over"), 0, 1, model.carryOver))
+        return usage("--carry-over must be a number from 0 to 1");
+    if (options.has("uncertainty") && !readDecimal(options.get("uncertainty"), 0, 10, model.uncertainty))
+        return usage("--uncertainty must be a number from 0 to 10");
+    if (!numberOption("scenarios", 1, 4096, scenarios))
+        return usage("--scenarios must be 1 to 4096");
+    model.scenarios = static_cast<int>(scenarios);
+    const std::string prior = options.get("prior", "last");
+    if (prior != "last" && prior != "none")
+        return usage("--prior must be last or none");
+    std::vector<int> heldOut;
+    if (options.has("held-out") && !readYears(options.get("held-out"), heldOut))
+        return usage("--held-out must be years separated by commas, such as 2014,2019");
     run.simulation.seasons = seasons;
     run.simulation.seed = static_cast<uint64_t>(seed);
     run.simulation.threads = static_cast<int>(threads);
@@ -205,6 +276,9 @@ int runBacktest(const Args& args)
             season.TableText = tableText;
             if (!BuildSeason(season, toCp932(c), quiet).built() || season.TeamL.empty() || !seasonComplete(season))
                 continue;
+            // Last season's file of the same folder gives the prior.
+            run.lastSeason =
+                prior == "last" ? lastSeasonInFolder(folder + "/", std::atoi(season.SeasonYear.c_str())) : nullptr;
             std::vector<BacktestCase> more = backtestSeason(season, c, run);
             cases.insert(cases.end(), more.begin(), more.end());
         }
@@ -213,9 +287,17 @@ int runBacktest(const Args& args)
         std::fprintf(stderr, "tabelix backtest: no complete season in %s\n", folder.c_str());
         return 1;
     }
-    const std::vector<BacktestSummary> summary = summarise(cases, run.stages, run.simulation.seed);
-    return writeStdout(format == "json" ? json(cases, summary, seasons, run.simulation.seed)
-                                        : text(cases, summary, seasons, run.simulation.seed),
+    std::vector<SummaryGroup> groups { { "all", summarise(cases, run.stages, run.simulation.seed) } };
+    if (!heldOut.empty()) {
+        std::vector<BacktestCase> fitted;
+        std::vector<BacktestCase> held;
+        for (const BacktestCase& c : cases)
+            (std::find(heldOut.begin(), heldOut.end(), c.year) != heldOut.end() ? held : fitted).push_back(c);
+        groups.push_back({ "fitted", summarise(fitted, run.stages, run.simulation.seed) });
+        groups.push_back({ "held-out", summarise(held, run.stages, run.simulation.seed) });
+    }
+    return writeStdout(format == "json" ? json(cases, groups, seasons, run.simulation.seed)
+                                        : text(cases, groups, seasons, run.simulation.seed),
                        "backtest");
 }
 

@@ -42,6 +42,7 @@ const char* backtestModelName(BacktestModel model)
 {
     switch (model) {
     case BacktestModel::Program: return "program";
+    case BacktestModel::Previous: return "previous";
     case BacktestModel::EqualStrength: return "equal";
     case BacktestModel::Uniform: return "uniform";
     }
@@ -137,7 +138,9 @@ std::vector<BacktestCase> backtestSeason(const Season& season, const std::string
                                          const BacktestOptions& options)
 {
     std::vector<BacktestCase> cases;
-    const SeasonOutlook last = outlookOf(season, category, {});
+    OutlookRequest final;
+    final.lastSeason = std::make_shared<const LastSeason>();
+    const SeasonOutlook last = outlookOf(season, category, final);
     const int n = last.table.teamCount();
     if (n < 2 || !last.table.open.empty())
         return cases;
@@ -151,6 +154,8 @@ std::vector<BacktestCase> backtestSeason(const Season& season, const std::string
     for (const BacktestStage& stage : options.stages) {
         OutlookRequest request;
         request.afterMatchday = static_cast<int>(std::lround(stage.fraction * matchdays));
+        request.parameters = options.parameters;
+        request.lastSeason = options.lastSeason ? options.lastSeason : std::make_shared<const LastSeason>();
         SeasonOutlook o = outlookOf(season, category, request);
         BacktestCase c;
         c.year = o.year;
@@ -168,6 +173,9 @@ std::vector<BacktestCase> backtestSeason(const Season& season, const std::string
         simulate(o, run);
         c.models[static_cast<int>(BacktestModel::Program)] =
             score(chancesOf(o.simulation), truePosition, last.zones, floor);
+
+        c.models[static_cast<int>(BacktestModel::Previous)] =
+            score(chancesOf(simulateSeasons(o.table, fitGoalModel(o.table), run)), truePosition, last.zones, floor);
 
         std::vector<ScoreWeight> scores = playedScores(o.table);
         if (scores.empty()) {

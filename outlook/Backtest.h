@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,12 @@ double brierScore(double probability, bool happened);
 // The models a back-test compares.
 enum class BacktestModel {
     Program, // the outlook's own simulation
+    Previous, // the goal model before last season's prior: six matches of the mean, no drawn strengths
     EqualStrength, // every team alike: open matches at the season's scores so far
     Uniform, // every final position equally likely
 };
-inline constexpr int BacktestModelCount = 3;
-const char* backtestModelName(BacktestModel model); // "program", "equal", "uniform"
+inline constexpr int BacktestModelCount = 4;
+const char* backtestModelName(BacktestModel model); // "program", "previous", "equal", "uniform"
 
 // One model's scores on one case, each a mean: over the teams for the RPS
 // and the log loss, over the teams and zones for the Brier score.
@@ -71,6 +73,9 @@ bool parseStages(const std::string& text, std::vector<BacktestStage>& stages);
 struct BacktestOptions {
     std::vector<BacktestStage> stages;
     SimulationOptions simulation; // seasons, seed and threads of each run
+    ForecastParameters parameters; // the program's model
+    // Last season's clubs for the program's prior; none: the league mean.
+    std::shared_ptr<const LastSeason> lastSeason;
 };
 
 // Whether the category's season is complete: every match of the built

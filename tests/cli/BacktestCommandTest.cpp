@@ -59,17 +59,47 @@ TEST_F(SmallFolder, everyCompleteSeasonAndStageScoredTheSameForASeedAndNothingWr
 
     const std::vector<std::string> rows = lines(a.out);
     // A comment, the heading, 3 seasons × 2 stages, a blank line, the heading
-    // of the means and 3 stages ("all" included) × 3 models.
-    ASSERT_EQ(rows.size(), 2u + 6u + 2u + 9u) << a.out;
-    EXPECT_EQ(rows[1].rfind("year\tcategory\tstage\tafter\tteams\trps.program\trps.equal\trps.uniform", 0), 0u);
+    // of the means and 3 stages ("all" included) × 4 models.
+    ASSERT_EQ(rows.size(), 2u + 6u + 2u + 12u) << a.out;
+    EXPECT_EQ(
+        rows[1].rfind("year\tcategory\tstage\tafter\tteams\trps.program\trps.previous\trps.equal\trps.uniform", 0), 0u);
     EXPECT_EQ(rows[2].rfind("2017\tJ1\t1/3\t3/10\t6\t", 0), 0u) << rows[2];
     EXPECT_EQ(rows[3].rfind("2017\tJ1\t1/2\t5/10\t6\t", 0), 0u) << rows[3];
     EXPECT_EQ(rows[4].rfind("2017\tJ2\t1/3\t2/6\t4\t", 0), 0u) << rows[4];
     EXPECT_EQ(rows[6].rfind("2018\tJ1\t1/3\t", 0), 0u) << rows[6];
     // The work file's 2016 season is left out.
     EXPECT_EQ(a.out.find("\n2016\t"), std::string::npos);
-    EXPECT_EQ(rows[10].rfind("1/3\t3\tprogram\t", 0), 0u) << rows[10];
-    EXPECT_EQ(rows[18].rfind("all\t6\tuniform\t", 0), 0u) << rows[18];
+    EXPECT_EQ(rows[10].rfind("all\t1/3\t3\tprogram\t", 0), 0u) << rows[10];
+    EXPECT_EQ(rows[21].rfind("all\tall\t6\tuniform\t", 0), 0u) << rows[21];
+}
+
+TEST_F(SmallFolder, lastSeasonsFileGivesThePriorAndHeldOutYearsAreSummedApart)
+{
+    const auto run = [this](std::vector<std::string> more) {
+        std::vector<std::string> args { "backtest", folder.folder(), "--seasons", "300", "--category", "J1" };
+        args.insert(args.end(), more.begin(), more.end());
+        const test::ToolRun r = tabelix(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return lines(r.out);
+    };
+    const std::vector<std::string> last = run({});
+    const std::vector<std::string> none = run({ "--prior", "none" });
+    // 2017 has no season before it in the folder; 2018 starts from 2017's.
+    EXPECT_EQ(last[2], none[2]);
+    EXPECT_NE(last[5], none[5]);
+    EXPECT_EQ(last[5].rfind("2018\tJ1\t1/3\t", 0), 0u) << last[5];
+
+    const std::vector<std::string> held = run({ "--held-out", "2018" });
+    const auto summaryLine = [&held](const std::string& start) {
+        for (const std::string& line : held)
+            if (line.rfind(start, 0) == 0)
+                return line;
+        return std::string();
+    };
+    EXPECT_NE(summaryLine("all\tall\t6\tprogram\t"), "");
+    EXPECT_NE(summaryLine("fitted\tall\t3\tprogram\t"), "");
+    EXPECT_NE(summaryLine("held-out\tall\t3\tprogram\t"), "");
+    EXPECT_EQ(contents(), before);
 }
 
 TEST_F(SmallFolder, jsonAndOneCategory)
@@ -105,6 +135,10 @@ TEST(BacktestCommand, refusesWrongArgumentsAndFoldersWithoutCases)
         { { "backtest", empty.folder(), "--seasons", "0" }, 2, "--seasons must be 1 or more" },
         { { "backtest", empty.folder(), "--format", "csv" }, 2, "--format must be text or json" },
         { { "backtest", empty.folder(), "--category", "J4" }, 2, "--category must be J1, J2 or J3" },
+        { { "backtest", empty.folder(), "--prior", "old" }, 2, "--prior must be last or none" },
+        { { "backtest", empty.folder(), "--carry-over", "1.5" }, 2, "--carry-over must be a number from 0 to 1" },
+        { { "backtest", empty.folder(), "--scenarios", "0" }, 2, "--scenarios must be 1 to 4096" },
+        { { "backtest", empty.folder(), "--held-out", "20x8" }, 2, "--held-out must be years" },
         { { "backtest", empty.folder() }, 1, "no complete season in" },
         { { "backtest", empty.path("missing") }, 1, "cannot read the folder" },
         { { "backtest", unfinished.folder() }, 1, "no complete season in" },
