@@ -16,10 +16,12 @@ double GoalModel::awayGoals(int h, int a) const
 
 GoalModel fitGoalModel(const LeagueTable& table, double priorMatches)
 {
-    return fitGoalModel(table, {}, priorMatches);
+    // As the outlook fitted before it knew past seasons' home advantage.
+    return fitGoalModel(table, {}, priorMatches, 10.0, 1.0);
 }
 
-GoalModel fitGoalModel(const LeagueTable& table, const std::vector<TeamPrior>& prior, double priorMatches)
+GoalModel fitGoalModel(const LeagueTable& table, const std::vector<TeamPrior>& prior, double priorMatches,
+                       double homePriorMatches, double homeRatio)
 {
     GoalModel model;
     const int n = table.teamCount();
@@ -40,9 +42,10 @@ GoalModel fitGoalModel(const LeagueTable& table, const std::vector<TeamPrior>& p
     }
     const double matches = static_cast<double>(table.played.size());
     model.mean = std::max(0.2, (homeGoals + awayGoals) / (2 * matches));
-    // Home advantage from the split of goals, softened by a few average matches.
-    const double softener = 10 * model.mean;
-    model.home = std::sqrt((homeGoals + softener) / (awayGoals + softener));
+    // Home advantage from the split of goals, softened by matches at the
+    // split of past seasons.
+    const double softener = homePriorMatches * model.mean;
+    model.home = std::sqrt((homeGoals + softener * homeRatio) / (awayGoals + softener));
 
     std::vector<double> scored(n, 0.0);
     std::vector<double> conceded(n, 0.0);

@@ -32,8 +32,14 @@ struct TeamPrior {
 // results speak.
 GoalModel fitGoalModel(const LeagueTable& table, double priorMatches = 6.0);
 
+// Home sides of J1 and J2 scored 1.14 times the goals of away sides over the
+// seasons 2008 to 2021 (1.15 in J1, 1.12 in J2).
+inline constexpr double PastHomeGoalRatio = 1.14;
+
 // The same with each team pulled toward its own prior (by team index; empty:
-// the league average).
-GoalModel fitGoalModel(const LeagueTable& table, const std::vector<TeamPrior>& prior, double priorMatches);
+// the league average), and the home advantage toward `homeRatio` (home goals
+// over away goals) by `homePriorMatches` matches.
+GoalModel fitGoalModel(const LeagueTable& table, const std::vector<TeamPrior>& prior, double priorMatches,
+                       double homePriorMatches = 60.0, double homeRatio = PastHomeGoalRatio);
 
 } // namespace tabelix::outlook
