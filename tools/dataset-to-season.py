@@ -61,13 +61,26 @@ def rows_of(path, year, category):
     return rows
 
 
-def check_double_round(path, rows):
-    """Every club meets every other once at home and once away."""
-    pairs = [tuple(line.split("\t")[5:8:2]) for _, line in rows]
-    teams = {t for pair in pairs for t in pair}
+def check_rounds(path, rows):
+    """Every club meets every other equally often, home and away balanced: a
+    double round (each pair once at each ground) in most years, three or four
+    rounds in the J2 of 2005 to 2009."""
+    meetings = {}
+    for _, line in rows:
+        home, away = line.split("\t")[5:8:2]
+        meetings[(home, away)] = meetings.get((home, away), 0) + 1
+    teams = sorted({t for pair in meetings for t in pair})
     n = len(teams)
-    if len(pairs) != n * (n - 1) or len(set(pairs)) != len(pairs):
-        print(f"{path}: {len(pairs)} matches of {n} clubs, not a double round", file=sys.stderr)
+    rounds = round(len(rows) * 2 / (n * (n - 1))) if n > 1 else 0
+    for i, a in enumerate(teams):
+        for b in teams[i + 1:]:
+            home, away = meetings.get((a, b), 0), meetings.get((b, a), 0)
+            if home + away != rounds or abs(home - away) > rounds % 2:
+                print(f"{path}: {a} and {b} meet {home} + {away} times in {len(rows)} matches of {n} clubs, "
+                      f"not {rounds} balanced rounds", file=sys.stderr)
+                return False
+    if rounds < 2 or len(rows) != rounds * n * (n - 1) // 2:
+        print(f"{path}: {len(rows)} matches of {n} clubs, not whole rounds", file=sys.stderr)
         return False
     return True
 
@@ -86,7 +99,7 @@ def main():
             sys.exit(f"{path}: no year and category in the name")
         year = int(m.group(1))
         rows = rows_of(path, year, m.group(2))
-        check_double_round(path, rows)
+        check_rounds(path, rows)
         years.setdefault(year, []).extend(rows)
 
     os.makedirs(args.out, exist_ok=True)
