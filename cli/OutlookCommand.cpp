@@ -6,6 +6,8 @@
 #include "output/JsonExport.h"
 #include "season/Season.h"
 #include "outlook/SeasonOutlook.h"
+#include "outlook/ZoneChances.h"
+#include "outlook/ZoneFile.h"
 
 #include <atomic>
 #include <cerrno>
@@ -87,6 +89,11 @@ std::string json(const SeasonOutlook& o, int64_t seasons, uint64_t seed)
         if (o.simulation.seasons > 0)
             for (int p = 1; p <= n; ++p)
                 out += (p > 1 ? "," : "") + number(o.simulation.probability(row.team, p));
+        out += "],\"zoneProbabilities\":[";
+        if (o.simulation.seasons > 0)
+            for (size_t z = 0; z < o.zones.size(); ++z)
+                out += std::string(z ? "," : "") + "{\"zone\":" + jsonString(toUtf8(o.zones[z].name))
+                    + ",\"probability\":" + number(zoneProbability(o.simulation, row.team, o.zones[z])) + "}";
         out += "],\"expectedPoints\":"
             + (o.simulation.seasons > 0 ? number(o.simulation.expectedPoints(row.team)) : std::to_string(t.points))
             + ",\"rankRangeProven\":" + (o.ranges[row.team].proven ? "true" : "false") + "}";
@@ -95,7 +102,8 @@ std::string json(const SeasonOutlook& o, int64_t seasons, uint64_t seed)
 }
 
 // One team a line, tab-separated, in official order; the position
-// probabilities in percent follow when the rest was simulated.
+// probabilities and then the zones' in percent follow when the rest was
+// simulated.
 std::string text(const SeasonOutlook& o)
 {
     const int n = o.table.teamCount();
@@ -104,6 +112,8 @@ std::string text(const SeasonOutlook& o)
         out += "\t期待勝点";
         for (int p = 1; p <= n; ++p)
             out += "\t" + std::to_string(p) + "位%";
+        for (const Zone& zone : o.zones)
+            out += "\t" + toUtf8(zone.name) + " %";
     }
     out += "\n";
     for (const OrderRow& row : o.order) {
@@ -121,6 +131,10 @@ std::string text(const SeasonOutlook& o)
             out += cell;
             for (int p = 1; p <= n; ++p) {
                 std::snprintf(cell, sizeof cell, "\t%.1f", 100.0 * o.simulation.probability(row.team, p));
+                out += cell;
+            }
+            for (const Zone& zone : o.zones) {
+                std::snprintf(cell, sizeof cell, "\t%.1f", 100.0 * zoneProbability(o.simulation, row.team, zone));
                 out += cell;
             }
         }
@@ -198,6 +212,9 @@ int runOutlook(const Args& args)
     request.rules = rules == "2020" ? TieRules::Season2020 : TieRules::Standard;
     request.deadline = SearchDeadline::in(ExactSearchBudget, &g_interrupted);
     SeasonOutlook o = outlookOf(season, categoryOption(options), request);
+    // The zones of the table beside the results file, as `view` and `chart` take them.
+    o.zones = zonesFor(zoneFolder(), o.category, o.year, o.table.teamCount());
+    reportRefusedZones(season);
     if (g_interrupted)
         return interrupted();
     if (seasons > 0) {

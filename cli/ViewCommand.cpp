@@ -297,7 +297,7 @@ int runView(const Args& args)
 
     state.ActiveGrid = 1;
     // The outlook's views colour the user's zones.
-    if (options.view >= 110 && options.view <= 112)
+    if (options.view >= 110 && options.view <= 113)
         reportRefusedZones(core.season());
     ShowView(ctx, options.view);
 

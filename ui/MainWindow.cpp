@@ -409,8 +409,9 @@ void MainWindow::buildMenus()
         entry->setObjectName(QString::fromLatin1(item.menuItem));
         const int view = item.view;
         connect(entry, &QAction::triggered, this, [this, view] {
-            if (view == 111)
-                startOutlookSimulation(this, m_core.season(), [this] { showView(111); });
+            // Views 111 and 113 show the same simulated seasons.
+            if (view == 111 || view == 113)
+                startOutlookSimulation(this, m_core.season(), [this, view] { showView(view); });
             else
                 showView(view);
         });

@@ -1,5 +1,6 @@
 #include "views/OutlookViews.h"
 
+#include "outlook/ZoneChances.h"
 #include "outlook/ZoneFile.h"
 
 #include "views/CellRenderer.h"
@@ -22,6 +23,7 @@ constexpr const char* outlookMenu = "見通し";
 const CatalogueItem catalogue[] = {
     { 110, "S110", "公式順位", outlookMenu, "N110", "公式順位" },
     { 111, "S111", "順位確率", outlookMenu, "N110", "順位確率" },
+    { 113, "S113", "ゾーン確率", outlookMenu, "N110", "ゾーン確率" },
     { 112, "S112", "確定・可能性", outlookMenu, "N110", "確定・可能性" },
 };
 
@@ -322,9 +324,162 @@ void drawZoneStatus(CellDrawContext& d)
     }
 }
 
+// The simulation view 111 shows, for the view beside it: the stored one while
+// the table is the same, else asked of the runner (true: still computing) or
+// made at once.
+bool simulationAsShownIn111(SeasonOutlook& o)
+{
+    const uint64_t fingerprint = outlookFingerprint(o.table);
+    {
+        std::lock_guard<std::mutex> lock(g_storeLock);
+        if (g_stored.fingerprint == fingerprint && g_stored.result.teamCount == o.table.teamCount())
+            o.simulation = g_stored.result;
+    }
+    if (o.simulation.seasons > 0)
+        return false;
+    OutlookJob job { OutlookJob::Kind::Simulation, fingerprint, o };
+    if (g_runner) {
+        g_runner(std::move(job));
+        return true;
+    }
+    o.simulation = computeOutlookSimulation(job, nullptr);
+    return false;
+}
+
+// What view 112 writes for a zone: its status and, while it is open, the
+// points that settle it.
+std::string zoneStatusCell(const Zone& zone, size_t z, const PositionRange& range, const MagicNumbers& magic)
+{
+    const ZoneStatus status = zoneStatus(zone, range);
+    std::string text = zoneStatusText(status);
+    if (status == ZoneStatus::Possible && z < magic.points.size() && magic.points[z] > 0)
+        text += format(jp(zone.toAvoid ? "  あと勝点%d で回避" : "  あと勝点%d で確定").c_str(), magic.points[z])
+            + (magic.proven ? "" : "*");
+    if (status == ZoneStatus::Possible && !range.proven)
+        text += "*";
+    return text;
+}
+
+// The best zone still open to a team, or -1: a zone to reach before one to
+// avoid; the higher zone to reach (the title before the continental places),
+// the higher zone to avoid (staying out of it keeps the team out of those
+// below).
+int bestOpenZone(const std::vector<Zone>& zones, const PositionRange& range)
+{
+    const auto better = [](const Zone& a, const Zone& b) {
+        if (a.toAvoid != b.toAvoid)
+            return !a.toAvoid;
+        return a.toAvoid ? a.first < b.first : a.last < b.last;
+    };
+    int best = -1;
+    for (size_t z = 0; z < zones.size(); ++z) {
+        if (zoneStatus(zones[z], range) == ZoneStatus::Possible
+            && (best < 0 || better(zones[z], zones[static_cast<size_t>(best)])))
+            best = static_cast<int>(z);
+    }
+    return best;
+}
+
+// Every column as wide as its widest text in the grid font, from where the
+// text starts, with u to spare: a zone's name is the user's and may be long.
+void fitZoneProbabilityColumns(ViewContext& ctx)
+{
+    GridModel& grid = ctx.grid();
+    const int magicColumn = grid.colCount() - 1;
+    for (int c = 0; c < grid.colCount(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < grid.rowCount(); ++r)
+            widest = std::max(widest, ctx.measurer.textWidth(grid.cell(c, r)));
+        // The fixed column is written from 2 pixels in, the magic numbers
+        // from 4; the rest is centred.
+        const int start = c == 0 ? 2 : (c == magicColumn ? 4 : 0);
+        grid.setColWidth(c, start + widest + ctx.u());
+    }
+}
+
+void setupZoneProbabilities(ViewContext& ctx)
+{
+    GridModel& grid = ctx.grid();
+    grid.setDefaultColWidth(5 * ctx.u());
+    grid.setFixedCols(2);
+}
+
+// Columns: team, points, one per zone, expected points, the magic number of
+// the best zone still open.
+void fillZoneProbabilities(ViewContext& ctx)
+{
+    SeasonOutlook o = seasonOutlook(ctx.season, false);
+    const bool computing = simulationAsShownIn111(o);
+    OutlookExact exact;
+    const bool ready = exactFor(o, exact);
+
+    const int zoneColumns = static_cast<int>(o.zones.size());
+    const int expectedColumn = zoneColumns + 2;
+    const int magicColumn = zoneColumns + 3;
+    GridModel& grid = ctx.grid();
+    grid.setColCount(zoneColumns + 4);
+    grid.setRowCount(static_cast<int>(o.order.size()) + 1);
+    grid.setCell(0, 0, jp("順.Team"));
+    grid.setCell(1, 0, jp("勝点"));
+    for (int z = 0; z < zoneColumns; ++z)
+        grid.setCell(z + 2, 0, o.zones[static_cast<size_t>(z)].name + " %");
+    grid.setCell(expectedColumn, 0, jp("期待勝点"));
+    grid.setCell(magicColumn, 0, jp("マジックナンバー"));
+    for (size_t i = 0; i < o.order.size(); ++i) {
+        const OrderRow& row = o.order[i];
+        const int r = static_cast<int>(i) + 1;
+        grid.setCell(0, r, teamCell(o, row));
+        grid.setCell(1, r, format("%d", o.table.totals[row.team].points));
+        for (int z = 0; z < zoneColumns; ++z) {
+            const Zone& zone = o.zones[static_cast<size_t>(z)];
+            // As in view 111: empty for a zone the team never ended in.
+            grid.setCell(z + 2, r,
+                         computing || zoneCount(o.simulation, row.team, zone) == 0
+                             ? std::string()
+                             : format("%.1f", 100.0 * zoneProbability(o.simulation, row.team, zone)));
+        }
+        grid.setCell(expectedColumn, r,
+                     computing ? jp(Computing) : format("%.1f", o.simulation.expectedPoints(row.team)));
+        if (!ready) {
+            grid.setCell(magicColumn, r, jp(Computing));
+            continue;
+        }
+        const int best = bestOpenZone(o.zones, o.ranges[row.team]);
+        grid.setCell(magicColumn, r,
+                     best < 0 ? std::string()
+                              : o.zones[static_cast<size_t>(best)].name + "  "
+                             + zoneStatusCell(o.zones[static_cast<size_t>(best)], static_cast<size_t>(best),
+                                              o.ranges[row.team], exact.magic[row.team]));
+    }
+    fitZoneProbabilityColumns(ctx);
+    ctx.state.messageLine.Text =
+        (computing ? jp("  113 ゾーン確率(%)  ") + jp(Computing)
+                   : format(jp("  113 ゾーン確率(%%)  %lld シーズンの試行・予想は確定扱い").c_str(),
+                            static_cast<long long>(o.simulation.seasons)))
+        + seenFrom(o, ctx.season)
+        + (computing ? std::string()
+                     : (!ready ? "  " + jp(Computing) : (exact.proven ? std::string() : jp(NotProvenNote))));
+}
+
+void drawZoneProbabilities(CellDrawContext& d)
+{
+    const int magicColumn = d.grid.colCount() - 1;
+    if (d.r >= 1 && d.c >= 2 && d.c < magicColumn - 1) {
+        const CellText& text = cellText(d);
+        d.canvas.setBrushColor(heatColor(text.empty() ? 0.0 : std::atof(text.c_str()) / 100.0));
+    }
+    if (d.c == magicColumn)
+        drawAt(d, 4, 2);
+    else if (d.c >= 1)
+        drawCentred(d);
+    if (d.c == 1 || d.c == magicColumn - 2)
+        drawSeparator(d, Colors::clBlue, 2);
+}
+
 const ViewEntry entries[] = {
     { 110, "公式順位", setupOfficialOrder, fillOfficialOrder, drawOfficialOrder },
     { 111, "順位確率", setupPositionProbabilities, fillPositionProbabilities, drawPositionProbabilities },
+    { 113, "ゾーン確率", setupZoneProbabilities, fillZoneProbabilities, drawZoneProbabilities },
     { 112, "確定・可能性", setupZoneStatus, fillZoneStatus, drawZoneStatus },
 };
 

@@ -10,7 +10,7 @@
 
 namespace tabelix {
 
-// Views 110 to 112, the season outlook, and the "見通し" menu that holds them.
+// Views 110 to 113, the season outlook, and the "見通し" menu that holds them.
 //   110 "公式順位": the official order with the criterion that decided each
 //       row, the points, the matches left, the most points still possible and
 //       the best and worst final position.
@@ -18,6 +18,9 @@ namespace tabelix {
 //       map with the zone boundaries drawn as lines.
 //   112 "確定・可能性": per team and zone 確定 / 可能性あり / 可能性なし and the
 //       points that settle it.
+//   113 "ゾーン確率" (in the menu after 111): per team the chance of each zone,
+//       the sum of view 111's position chances over the zone, the expected
+//       points and view 112's text for the best zone still open.
 std::span<const ViewEntry> outlookViewEntries();
 std::span<const CatalogueItem> outlookCatalogue();
 

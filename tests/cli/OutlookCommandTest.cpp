@@ -1,4 +1,7 @@
+#include "season/Cp932.h"
+
 #include "TempFolder.h"
+#include "TestData.h"
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +10,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -36,7 +41,8 @@ TEST(OutlookCommand, jsonOfAFinishedSeason)
                             "\"rules\":\"standard\",\"teams\":[{\"name\":\"横浜FM\",\"rank\":1,\"points\":70,"
                             "\"played\":34,\"goalDifference\":30,\"goalsFor\":68,\"wins\":22,\"decidedBy\":\"勝点\","
                             "\"remaining\":0,\"maxPoints\":70,\"bestRank\":1,\"worstRank\":1,"
-                            "\"positionProbabilities\":[],\"expectedPoints\":70,\"rankRangeProven\":true}",
+                            "\"positionProbabilities\":[],\"zoneProbabilities\":[],\"expectedPoints\":70,"
+                            "\"rankRangeProven\":true}",
                             0),
               0u)
         << run.out.substr(0, 400);
@@ -64,8 +70,9 @@ TEST(OutlookCommand, sameSeedSameBytesWhateverTheThreads)
     const std::vector<std::string> rows = lines(a.out);
     ASSERT_EQ(rows.size(), 19u);
     EXPECT_EQ(rows[0].rfind("順位\tチーム\t決定\t勝点", 0), 0u);
-    // 18 position columns after the expected points.
-    EXPECT_EQ(std::count(rows[1].begin(), rows[1].end(), '\t'), 12 + 18);
+    // 18 position columns after the expected points, then the season's four zones.
+    EXPECT_EQ(std::count(rows[1].begin(), rows[1].end(), '\t'), 12 + 18 + 4);
+    EXPECT_NE(rows[0].find("\t18位%\t優勝 %\tACL圏 %\t残留PO %\t降格 %"), std::string::npos) << rows[0];
 }
 
 TEST(OutlookCommand, rulesAndCategoryFromTheArguments)
@@ -98,6 +105,72 @@ TEST(OutlookCommand, wrongArgumentsGiveTheUsage)
         }
     }
     EXPECT_EQ(tabelix({ "outlook", "/nonexistent/file.VKG" }).exitCode, 1);
+}
+
+// Each team's zone chances are its position chances summed over the zone, for
+// the season's zones and for a user's table beside the file whose zones
+// overlap, cover the table or a single place.
+TEST(OutlookCommand, zoneProbabilitiesAreSumsOfThePositionProbabilities)
+{
+    struct ZoneBand {
+        std::string name;
+        int first;
+        int last;
+    };
+    struct ZoneCase {
+        const char* name;
+        std::string zoneTable; // empty: the season's own zones
+        std::vector<ZoneBand> zones;
+    };
+    const ZoneCase cases[] = {
+        { "the season's zones", "", { { "優勝", 1, 1 }, { "ACL圏", 1, 3 }, { "残留PO", 16, 16 }, { "降格", 17, 18 } } },
+        { "a user's odd zones",
+          "J1\t2019\t上位\t1\t6\t+\r\nJ1\t2019\t中位\t5\t12\t+\r\nJ1\t2019\t全体\t1\t18\t+\r\n"
+          "J1\t2019\t最下位\t18\t18\t-\r\nJ1\t2019\tWrap\t1\t99\t+\r\n",
+          { { "上位", 1, 6 }, { "中位", 5, 12 }, { "全体", 1, 18 }, { "最下位", 18, 18 } } },
+    };
+    for (const ZoneCase& zc : cases) {
+        SCOPED_TRACE(zc.name);
+        test::TempFolder dir;
+        dir.write("2019VK.VKG", test::readTestData("2019-open20VK.VKG"));
+        if (!zc.zoneTable.empty())
+            dir.write("TabelixZONES.txt", toCp932(zc.zoneTable));
+        const test::ToolRun run =
+            tabelix({ "outlook", dir.path("2019VK.VKG"), "--seasons", "3000", "--seed", "4", "--format", "json" });
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err,
+                  zc.zoneTable.empty()
+                      ? ""
+                      : "tabelix outlook: TabelixZONES.txt 5行目: 順位「99」は1から18までの整数ではありません\n");
+
+        const std::regex teamPattern("\"positionProbabilities\":\\[([^\\]]*)\\],\"zoneProbabilities\":\\[([^\\]]*)\\]");
+        const std::regex zonePattern("\\{\"zone\":\"([^\"]*)\",\"probability\":([0-9.]+)\\}");
+        int teams = 0;
+        for (auto team = std::sregex_iterator(run.out.begin(), run.out.end(), teamPattern);
+             team != std::sregex_iterator(); ++team, ++teams) {
+            std::vector<double> positions;
+            std::istringstream list((*team)[1].str());
+            for (std::string value; std::getline(list, value, ',');)
+                positions.push_back(std::stod(value));
+            ASSERT_EQ(positions.size(), 18u);
+            const std::string zones = (*team)[2].str();
+            size_t z = 0;
+            for (auto zone = std::sregex_iterator(zones.begin(), zones.end(), zonePattern);
+                 zone != std::sregex_iterator(); ++zone, ++z) {
+                ASSERT_LT(z, zc.zones.size());
+                const ZoneBand& band = zc.zones[z];
+                EXPECT_EQ((*zone)[1].str(), band.name);
+                double sum = 0;
+                for (int p = band.first; p <= band.last; ++p)
+                    sum += positions[static_cast<size_t>(p) - 1];
+                // Each chance is printed to six places.
+                EXPECT_NEAR(std::stod((*zone)[2].str()), sum, 1e-6 * (band.last - band.first + 2))
+                    << "team " << teams << " " << band.name;
+            }
+            EXPECT_EQ(z, zc.zones.size()) << zones;
+        }
+        EXPECT_EQ(teams, 18);
+    }
 }
 
 // Tables of many level teams and few open matches: every range exact, none

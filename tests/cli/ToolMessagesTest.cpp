@@ -67,14 +67,16 @@ TEST(ToolMessages, NameTheCommandTheFileAndTheReason)
           "tabelix view: " + missing + ": cannot read: No such file or directory (DATA-FL  OPEN不可)\n" },
         { { "paste", missing, "--dir", folder },
           "tabelix paste: " + missing + ": cannot read: No such file or directory (INP-OPEN出来ません)\n" },
-        { { "paste", folder, "--dir", folder }, "tabelix paste: " + folder + ": cannot read: is a folder (INP-OPEN出来ません)\n" },
+        { { "paste", folder, "--dir", folder },
+          "tabelix paste: " + folder + ": cannot read: is a folder (INP-OPEN出来ません)\n" },
         { { "chart", "rank", results, "--base-team-wins", "NoSuch" },
           "tabelix chart: no team 'NoSuch' in the J1 season\n" },
     };
 #ifdef TABELIX_WITH_PICTURES
     // Only a build with the picture helper gets as far as writing a chart.
-    cases.push_back({ { "chart", "rank", results, "--format", "svg", "--out", dir.path("no/such/rank.svg") },
-                      "tabelix chart: " + dir.path("no/such/rank.svg") + ": cannot write: No such file or directory\n" });
+    cases.push_back(
+        { { "chart", "rank", results, "--format", "svg", "--out", dir.path("no/such/rank.svg") },
+          "tabelix chart: " + dir.path("no/such/rank.svg") + ": cannot write: No such file or directory\n" });
 #endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -160,12 +162,15 @@ TEST(ToolMessages, RefusedZoneLinesAreToldLineByLine)
     dir.write("TabelixZONES.txt",
               "J1\t2019\tTop\t1\t1\t+\r\nJ1\t2019\tWrap\t1\t4294967297\t+\r\n"
               "J1\t2019\tLow\t3\t4\t-\r\n");
-    const ToolRun run = tabelix({ "view", "112", dir.path("2019VK.VKG") });
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("tabelix view: TabelixZONES.txt 2行目: 順位「4294967297」は1から3までの整数ではありません\n"
-                           "tabelix view: TabelixZONES.txt 3行目: 順位「4」は1から3までの整数ではありません\n"),
-              std::string::npos)
-        << run.err;
+    for (const char* view : { "112", "113" }) {
+        const ToolRun run = tabelix({ "view", view, dir.path("2019VK.VKG") });
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(
+            run.err.find("tabelix view: TabelixZONES.txt 2行目: 順位「4294967297」は1から3までの整数ではありません\n"
+                         "tabelix view: TabelixZONES.txt 3行目: 順位「4」は1から3までの整数ではありません\n"),
+            std::string::npos)
+            << view << ": " << run.err;
+    }
 }
 
 #ifdef TABELIX_WITH_PICTURES

@@ -12,6 +12,11 @@
 #include "views/OutlookViews.h"
 #include "views/ViewState.h"
 #include "ui/GridWidget.h"
+#include "ui/GridFont.h"
+#include "ui/QtCanvas.h"
+#include "season/Settings.h"
+#include "views/ViewProtocol.h"
+#include "window/WindowCore.h"
 #include "RecordingNotifier.h"
 #include "TempFolder.h"
 #include "TestData.h"
@@ -22,6 +27,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -237,6 +245,82 @@ TEST_F(OutlookWindowTest, closingDuringTheHeatMapDoesNotWaitForIt)
     trigger("GraphOdds");
     ASSERT_TRUE(window->chartWindow()->chartWidget()->heatMapComputing());
     window.reset();
+}
+
+// "ゾーン確率" follows "順位確率" in the menu, runs the window's simulation as
+// view 111 does, and both views show that one run.
+TEST_F(OutlookWindowTest, zoneChancesFollowTheProbabilitiesAndShareTheirRun)
+{
+    QMenu* menu = window->menuBar()->findChild<QMenu*>("N110");
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> items = menu->actions();
+    const qsizetype probabilities = items.indexOf(window->action("S111"));
+    ASSERT_GE(probabilities, 0);
+    ASSERT_LT(probabilities + 2, items.size());
+    EXPECT_EQ(items[probabilities + 1]->objectName(), QStringLiteral("S113"));
+    EXPECT_EQ(items[probabilities + 1]->text(), QStringLiteral("ゾーン確率"));
+    EXPECT_EQ(items[probabilities + 2]->objectName(), QStringLiteral("S112"));
+
+    trigger("S113");
+    ASSERT_NE(progress(), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(progress() == nullptr, 120000);
+    EXPECT_EQ(shownView(), 113);
+    const ViewState& view = window->core().model.view;
+    EXPECT_NE(toUtf8(view.messageLine.Text).find(" 1000000 シーズンの試行"), std::string::npos)
+        << toUtf8(view.messageLine.Text);
+    const GridModel zones = *window->grid(view.ActiveGrid)->model();
+    EXPECT_EQ(toUtf8(zones.cell(2, 0)), "優勝 %");
+    ASSERT_FALSE(zones.cell(2, 1).empty());
+    // The same seasons without another run: the title is the first place.
+    window->showView(111);
+    EXPECT_EQ(progress(), nullptr);
+    const GridModel* positions = window->grid(view.ActiveGrid)->model();
+    EXPECT_NE(toUtf8(view.messageLine.Text).find(" 1000000 シーズンの試行"), std::string::npos);
+    for (int r = 1; r < positions->rowCount(); ++r)
+        EXPECT_EQ(zones.cell(2, r), positions->cell(2, r)) << r;
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+// Every text of view 113 fits its column at the smallest and the largest grid
+// font, measured as the painter measures it: the headings, a user's long zone
+// name, the expected points and the magic numbers.
+TEST(OutlookWindow, zoneChancesColumnsFitTheirTextsAtEveryFontSize)
+{
+    test::TempFolder temp;
+    temp.write(outlook::ZoneFileName,
+               toCp932("J1\t2019\t優勝\t1\t1\t+\r\nJ1\t2019\tアジアチャンピオンズリーグ出場圏\t1\t3\t+\r\n"
+                       "J1\t2019\t残留PO\t16\t16\t-\r\nJ1\t2019\t降格\t17\t18\t-\r\n"));
+    outlook::useZoneFolder(temp.folder());
+    for (const int points : { Settings::MinFontSize, Settings::MaxFontSize }) {
+        SCOPED_TRACE(points);
+        const QFont font = gridFont(pointsToPixels(points));
+        QtTextMeasurer measurer(font);
+        test::RecordingNotifier notifier;
+        WindowCore core(notifier, measurer, defaultFileWriter());
+        core.view().FontUnit = fontUnit(font);
+        ASSERT_EQ(core.showTable(test::readTestData("2019VK.VKG")), 0);
+        // Four matches left: magic numbers to show.
+        core.season().SelMatchday = 30;
+        ViewContext ctx = core.context();
+        ShowView(ctx, 113);
+        const GridModel& grid = core.view().Grid[1];
+        const int magic = grid.colCount() - 1;
+        ASSERT_NE(toUtf8(grid.cell(magic, 9)).find("あと勝点"), std::string::npos);
+
+        QImage image(1, 1, QImage::Format_RGB32);
+        QPainter painter(&image);
+        Cp932TextCache cache;
+        QtCanvas canvas(painter, font, cache);
+        for (int c = 0; c < grid.colCount(); ++c) {
+            // Where the text starts: the fixed column 2 pixels in, the magic
+            // numbers 4, the rest centred.
+            const int start = c == 0 ? 2 : (c == magic ? 4 : 0);
+            for (int r = 0; r < grid.rowCount(); ++r)
+                EXPECT_LE(start + canvas.textWidth(grid.cell(c, r)), grid.colWidth(c))
+                    << "column " << c << " row " << r << ": " << toUtf8(grid.cell(c, r));
+        }
+    }
+    outlook::useZoneFolder({});
 }
 
 TEST(ZoneSettingsDialog, editsResetsAndStoresTheZonesOfTheSeason)

@@ -1,9 +1,16 @@
 #include "views/OutlookViews.h"
 
+#include "outlook/ZoneFile.h"
+#include "season/Format.h"
+
 #include "LaterViewFixture.h"
+#include "TempFolder.h"
+#include "TestData.h"
+#include "ViewFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace tabelix::test {
@@ -166,6 +173,153 @@ TEST(OutlookViews, exactPartAskedOfTheRunnerAndMarkedWhenNotProven)
     EXPECT_EQ(f.cell(1, 1).back(), '*');
     setOutlookRunner(nullptr);
     storeOutlookExact({});
+}
+
+// View 113 sums view 111's chances over each zone: the zones of the season
+// and a user's zones that overlap, cover the whole table or a single place.
+TEST(OutlookViews, zoneChancesAreTheSumsOfThePositionChances)
+{
+    struct ZoneCase {
+        const char* name;
+        std::string zoneTable; // UTF-8; empty: the season's own zones
+        std::vector<std::string> headings;
+    };
+    const ZoneCase cases[] = {
+        { "the season's zones", "", { "優勝 %", "ACL圏 %", "残留PO %", "降格 %" } },
+        { "a user's odd zones",
+          "J1\t2019\t優勝\t1\t1\t+\r\nJ1\t2019\t上位\t1\t6\t+\r\nJ1\t2019\t中位\t5\t12\t+\r\n"
+          "J1\t2019\t全体\t1\t18\t+\r\nJ1\t2019\t最下位\t18\t18\t-\r\nJ1\t2019\t残留争い\t13\t18\t-\r\n",
+          { "優勝 %", "上位 %", "中位 %", "全体 %", "最下位 %", "残留争い %" } },
+    };
+    for (const ZoneCase& zc : cases) {
+        SCOPED_TRACE(zc.name);
+        TempFolder temp;
+        if (!zc.zoneTable.empty())
+            temp.write(outlook::ZoneFileName, toCp932(zc.zoneTable));
+        outlook::useZoneFolder(temp.folder());
+        ViewFixture f;
+        ASSERT_EQ(f.load(readTestData("2019-open20VK.VKG")), 0);
+        outlook::SeasonOutlook o = seasonOutlook(f.season, false);
+        outlook::simulate(o, { 3000, 5, 1, o.rules });
+        storeOutlookSimulation(outlookFingerprint(o.table), o.simulation);
+        ShowView(f.ctx, 111);
+        const GridModel positions = f.grid();
+        ShowView(f.ctx, 113);
+        EXPECT_EQ(f.title(), "ゾーン確率");
+        EXPECT_NE(f.mess().find("113 ゾーン確率(%)  3000 シーズンの試行"), std::string::npos) << f.mess();
+
+        const size_t zones = zc.headings.size();
+        ASSERT_EQ(o.zones.size(), zones);
+        ASSERT_EQ(f.grid().colCount(), static_cast<int>(zones) + 4);
+        ASSERT_EQ(f.grid().rowCount(), 19);
+        EXPECT_EQ(f.cell(0, 0), "順.Team");
+        EXPECT_EQ(f.cell(1, 0), "勝点");
+        for (size_t z = 0; z < zones; ++z)
+            EXPECT_EQ(f.cell(static_cast<int>(z) + 2, 0), zc.headings[z]);
+        EXPECT_EQ(f.cell(static_cast<int>(zones) + 2, 0), "期待勝点");
+        for (int r = 1; r <= 18; ++r) {
+            const int team = o.order[static_cast<size_t>(r) - 1].team;
+            EXPECT_EQ(f.grid().cell(0, r), positions.cell(0, r));
+            EXPECT_EQ(f.cell(1, r), std::to_string(o.table.totals[team].points));
+            EXPECT_EQ(f.grid().cell(static_cast<int>(zones) + 2, r), positions.cell(1, r)) << "expected points";
+            for (size_t z = 0; z < zones; ++z) {
+                const outlook::Zone& zone = o.zones[z];
+                double chance = 0;
+                double shownIn111 = 0;
+                for (int p = zone.first; p <= zone.last; ++p) {
+                    chance += o.simulation.probability(team, p);
+                    shownIn111 += std::atof(positions.cell(p + 1, r).c_str());
+                }
+                const std::string cell = f.cell(static_cast<int>(z) + 2, r);
+                EXPECT_EQ(cell, chance == 0 ? "" : format("%.1f", 100 * chance)) << "row " << r << " zone " << z;
+                // View 111's cells are rounded one by one.
+                EXPECT_NEAR(std::atof(cell.c_str()), shownIn111, 0.05 * (zone.last - zone.first + 2))
+                    << "row " << r << " zone " << z;
+            }
+        }
+        if (!zc.zoneTable.empty()) {
+            // The whole table is every team's for sure.
+            for (int r = 1; r <= 18; ++r)
+                EXPECT_EQ(f.cell(5, r), "100.0");
+        }
+        storeOutlookSimulation(0, {});
+    }
+    outlook::useZoneFolder({});
+}
+
+// In the window both parts come from the worker: until then view 113 shows
+// what views 111 and 112 show while computing; then the chances, and view
+// 112's magic number for the best zone still open.
+TEST(OutlookViews, zoneChancesWaitForTheWorkerAndNameTheMagicNumberOf112)
+{
+    LaterViewFixture f = smallLeague();
+    storeOutlookExact({});
+    storeOutlookSimulation(0, {});
+    std::vector<OutlookJob> asked;
+    setOutlookRunner([&](OutlookJob job) { asked.push_back(std::move(job)); });
+    f.show(113);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].kind, OutlookJob::Kind::Simulation);
+    EXPECT_EQ(asked[1].kind, OutlookJob::Kind::Exact);
+    using Row = std::vector<std::string>;
+    EXPECT_EQ(row(f, 0), (Row { "順.Team", "勝点", "優勝 %", "期待勝点", "マジックナンバー" }));
+    EXPECT_EQ(row(f, 1), (Row { " 1 A", "6", "", "計算中…", "計算中…" }));
+    EXPECT_NE(toUtf8(f.state.messageLine.Text).find("113 ゾーン確率(%)  計算中…"), std::string::npos);
+
+    storeOutlookSimulation(asked[0].key, computeOutlookSimulation(asked[0], nullptr));
+    storeOutlookExact(computeOutlookExact(asked[1], outlook::SearchDeadline()));
+    f.show(111);
+    const double titleOfA = std::atof(f.cell(2, 1).c_str());
+    f.show(112);
+    const std::string magicOfA = f.cell(1, 1);
+    ASSERT_EQ(magicOfA, "可能性あり  あと勝点1 で確定");
+    f.show(113);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(std::atof(f.cell(2, 1).c_str()), titleOfA);
+    EXPECT_EQ(f.cell(4, 1), "優勝  " + magicOfA);
+    // The title is out of C's reach: no zone is open to it.
+    EXPECT_EQ(f.cell(0, 3), " 3 C");
+    EXPECT_EQ(f.cell(4, 3), "");
+    EXPECT_NE(toUtf8(f.state.messageLine.Text).find(" 20000 シーズンの試行"), std::string::npos);
+    setOutlookRunner(nullptr);
+    storeOutlookExact({});
+    storeOutlookSimulation(0, {});
+}
+
+// The magic number named is the one of the best zone still open: a zone to
+// reach before one to avoid, the higher first; of two zones to avoid the
+// higher, whose escape is escaping both.
+TEST(OutlookViews, zoneChancesNameTheBestOpenZone)
+{
+    ViewFixture f;
+    ASSERT_EQ(f.load(readTestData("2019VK.VKG")), 0);
+    f.season.SelMatchday = 30;
+    ShowView(f.ctx, 112);
+    const GridModel status = f.grid();
+    ShowView(f.ctx, 113);
+    const int magic = f.grid().colCount() - 1;
+    EXPECT_EQ(f.cell(magic, 0), "マジックナンバー");
+    // Title and continental places open, only the latter settled by own points: the title.
+    EXPECT_EQ(f.cell(0, 1), " 1 鹿島");
+    EXPECT_EQ(f.cell(magic, 1), "優勝  可能性あり");
+    // Every zone settled.
+    EXPECT_EQ(f.cell(0, 7), " 7 札幌");
+    EXPECT_EQ(f.cell(magic, 7), "");
+    // Five points keep G大阪 out of the play-off place and so out of the drop (three).
+    EXPECT_EQ(f.cell(0, 9), " 9 G大阪");
+    EXPECT_EQ(f.cell(magic, 9), "残留PO  可能性あり  あと勝点5 で回避");
+    // Each text is view 112's for the zone named.
+    for (int r = 1; r < f.grid().rowCount(); ++r) {
+        const std::string text = f.cell(magic, r);
+        if (text.empty())
+            continue;
+        const std::string zone = text.substr(0, text.find("  "));
+        int column = 1;
+        while (column < status.colCount() && toUtf8(status.cell(column, 0)).rfind(zone + " (", 0) != 0)
+            ++column;
+        ASSERT_LT(column, status.colCount()) << text;
+        EXPECT_EQ(text, zone + "  " + toUtf8(status.cell(column, r))) << "row " << r;
+    }
 }
 
 } // namespace
