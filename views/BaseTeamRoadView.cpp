@@ -24,6 +24,7 @@ constexpr int FormMatches = 5;
 
 const char* const RoadHeading = "節";
 
+// The result marks of the team views: win, draw, loss.
 const std::string& resultMark(int32_t pts)
 {
     static const std::string& win = jp("〇");
