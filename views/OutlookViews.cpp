@@ -25,6 +25,8 @@ const CatalogueItem catalogue[] = {
     { 111, "S111", "順位確率", outlookMenu, "N110", "順位確率" },
     { 113, "S113", "ゾーン確率", outlookMenu, "N110", "ゾーン確率" },
     { 112, "S112", "確定・可能性", outlookMenu, "N110", "確定・可能性" },
+    // The base team's remaining matches with the forecast's chances (views/BaseTeamRoadView).
+    { 114, "S114", "基準チームの残り日程", outlookMenu, "N110", "基準チームの残り日程" },
 };
 
 struct StoredSimulation {

@@ -10,7 +10,8 @@
 
 namespace tabelix {
 
-// Views 110 to 113, the season outlook, and the "見通し" menu that holds them.
+// Views 110 to 113, the season outlook, and the "見通し" menu that holds them
+// and view 114 (views/BaseTeamRoadView.h).
 //   110 "公式順位": the official order with the criterion that decided each
 //       row, the points, the matches left, the most points still possible and
 //       the best and worst final position.

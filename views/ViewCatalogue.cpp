@@ -1,6 +1,7 @@
 #include "views/ViewCatalogue.h"
 
 #include "season/Cp932.h"
+#include "views/BaseTeamRoadView.h"
 #include "views/OutlookViews.h"
 #include "views/ResultViews.h"
 #include "views/StandingsViews.h"
@@ -68,6 +69,7 @@ const std::array<const ViewEntry*, maxViewNumber + 1>& entryTable()
         add(reservedEntries);
         add(laterViewEntries());
         add(outlookViewEntries());
+        add(baseTeamRoadViewEntries());
         return t;
     }();
     return table;

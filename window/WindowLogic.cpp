@@ -2,6 +2,7 @@
 
 #include "season/Cp932.h"
 #include "season/Format.h"
+#include "views/BaseTeamRoadView.h"
 #include "views/ViewProtocol.h"
 
 #include <algorithm>
@@ -135,7 +136,8 @@ void chooseRowAsBaseTeam(WindowCore& w, int gridNo)
     state.messageLine.FontColor = Colors::clBlue;
     state.messageLine.FontSize = 10;
     state.messageLine.Text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), state.CurView, y);
-    if (state.CurView == 40) {
+    // The views of the base team follow the new one at once.
+    if (state.CurView == 40 || state.CurView == BaseTeamRoadView) {
         ViewContext ctx = w.context();
         StoreGridView(ctx);
         SetupView(ctx);

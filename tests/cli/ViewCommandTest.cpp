@@ -1,6 +1,8 @@
 #include "season/Cp932.h"
 #include "TempFolder.h"
+#include "TestData.h"
 #include "ToolRun.h"
+#include "output/ExportReadBack.h"
 #include "season/TableFixture.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +97,37 @@ TEST_F(ViewCommand, WrongArgumentsAndFiles)
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
+}
+
+// View 114 on the 2019 season with matchday 21 on open: 川崎F's fourteen
+// matches left and the total; with every one of them predicted as won, none
+// is left and the points are final.
+TEST(RoadViewCommand, TheBaseTeamsMatchesLeftAsTextAndCsvAndWithPredictions)
+{
+    test::TempFolder dir;
+    dir.write("2019-open20VK.VKG", test::readTestData("2019-open20VK.VKG"));
+    const std::string file = dir.path("2019-open20VK.VKG");
+    const std::vector<std::string> args = { "114", file, "--base-team", "川崎F" };
+    const ToolRun text = view(dir, args);
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    const std::vector<std::string> rows = test::lines(text.out);
+    ASSERT_EQ(rows.size(), 16u) << text.out;
+    EXPECT_EQ(rows[0], "節\t色\t日付\tH/A\t相手\t順位\t勝点\t直近5試合\t勝 %\t分 %\t敗 %\t期待勝点\t勝点見込\t\r");
+    EXPECT_EQ(rows[1].rfind("21\t\t19/08/04\tH\t松本\t16\t18\t◆◆△◆△\t", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[15].rfind("計\t\t14試合\t\t川崎F\t4\t38\t", 0), 0u) << rows[15];
+    EXPECT_EQ(text.err.rfind("基準チームの残り日程\n 114 川崎F の残り日程", 0), 0u) << text.err;
+
+    std::vector<std::string> csvArgs = args;
+    csvArgs.insert(csvArgs.end(), { "--format", "csv" });
+    const ToolRun csv = view(dir, csvArgs);
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(test::asCopyText(test::readCsv(csv.out)), text.out);
+
+    std::vector<std::string> wonArgs = args;
+    wonArgs.insert(wonArgs.end(), { "--base-team-wins", "川崎F" });
+    const ToolRun won = view(dir, wonArgs);
+    ASSERT_EQ(won.exitCode, 0) << won.err;
+    EXPECT_EQ(test::lines(won.out).at(1), "計\t\t0試合\t\t川崎F\t1\t80\t〇〇〇〇〇\t0.00\t0.00\t0.00\t0.00\t80.00\t\r");
 }
 
 } // namespace

@@ -98,6 +98,27 @@ TEST_F(OutlookWindowTest, probabilitiesRunInTheWorkerAndCancelLeavesTheWindowUsa
     EXPECT_TRUE(notifier.messages.empty());
 }
 
+// The base team's matches left stand in the outlook menu after its views.
+TEST_F(OutlookWindowTest, roadOfTheBaseTeamFromTheOutlookMenu)
+{
+    QMenu* menu = window->findChild<QMenu*>("N110");
+    ASSERT_NE(menu, nullptr);
+    QStringList names;
+    for (const QAction* a : menu->actions())
+        names << a->objectName();
+    ASSERT_GE(names.indexOf("S114"), 0);
+    EXPECT_GT(names.indexOf("S114"), names.indexOf("S112"));
+    EXPECT_LT(names.indexOf("S114"), names.indexOf("ZoneSettings"));
+
+    window->core().model.view.BaseTeam = toCp932("川崎F");
+    trigger("S114");
+    EXPECT_EQ(shownView(), 114);
+    const GridModel* grid = window->grid(window->core().model.view.ActiveGrid)->model();
+    ASSERT_EQ(grid->rowCount(), 16);
+    EXPECT_EQ(toUtf8(grid->cell(4, 1)), "松本");
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
 // View 110 on a table of level teams: the fill returns at once saying it is
 // computing, the event loop runs while the worker searches, and the answer
 // fills the view when it arrives.

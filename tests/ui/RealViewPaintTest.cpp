@@ -9,7 +9,9 @@
 #include "RecordingNotifier.h"
 #include "TestData.h"
 #include "UiTestSupport.h"
+#include "views/BaseTeamRoadView.h"
 #include "views/ViewCatalogue.h"
+#include "season/Settings.h"
 #include "season/AtomicFile.h"
 #include "window/WindowCore.h"
 #include "views/ViewProtocol.h"
@@ -122,6 +124,33 @@ TEST_F(RealViewPaintTest, MarkedRowShowsInTheWidgetAcrossAllColumns)
         EXPECT_EQ(background(c, 3), QColor(220, 230, 255)) << c;
     EXPECT_EQ(background(4, 2), QColor(Qt::white));
     EXPECT_EQ(background(4, 4), QColor(Qt::white));
+}
+
+// View 114 sizes its columns by its texts in the grid font: they fit at the
+// smallest and the largest size the settings allow.
+TEST(BaseTeamRoadViewFont, ColumnsFitTheirTextsAtEveryGridFontSize)
+{
+    for (int points : { Settings::MinFontSize, Settings::MaxFontSize }) {
+        SCOPED_TRACE(points);
+        const QFont font = gridFont(pointsToPixels(points));
+        QtTextMeasurer measurer { font };
+        test::RecordingNotifier notifier;
+        WindowCore core { notifier, measurer, defaultFileWriter() };
+        core.view().FontUnit = fontUnit(font);
+        ASSERT_EQ(core.showTable(test::readTestData("2019-open20VK.VKG")), 0);
+        core.view().BaseTeam = toCp932("川崎F");
+        ViewContext ctx = core.context();
+        ShowView(ctx, BaseTeamRoadView);
+        const GridModel& grid = core.view().Grid[1];
+        ASSERT_EQ(grid.rowCount(), 16);
+        for (int c = 0; c < grid.colCount(); ++c) {
+            if (c == 1) // the hidden column of row marks
+                continue;
+            for (int r = 0; r < grid.rowCount(); ++r)
+                EXPECT_GE(grid.colWidth(c), measurer.textWidth(grid.cell(c, r)) + 2)
+                    << "cell " << c << "," << r << " " << toUtf8(grid.cell(c, r));
+        }
+    }
 }
 
 TEST_F(RealViewPaintTest, CommandLinePicturesDecode)

@@ -1,6 +1,7 @@
 #include "window/BuildNote.h"
 #include "season/Cp932.h"
 #include "window/FileCommands.h"
+#include "views/BaseTeamRoadView.h"
 #include "views/FixedWidthMeasurer.h"
 #include "RecordingNotifier.h"
 #include "window/Startup.h"
@@ -234,6 +235,30 @@ TEST_F(Window, DoubleClickPicksTheBaseTeamOfTheRow)
     EXPECT_EQ(view().BaseRow[2], 3) << "view 40 refilled for the new base team";
     EXPECT_EQ(view().Grid[2].cell(3, 3), "Home\nAway");
     EXPECT_NE(view().BaseTeam, leader);
+}
+
+// View 114 without a base team lists the teams as view 40 does: a
+// double-click on one shows its remaining matches at once; a double-click on
+// a match row then changes nothing.
+TEST_F(Window, DoubleClickInTheRoadViewShowsTheChosenTeamsMatches)
+{
+    startWithSeason();
+    view().BaseTeam = "Non";
+    show(BaseTeamRoadView);
+    ASSERT_EQ(utf8(view().Grid[1].cell(0, 0)), "順.Team");
+    clickGrid(w, 1);
+    view().Grid[1].setCurrentCell(2, 1);
+    const std::string first = view().Grid[1].cell(0, 1).str();
+    chooseRowAsBaseTeam(w, 1);
+    EXPECT_EQ("01 " + view().BaseTeam, first);
+    EXPECT_EQ(utf8(view().Grid[1].cell(0, 0)), "節");
+    ASSERT_EQ(view().Grid[1].rowCount(), 3) << "one match left, and the total";
+    EXPECT_EQ(view().Grid[1].cell(0, 1), "3");
+
+    const std::string chosen = view().BaseTeam;
+    view().Grid[1].setCurrentCell(2, 1);
+    chooseRowAsBaseTeam(w, 1);
+    EXPECT_EQ(view().BaseTeam, chosen);
 }
 
 TEST_F(Window, DoubleClickSelectsNothingInResultViewsOrWithoutSpace)
