@@ -7,9 +7,11 @@
 #include "season/Format.h"
 #include "views/ViewProtocol.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 namespace tabelix {
 
@@ -25,13 +27,7 @@ const CatalogueItem catalogue[] = {
     { 112, "S112", "確定・可能性", outlookMenu, "N110", "確定・可能性" },
 };
 
-struct StoredSimulation {
-    uint64_t fingerprint = 0;
-    SimulationResult result;
-};
-
 std::mutex g_storeLock;
-StoredSimulation g_stored;
 // The last exact part made: views 110 and 112 of one table share it.
 OutlookExact g_exact;
 bool g_exactStored = false;
@@ -183,23 +179,13 @@ void setupPositionProbabilities(ViewContext& ctx)
 void fillPositionProbabilities(ViewContext& ctx)
 {
     SeasonOutlook o = seasonOutlook(ctx.season, false);
-    const uint64_t fingerprint = outlookFingerprint(o.table);
-    {
-        std::lock_guard<std::mutex> lock(g_storeLock);
-        if (g_stored.fingerprint == fingerprint && g_stored.result.teamCount == o.table.teamCount())
-            o.simulation = g_stored.result;
-    }
-    bool computing = false;
-    if (o.simulation.seasons == 0) {
-        OutlookJob job { OutlookJob::Kind::Simulation, fingerprint, o };
-        if (g_runner) {
-            g_runner(std::move(job));
-            computing = true;
-            o.simulation.positionCounts.assign(static_cast<size_t>(o.table.teamCount()) * o.table.teamCount(), 0);
-            o.simulation.pointTotals.assign(o.table.teamCount(), 0);
-        } else {
-            o.simulation = computeOutlookSimulation(job, nullptr);
-        }
+    const std::optional<SimulationResult> counts = shownSimulation(o);
+    const bool computing = !counts;
+    if (counts) {
+        o.simulation = *counts;
+    } else {
+        o.simulation.positionCounts.assign(static_cast<size_t>(o.table.teamCount()) * o.table.teamCount(), 0);
+        o.simulation.pointTotals.assign(o.table.teamCount(), 0);
     }
 
     const int n = o.table.teamCount();
@@ -235,6 +221,11 @@ void fillPositionProbabilities(ViewContext& ctx)
         : format(jp("  111 順位確率(%%)  %lld シーズンの試行・予想は確定扱い").c_str(),
                  static_cast<long long>(o.simulation.seasons))
             + seenFrom(o, ctx.season);
+    // The title goes with the grid into the CSV's name and the JSON: the
+    // chances there carry their number of seasons too.
+    ctx.state.titleLabel(ctx.state.ActiveGrid).Text = computing
+        ? jp("順位確率")
+        : format(jp("順位確率　%lldシーズン").c_str(), static_cast<long long>(o.simulation.seasons));
 }
 
 void drawPositionProbabilities(CellDrawContext& d)
@@ -378,11 +369,11 @@ OutlookExact computeOutlookExact(const OutlookJob& job, const SearchDeadline& de
 
 SimulationResult computeOutlookSimulation(const OutlookJob& job, const std::atomic<bool>* cancel)
 {
-    SeasonOutlook o = job.outlook;
     SimulationControl control;
     control.cancel = cancel;
-    simulate(o, { ViewSeasons, 1, 1, o.rules }, control);
-    return o.simulation;
+    // The counts do not depend on the number of threads.
+    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
+    return simulationStore().resultFor(job.outlook, { ShownSeasons, ShownSeed, threads, job.outlook.rules }, control);
 }
 
 void setOutlookRunner(OutlookRunner runner)
@@ -421,10 +412,17 @@ uint64_t outlookFingerprint(const LeagueTable& table)
     return h;
 }
 
-void storeOutlookSimulation(uint64_t fingerprint, const SimulationResult& result)
+std::optional<SimulationResult> shownSimulation(const SeasonOutlook& o)
 {
-    std::lock_guard<std::mutex> lock(g_storeLock);
-    g_stored = { fingerprint, result };
+    const SimulationKey key = simulationKey(o, ShownSeasons, ShownSeed);
+    if (std::optional<SimulationResult> stored = simulationStore().find(key))
+        return stored;
+    OutlookJob job { OutlookJob::Kind::Simulation, keyFingerprint(key), o };
+    if (g_runner) {
+        g_runner(std::move(job));
+        return std::nullopt;
+    }
+    return computeOutlookSimulation(job, nullptr);
 }
 
 } // namespace tabelix

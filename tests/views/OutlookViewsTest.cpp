@@ -1,5 +1,7 @@
 #include "views/OutlookViews.h"
 
+#include "outlook/SimulationStore.h"
+
 #include "LaterViewFixture.h"
 
 #include <gtest/gtest.h>
@@ -93,10 +95,15 @@ TEST(OutlookViews, probabilitiesAsAHeatMapWithZoneLines)
     EXPECT_TRUE(rightEdgeLines(f.draw(3, 1), 100 + f.grid().colWidth(3)).empty());
 }
 
-TEST(OutlookViews, storedSimulationIsShownWhileTheTableIsTheSame)
+// View 111 shows the counts stored for its state, and only those of the
+// seasons and seed it asks for: a smaller run of the same table is not taken
+// for its own.
+TEST(OutlookViews, storedSimulationOfTheStateIsShownAndNoSmallerRun)
 {
     LaterViewFixture f = smallLeague();
-    const outlook::SeasonOutlook o = seasonOutlook(f.season);
+    const outlook::SeasonOutlook o = seasonOutlook(f.season, false);
+    outlook::SimulationStore& store = outlook::simulationStore();
+    store.clear();
     outlook::SimulationResult made;
     made.teamCount = 4;
     made.seasons = 4;
@@ -104,13 +111,22 @@ TEST(OutlookViews, storedSimulationIsShownWhileTheTableIsTheSame)
     made.pointTotals.assign(4, 0);
     for (int t = 0; t < 4; ++t)
         made.positionCounts[t * 4 + t] = 4;
-    storeOutlookSimulation(outlookFingerprint(o.table), made);
+    store.store(outlook::simulationKey(o, 4, outlook::ShownSeed), made);
     f.show(111);
+    const int64_t runs = store.runs();
+    EXPECT_NE(toUtf8(f.state.messageLine.Text).find(" 100000 シーズンの試行"), std::string::npos);
+    EXPECT_EQ(toUtf8(f.state.grid1Title.Text), "順位確率　100000シーズン");
+
+    made.seasons = outlook::ShownSeasons;
+    for (int t = 0; t < 4; ++t)
+        made.positionCounts[t * 4 + t] = outlook::ShownSeasons;
+    store.store(outlook::simulationKey(o, outlook::ShownSeasons, outlook::ShownSeed), made);
+    f.show(111);
+    EXPECT_EQ(store.runs(), runs);
     // Team t always came (t + 1)th in the stored counts.
     const int top = o.order[0].team;
     EXPECT_EQ(f.cell(top + 2, 1), "100.0");
-    EXPECT_NE(toUtf8(f.state.messageLine.Text).find(" 4 シーズンの試行"), std::string::npos);
-    storeOutlookSimulation(0, {});
+    store.clear();
 }
 
 TEST(OutlookViews, zoneStatusAndMagicNumber)
@@ -146,6 +162,8 @@ TEST(OutlookViews, exactPartAskedOfTheRunnerAndMarkedWhenNotProven)
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1].kind, OutlookJob::Kind::Simulation);
     EXPECT_EQ(f.cell(1, 1), "計算中…");
+    // No number of seasons is shown for counts not yet made.
+    EXPECT_EQ(toUtf8(f.state.grid1Title.Text), "順位確率");
 
     OutlookExact exact = computeOutlookExact(asked[0], outlook::SearchDeadline());
     ASSERT_TRUE(exact.proven);
