@@ -414,6 +414,10 @@ uint64_t outlookFingerprint(const LeagueTable& table)
 
 std::optional<SimulationResult> shownSimulation(const SeasonOutlook& o)
 {
+    // Without teams there is nothing to simulate, and no run could be kept:
+    // asking a runner would only ask again at its answer.
+    if (o.table.teamCount() == 0)
+        return SimulationResult {};
     const SimulationKey key = simulationKey(o, ShownSeasons, ShownSeed);
     if (std::optional<SimulationResult> stored = simulationStore().find(key))
         return stored;

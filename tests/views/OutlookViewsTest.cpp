@@ -182,6 +182,10 @@ TEST(OutlookViews, exactPartAskedOfTheRunnerAndMarkedWhenNotProven)
     f.show(112);
     EXPECT_EQ(f.cell(1, 1).rfind("可能性あり", 0), 0u);
     EXPECT_EQ(f.cell(1, 1).back(), '*');
+    // A table without teams asks for nothing: no run of it could be kept.
+    asked.clear();
+    EXPECT_TRUE(shownSimulation(outlook::SeasonOutlook {}));
+    EXPECT_TRUE(asked.empty());
     setOutlookRunner(nullptr);
     storeOutlookExact({});
 }
