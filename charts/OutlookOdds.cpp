@@ -1,59 +1,51 @@
 #include "charts/OutlookOdds.h"
 
 #include "charts/ChartZones.h"
+#include "outlook/SimulationStore.h"
 #include "season/Cp932.h"
-#include "outlook/GoalModel.h"
-#include "outlook/LeagueTable.h"
-#include "outlook/SeasonSimulation.h"
+#include "season/Format.h"
+#include "views/OutlookViews.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <numeric>
 
 namespace tabelix {
 
-OddsWork outlookOddsWork(const Season& season, const std::string& category, const std::string& baseTeam,
-                         const OutlookRun& run)
+outlook::SeasonOutlook oddsOutlook(const Season& season, const std::string& category, const OutlookRun& run)
 {
-    OddsWork work;
-    work.table = outlook::leagueFromSeason(season, run.afterMatchday);
-    work.model = outlook::fitGoalModel(work.table);
-    work.options.seasons = run.seasons;
-    work.options.seed = run.seed;
-    work.options.rules = outlook::rulesForYear(std::atoi(season.SeasonYear.c_str()));
-    const int teams = work.table.teamCount();
-    PositionOdds& heading = work.heading;
-    heading.title = jp("順位確率グラフ") + "  " + category + " " + season.SeasonYear;
-    heading.positions = teams;
-    heading.zones =
-        chartZones(run.zones.empty() ? seasonZones(category, season.SeasonYear, teams) : run.zones, category, teams);
-    heading.baseTeam = baseTeam;
-    return work;
+    outlook::OutlookRequest request;
+    request.afterMatchday = run.afterMatchday;
+    request.withRanges = false;
+    return outlook::outlookOf(season, category, request, run.zones);
 }
 
-std::optional<PositionOdds> computeOutlookOdds(const OddsWork& work, const std::atomic<bool>* cancel)
+PositionOdds positionOdds(const Season& season, const outlook::SeasonOutlook& outlook,
+                          const std::optional<outlook::SimulationResult>& counts, const std::string& baseTeam)
 {
-    outlook::SimulationControl control;
-    control.cancel = cancel;
-    const outlook::SimulationResult result = outlook::simulateSeasons(work.table, work.model, work.options, control);
-    if (result.cancelled)
-        return std::nullopt;
+    const int teams = outlook.table.teamCount();
+    PositionOdds odds;
+    // While the counts are computed the title names the run asked for.
+    const int64_t seasons = counts ? counts->seasons : outlook::ShownSeasons;
+    odds.title = jp("順位確率グラフ") + "  " + outlook.category + " " + season.SeasonYear
+        + format(jp("  %lld シーズンの試行").c_str(), static_cast<long long>(seasons));
+    odds.positions = teams;
+    odds.zones = chartZones(outlook.zones, outlook.category, teams);
+    odds.baseTeam = baseTeam;
+    if (!counts)
+        return odds;
 
-    const int teams = work.table.teamCount();
     std::vector<double> expected(teams, 0.0);
     for (int t = 0; t < teams; ++t) {
         for (int pos = 1; pos <= teams; ++pos)
-            expected[t] += pos * result.probability(t, pos);
+            expected[t] += pos * counts->probability(t, pos);
     }
     std::vector<int> order(teams);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&expected](int a, int b) { return expected[a] < expected[b]; });
-
-    PositionOdds odds = work.heading;
     for (int t : order) {
-        odds.teams.push_back(work.table.names[t]);
+        odds.teams.push_back(outlook.table.names[t]);
         for (int pos = 1; pos <= teams; ++pos)
-            odds.probability.push_back(result.probability(t, pos));
+            odds.probability.push_back(counts->probability(t, pos));
     }
     return odds;
 }
@@ -61,7 +53,9 @@ std::optional<PositionOdds> computeOutlookOdds(const OddsWork& work, const std::
 PositionOdds outlookOdds(const Season& season, const std::string& category, const std::string& baseTeam,
                          const OutlookRun& run)
 {
-    return *computeOutlookOdds(outlookOddsWork(season, category, baseTeam, run));
+    const outlook::SeasonOutlook o = oddsOutlook(season, category, run);
+    const OutlookJob job { OutlookJob::Kind::Simulation, 0, o };
+    return positionOdds(season, o, computeOutlookSimulation(job, nullptr), baseTeam);
 }
 
 } // namespace tabelix

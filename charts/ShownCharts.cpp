@@ -1,6 +1,7 @@
 #include "charts/ShownCharts.h"
 
 #include "outlook/SeasonOutlook.h"
+#include "views/OutlookViews.h"
 
 namespace tabelix {
 
@@ -20,32 +21,27 @@ ChartData shownChart(const Season& season, const std::string& category, const Vi
     return makeChartData(season, kind, options);
 }
 
+namespace {
+
+OutlookRun shownRun(const Season& season, const std::vector<outlook::Zone>& zones)
+{
+    return { outlook::shownAfterMatchday(season), zones };
+}
+
+} // namespace
+
 PositionOdds shownPositionOdds(const Season& season, const std::string& category, const ViewState& view,
-                               const std::vector<outlook::Zone>& zones, OutlookRun run)
+                               const std::vector<outlook::Zone>& zones)
 {
-    run.afterMatchday = outlook::shownAfterMatchday(season);
-    run.zones = zones;
-    return outlookOdds(season, category, shownBaseTeam(view), run);
+    return outlookOdds(season, category, shownBaseTeam(view), shownRun(season, zones));
 }
 
-OddsWork shownOddsWork(const Season& season, const std::string& category, const ViewState& view,
-                       const std::vector<outlook::Zone>& zones, OutlookRun run)
+ShownOdds shownOdds(const Season& season, const std::string& category, const ViewState& view,
+                    const std::vector<outlook::Zone>& zones)
 {
-    run.afterMatchday = outlook::shownAfterMatchday(season);
-    run.zones = zones;
-    return outlookOddsWork(season, category, shownBaseTeam(view), run);
-}
-
-std::string shownOddsKey(const Season& season, const std::string& category, const std::vector<outlook::Zone>& zones)
-{
-    std::string key = category + '\t' + std::to_string(season.SelMatchday) + '\t' + season.SeasonYear + '\t'
-        + outlook::zoneTableText(category, 0, zones);
-    for (const auto& team : season.TeamL) {
-        key += '\t' + team->Name + '\t';
-        for (const std::vector<int32_t>* values : { &team->Pts, &team->GF, &team->GA })
-            key.append(reinterpret_cast<const char*>(values->data()), values->size() * sizeof(int32_t));
-    }
-    return key;
+    const outlook::SeasonOutlook o = oddsOutlook(season, category, shownRun(season, zones));
+    const std::optional<outlook::SimulationResult> counts = shownSimulation(o);
+    return { positionOdds(season, o, counts, shownBaseTeam(view)), !counts };
 }
 
 } // namespace tabelix

@@ -25,15 +25,9 @@ ChartData shownChart(const Season& season, const std::string& category, const Vi
                      const std::vector<outlook::Zone>& zones, ChartKind kind, const ChartOptions& asked);
 
 // The chances of every final position; results after the chosen matchday
-// count as open.
+// count as open. Computed at once when the store does not hold them.
 PositionOdds shownPositionOdds(const Season& season, const std::string& category, const ViewState& view,
-                               const std::vector<outlook::Zone>& zones, OutlookRun run = {});
-// The same as work for another thread.
-OddsWork shownOddsWork(const Season& season, const std::string& category, const ViewState& view,
-                       const std::vector<outlook::Zone>& zones, OutlookRun run = {});
-// Tells what the chances are made from: two states with the same key give
-// the same chances (the base team only frames a row, so it is not part of it).
-std::string shownOddsKey(const Season& season, const std::string& category, const std::vector<outlook::Zone>& zones);
+                               const std::vector<outlook::Zone>& zones);
 
 // The heat map as a chart shows it: the chances, or only their heading while
 // they are computed.
@@ -41,5 +35,10 @@ struct ShownOdds {
     PositionOdds odds;
     bool computing = false;
 };
+
+// The same as view 111 finds its counts (shownSimulation): with the views'
+// runner set, the heading alone until the simulation of this state is in.
+ShownOdds shownOdds(const Season& season, const std::string& category, const ViewState& view,
+                    const std::vector<outlook::Zone>& zones);
 
 } // namespace tabelix

@@ -8,6 +8,7 @@
 #include "outlook/SeasonOutlook.h"
 #include "outlook/ZoneChances.h"
 #include "outlook/ZoneFile.h"
+#include "outlook/SimulationStore.h"
 
 #include <atomic>
 #include <cerrno>
@@ -109,7 +110,8 @@ std::string text(const SeasonOutlook& o)
     const int n = o.table.teamCount();
     std::string out = "順位\tチーム\t決定\t勝点\t試合\t得失点差\t総得点\t勝利数\t残り\t最大勝点\t最高\t最低";
     if (o.simulation.seasons > 0) {
-        out += "\t期待勝点";
+        // The chances carry the number of seasons they were counted over.
+        out += "\t期待勝点(" + std::to_string(o.simulation.seasons) + "シーズン)";
         for (int p = 1; p <= n; ++p)
             out += "\t" + std::to_string(p) + "位%";
         for (const Zone& zone : o.zones)
@@ -159,8 +161,10 @@ int runOutlook(const Args& args)
 
     OutlookRequest request;
     long long after = -1;
-    long long seasons = 100000;
-    long long seed = 1;
+    // The seasons and seed of the window's view 111 and heat map: the same
+    // state gives the same chances.
+    long long seasons = ShownSeasons;
+    long long seed = static_cast<long long>(ShownSeed);
     long long threads = std::max(1u, std::thread::hardware_concurrency());
     const auto numberOption = [&](const char* name, long long low, long long high, long long& value) {
         return !options.has(name) || readWholeNumber(options.get(name), low, high, value);

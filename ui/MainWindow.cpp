@@ -8,7 +8,6 @@
 #include "ui/ChartCommands.h"
 #include "ui/ChartWidget.h"
 #include "ui/ChartWindow.h"
-#include "ui/OddsInWorker.h"
 #include "ui/ElidedLabel.h"
 #include "window/FileCommands.h"
 #include "ui/GridFont.h"
@@ -154,7 +153,6 @@ MainWindow::MainWindow(std::string folder, Notifier* notifier, FileWriter* write
     // The prediction window, hidden until "予想画面表示"; applying repaints this window.
     m_predictionWindow = new SimuWindow(m_core, this);
     connect(m_predictionWindow, &SimuWindow::seasonChanged, this, &MainWindow::render);
-    m_oddsWorker = new OddsInWorker(this, [this] { renderCharts(); });
     // The chart window, hidden until a chart of the "グラフ" menu is chosen.
     m_chartWindow = new ChartWindow(
         [this](ChartKind kind, const ChartOptions& asked) {
@@ -400,25 +398,18 @@ void MainWindow::buildMenus()
     connect(views, &QMenu::aboutToShow, this, &MainWindow::prepareViewMenu);
     buildViewMenu(views);
 
-    // The outlook beside the views: the probabilities need a simulation,
-    // which runs in a worker with its own progress dialog first.
+    // The outlook beside the views.
     QMenu* outlookMenu = menuBar()->addMenu(QStringLiteral("見通し(&O)"));
     outlookMenu->setObjectName("N110");
     for (const CatalogueItem& item : outlookCatalogue()) {
         QAction* entry = outlookMenu->addAction(QString::fromUtf8(item.caption));
         entry->setObjectName(QString::fromLatin1(item.menuItem));
         const int view = item.view;
-        connect(entry, &QAction::triggered, this, [this, view] {
-            // Views 111 and 113 show the same simulated seasons.
-            if (view == 111 || view == 113)
-                startOutlookSimulation(this, m_core.season(), [this, view] { showView(view); });
-            else
-                showView(view);
-        });
+        connect(entry, &QAction::triggered, this, [this, view] { showView(view); });
     }
     // The outlook reads the user's zones from the program's folder; its
-    // searches and simulations run in a worker, the views filled again when
-    // a result arrives.
+    // searches and simulations, the heat map's too, run in a worker, the
+    // views and charts drawn again when a result arrives.
     outlook::useZoneFolder(m_core.folder());
     runOutlookViewsInWorker(this, [this] { run([this] { m_core.redisplay(); }); });
     outlookMenu->addSeparator();
@@ -574,11 +565,8 @@ ShownOdds MainWindow::shownOdds()
     const Season& season = m_core.season();
     if (season.empty())
         return {};
-    // The simulation runs again only when what it starts from changed.
-    const std::vector<outlook::Zone> zones = chartZones();
-    const std::string& category = m_core.session.category;
-    return m_oddsWorker->odds(shownOddsKey(season, category, zones), shownBaseTeam(m_core.model.view),
-                              [&] { return shownOddsWork(season, category, m_core.model.view, zones); });
+    // View 111 and the heat map share one simulation of the state.
+    return tabelix::shownOdds(season, m_core.session.category, m_core.model.view, chartZones());
 }
 
 void MainWindow::chooseChartTeam(const std::string& team)

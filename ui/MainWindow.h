@@ -35,7 +35,6 @@ namespace tabelix {
 
 class ChartWidget;
 class ChartWindow;
-class OddsInWorker;
 class ElidedLabel;
 class GridWidget;
 class SimuWindow;
@@ -213,7 +212,6 @@ private:
     int m_inPlaceGrid = 0; // the grid a chart stands in for, 0 for none
     ChartKind m_inPlaceKind = ChartKind::Rank;
     bool m_inPlaceHeatMap = false;
-    OddsInWorker* m_oddsWorker = nullptr;
     std::function<bool(const QUrl&)> m_urlOpener;
     QLabel* m_captureSignature = nullptr;
     QMenu* m_popup = nullptr;

@@ -8,9 +8,11 @@
 #include "season/Format.h"
 #include "views/ViewProtocol.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 namespace tabelix {
 
@@ -29,13 +31,7 @@ const CatalogueItem catalogue[] = {
     { 114, "S114", "基準チームの残り日程", outlookMenu, "N110", "基準チームの残り日程" },
 };
 
-struct StoredSimulation {
-    uint64_t fingerprint = 0;
-    SimulationResult result;
-};
-
 std::mutex g_storeLock;
-StoredSimulation g_stored;
 // The last exact part made: views 110 and 112 of one table share it.
 OutlookExact g_exact;
 bool g_exactStored = false;
@@ -187,23 +183,13 @@ void setupPositionProbabilities(ViewContext& ctx)
 void fillPositionProbabilities(ViewContext& ctx)
 {
     SeasonOutlook o = seasonOutlook(ctx.season, false);
-    const uint64_t fingerprint = outlookFingerprint(o.table);
-    {
-        std::lock_guard<std::mutex> lock(g_storeLock);
-        if (g_stored.fingerprint == fingerprint && g_stored.result.teamCount == o.table.teamCount())
-            o.simulation = g_stored.result;
-    }
-    bool computing = false;
-    if (o.simulation.seasons == 0) {
-        OutlookJob job { OutlookJob::Kind::Simulation, fingerprint, o };
-        if (g_runner) {
-            g_runner(std::move(job));
-            computing = true;
-            o.simulation.positionCounts.assign(static_cast<size_t>(o.table.teamCount()) * o.table.teamCount(), 0);
-            o.simulation.pointTotals.assign(o.table.teamCount(), 0);
-        } else {
-            o.simulation = computeOutlookSimulation(job, nullptr);
-        }
+    const std::optional<SimulationResult> counts = shownSimulation(o);
+    const bool computing = !counts;
+    if (counts) {
+        o.simulation = *counts;
+    } else {
+        o.simulation.positionCounts.assign(static_cast<size_t>(o.table.teamCount()) * o.table.teamCount(), 0);
+        o.simulation.pointTotals.assign(o.table.teamCount(), 0);
     }
 
     const int n = o.table.teamCount();
@@ -239,6 +225,11 @@ void fillPositionProbabilities(ViewContext& ctx)
         : format(jp("  111 順位確率(%%)  %lld シーズンの試行・予想は確定扱い").c_str(),
                  static_cast<long long>(o.simulation.seasons))
             + seenFrom(o, ctx.season);
+    // The title goes with the grid into the CSV's name and the JSON: the
+    // chances there carry their number of seasons too.
+    ctx.state.titleLabel(ctx.state.ActiveGrid).Text = computing
+        ? jp("順位確率")
+        : format(jp("順位確率　%lldシーズン").c_str(), static_cast<long long>(o.simulation.seasons));
 }
 
 void drawPositionProbabilities(CellDrawContext& d)
@@ -252,6 +243,20 @@ void drawPositionProbabilities(CellDrawContext& d)
     for (int position : g_boundaries)
         if (d.c == position + 1)
             drawSeparator(d, Colors::clNavy, 3);
+}
+
+// What view 112 writes for a zone: its status and, while it is open, the
+// points that settle it.
+std::string zoneStatusCell(const Zone& zone, size_t z, const PositionRange& range, const MagicNumbers& magic)
+{
+    const ZoneStatus status = zoneStatus(zone, range);
+    std::string text = zoneStatusText(status);
+    if (status == ZoneStatus::Possible && z < magic.points.size() && magic.points[z] > 0)
+        text += format(jp(zone.toAvoid ? "  あと勝点%d で回避" : "  あと勝点%d で確定").c_str(), magic.points[z])
+            + (magic.proven ? "" : "*");
+    if (status == ZoneStatus::Possible && !range.proven)
+        text += "*";
+    return text;
 }
 
 void setupZoneStatus(ViewContext& ctx)
@@ -288,18 +293,8 @@ void fillZoneStatus(ViewContext& ctx)
                 grid.setCell(static_cast<int>(z) + 1, r, jp(Computing));
                 continue;
             }
-            const Zone& zone = o.zones[z];
-            const PositionRange& range = o.ranges[row.team];
-            const ZoneStatus status = zoneStatus(zone, range);
-            std::string text = zoneStatusText(status);
-            const MagicNumbers& magic = exact.magic[row.team];
-            if (status == ZoneStatus::Possible && z < magic.points.size() && magic.points[z] > 0)
-                text +=
-                    format(jp(zone.toAvoid ? "  あと勝点%d で回避" : "  あと勝点%d で確定").c_str(), magic.points[z])
-                    + (magic.proven ? "" : "*");
-            if (status == ZoneStatus::Possible && !range.proven)
-                text += "*";
-            grid.setCell(static_cast<int>(z) + 1, r, text);
+            grid.setCell(static_cast<int>(z) + 1, r,
+                         zoneStatusCell(o.zones[z], z, o.ranges[row.team], exact.magic[row.team]));
         }
     }
     ctx.state.messageLine.Text = jp("  112 確定・可能性  勝点だけで数えた確定・可能性と、他の結果によらず決まる勝点")
@@ -324,42 +319,6 @@ void drawZoneStatus(CellDrawContext& d)
         d.canvas.setBrushColor(color);
         drawAt(d, 4, 2);
     }
-}
-
-// The simulation view 111 shows, for the view beside it: the stored one while
-// the table is the same, else asked of the runner (true: still computing) or
-// made at once.
-bool simulationAsShownIn111(SeasonOutlook& o)
-{
-    const uint64_t fingerprint = outlookFingerprint(o.table);
-    {
-        std::lock_guard<std::mutex> lock(g_storeLock);
-        if (g_stored.fingerprint == fingerprint && g_stored.result.teamCount == o.table.teamCount())
-            o.simulation = g_stored.result;
-    }
-    if (o.simulation.seasons > 0)
-        return false;
-    OutlookJob job { OutlookJob::Kind::Simulation, fingerprint, o };
-    if (g_runner) {
-        g_runner(std::move(job));
-        return true;
-    }
-    o.simulation = computeOutlookSimulation(job, nullptr);
-    return false;
-}
-
-// What view 112 writes for a zone: its status and, while it is open, the
-// points that settle it.
-std::string zoneStatusCell(const Zone& zone, size_t z, const PositionRange& range, const MagicNumbers& magic)
-{
-    const ZoneStatus status = zoneStatus(zone, range);
-    std::string text = zoneStatusText(status);
-    if (status == ZoneStatus::Possible && z < magic.points.size() && magic.points[z] > 0)
-        text += format(jp(zone.toAvoid ? "  あと勝点%d で回避" : "  あと勝点%d で確定").c_str(), magic.points[z])
-            + (magic.proven ? "" : "*");
-    if (status == ZoneStatus::Possible && !range.proven)
-        text += "*";
-    return text;
 }
 
 // The best zone still open to a team, or -1: a zone to reach before one to
@@ -411,7 +370,11 @@ void setupZoneProbabilities(ViewContext& ctx)
 void fillZoneProbabilities(ViewContext& ctx)
 {
     SeasonOutlook o = seasonOutlook(ctx.season, false);
-    const bool computing = simulationAsShownIn111(o);
+    // The same simulated seasons as view 111's.
+    const std::optional<SimulationResult> counts = shownSimulation(o);
+    const bool computing = !counts;
+    if (counts)
+        o.simulation = *counts;
     OutlookExact exact;
     const bool ready = exactFor(o, exact);
 
@@ -535,11 +498,11 @@ OutlookExact computeOutlookExact(const OutlookJob& job, const SearchDeadline& de
 
 SimulationResult computeOutlookSimulation(const OutlookJob& job, const std::atomic<bool>* cancel)
 {
-    SeasonOutlook o = job.outlook;
     SimulationControl control;
     control.cancel = cancel;
-    simulate(o, { ViewSeasons, 1, 1, o.rules }, control);
-    return o.simulation;
+    // The counts do not depend on the number of threads.
+    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
+    return simulationStore().resultFor(job.outlook, { ShownSeasons, ShownSeed, threads, job.outlook.rules }, control);
 }
 
 void setOutlookRunner(OutlookRunner runner)
@@ -578,10 +541,21 @@ uint64_t outlookFingerprint(const LeagueTable& table)
     return h;
 }
 
-void storeOutlookSimulation(uint64_t fingerprint, const SimulationResult& result)
+std::optional<SimulationResult> shownSimulation(const SeasonOutlook& o)
 {
-    std::lock_guard<std::mutex> lock(g_storeLock);
-    g_stored = { fingerprint, result };
+    // Without teams there is nothing to simulate, and no run could be kept:
+    // asking a runner would only ask again at its answer.
+    if (o.table.teamCount() == 0)
+        return SimulationResult {};
+    const SimulationKey key = simulationKey(o, ShownSeasons, ShownSeed);
+    if (std::optional<SimulationResult> stored = simulationStore().find(key))
+        return stored;
+    OutlookJob job { OutlookJob::Kind::Simulation, keyFingerprint(key), o };
+    if (g_runner) {
+        g_runner(std::move(job));
+        return std::nullopt;
+    }
+    return computeOutlookSimulation(job, nullptr);
 }
 
 } // namespace tabelix

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "outlook/SeasonOutlook.h"
+#include "outlook/SimulationStore.h"
 #include "views/ViewCatalogue.h"
 #include "views/ViewEntry.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace tabelix {
@@ -42,7 +44,8 @@ struct OutlookExact {
 };
 
 // Work for a thread other than the window's: the exact part of `outlook`
-// (made without ranges), or a small simulation of it for view 111.
+// (made without ranges), or its simulation for view 111 and the heat map.
+// `key` tells the state the job is for.
 struct OutlookJob {
     enum class Kind { Exact, Simulation };
     Kind kind = Kind::Exact;
@@ -51,27 +54,28 @@ struct OutlookJob {
 };
 
 // Runs a job where it is given; any thread. The deadline stops the exact
-// searches (they answer with proven bounds) and the simulation.
+// searches (they answer with proven bounds). The simulation is the one the
+// store holds for the state, else run with every core and stored; `cancel`
+// stops it, and a cancelled run is not stored.
 OutlookExact computeOutlookExact(const OutlookJob& job, const outlook::SearchDeadline& deadline);
 outlook::SimulationResult computeOutlookSimulation(const OutlookJob& job, const std::atomic<bool>* cancel);
 
-// The window hands the views a runner: views 110 to 112 then never search or
-// simulate on the window's thread; a view without its result shows it is
-// computing and asks the runner, which later stores the result with
-// storeOutlookExact or storeOutlookSimulation and fills the views again.
+// The window hands the views a runner: views 110 to 112 and the heat map then
+// never search or simulate on the window's thread; a view without its result
+// shows it is computing and asks the runner, which later stores the result
+// (storeOutlookExact, the simulation store) and fills the views again.
 // Without a runner (the tool, the tests) the views compute at once.
 using OutlookRunner = std::function<void(OutlookJob job)>;
 void setOutlookRunner(OutlookRunner runner);
 void storeOutlookExact(OutlookExact exact);
 
-// The window runs the simulation in a worker and leaves its result here;
-// view 111 shows it while the table it was run on stays the same, and runs a
-// small simulation of its own otherwise.
+// Tells the tables the exact part was made for apart.
 uint64_t outlookFingerprint(const outlook::LeagueTable& table);
-void storeOutlookSimulation(uint64_t fingerprint, const outlook::SimulationResult& result);
 
-// Seasons view 111 simulates by itself, and the window by default.
-inline constexpr int64_t ViewSeasons = 20000;
-inline constexpr int64_t WindowSeasons = 1000000;
+// The simulated counts of the outlook's state as view 111 and the heat map
+// show them (ShownSeasons, ShownSeed): the stored ones, else simulated at
+// once; with a runner set they are asked of it and nothing is returned until
+// they are in. Never the counts of another state or of fewer seasons.
+std::optional<outlook::SimulationResult> shownSimulation(const outlook::SeasonOutlook& outlook);
 
 } // namespace tabelix

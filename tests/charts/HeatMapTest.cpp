@@ -7,9 +7,14 @@
 #include "SyntheticLeague.h"
 #include "XmlCheck.h"
 #include "charts/ShownCharts.h"
+#include "outlook/SimulationStore.h"
+#include "season/Format.h"
+#include "views/ViewProtocol.h"
 #include "views/ViewFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tabelix::test {
 namespace {
@@ -119,9 +124,7 @@ TEST(OutlookOdds, EveryTeamEndsSomewhereAndEveryPlaceIsTakenByTheOrderOfExpectat
 {
     ViewFixture f;
     ASSERT_EQ(f.load(syntheticLeague(6, 6), "J1"), 0);
-    OutlookRun run;
-    run.seasons = 2000;
-    const PositionOdds odds = outlookOdds(f.season, "J1", f.season.TeamL[2]->Name, run);
+    const PositionOdds odds = outlookOdds(f.season, "J1", f.season.TeamL[2]->Name);
     ASSERT_EQ(odds.teams.size(), 6u);
     ASSERT_EQ(odds.positions, 6);
     double previous = 0;
@@ -143,28 +146,46 @@ TEST(OutlookOdds, EveryTeamEndsSomewhereAndEveryPlaceIsTakenByTheOrderOfExpectat
         EXPECT_NEAR(column, 1.0, 1e-9) << pos;
     }
     EXPECT_EQ(odds.baseTeam, f.season.TeamL[2]->Name);
-    // The same run gives the same picture.
-    EXPECT_EQ(outlookOdds(f.season, "J1", {}, run).probability, odds.probability);
-    // A cancelled run gives nothing rather than chances from part of its seasons.
-    const std::atomic<bool> cancel { true };
-    EXPECT_FALSE(computeOutlookOdds(outlookOddsWork(f.season, "J1", {}, run), &cancel));
+    EXPECT_EQ(toUtf8(odds.title), "順位確率グラフ  J1 2026  100000 シーズンの試行");
+    // The same state gives the same picture.
+    EXPECT_EQ(outlookOdds(f.season, "J1", {}).probability, odds.probability);
 }
 
-// Only what the chances are made from tells two states of the heat map apart.
-TEST(ShownOdds, TheKeyChangesWithWhatTheChancesComeFrom)
+// View 111 and the heat map of one state show the counts of one simulation:
+// the chart runs none of its own and each cell reads as view 111's.
+TEST(ShownOdds, TheHeatMapAndView111AgreeCellForCell)
 {
-    ViewFixture f;
+    outlook::simulationStore().clear();
+    ViewFixture f(111);
     ASSERT_EQ(f.load(syntheticLeague(6, 6), "J1"), 0);
-    const std::vector<outlook::Zone> zones = outlook::defaultZones("J1", 2019, 6);
-    const std::string key = shownOddsKey(f.season, "J1", zones);
-    EXPECT_EQ(shownOddsKey(f.season, "J1", zones), key);
-    EXPECT_NE(shownOddsKey(f.season, "J2", zones), key);
-    EXPECT_NE(shownOddsKey(f.season, "J1", {}), key);
+    ASSERT_NE(f.mess().find(" 100000 シーズンの試行"), std::string::npos) << f.mess();
+    const int64_t runs = outlook::simulationStore().runs();
+    const ShownOdds shown = shownOdds(f.season, "J1", f.state, {});
+    ASSERT_FALSE(shown.computing);
+    EXPECT_EQ(outlook::simulationStore().runs(), runs);
+    EXPECT_NE(toUtf8(shown.odds.title).find("  100000 シーズンの試行"), std::string::npos);
+    const PositionOdds& odds = shown.odds;
+    ASSERT_EQ(odds.teams.size(), 6u);
+    for (int r = 1; r <= 6; ++r) {
+        // " 1 001": the rank, then the name.
+        const std::string name = toCp932(f.cell(0, r).substr(3));
+        const auto team = std::find(odds.teams.begin(), odds.teams.end(), name);
+        ASSERT_NE(team, odds.teams.end()) << name;
+        const int t = static_cast<int>(team - odds.teams.begin());
+        for (int pos = 1; pos <= 6; ++pos) {
+            const double p = odds.at(t, pos);
+            EXPECT_EQ(f.cell(pos + 1, r), p == 0 ? std::string() : format("%.1f", 100.0 * p)) << name << " " << pos;
+        }
+    }
+    // Another matchday is another state: the heat map computes it, and view
+    // 111 then shows that run.
     f.season.SelMatchday -= 1;
-    EXPECT_NE(shownOddsKey(f.season, "J1", zones), key);
-    f.season.SelMatchday += 1;
-    f.season.TeamL[0]->GF[0] += 1;
-    EXPECT_NE(shownOddsKey(f.season, "J1", zones), key);
+    EXPECT_NE(shownOdds(f.season, "J1", f.state, {}).odds.probability, odds.probability);
+    EXPECT_EQ(outlook::simulationStore().runs(), runs + 1);
+    f.state.ActiveGrid = 1;
+    ShowView(f.ctx, 111);
+    EXPECT_EQ(outlook::simulationStore().runs(), runs + 1);
+    outlook::simulationStore().clear();
 }
 
 } // namespace

@@ -70,9 +70,53 @@ TEST(OutlookCommand, sameSeedSameBytesWhateverTheThreads)
     const std::vector<std::string> rows = lines(a.out);
     ASSERT_EQ(rows.size(), 19u);
     EXPECT_EQ(rows[0].rfind("順位\tチーム\t決定\t勝点", 0), 0u);
+    EXPECT_NE(rows[0].find("\t期待勝点(3000シーズン)\t1位%"), std::string::npos) << rows[0];
     // 18 position columns after the expected points, then the season's four zones.
     EXPECT_EQ(std::count(rows[1].begin(), rows[1].end(), '\t'), 12 + 18 + 4);
     EXPECT_NE(rows[0].find("\t18位%\t優勝 %\tACL圏 %\t残留PO %\t降格 %"), std::string::npos) << rows[0];
+}
+
+std::vector<std::string> fields(const std::string& row)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t tab = row.find('\t'); tab != std::string::npos; tab = row.find('\t', start)) {
+        out.push_back(row.substr(start, tab - start));
+        start = tab + 1;
+    }
+    out.push_back(row.substr(start));
+    return out;
+}
+
+// By default the tool counts the seasons the window's view 111 and heat map
+// count: `outlook` and `view 111` give the same chance for every team and
+// position, and both say over how many seasons.
+TEST(OutlookCommand, theSameChancesAsView111)
+{
+    const test::ToolRun outlook = tabelix({ "outlook", realSeason("2019-open20VK.VKG") });
+    const test::ToolRun view = tabelix({ "view", "111", realSeason("2019-open20VK.VKG") });
+    ASSERT_EQ(outlook.exitCode, 0) << outlook.err;
+    ASSERT_EQ(view.exitCode, 0) << view.err;
+    EXPECT_NE(view.err.find("順位確率　100000シーズン\n  111 順位確率(%)  100000 シーズンの試行"), std::string::npos)
+        << view.err;
+    const std::vector<std::string> outlookRows = lines(outlook.out);
+    const std::vector<std::string> viewRows = lines(view.out);
+    ASSERT_EQ(outlookRows.size(), 19u);
+    ASSERT_EQ(viewRows.size(), 19u);
+    EXPECT_NE(outlookRows[0].find("\t期待勝点(100000シーズン)\t"), std::string::npos) << outlookRows[0];
+    for (size_t r = 1; r < outlookRows.size(); ++r) {
+        const std::vector<std::string> o = fields(outlookRows[r]);
+        const std::vector<std::string> v = fields(viewRows[r]);
+        // Then the chance of each of the season's four zones.
+        ASSERT_EQ(o.size(), 12u + 1 + 18 + 4) << outlookRows[r];
+        ASSERT_GE(v.size(), 2u + 18) << viewRows[r];
+        EXPECT_EQ(v[0].substr(v[0].find(' ', 1) + 1), o[1]);
+        for (int p = 0; p < 18; ++p) {
+            // The view leaves a position that never happened empty.
+            const std::string& shown = v[2 + p];
+            EXPECT_EQ(shown.empty() ? "0.0" : shown, o[13 + p]) << o[1] << " " << p + 1;
+        }
+    }
 }
 
 TEST(OutlookCommand, rulesAndCategoryFromTheArguments)

@@ -632,7 +632,7 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
     EXPECT_TRUE(charts->showsHeatMap());
     QTRY_VERIFY_WITH_TIMEOUT(!charts->chartWidget()->heatMapComputing(), 60000);
     EXPECT_EQ(charts->chartWidget()->heatMap().teams.size(), 18u);
-    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019"));
+    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019  100000 シーズンの試行"));
 
     // Saved under a Japanese name as the system spells it, the heat map as SVG.
     ASSERT_TRUE(charts->savePicture(temp.path("順位確率.svg")));

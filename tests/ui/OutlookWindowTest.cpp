@@ -1,3 +1,4 @@
+#include "outlook/SimulationStore.h"
 #include "outlook/ZoneFile.h"
 #include "season/AtomicFile.h"
 #include "season/Cp932.h"
@@ -6,7 +7,6 @@
 #include "ui/ChartWidget.h"
 #include "ui/ChartWindow.h"
 #include "ui/MainWindow.h"
-#include "ui/OddsInWorker.h"
 #include "ui/ZoneSettingsDialog.h"
 #include "views/GridModel.h"
 #include "views/OutlookViews.h"
@@ -39,10 +39,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 namespace tabelix {
 namespace {
@@ -55,6 +56,8 @@ struct OutlookWindowTest : ::testing::Test {
 
     void SetUp() override
     {
+        // Counts kept from an earlier test would spare the runs these count.
+        outlook::simulationStore().clear();
         temp.write("2019-open20VK.VKG", test::readTestData("2019-open20VK.VKG"));
         temp.write("Tabelix2026.ini", "FILE=2019-open20VK.VKG\r\n");
         window = std::make_unique<MainWindow>(temp.folder(), &notifier);
@@ -69,32 +72,69 @@ struct OutlookWindowTest : ::testing::Test {
         QApplication::processEvents();
     }
     int shownView() { return window->core().model.view.GridView[window->core().model.view.ActiveGrid]; }
-    QProgressDialog* progress() { return window->findChild<QProgressDialog*>(); }
+    const GridModel& shownGrid() { return *window->grid(window->core().model.view.ActiveGrid)->model(); }
+    std::string message() { return toUtf8(window->core().model.view.messageLine.Text); }
 };
 
-TEST_F(OutlookWindowTest, probabilitiesRunInTheWorkerAndCancelLeavesTheWindowUsable)
+// View 111 and the heat map of one state show the counts of one simulation,
+// run in the worker whichever asks first, cell for cell the same.
+TEST_F(OutlookWindowTest, view111AndTheHeatMapShareOneSimulation)
 {
+    const int64_t runs = outlook::simulationStore().runs();
     trigger("S111");
-    ASSERT_NE(progress(), nullptr);
+    EXPECT_EQ(shownView(), 111);
+    EXPECT_EQ(toUtf8(shownGrid().cell(1, 1)), "計算中…");
     // The window answers while the worker runs.
     trigger("S110");
     EXPECT_EQ(shownView(), 110);
-    QTRY_VERIFY_WITH_TIMEOUT(progress() == nullptr, 120000);
-    EXPECT_EQ(shownView(), 111);
-    const GridModel* grid = window->grid(window->core().model.view.ActiveGrid)->model();
-    EXPECT_FALSE(grid->cell(1, 1).empty());
-
-    // A second run cancelled: no view changes, the window goes on.
-    trigger("S112");
     trigger("S111");
-    ASSERT_NE(progress(), nullptr);
-    QPushButton* cancel = progress()->findChild<QPushButton*>();
-    ASSERT_NE(cancel, nullptr);
-    cancel->click();
-    QTRY_VERIFY_WITH_TIMEOUT(progress() == nullptr, 60000);
-    EXPECT_EQ(shownView(), 112);
-    trigger("S110");
-    EXPECT_EQ(shownView(), 110);
+    QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
+    EXPECT_NE(message().find(" 100000 シーズンの試行"), std::string::npos) << message();
+    EXPECT_EQ(toUtf8(window->core().model.view.grid1Title.Text), "順位確率　100000シーズン");
+
+    trigger("GraphOdds");
+    ChartWidget* chart = window->chartWindow()->chartWidget();
+    ASSERT_FALSE(chart->heatMapComputing());
+    EXPECT_EQ(outlook::simulationStore().runs(), runs + 1);
+    const PositionOdds& odds = chart->heatMap();
+    EXPECT_EQ(window->chartWindow()->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019  100000 シーズンの試行"));
+    ASSERT_EQ(odds.teams.size(), 18u);
+    const GridModel& grid = shownGrid();
+    for (int r = 1; r <= 18; ++r) {
+        // " 1 FC東京": the rank, then the name.
+        const std::string cell = grid.cell(0, r).str();
+        const std::string name = cell.substr(cell.find(' ', 1) + 1);
+        const auto team = std::find(odds.teams.begin(), odds.teams.end(), name);
+        ASSERT_NE(team, odds.teams.end()) << toUtf8(name);
+        const int t = static_cast<int>(team - odds.teams.begin());
+        for (int pos = 1; pos <= 18; ++pos) {
+            const double p = odds.at(t, pos);
+            char expected[16] = "";
+            if (p > 0)
+                std::snprintf(expected, sizeof expected, "%.1f", 100.0 * p);
+            EXPECT_EQ(grid.cell(pos + 1, r).str(), expected) << toUtf8(name) << " " << pos;
+        }
+    }
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+// A switch of category while a run computes shows that it computes, never the
+// chances of the state before, and then the run of the state asked for.
+TEST_F(OutlookWindowTest, aSwitchOfCategoryShowsItComputesUntilItsOwnRunIsIn)
+{
+    trigger("S111");
+    QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
+    QComboBox* category = window->categorySelector();
+    category->setCurrentIndex(1);
+    emit category->activated(1);
+    EXPECT_EQ(shownView(), 111);
+    EXPECT_EQ(shownGrid().rowCount(), 23);
+    EXPECT_EQ(toUtf8(shownGrid().cell(1, 1)), "計算中…");
+    EXPECT_EQ(toUtf8(window->core().model.view.grid1Title.Text), "順位確率");
+    EXPECT_EQ(message().find("シーズンの試行"), std::string::npos) << message();
+    QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
+    EXPECT_NE(message().find(" 100000 シーズンの試行"), std::string::npos) << message();
+    EXPECT_EQ(shownGrid().colCount(), 22 + 2);
     EXPECT_TRUE(notifier.messages.empty());
 }
 
@@ -170,7 +210,7 @@ TEST_F(OutlookWindowTest, theHeatMapComputesWhileTheWindowRuns)
     ChartWindow* charts = window->chartWindow();
     ChartWidget* chart = charts->chartWidget();
     EXPECT_TRUE(chart->heatMapComputing());
-    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019"));
+    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019  100000 シーズンの試行"));
     const int notePixels = inkedPixels(chart->picture());
     EXPECT_GT(notePixels, 0);
     // The note is no chart: it is neither saved nor copied.
@@ -213,59 +253,41 @@ TEST_F(OutlookWindowTest, theHeatMapComputesWhileTheWindowRuns)
     EXPECT_TRUE(notifier.messages.empty());
 }
 
-// A run for a state no longer shown is dropped even when it ended before
-// it was cancelled, and the state shown last is computed once.
-TEST_F(OutlookWindowTest, aHeatMapOfAnOlderStateIsDropped)
+// A run for a state no longer shown fills nothing, and the state shown last
+// is computed once, whether the heat map or view 111 asks for it.
+TEST_F(OutlookWindowTest, aHeatMapOfAnOlderStateIsNotShown)
 {
-    int arrivals = 0;
-    OddsInWorker worker(nullptr, [&arrivals] { ++arrivals; });
+    const int64_t runs = outlook::simulationStore().runs();
+    trigger("GraphOdds");
+    ChartWidget* chart = window->chartWindow()->chartWidget();
+    EXPECT_TRUE(chart->heatMapComputing());
+    trigger("N30");
+    QLineEdit* matchday = window->matchdayEntry();
+    matchday->setFocus();
+    matchday->selectAll();
+    QTest::keyClicks(matchday, "15");
+    QTest::keyClick(matchday, Qt::Key_Return);
+    EXPECT_TRUE(chart->heatMapComputing());
+    trigger("S111");
+    EXPECT_EQ(toUtf8(shownGrid().cell(1, 1)), "計算中…");
+    QTRY_VERIFY_WITH_TIMEOUT(!chart->heatMapComputing(), 60000);
     const Season& season = window->core().season();
-    const ViewState& view = window->core().model.view;
-    OutlookRun one;
-    one.seasons = 1;
-    OutlookRun some;
-    some.seasons = 3000;
-    int made = 0;
-    const auto work = [&](const OutlookRun& run) {
-        return [&, run] {
-            ++made;
-            return shownOddsWork(season, "J1", view, {}, run);
-        };
-    };
-    EXPECT_TRUE(worker.odds("older", "", work(one)).computing);
-    // The single season is played while the event loop sleeps: its result waits in the queue.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_TRUE(worker.odds("newer", "", work(some)).computing);
-    EXPECT_TRUE(worker.odds("newer", "", work(some)).computing);
-    EXPECT_EQ(made, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(arrivals, 1, 60000);
-    QTest::qWait(50);
-    EXPECT_EQ(arrivals, 1);
-    const ShownOdds shown = worker.odds("newer", season.TeamL[0]->Name, work(some));
-    EXPECT_FALSE(shown.computing);
-    EXPECT_EQ(made, 2);
-    EXPECT_EQ(shown.odds.baseTeam, season.TeamL[0]->Name);
-    EXPECT_EQ(shown.odds.probability, computeOutlookOdds(shownOddsWork(season, "J1", view, {}, some))->probability);
-    EXPECT_TRUE(worker.odds("older", "", work(one)).computing);
+    ASSERT_EQ(season.SelMatchday, 15);
+    EXPECT_EQ(chart->heatMap().probability, shownPositionOdds(season, "J1", window->core().model.view, {}).probability);
+    QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
+    // The first state's run, cancelled or not, and the second's.
+    EXPECT_EQ(outlook::simulationStore().runs(), runs + 2);
+    EXPECT_TRUE(notifier.messages.empty());
 }
 
-// Closing while the seasons are simulated cancels the run at once.
+// Closing while the seasons are simulated does not wait for the run.
 TEST_F(OutlookWindowTest, closingDuringTheHeatMapDoesNotWaitForIt)
 {
-    const Season& season = window->core().season();
-    OutlookRun many;
-    many.seasons = 100000000;
-    const auto started = std::chrono::steady_clock::now();
-    {
-        OddsInWorker worker(nullptr, [] { FAIL() << "a cancelled run arrived"; });
-        worker.odds("many", "", [&] { return shownOddsWork(season, "J1", window->core().model.view, {}, many); });
-        QTest::qWait(100);
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
-    // The window too, with its heat map half computed.
     trigger("GraphOdds");
     ASSERT_TRUE(window->chartWindow()->chartWidget()->heatMapComputing());
+    const auto started = std::chrono::steady_clock::now();
     window.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
 }
 
 // "ゾーン確率" follows "順位確率" in the menu, runs the window's simulation as
@@ -282,23 +304,21 @@ TEST_F(OutlookWindowTest, zoneChancesFollowTheProbabilitiesAndShareTheirRun)
     EXPECT_EQ(items[probabilities + 1]->text(), QStringLiteral("ゾーン確率"));
     EXPECT_EQ(items[probabilities + 2]->objectName(), QStringLiteral("S112"));
 
+    const int64_t runs = outlook::simulationStore().runs();
     trigger("S113");
-    ASSERT_NE(progress(), nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(progress() == nullptr, 120000);
     EXPECT_EQ(shownView(), 113);
-    const ViewState& view = window->core().model.view;
-    EXPECT_NE(toUtf8(view.messageLine.Text).find(" 1000000 シーズンの試行"), std::string::npos)
-        << toUtf8(view.messageLine.Text);
-    const GridModel zones = *window->grid(view.ActiveGrid)->model();
+    QTRY_VERIFY_WITH_TIMEOUT(message().find(" 100000 シーズンの試行") != std::string::npos, 60000);
+    const GridModel zones = shownGrid();
     EXPECT_EQ(toUtf8(zones.cell(2, 0)), "優勝 %");
     ASSERT_FALSE(zones.cell(2, 1).empty());
     // The same seasons without another run: the title is the first place.
-    window->showView(111);
-    EXPECT_EQ(progress(), nullptr);
-    const GridModel* positions = window->grid(view.ActiveGrid)->model();
-    EXPECT_NE(toUtf8(view.messageLine.Text).find(" 1000000 シーズンの試行"), std::string::npos);
-    for (int r = 1; r < positions->rowCount(); ++r)
-        EXPECT_EQ(zones.cell(2, r), positions->cell(2, r)) << r;
+    trigger("S111");
+    EXPECT_EQ(shownView(), 111);
+    EXPECT_NE(message().find(" 100000 シーズンの試行"), std::string::npos) << message();
+    const GridModel& positions = shownGrid();
+    for (int r = 1; r < positions.rowCount(); ++r)
+        EXPECT_EQ(zones.cell(2, r), positions.cell(2, r)) << r;
+    EXPECT_EQ(outlook::simulationStore().runs(), runs + 1);
     EXPECT_TRUE(notifier.messages.empty());
 }
 

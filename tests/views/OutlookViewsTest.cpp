@@ -1,5 +1,6 @@
 #include "views/OutlookViews.h"
 
+#include "outlook/SimulationStore.h"
 #include "outlook/ZoneFile.h"
 #include "season/Format.h"
 
@@ -100,10 +101,15 @@ TEST(OutlookViews, probabilitiesAsAHeatMapWithZoneLines)
     EXPECT_TRUE(rightEdgeLines(f.draw(3, 1), 100 + f.grid().colWidth(3)).empty());
 }
 
-TEST(OutlookViews, storedSimulationIsShownWhileTheTableIsTheSame)
+// View 111 shows the counts stored for its state, and only those of the
+// seasons and seed it asks for: a smaller run of the same table is not taken
+// for its own.
+TEST(OutlookViews, storedSimulationOfTheStateIsShownAndNoSmallerRun)
 {
     LaterViewFixture f = smallLeague();
-    const outlook::SeasonOutlook o = seasonOutlook(f.season);
+    const outlook::SeasonOutlook o = seasonOutlook(f.season, false);
+    outlook::SimulationStore& store = outlook::simulationStore();
+    store.clear();
     outlook::SimulationResult made;
     made.teamCount = 4;
     made.seasons = 4;
@@ -111,13 +117,22 @@ TEST(OutlookViews, storedSimulationIsShownWhileTheTableIsTheSame)
     made.pointTotals.assign(4, 0);
     for (int t = 0; t < 4; ++t)
         made.positionCounts[t * 4 + t] = 4;
-    storeOutlookSimulation(outlookFingerprint(o.table), made);
+    store.store(outlook::simulationKey(o, 4, outlook::ShownSeed), made);
     f.show(111);
+    const int64_t runs = store.runs();
+    EXPECT_NE(toUtf8(f.state.messageLine.Text).find(" 100000 シーズンの試行"), std::string::npos);
+    EXPECT_EQ(toUtf8(f.state.grid1Title.Text), "順位確率　100000シーズン");
+
+    made.seasons = outlook::ShownSeasons;
+    for (int t = 0; t < 4; ++t)
+        made.positionCounts[t * 4 + t] = outlook::ShownSeasons;
+    store.store(outlook::simulationKey(o, outlook::ShownSeasons, outlook::ShownSeed), made);
+    f.show(111);
+    EXPECT_EQ(store.runs(), runs);
     // Team t always came (t + 1)th in the stored counts.
     const int top = o.order[0].team;
     EXPECT_EQ(f.cell(top + 2, 1), "100.0");
-    EXPECT_NE(toUtf8(f.state.messageLine.Text).find(" 4 シーズンの試行"), std::string::npos);
-    storeOutlookSimulation(0, {});
+    store.clear();
 }
 
 TEST(OutlookViews, zoneStatusAndMagicNumber)
@@ -153,6 +168,8 @@ TEST(OutlookViews, exactPartAskedOfTheRunnerAndMarkedWhenNotProven)
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1].kind, OutlookJob::Kind::Simulation);
     EXPECT_EQ(f.cell(1, 1), "計算中…");
+    // No number of seasons is shown for counts not yet made.
+    EXPECT_EQ(toUtf8(f.state.grid1Title.Text), "順位確率");
 
     OutlookExact exact = computeOutlookExact(asked[0], outlook::SearchDeadline());
     ASSERT_TRUE(exact.proven);
@@ -171,6 +188,10 @@ TEST(OutlookViews, exactPartAskedOfTheRunnerAndMarkedWhenNotProven)
     f.show(112);
     EXPECT_EQ(f.cell(1, 1).rfind("可能性あり", 0), 0u);
     EXPECT_EQ(f.cell(1, 1).back(), '*');
+    // A table without teams asks for nothing: no run of it could be kept.
+    asked.clear();
+    EXPECT_TRUE(shownSimulation(outlook::SeasonOutlook {}));
+    EXPECT_TRUE(asked.empty());
     setOutlookRunner(nullptr);
     storeOutlookExact({});
 }
@@ -200,13 +221,14 @@ TEST(OutlookViews, zoneChancesAreTheSumsOfThePositionChances)
         ViewFixture f;
         ASSERT_EQ(f.load(readTestData("2019-open20VK.VKG")), 0);
         outlook::SeasonOutlook o = seasonOutlook(f.season, false);
-        outlook::simulate(o, { 3000, 5, 1, o.rules });
-        storeOutlookSimulation(outlookFingerprint(o.table), o.simulation);
+        outlook::simulationStore().clear();
+        o.simulation =
+            outlook::simulationStore().resultFor(o, { outlook::ShownSeasons, outlook::ShownSeed, 2, o.rules });
         ShowView(f.ctx, 111);
         const GridModel positions = f.grid();
         ShowView(f.ctx, 113);
         EXPECT_EQ(f.title(), "ゾーン確率");
-        EXPECT_NE(f.mess().find("113 ゾーン確率(%)  3000 シーズンの試行"), std::string::npos) << f.mess();
+        EXPECT_NE(f.mess().find("113 ゾーン確率(%)  100000 シーズンの試行"), std::string::npos) << f.mess();
 
         const size_t zones = zc.headings.size();
         ASSERT_EQ(o.zones.size(), zones);
@@ -242,7 +264,7 @@ TEST(OutlookViews, zoneChancesAreTheSumsOfThePositionChances)
             for (int r = 1; r <= 18; ++r)
                 EXPECT_EQ(f.cell(5, r), "100.0");
         }
-        storeOutlookSimulation(0, {});
+        outlook::simulationStore().clear();
     }
     outlook::useZoneFolder({});
 }
@@ -254,7 +276,7 @@ TEST(OutlookViews, zoneChancesWaitForTheWorkerAndNameTheMagicNumberOf112)
 {
     LaterViewFixture f = smallLeague();
     storeOutlookExact({});
-    storeOutlookSimulation(0, {});
+    outlook::simulationStore().clear();
     std::vector<OutlookJob> asked;
     setOutlookRunner([&](OutlookJob job) { asked.push_back(std::move(job)); });
     f.show(113);
@@ -266,7 +288,7 @@ TEST(OutlookViews, zoneChancesWaitForTheWorkerAndNameTheMagicNumberOf112)
     EXPECT_EQ(row(f, 1), (Row { " 1 A", "6", "", "計算中…", "計算中…" }));
     EXPECT_NE(toUtf8(f.state.messageLine.Text).find("113 ゾーン確率(%)  計算中…"), std::string::npos);
 
-    storeOutlookSimulation(asked[0].key, computeOutlookSimulation(asked[0], nullptr));
+    computeOutlookSimulation(asked[0], nullptr);
     storeOutlookExact(computeOutlookExact(asked[1], outlook::SearchDeadline()));
     f.show(111);
     const double titleOfA = std::atof(f.cell(2, 1).c_str());
@@ -280,10 +302,10 @@ TEST(OutlookViews, zoneChancesWaitForTheWorkerAndNameTheMagicNumberOf112)
     // The title is out of C's reach: no zone is open to it.
     EXPECT_EQ(f.cell(0, 3), " 3 C");
     EXPECT_EQ(f.cell(4, 3), "");
-    EXPECT_NE(toUtf8(f.state.messageLine.Text).find(" 20000 シーズンの試行"), std::string::npos);
+    EXPECT_NE(toUtf8(f.state.messageLine.Text).find(" 100000 シーズンの試行"), std::string::npos);
     setOutlookRunner(nullptr);
     storeOutlookExact({});
-    storeOutlookSimulation(0, {});
+    outlook::simulationStore().clear();
 }
 
 // The magic number named is the one of the best zone still open: a zone to
