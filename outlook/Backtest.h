@@ -38,6 +38,13 @@ enum class BacktestModel {
 inline constexpr int BacktestModelCount = 3;
 const char* backtestModelName(BacktestModel model); // "program", "equal", "uniform"
 
+// A chance a model gave and whether the event came true, kept so that the
+// chances can be checked against how often they come true.
+struct ForecastEvent {
+    double chance = 0;
+    bool happened = false;
+};
+
 // One model's scores on one case, each a mean: over the teams for the RPS
 // and the log loss, over the teams and zones for the Brier score.
 struct ModelScores {
@@ -45,6 +52,8 @@ struct ModelScores {
     double logLoss = 0;
     double brier = 0; // 0 when the category has no zones
     std::vector<double> zoneBrier; // by zone, over the teams
+    std::vector<ForecastEvent> positionEvents; // every team's chance of every final position
+    std::vector<ForecastEvent> zoneEvents; // every team's chance of ending in each zone
 };
 
 // A season, category and stage, scored for every model.
