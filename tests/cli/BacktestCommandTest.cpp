@@ -142,6 +142,12 @@ TEST_F(SmallFolder, calibrationChartWritesOnlyItsOutput)
            "本プログラムのモデル", "全チーム同じ強さ（基準）", "期待較正誤差" })
         EXPECT_NE(texts.find(text), std::string::npos) << text;
     EXPECT_EQ(texts.find("2016"), std::string::npos);
+
+    const test::ToolRun huge = tabelix({ "chart", "calibration", folder.folder(), "--seasons", "10", "--width", "40000",
+                                         "--height", "40000", "--out", out.path("huge.png") });
+    EXPECT_EQ(huge.exitCode, 1);
+    EXPECT_NE(huge.err.find("グラフが大きすぎます"), std::string::npos) << huge.err;
+    EXPECT_FALSE(out.exists("huge.png"));
     EXPECT_EQ(contents(), before);
 }
 #endif
