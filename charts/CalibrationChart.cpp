@@ -193,11 +193,17 @@ CalibrationLayout layoutCalibration(const CalibrationDiagram& diagram, int width
     const int side =
         std::max(std::min(height - top - below, width - left - 2 * Gap - legendWidth(diagram, measurer)), 20);
     layout.plot = { left, top, left + side, top + side };
-    layout.tickStep = side >= 11 * (measurer.textWidth("100%") + 4) ? 10 : 20;
+    // Labelled ticks as close as their texts allow.
+    for (const int step : { 10, 20, 50, 100 }) {
+        layout.tickStep = step;
+        if (side >= (100 / step + 1) * (measurer.textWidth("100%") + 4))
+            break;
+    }
     layout.legendLeft = layout.plot.Right + 2 * Gap;
     layout.tableTop = layout.plot.Bottom + 4 + lh + 2 + lh + Gap;
     layout.tableNameRight = Gap + tableNameWidth(diagram, measurer);
     layout.columnWidth = std::max((width - Gap - layout.tableNameRight - Gap) / CalibrationBinCount, 1);
+    layout.table = layout.columnWidth >= measurer.textWidth("90-100") + 4;
     return layout;
 }
 
@@ -287,7 +293,10 @@ void drawCalibration(const CalibrationDiagram& diagram, const CalibrationLayout&
     canvas.drawText(layout.legendLeft + sample + Gap, y, jp("対角線：予測どおりの頻度"));
     canvas.setPenWidth(1);
 
-    // The counts: a column per bin, a row per model, under a heading.
+    // The counts: a column per bin, a row per model, under a heading; a
+    // picture too narrow for them shows none rather than a jumble.
+    if (!layout.table)
+        return;
     canvas.setFontColor(Colors::clWindowText);
     canvas.drawText(Gap, layout.tableTop + 2, jp("予測確率の区間ごとの予測件数"));
     const auto cell = [&](int row, int column, const std::string& text, Color color) {

@@ -44,6 +44,7 @@ struct CalibrationLayout {
     int tableNameRight = 0; // the row names end here
     int columnWidth = 0; // a column per bin
     int rowHeight = 0;
+    bool table = true; // whether the columns are wide enough for the counts
 
     int xOf(double chance) const;
     int yOf(double frequency) const;

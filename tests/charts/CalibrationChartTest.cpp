@@ -115,6 +115,15 @@ TEST(CalibrationChart, eachModelsFrequenciesStandAtTheirChancesWithTheirCounts)
     }
     EXPECT_TRUE(program);
     EXPECT_TRUE(diagonal);
+
+    // Too narrow for the counts: no table rather than texts over each other.
+    const CalibrationLayout narrow = layoutCalibration(diagram, 400, 300, canvas);
+    EXPECT_FALSE(narrow.table);
+    EXPECT_GT(narrow.tickStep, 10);
+    canvas.clear();
+    drawCalibration(diagram, narrow, canvas);
+    for (const RecordingCanvas::Call& c : canvas.calls)
+        EXPECT_NE(c.text, "1,234");
 }
 
 TEST(CalibrationChart, theModelsColoursStandOutOnWhiteAndFromEachOther)
