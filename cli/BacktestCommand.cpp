@@ -1,23 +1,15 @@
 #include "cli/Commands.h"
 
+#include "cli/BacktestRun.h"
 #include "cli/CliOptions.h"
 #include "output/JsonExport.h"
 #include "cli/CliSeason.h"
 #include "outlook/Backtest.h"
-#include "season/BuildSeason.h"
 #include "season/Cp932.h"
-#include "season/DataFiles.h"
-#include "season/Season.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
-#include <thread>
 
 namespace tabelix::cli {
 
@@ -30,13 +22,6 @@ constexpr const char* Usage = "FOLDER [--category J1|J2|J3] [--stages 1/3,1/2,2/
                               "                   [--prior last|none] [--prior-matches M] [--carry-over C]\n"
                               "                   [--uncertainty U] [--scenarios K]";
 
-// Messages of the builds go nowhere: a file without rows of a category is
-// no case, not an error.
-class QuietNotifier : public Notifier {
-public:
-    void messageBox(const std::string&, const std::string&) override { }
-};
-
 std::string number(double value)
 {
     char text[32];
@@ -44,40 +29,8 @@ std::string number(double value)
     return text;
 }
 
-// The season files of the folder (not the work file, not dated copies), by name.
-std::vector<std::filesystem::path> seasonFiles(const std::string& folder, std::string& error)
-{
-    std::vector<std::filesystem::path> files;
-    std::error_code code;
-    for (std::filesystem::directory_iterator it(folder, code), end; !code && it != end; it.increment(code)) {
-        const std::string name = it->path().filename().string();
-        constexpr std::string_view Suffix = "VK.VKG";
-        if (name.size() > Suffix.size() && name.compare(name.size() - Suffix.size(), Suffix.size(), Suffix) == 0
-            && name != WorkFileName && it->is_regular_file(code))
-            files.push_back(it->path());
-    }
-    if (code)
-        error = code.message();
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 const BacktestModel Models[] = { BacktestModel::Program, BacktestModel::Previous, BacktestModel::EqualStrength,
                                  BacktestModel::Uniform };
-
-// A decimal number from `low` to `high`.
-bool readDecimal(const std::string& text, double low, double high, double& value)
-{
-    if (text.empty())
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !(v >= low && v <= high))
-        return false;
-    value = v;
-    return true;
-}
 
 // Years separated by commas.
 bool readYears(const std::string& text, std::vector<int>& years)
@@ -197,9 +150,9 @@ std::string json(const std::vector<BacktestCase>& cases, const std::vector<Summa
 
 int runBacktest(const Args& args)
 {
-    const CliOptions options = parseOptions(args,
-                                            { "category", "stages", "seasons", "seed", "threads", "format", "held-out",
-                                              "prior", "prior-matches", "carry-over", "uncertainty", "scenarios" });
+    std::vector<std::string> known = BacktestOptionNames;
+    known.insert(known.end(), { "format", "held-out" });
+    const CliOptions options = parseOptions(args, known);
     const auto usage = [](const std::string& wrong) {
         std::fprintf(stderr, "tabelix backtest: %s\nusage: tabelix backtest %s\n", wrong.c_str(), Usage);
         return 2;
@@ -209,84 +162,20 @@ int runBacktest(const Args& args)
     if (options.positional.size() != 1)
         return usage("one folder of season files");
 
-    long long seasons = 2000;
-    long long seed = 1;
-    long long threads = std::max(1u, std::thread::hardware_concurrency());
-    const auto numberOption = [&](const char* name, long long low, long long high, long long& value) {
-        return !options.has(name) || readWholeNumber(options.get(name), low, high, value);
-    };
     BacktestOptions run;
+    std::vector<std::string> categories;
+    if (const std::string wrong = readBacktestOptions(options, categories, run); !wrong.empty())
+        return usage(wrong);
     const std::string format = options.get("format", "text");
-    std::string category;
-    if (options.has("category")) {
-        category = categoryOption(options);
-        if (category.empty())
-            return usage("--category must be J1, J2 or J3");
-    }
-    if (!numberOption("seasons", 1, 1000000000LL, seasons))
-        return usage("--seasons must be 1 or more");
-    if (!numberOption("seed", 0, LLONG_MAX, seed))
-        return usage("--seed must be a whole number of 0 or more");
-    if (!numberOption("threads", 1, 64, threads))
-        return usage("--threads must be 1 to 64");
-    if (!parseStages(options.get("stages", "1/3,1/2,2/3"), run.stages))
-        return usage("--stages must be fractions between 0 and 1, such as 1/3,1/2,2/3");
     if (format != "text" && format != "json")
         return usage("--format must be text or json");
-    ForecastParameters& model = run.parameters;
-    long long scenarios = model.scenarios;
-    if (options.has("prior-matches") && !readDecimal(options.get("prior-matches"), 0, 1000, model.priorMatches))
-        return usage("--prior-matches must be a number from 0 to 1000");
-    if (options.has("carry-over") && !readDecimal(options.get("carry-over"), 0, 1, model.carryOver))
-        return usage("--carry-over must be a number from 0 to 1");
-    if (options.has("uncertainty") && !readDecimal(options.get("uncertainty"), 0, 10, model.uncertainty))
-        return usage("--uncertainty must be a number from 0 to 10");
-    if (!numberOption("scenarios", 1, 4096, scenarios))
-        return usage("--scenarios must be 1 to 4096");
-    model.scenarios = static_cast<int>(scenarios);
-    const std::string prior = options.get("prior", "last");
-    if (prior != "last" && prior != "none")
-        return usage("--prior must be last or none");
     std::vector<int> heldOut;
     if (options.has("held-out") && !readYears(options.get("held-out"), heldOut))
         return usage("--held-out must be years separated by commas, such as 2014,2019");
-    run.simulation.seasons = seasons;
-    run.simulation.seed = static_cast<uint64_t>(seed);
-    run.simulation.threads = static_cast<int>(threads);
-
-    const std::string folder = options.positional[0];
-    std::string error;
-    const std::vector<std::filesystem::path> files = seasonFiles(folder, error);
-    if (!error.empty()) {
-        std::fprintf(stderr, "tabelix backtest: cannot read the folder %s: %s\n", folder.c_str(), error.c_str());
-        return 1;
-    }
 
     std::vector<BacktestCase> cases;
-    const std::vector<std::string> categories =
-        category.empty() ? std::vector<std::string> { "J1", "J2", "J3" } : std::vector<std::string> { category };
-    for (const std::filesystem::path& file : files) {
-        StderrNotifier notifier;
-        std::string tableText;
-        if (ReadTableFile(file.string(), file.filename().string(), notifier, tableText) != 0)
-            return 1;
-        for (const std::string& c : categories) {
-            Season season;
-            QuietNotifier quiet;
-            season.TableText = tableText;
-            if (!BuildSeason(season, toCp932(c), quiet).built() || season.TeamL.empty() || !seasonComplete(season))
-                continue;
-            // Last season's file of the same folder gives the prior.
-            run.lastSeason =
-                prior == "last" ? lastSeasonInFolder(folder + "/", std::atoi(season.SeasonYear.c_str())) : nullptr;
-            std::vector<BacktestCase> more = backtestSeason(season, c, run);
-            cases.insert(cases.end(), more.begin(), more.end());
-        }
-    }
-    if (cases.empty()) {
-        std::fprintf(stderr, "tabelix backtest: no complete season in %s\n", folder.c_str());
-        return 1;
-    }
+    if (const int failed = backtestFolder(options.positional[0], categories, run, {}, "backtest", cases))
+        return failed;
     std::vector<SummaryGroup> groups { { "all", summarise(cases, run.stages, run.simulation.seed) } };
     if (!heldOut.empty()) {
         std::vector<BacktestCase> fitted;
@@ -296,6 +185,7 @@ int runBacktest(const Args& args)
         groups.push_back({ "fitted", summarise(fitted, run.stages, run.simulation.seed) });
         groups.push_back({ "held-out", summarise(held, run.stages, run.simulation.seed) });
     }
+    const int64_t seasons = run.simulation.seasons;
     return writeStdout(format == "json" ? json(cases, groups, seasons, run.simulation.seed)
                                         : text(cases, groups, seasons, run.simulation.seed),
                        "backtest");

@@ -1,10 +1,12 @@
 #include "cli/Commands.h"
 
 #include "season/AtomicFile.h"
+#include "charts/CalibrationChart.h"
 #include "charts/ChartData.h"
 #include "charts/OutlookOdds.h"
 #include "outlook/SeasonOutlook.h"
 #include "outlook/ZoneFile.h"
+#include "cli/BacktestRun.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSeason.h"
 #include "cli/OutputFile.h"
@@ -31,7 +33,10 @@ namespace {
 constexpr const char* chartUsage =
     "usage: tabelix chart rank|points|goal-difference|outlook FILE [--category J1|J2|J3] [--base-team NAME]\n"
     "                    [--after-matchday M] [--format png|svg] [--out PATH] [--width W] [--height H]\n"
-    "                    [--possible-points yes|no] [--predictions FILE.jsm] [--base-team-wins NAME]\n";
+    "                    [--possible-points yes|no] [--predictions FILE.jsm] [--base-team-wins NAME]\n"
+    "       tabelix chart calibration FOLDER [--category J1|J2|J3] [--stages 1/3,1/2,2/3] [--seasons N]\n"
+    "                    [--seed S] [--threads T] [--events positions|zones] [--format png|svg] [--out PATH]\n"
+    "                    [--width W] [--height H]\n";
 
 struct ChartArgs {
     ChartKind kind = ChartKind::Rank;
@@ -78,7 +83,7 @@ std::string parseArgs(const Args& args, ChartArgs& out)
     else if (kind == "outlook")
         out.outlook = true;
     else
-        return "the chart kind must be rank, points, goal-difference or outlook, not '" + kind + "'";
+        return "the chart kind must be rank, points, goal-difference, outlook or calibration, not '" + kind + "'";
     out.file = o.positional[1];
     if (categoryOption(o).empty())
         return "the category must be J1, J2 or J3";
@@ -114,12 +119,16 @@ template<typename Chart> int writeChart(const Chart& chart, const ChartArgs& arg
     if (args.options.get("format", "png") == "svg") {
         if constexpr (std::is_same_v<Chart, PositionOdds>)
             bytes = renderHeatMapSvg(chart, args.width, args.height, error);
+        else if constexpr (std::is_same_v<Chart, CalibrationDiagram>)
+            bytes = renderCalibrationSvg(chart, args.width, args.height, error);
         else
             bytes = renderChartSvg(chart, args.width, args.height, error);
     } else {
         QImage picture;
         if constexpr (std::is_same_v<Chart, PositionOdds>)
             picture = renderHeatMapPicture(chart, args.width, args.height, error);
+        else if constexpr (std::is_same_v<Chart, CalibrationDiagram>)
+            picture = renderCalibrationPicture(chart, args.width, args.height, error);
         else
             picture = renderChartPicture(chart, args.width, args.height, error);
         if (!picture.isNull()) {
@@ -144,10 +153,66 @@ template<typename Chart> int writeChart(const Chart&, const ChartArgs&)
 }
 #endif
 
+// The first argument that is no option nor an option's value: the chart kind.
+std::string chartKind(const Args& args)
+{
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i].size() > 2 && args[i].starts_with("--"))
+            ++i;
+        else
+            return args[i];
+    }
+    return {};
+}
+
+// The reliability diagram of a back-test on a folder of season files; it
+// reads the folder and writes only --out.
+int runCalibrationChart(const Args& args)
+{
+    std::vector<std::string> known = BacktestOptionNames;
+    known.insert(known.end(), { "events", "format", "out", "width", "height" });
+    ChartArgs chart;
+    chart.options = parseOptions(args, known);
+    const CliOptions& o = chart.options;
+    const auto usage = [](const std::string& wrong) {
+        std::fprintf(stderr, "tabelix chart: %s\n%s", wrong.c_str(), chartUsage);
+        return 2;
+    };
+    if (!o.error.empty())
+        return usage(o.error);
+    if (o.positional.size() != 2)
+        return usage("the calibration chart needs one folder of season files");
+    std::vector<std::string> categories;
+    outlook::BacktestOptions run;
+    if (const std::string wrong = readBacktestOptions(o, categories, run); !wrong.empty())
+        return usage(wrong);
+    const std::string events = o.get("events", "positions");
+    if (events != "positions" && events != "zones")
+        return usage("--events must be positions or zones");
+    const std::string format = o.get("format", "png");
+    if (format != "png" && format != "svg")
+        return usage("the format must be png or svg");
+    if (o.has("width") && (chart.width = positiveNumber(o.get("width"), INT_MAX)) == 0)
+        return usage("the width must be a whole number of pixels, 1 or more");
+    if (o.has("height") && (chart.height = positiveNumber(o.get("height"), INT_MAX)) == 0)
+        return usage("the height must be a whole number of pixels, 1 or more");
+
+    std::vector<outlook::BacktestCase> cases;
+    if (const int failed = backtestFolder(o.positional[1], categories, run, o.get("out"), "chart", cases))
+        return failed;
+    return writeChart(calibrationDiagram(cases,
+                                         events == "zones" ? outlook::CalibrationEvents::Zones
+                                                           : outlook::CalibrationEvents::Positions,
+                                         run.simulation.seasons),
+                      chart);
+}
+
 } // namespace
 
 int runChart(const Args& args)
 {
+    if (chartKind(args) == "calibration")
+        return runCalibrationChart(args);
     ChartArgs chart;
     if (const std::string error = parseArgs(args, chart); !error.empty()) {
         std::fprintf(stderr, "tabelix chart: %s\n%s", error.c_str(), chartUsage);

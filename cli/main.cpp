@@ -40,8 +40,10 @@ const Command commands[] = {
     { "chart", tabelix::cli::runChart,
       "chart rank|points|goal-difference|outlook FILE [--category J1|J2|J3] [--base-team NAME]\n"
       "       [--after-matchday M] [--format png|svg] [--out PATH] [--width W] [--height H]\n"
-      "       [--possible-points yes|no] [--predictions FILE.jsm] [--base-team-wins NAME]",
-      "Draws a chart of the season as PNG or SVG." },
+      "       [--possible-points yes|no] [--predictions FILE.jsm] [--base-team-wins NAME]\n"
+      "  tabelix chart calibration FOLDER [--category J1|J2|J3] [--stages 1/3,1/2,2/3] [--seasons N] [--seed S]\n"
+      "       [--threads T] [--events positions|zones] [--format png|svg] [--out PATH] [--width W] [--height H]",
+      "Draws a chart of the season, or the reliability diagram of a back-test of a folder, as PNG or SVG." },
     { "open-matches", tabelix::cli::runOpenMatches, "open-matches FILE [--category J1|J2|J3]",
       "Prints every match without a result, as the prediction window copies them." },
     { "predict", tabelix::cli::runPredict, "predict FILE --dir DIR --base-team-wins NAME [--category J1|J2|J3]",

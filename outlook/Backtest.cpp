@@ -113,6 +113,8 @@ ModelScores score(const PositionChances& chances, const std::vector<int>& truePo
     for (int t = 0; t < n; ++t) {
         s.rankedProbability += rankedProbabilityScore(chances[t], truePosition[t]);
         s.logLoss += logLoss(chances[t], truePosition[t], floor);
+        for (int p = 1; p <= n; ++p)
+            s.positionEvents.push_back({ chances[t][p - 1], truePosition[t] == p });
     }
     s.rankedProbability /= n;
     s.logLoss /= n;
@@ -122,7 +124,9 @@ ModelScores score(const PositionChances& chances, const std::vector<int>& truePo
             double inside = 0;
             for (int p = std::max(1, zone.first); p <= std::min(n, zone.last); ++p)
                 inside += chances[t][p - 1];
-            sum += brierScore(inside, truePosition[t] >= zone.first && truePosition[t] <= zone.last);
+            const bool happened = truePosition[t] >= zone.first && truePosition[t] <= zone.last;
+            sum += brierScore(inside, happened);
+            s.zoneEvents.push_back({ inside, happened });
         }
         s.zoneBrier.push_back(sum / n);
         s.brier += sum / n;

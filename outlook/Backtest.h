@@ -40,6 +40,13 @@ enum class BacktestModel {
 inline constexpr int BacktestModelCount = 4;
 const char* backtestModelName(BacktestModel model); // "program", "previous", "equal", "uniform"
 
+// A chance a model gave and whether the event came true, kept so that the
+// chances can be checked against how often they come true.
+struct ForecastEvent {
+    double chance = 0;
+    bool happened = false;
+};
+
 // One model's scores on one case, each a mean: over the teams for the RPS
 // and the log loss, over the teams and zones for the Brier score.
 struct ModelScores {
@@ -47,6 +54,8 @@ struct ModelScores {
     double logLoss = 0;
     double brier = 0; // 0 when the category has no zones
     std::vector<double> zoneBrier; // by zone, over the teams
+    std::vector<ForecastEvent> positionEvents; // every team's chance of every final position
+    std::vector<ForecastEvent> zoneEvents; // every team's chance of ending in each zone
 };
 
 // A season, category and stage, scored for every model.
@@ -74,6 +83,9 @@ struct BacktestOptions {
     std::vector<BacktestStage> stages;
     SimulationOptions simulation; // seasons, seed and threads of each run
     ForecastParameters parameters; // the program's model
+    // Whether the program's prior comes from last season's file (in a
+    // folder's back-test) or is the league mean.
+    bool priorFromLastSeason = true;
     // Last season's clubs for the program's prior; none: the league mean.
     std::shared_ptr<const LastSeason> lastSeason;
 };

@@ -38,9 +38,10 @@ bool saveChartPicture(const ChartWidget& chart, const std::string& path, FileWri
     std::string error;
     bool saved = false;
     if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".svg") == 0) {
-        const std::string svg = chart.showsHeatMap()
-            ? renderHeatMapSvg(chart.heatMap(), chart.width(), chart.height(), error)
-            : renderChartSvg(chart.chart(), chart.width(), chart.height(), error);
+        const std::string svg = chart.showsCalibration()
+            ? renderCalibrationSvg(chart.calibration(), chart.width(), chart.height(), error)
+            : chart.showsHeatMap() ? renderHeatMapSvg(chart.heatMap(), chart.width(), chart.height(), error)
+                                   : renderChartSvg(chart.chart(), chart.width(), chart.height(), error);
         saved = !svg.empty() && writer.writeFile(path, svg);
     } else {
         saved = saveGridPicture(chart.picture(), PictureFormat::Png, path, writer, error);
@@ -55,7 +56,9 @@ void saveChartWithDialog(QWidget* parent, const ChartWidget& chart, const std::s
 {
     if (refuseWhileComputing(chart, notifier))
         return;
-    const std::string& title = chart.showsHeatMap() ? chart.heatMap().title : chart.chart().title;
+    const std::string& title = chart.showsCalibration() ? chart.calibration().title
+        : chart.showsHeatMap()                          ? chart.heatMap().title
+                                                        : chart.chart().title;
     const QString start =
         QFile::decodeName(QByteArray::fromStdString(folder)) + qs(title).simplified().replace(' ', '_') + extension;
     const QString path = QFileDialog::getSaveFileName(parent, QString(), start, QString::fromUtf8(filter));

@@ -113,4 +113,53 @@ std::string renderHeatMapSvg(const PositionOdds& odds, int width, int height, st
     return canvas.document();
 }
 
+void paintCalibration(QPainter& painter, const CalibrationDiagram& diagram, int width, int height,
+                      Cp932TextCache& cache)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QtCanvas canvas(painter, chartFont(), cache);
+    drawCalibration(diagram, layoutCalibration(diagram, width, height, canvas), canvas);
+}
+
+namespace {
+
+ChartSize calibrationSize(const CalibrationDiagram& diagram, int width, int height)
+{
+    if (width > 0 && height > 0)
+        return { width, height };
+    const ChartSize natural = naturalCalibrationSize(diagram, QtTextMeasurer(chartFont()));
+    return { width > 0 ? width : natural.width, height > 0 ? height : natural.height };
+}
+
+} // namespace
+
+QImage renderCalibrationPicture(const CalibrationDiagram& diagram, int width, int height, std::string& error)
+{
+    const ChartSize size = calibrationSize(diagram, width, height);
+    error = checkPictureSize(size.width, size.height);
+    if (!error.empty())
+        return {};
+    QImage picture(QSize(size.width, size.height), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    Cp932TextCache cache;
+    paintCalibration(painter, diagram, size.width, size.height, cache);
+    painter.end();
+    return picture;
+}
+
+std::string renderCalibrationSvg(const CalibrationDiagram& diagram, int width, int height, std::string& error)
+{
+    const ChartSize size = calibrationSize(diagram, width, height);
+    error = checkPictureSize(size.width, size.height);
+    if (!error.empty())
+        return {};
+    const QFont font = chartFont();
+    const QtTextMeasurer measurer(font);
+    SvgCanvas canvas(
+        size.width, size.height, measurer, svgFontOf(font), [](const std::string& s) { return toUtf8(s); }, false);
+    drawCalibration(diagram, layoutCalibration(diagram, size.width, size.height, canvas), canvas);
+    return canvas.document();
+}
+
 } // namespace tabelix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/CalibrationChart.h"
 #include "charts/ChartData.h"
 #include "charts/ChartLayout.h"
 #include "charts/HeatMapChart.h"
@@ -47,5 +48,12 @@ std::string renderChartSvg(const ChartData& data, int width, int height, std::st
 // same way: 0 for the natural size, refused beyond the bound.
 QImage renderHeatMapPicture(const PositionOdds& odds, int width, int height, std::string& error);
 std::string renderHeatMapSvg(const PositionOdds& odds, int width, int height, std::string& error);
+
+// The reliability diagram of a back-test: painted, as a picture or as an SVG
+// document in the same way.
+void paintCalibration(QPainter& painter, const CalibrationDiagram& diagram, int width, int height,
+                      Cp932TextCache& cache);
+QImage renderCalibrationPicture(const CalibrationDiagram& diagram, int width, int height, std::string& error);
+std::string renderCalibrationSvg(const CalibrationDiagram& diagram, int width, int height, std::string& error);
 
 } // namespace tabelix

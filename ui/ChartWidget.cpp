@@ -24,6 +24,8 @@ void ChartWidget::setChart(ChartData data)
     m_data = std::move(data);
     m_heatMap = false;
     m_odds = {};
+    m_calibration = false;
+    m_diagram = {};
     if (m_data.highlightTeam.empty()) {
         for (const ChartSeries& s : m_data.series) {
             if (s.team == highlight)
@@ -40,6 +42,21 @@ void ChartWidget::setHeatMap(PositionOdds odds, bool computing)
     m_odds = std::move(odds);
     m_heatMap = true;
     m_computing = computing;
+    m_data = {};
+    m_calibration = false;
+    m_diagram = {};
+    m_layoutValid = false;
+    m_hover = {};
+    emit pointShown(QString());
+    update();
+}
+
+void ChartWidget::setCalibration(CalibrationDiagram diagram)
+{
+    m_diagram = std::move(diagram);
+    m_calibration = true;
+    m_heatMap = false;
+    m_odds = {};
     m_data = {};
     m_layoutValid = false;
     m_hover = {};
@@ -64,7 +81,9 @@ QImage ChartWidget::picture() const
     image.fill(Qt::white);
     QPainter painter(&image);
     Cp932TextCache cache;
-    if (m_heatMap)
+    if (m_calibration)
+        paintCalibration(painter, m_diagram, width(), height(), cache);
+    else if (m_heatMap)
         paintHeatMapOrNote(painter, cache);
     else
         paintChart(painter, m_data, width(), height(), cache);
@@ -85,6 +104,11 @@ void ChartWidget::paintHeatMapOrNote(QPainter& painter, Cp932TextCache& cache) c
 void ChartWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (m_calibration) {
+        painter.fillRect(rect(), Qt::white);
+        paintCalibration(painter, m_diagram, width(), height(), m_cache);
+        return;
+    }
     if (m_heatMap) {
         painter.fillRect(rect(), Qt::white);
         paintHeatMapOrNote(painter, m_cache);
@@ -112,7 +136,7 @@ void ChartWidget::resizeEvent(QResizeEvent* event)
 
 ChartHit ChartWidget::hitAt(const QPoint& point)
 {
-    if (m_heatMap)
+    if (m_heatMap || m_calibration)
         return {};
     return hitTest(m_data, layout(), point.x(), point.y());
 }
@@ -133,7 +157,7 @@ void ChartWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (m_heatMap)
+    if (m_heatMap || m_calibration)
         return;
     const ChartHit hit = hitAt(event->position().toPoint());
     const std::string team = hit.series >= 0 ? m_data.series[hit.series].team : std::string();

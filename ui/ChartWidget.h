@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/CalibrationChart.h"
 #include "charts/ChartData.h"
 #include "charts/ChartLayout.h"
 #include "charts/HeatMapChart.h"
@@ -16,7 +17,8 @@ namespace tabelix {
 // laid out anew when it resizes. A click on a line or a name highlights that
 // team (a second click clears it), a double-click asks for it as the base
 // team, and the point under the mouse is told as text. It shows the heat map
-// of final positions instead when given one; the heat map answers no mouse.
+// of final positions or the reliability diagram of a back-test instead when
+// given one; neither answers the mouse.
 class ChartWidget : public QWidget {
     Q_OBJECT
 
@@ -32,6 +34,11 @@ public:
     bool showsHeatMap() const { return m_heatMap; }
     bool heatMapComputing() const { return m_heatMap && m_computing; }
     const PositionOdds& heatMap() const { return m_odds; }
+    // Shows the reliability diagram of a back-test in the chart's place until
+    // the next setChart or setHeatMap.
+    void setCalibration(CalibrationDiagram diagram);
+    bool showsCalibration() const { return m_calibration; }
+    const CalibrationDiagram& calibration() const { return m_diagram; }
 
     // The chart as the widget shows it, at the widget's size and pixel ratio.
     QImage picture() const;
@@ -62,6 +69,8 @@ private:
     PositionOdds m_odds;
     bool m_heatMap = false;
     bool m_computing = false;
+    CalibrationDiagram m_diagram;
+    bool m_calibration = false;
     ChartLayout m_layout;
     bool m_layoutValid = false;
     ChartHit m_hover;

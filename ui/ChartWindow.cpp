@@ -64,6 +64,7 @@ void ChartWindow::showChart(ChartKind kind)
 {
     m_kind = kind;
     m_heatMap = false;
+    m_calibration = false;
     refresh();
 }
 
@@ -78,11 +79,21 @@ void ChartWindow::showHeatMap()
     if (!m_makeOdds)
         return;
     m_heatMap = true;
+    m_calibration = false;
     refresh();
+}
+
+void ChartWindow::showCalibration(CalibrationDiagram diagram)
+{
+    m_calibration = true;
+    setWindowTitle(qs(diagram.title));
+    m_chart->setCalibration(std::move(diagram));
 }
 
 void ChartWindow::refresh()
 {
+    if (m_calibration)
+        return;
     if (m_heatMap) {
         ShownOdds shown = m_makeOdds();
         setWindowTitle(qs(shown.odds.title));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/CalibrationChart.h"
 #include "charts/ChartData.h"
 #include "charts/HeatMapChart.h"
 #include "charts/ShownCharts.h"
@@ -40,6 +41,10 @@ public:
     void setHeatMapSource(std::function<ShownOdds()> makeOdds);
     void showHeatMap();
     bool showsHeatMap() const { return m_heatMap; }
+    // The reliability diagram of a back-test; it stays until another chart
+    // is chosen, whatever the main window shows meanwhile.
+    void showCalibration(CalibrationDiagram diagram);
+    bool showsCalibration() const { return m_calibration; }
     // Draws the chart again from the season, e.g. after the base team changed.
     void refresh();
     ChartKind kind() const { return m_kind; }
@@ -59,6 +64,7 @@ private:
     std::function<ChartData(ChartKind, const ChartOptions&)> m_makeChart;
     std::function<ShownOdds()> m_makeOdds;
     bool m_heatMap = false;
+    bool m_calibration = false;
     QAction* m_heatMapItem = nullptr;
     std::string m_folder;
     FileWriter& m_writer;

@@ -5,6 +5,7 @@
 #include "views/CellRenderer.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
+#include "ui/CalibrationRun.h"
 #include "ui/ChartCommands.h"
 #include "ui/ChartWidget.h"
 #include "ui/ChartWindow.h"
@@ -481,6 +482,9 @@ void MainWindow::buildChartMenu()
                 [this, kind = item.kind, heatMap = item.heatMap] { openChart(kind, heatMap); });
     }
     charts->addSeparator();
+    connect(addMenuItem(charts, "GraphCalibration", "較正図（過去シーズンで予測を検証）…", QKeySequence()),
+            &QAction::triggered, this, &MainWindow::openCalibration);
+    charts->addSeparator();
     m_inPlaceItem = addMenuItem(charts, "GraphInPlace", "グリッドの代わりに表示(&I)", QKeySequence());
     m_inPlaceItem->setCheckable(true);
     connect(m_inPlaceItem, &QAction::toggled, this, &MainWindow::setChartInPlace);
@@ -498,6 +502,19 @@ void MainWindow::openChart(ChartKind kind, bool heatMap)
         m_chartWindow->showHeatMap();
     else
         m_chartWindow->showChart(kind);
+    showChartWindow();
+}
+
+void MainWindow::openCalibration()
+{
+    startCalibrationRun(this, m_core.folder(), m_core.notifier(), [this](CalibrationDiagram diagram) {
+        m_chartWindow->showCalibration(std::move(diagram));
+        showChartWindow();
+    });
+}
+
+void MainWindow::showChartWindow()
+{
     if (!m_chartWindow->isVisible() && screen() != nullptr) {
         // Beside the main window where it fits, as the prediction window opens;
         // before its first show the chart window's frame is guessed from this one's.

@@ -138,6 +138,10 @@ private:
     // A chart of the "グラフ" menu: in place of a grid while that is chosen,
     // else in the chart window.
     void openChart(ChartKind kind, bool heatMap);
+    // Back-tests the folder's complete seasons and shows the reliability
+    // diagram in the chart window.
+    void openCalibration();
+    void showChartWindow();
     void setChartInPlace(bool on);
     void renderCharts();
     ShownOdds shownOdds();

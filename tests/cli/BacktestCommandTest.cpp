@@ -1,6 +1,7 @@
 #include "TempFolder.h"
 #include "TestData.h"
 #include "ToolRun.h"
+#include "XmlCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,69 @@ TEST(BacktestCommand, refusesWrongArgumentsAndFoldersWithoutCases)
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
+}
+
+#ifdef TABELIX_WITH_PICTURES
+TEST_F(SmallFolder, calibrationChartWritesOnlyItsOutput)
+{
+    const test::TempFolder out;
+    const test::ToolRun png = tabelix({ "chart", "calibration", folder.folder(), "--seasons", "100", "--stages", "1/2",
+                                        "--out", out.path("calibration.png") });
+    ASSERT_EQ(png.exitCode, 0) << png.err;
+    EXPECT_EQ(png.out, "");
+    EXPECT_EQ(out.read("calibration.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(contents(), before);
+
+    // Options may stand before the kind; the SVG goes to standard output.
+    const test::ToolRun svg = tabelix({ "chart", "--format", "svg", "calibration", folder.folder(), "--seasons", "100",
+                                        "--events", "zones", "--width", "900", "--height", "700" });
+    ASSERT_EQ(svg.exitCode, 0) << svg.err;
+    EXPECT_EQ(test::xmllintErrors(svg.out), "");
+    EXPECT_NE(svg.out.find("width=\"900\" height=\"700\""), std::string::npos);
+    const std::string texts = test::svgTexts(svg.out);
+    // Three seasons (J1 2017 and 2018, J2 2017) at three stages, the work file's left out.
+    for (const char* text :
+         { "較正図（ゾーンの確率）", "J1・J2", "2017-2018", "9件（3シーズン", "各100シーズン", "予測確率", "実際の頻度",
+           "本プログラムのモデル", "全チーム同じ強さ（基準）", "期待較正誤差" })
+        EXPECT_NE(texts.find(text), std::string::npos) << text;
+    EXPECT_EQ(texts.find("2016"), std::string::npos);
+
+    const test::ToolRun huge = tabelix({ "chart", "calibration", folder.folder(), "--seasons", "10", "--width", "40000",
+                                         "--height", "40000", "--out", out.path("huge.png") });
+    EXPECT_EQ(huge.exitCode, 1);
+    EXPECT_NE(huge.err.find("グラフが大きすぎます"), std::string::npos) << huge.err;
+    EXPECT_FALSE(out.exists("huge.png"));
+    EXPECT_EQ(contents(), before);
+}
+#endif
+
+TEST_F(SmallFolder, calibrationChartRefusesWrongArgumentsAndAnOutputOverASeasonFile)
+{
+    const test::TempFolder unfinished;
+    unfinished.write("2019VK.VKG", test::readTestData("2019-open20VK.VKG"));
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        { { "chart", "calibration" }, 2, "needs one folder of season files" },
+        { { "chart", "calibration", folder.folder(), "--events", "goals" }, 2, "--events must be positions or zones" },
+        { { "chart", "calibration", folder.folder(), "--format", "jpg" }, 2, "the format must be png or svg" },
+        { { "chart", "calibration", folder.folder(), "--stages", "2/1" }, 2, "--stages must be fractions" },
+        { { "chart", "calibration", folder.folder(), "--width", "0" }, 2, "the width must be" },
+        { { "chart", "calibration", folder.folder(), "--base-team", "A" }, 2, "unknown option '--base-team'" },
+        { { "chart", "calibration", folder.folder(), "--out", folder.path("2018VK.VKG") }, 2, "is the input file" },
+        { { "chart", "calibration", unfinished.folder() }, 1, "no complete season in" },
+        { { "chart", "calibration", folder.path("missing") }, 1, "cannot read the folder" },
+    };
+    for (const Case& c : cases) {
+        const test::ToolRun run = tabelix(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.message << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(contents(), before);
 }
 
 } // namespace

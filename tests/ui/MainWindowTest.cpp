@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QDragEnterEvent>
@@ -639,6 +640,56 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
     const std::string svg = temp.read("順位確率.svg");
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("横浜FM"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, CalibrationBacktestsTheProgramsFolderInTheChartWindow)
+{
+    startJ1_2019();
+    ChartWindow* charts = window->chartWindow();
+    trigger("GraphCalibration");
+    QTRY_VERIFY_WITH_TIMEOUT(charts->showsCalibration(), 60000);
+    EXPECT_TRUE(charts->isVisible());
+    const CalibrationDiagram& diagram = charts->chartWidget()->calibration();
+    EXPECT_EQ(charts->windowTitle(), u(diagram.title));
+    EXPECT_NE(toUtf8(diagram.title).find("2019"), std::string::npos) << toUtf8(diagram.title);
+    EXPECT_NE(toUtf8(diagram.subtitle).find("各2,000シーズンを試行"), std::string::npos);
+    ASSERT_EQ(diagram.series.size(), 2u);
+    EXPECT_GE(diagram.series[0].calibration.events, 3 * 18 * 18);
+
+    // A redraw of the main window keeps it; it saves like any chart.
+    window->render();
+    EXPECT_TRUE(charts->showsCalibration());
+    ASSERT_TRUE(charts->savePicture(temp.path("calibration.svg")));
+    EXPECT_NE(temp.read("calibration.svg").find("予測確率"), std::string::npos);
+    EXPECT_FALSE(temp.exists("calibration.png"));
+    trigger("GraphRank");
+    EXPECT_FALSE(charts->showsCalibration());
+    EXPECT_EQ(charts->chartWidget()->chart().series.size(), 18u);
+
+    // Cancelled before its result is taken: nothing is shown.
+    charts->close();
+    trigger("GraphCalibration");
+    auto* progress = window->findChild<QProgressDialog*>();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_NE(progress->findChild<QPushButton*>(), nullptr);
+    progress->findChild<QPushButton*>()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QProgressDialog*>() == nullptr, 60000);
+    EXPECT_FALSE(charts->showsCalibration());
+    EXPECT_FALSE(charts->isVisible());
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(MainWindowTest, CalibrationOfAFolderWithoutACompleteSeasonSaysSo)
+{
+    temp.write("2019VK.VKG", test::readTestData("2019-open20VK.VKG"));
+    start("FILE=2019VK.VKG\r\n");
+    notifier.messages.clear();
+    trigger("GraphCalibration");
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(toUtf8(notifier.messages[0].text), "このフォルダーには、全試合の結果がそろったシーズンがありません");
+    EXPECT_EQ(toUtf8(notifier.messages[0].caption), "較正図");
+    EXPECT_FALSE(window->chartWindow()->isVisible());
+    EXPECT_EQ(window->findChild<QProgressDialog*>(), nullptr);
 }
 
 TEST_F(MainWindowTest, ChartsDrawTheUsersZones)
