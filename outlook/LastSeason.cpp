@@ -3,6 +3,7 @@
 #include "outlook/OfficialOrder.h"
 #include "season/AtomicFile.h"
 #include "season/BuildSeason.h"
+#include "season/Cp932.h"
 #include "season/DataFiles.h"
 #include "season/Season.h"
 
@@ -33,6 +34,26 @@ constexpr double LastSeasonPriorMatches = 6.0;
 // How many clubs at each end of a table stand for the movers when the movers
 // themselves are not known.
 constexpr int MoverCount = 3;
+
+// Clubs whose short name in the league's lists changed from one season to
+// the next: the old name, then the one used since.
+const std::vector<std::pair<std::string, std::string>>& renamedClubs()
+{
+    static const std::vector<std::pair<std::string, std::string>> renamed {
+        { toCp932("F東京"), toCp932("FC東京") }, // written so until 2014
+        { toCp932("草津"), toCp932("群馬") }, // the same club, renamed for 2013
+    };
+    return renamed;
+}
+
+// A club's name as the latest lists write it.
+const std::string& currentName(const std::string& name)
+{
+    for (const auto& [old, now] : renamedClubs())
+        if (name == old)
+            return now;
+    return name;
+}
 
 int level(const std::string& category)
 {
@@ -128,7 +149,7 @@ std::vector<TeamPrior> teamPriors(const LeagueTable& table, const std::string& c
     std::map<std::string, const ClubStrength*> byName;
     std::array<int, 3> clubsIn {};
     for (const ClubStrength& club : last.clubs) {
-        byName[club.name] = &club;
+        byName[currentName(club.name)] = &club;
         const int l = level(club.category);
         if (l >= 0)
             ++clubsIn[l];
@@ -138,7 +159,7 @@ std::vector<TeamPrior> teamPriors(const LeagueTable& table, const std::string& c
     std::vector<TeamPrior> priors(n);
     std::map<std::string, int> thisSeason;
     for (int t = 0; t < n; ++t)
-        thisSeason[table.names[t]] = t;
+        thisSeason[currentName(table.names[t])] = t;
 
     // The step from category `upper` + 1 to `upper` on the log scale: the
     // clubs that went down are taken to be as strong as those that came up.
@@ -187,7 +208,7 @@ std::vector<TeamPrior> teamPriors(const LeagueTable& table, const std::string& c
     const double keep = std::clamp(parameters.carryOver, 0.0, 1.0);
     for (int t = 0; t < n; ++t) {
         LogStrength s = newcomer;
-        const auto found = byName.find(table.names[t]);
+        const auto found = byName.find(currentName(table.names[t]));
         if (found != byName.end()) {
             const ClubStrength& club = *found->second;
             const int from = level(club.category);

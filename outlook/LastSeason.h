@@ -20,7 +20,8 @@ struct ClubStrength {
     double defence = 1.0;
 };
 
-// Last season's clubs in every category its file holds.
+// Last season's clubs in every category its file holds, by the names the
+// league's latest lists give them (FC東京 for the F東京 of lists up to 2014).
 struct LastSeason {
     std::string file; // the file's name, for the user: "2018VK.VKG"
     std::vector<ClubStrength> clubs;

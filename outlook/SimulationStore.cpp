@@ -1,5 +1,7 @@
 #include "outlook/SimulationStore.h"
 
+#include <bit>
+
 namespace tabelix::outlook {
 
 namespace {
@@ -65,9 +67,22 @@ uint64_t zonesFingerprint(const std::vector<Zone>& zones)
     return f.value();
 }
 
-uint64_t modelFingerprint(const SeasonOutlook&)
+uint64_t modelFingerprint(const SeasonOutlook& outlook)
 {
-    return 0;
+    // The parameters and the prior, bit for bit: a changed file of last
+    // season changes the prior and so the chances.
+    Fingerprint f;
+    const auto add = [&f](double value) { f.add(std::bit_cast<int64_t>(value)); };
+    add(outlook.parameters.priorMatches);
+    add(outlook.parameters.carryOver);
+    add(outlook.parameters.uncertainty);
+    f.add(outlook.parameters.scenarios);
+    f.add(static_cast<int64_t>(outlook.prior.size()));
+    for (const TeamPrior& prior : outlook.prior) {
+        add(prior.attack);
+        add(prior.defence);
+    }
+    return f.value();
 }
 
 uint64_t keyFingerprint(const SimulationKey& key)

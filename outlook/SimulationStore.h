@@ -36,8 +36,8 @@ struct SimulationKey {
 
 uint64_t tableFingerprint(const LeagueTable& table);
 uint64_t zonesFingerprint(const std::vector<Zone>& zones);
-// Tells apart the goal models the outlook could fit to the same table: 0
-// while the model depends on the table alone.
+// Tells apart the forecasts the outlook could fit to the same table: its
+// parameters and its prior from last season.
 uint64_t modelFingerprint(const SeasonOutlook& outlook);
 // One number for a key, to tell jobs apart.
 uint64_t keyFingerprint(const SimulationKey& key);

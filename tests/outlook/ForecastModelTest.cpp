@@ -150,6 +150,19 @@ TEST_F(LastSeasonOf2018, stayingClubsCarryTheirStrengthAndPromotedOnesArePutOnTh
     EXPECT_TRUE(teamPriors(table, "J1", onlyJ2, parameters).empty());
 }
 
+TEST(TeamPriors, aClubIsFoundUnderItsOldName)
+{
+    LastSeason last;
+    last.clubs = { { toCp932("FC東京"), "J1", 1, 1.44, 0.81 },
+                   { "B", "J1", 2, 1.0, 1.0 },
+                   { "C", "J1", 3, 0.64, 1.21 } };
+    const LeagueTable table = test::league({ toCp932("F東京"), "B" }, { "B - " + toCp932("F東京") });
+    const std::vector<TeamPrior> prior = teamPriors(table, "J1", last, ForecastParameters {});
+    ASSERT_EQ(prior.size(), 2u);
+    EXPECT_NEAR(prior[0].attack, 1.2, 1e-12);
+    EXPECT_NEAR(prior[0].defence, 0.9, 1e-12);
+}
+
 TEST(LastSeasonInFolder, readsTheYearBeforeAndNothingElse)
 {
     test::TempFolder folder;

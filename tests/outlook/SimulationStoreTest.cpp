@@ -79,7 +79,12 @@ TEST(SimulationStore, aStateDiffersWhenAnyPartOfItsKeyDoes)
         { "the tie rules", [](SeasonOutlook& o, SimulationKey&) { o.rules = TieRules::Season2020; } },
         { "the seasons", [](SeasonOutlook&, SimulationKey& k) { k.seasons = 999; } },
         { "the seed", [](SeasonOutlook&, SimulationKey& k) { k.seed = 2; } },
-        { "the model", [](SeasonOutlook&, SimulationKey& k) { k.modelFingerprint = 1; } },
+        { "the model's parameters", [](SeasonOutlook& o, SimulationKey&) { o.parameters.carryOver = 0.25; } },
+        { "last season's prior",
+          [](SeasonOutlook& o, SimulationKey&) {
+              o.prior.assign(o.table.teamCount(), {});
+              o.prior[0].attack = 1.2;
+          } },
     };
     for (const auto& [what, change] : changes) {
         SeasonOutlook o = smallOutlook();
@@ -92,6 +97,7 @@ TEST(SimulationStore, aStateDiffersWhenAnyPartOfItsKeyDoes)
         key.afterMatchday = made.afterMatchday;
         key.zones = made.zones;
         key.rules = made.rules;
+        key.modelFingerprint = made.modelFingerprint;
         EXPECT_FALSE(key == baseKey) << what;
         EXPECT_NE(keyFingerprint(key), keyFingerprint(baseKey)) << what;
         EXPECT_FALSE(store.find(key)) << what;
