@@ -64,7 +64,7 @@ std::string text(const std::vector<BacktestCase>& cases, const std::vector<Summa
         + std::to_string(seasons) + ") taken as that; Brier: mean over the zones and teams. Seed "
         + std::to_string(seed) + ".\n";
     out += "year\tcategory\tstage\tafter\tteams";
-    for (const char* score : { "rps", "logloss", "brier" })
+    for (const char* score : { "rps", "logloss", "brier", "match" })
         for (BacktestModel m : Models)
             out += std::string("\t") + score + "." + backtestModelName(m);
     out += "\n";
@@ -77,9 +77,11 @@ std::string text(const std::vector<BacktestCase>& cases, const std::vector<Summa
             out += "\t" + number(c.models[static_cast<int>(m)].logLoss);
         for (BacktestModel m : Models)
             out += "\t" + number(c.models[static_cast<int>(m)].brier);
+        for (BacktestModel m : Models)
+            out += "\t" + number(c.models[static_cast<int>(m)].matchBrier);
         out += "\n";
     }
-    out += "\nseasons\tstage\tcases\tmodel\trps\trps 95%\tlogloss\tlogloss 95%\tbrier\tbrier 95%\n";
+    out += "\nseasons\tstage\tcases\tmodel\trps\trps 95%\tlogloss\tlogloss 95%\tbrier\tbrier 95%\tmatch\tmatch 95%\n";
     const auto interval = [](const MeanInterval& m) {
         return number(m.mean) + "\t" + number(m.low) + ".." + number(m.high);
     };
@@ -89,7 +91,7 @@ std::string text(const std::vector<BacktestCase>& cases, const std::vector<Summa
                 const int k = static_cast<int>(m);
                 out += group.name + "\t" + s.stage + "\t" + std::to_string(s.cases) + "\t" + backtestModelName(m) + "\t"
                     + interval(s.rankedProbability[k]) + "\t" + interval(s.logLoss[k]) + "\t" + interval(s.brier[k])
-                    + "\n";
+                    + "\t" + interval(s.matchBrier[k]) + "\n";
             }
         }
     return out;
@@ -110,7 +112,7 @@ std::string json(const std::vector<BacktestCase>& cases, const std::vector<Summa
             const ModelScores& s = c.models[static_cast<int>(m)];
             out += std::string(m == BacktestModel::Program ? "" : ",") + "\"" + backtestModelName(m)
                 + "\":{\"rps\":" + number(s.rankedProbability) + ",\"logLoss\":" + number(s.logLoss)
-                + ",\"brier\":" + number(s.brier) + ",\"zones\":[";
+                + ",\"brier\":" + number(s.brier) + ",\"matchBrier\":" + number(s.matchBrier) + ",\"zones\":[";
             for (size_t z = 0; z < s.zoneBrier.size(); ++z)
                 out += (z ? ",{\"name\":" : "{\"name\":") + jsonString(toUtf8(c.zoneNames[z]))
                     + ",\"brier\":" + number(s.zoneBrier[z]) + "}";
@@ -137,7 +139,7 @@ std::string json(const std::vector<BacktestCase>& cases, const std::vector<Summa
                 const int k = static_cast<int>(m);
                 out += std::string(m == BacktestModel::Program ? "" : ",") + "\"" + backtestModelName(m)
                     + "\":{\"rps\":" + interval(s.rankedProbability[k]) + ",\"logLoss\":" + interval(s.logLoss[k])
-                    + ",\"brier\":" + interval(s.brier[k]) + "}";
+                    + ",\"brier\":" + interval(s.brier[k]) + ",\"matchBrier\":" + interval(s.matchBrier[k]) + "}";
             }
             out += "}}";
         }

@@ -136,6 +136,33 @@ ModelScores score(const PositionChances& chances, const std::vector<int>& truePo
     return s;
 }
 
+// The mean three-way Brier score over the open matches of `table`, their
+// results read from the season's records.
+template<typename Chances>
+double matchBrierScore(const Season& season, const LeagueTable& table, const Chances& chancesOf)
+{
+    double sum = 0;
+    int matches = 0;
+    for (const OpenMatch& m : table.open) {
+        const TeamRec& home = *season.TeamL[m.home];
+        if (m.matchday >= static_cast<int>(home.Pts.size()) || home.Pts[m.matchday] < 0)
+            continue;
+        const int homeGoals = home.GF[m.matchday];
+        const int awayGoals = home.GA[m.matchday];
+        const std::array<double, 3> p = chancesOf(m);
+        const std::array<bool, 3> happened { homeGoals > awayGoals, homeGoals == awayGoals, homeGoals < awayGoals };
+        for (int k = 0; k < 3; ++k)
+            sum += brierScore(p[k], happened[k]);
+        ++matches;
+    }
+    return matches > 0 ? sum / matches : 0.0;
+}
+
+std::array<double, 3> asArray(const MatchChances& c)
+{
+    return { c.homeWin, c.draw, c.awayWin };
+}
+
 } // namespace
 
 std::vector<BacktestCase> backtestSeason(const Season& season, const std::string& category,
@@ -175,22 +202,43 @@ std::vector<BacktestCase> backtestSeason(const Season& season, const std::string
         run.seasons = seasons;
         run.rules = o.rules;
         simulate(o, run);
-        c.models[static_cast<int>(BacktestModel::Program)] =
-            score(chancesOf(o.simulation), truePosition, last.zones, floor);
+        ModelScores& program = c.models[static_cast<int>(BacktestModel::Program)];
+        program = score(chancesOf(o.simulation), truePosition, last.zones, floor);
+        const ForecastModel forecast = forecastModel(o, run.seed);
+        program.matchBrier = matchBrierScore(
+            season, o.table, [&](const OpenMatch& m) { return asArray(matchChances(forecast, m.home, m.away)); });
 
-        c.models[static_cast<int>(BacktestModel::Previous)] =
-            score(chancesOf(simulateSeasons(o.table, fitGoalModel(o.table), run)), truePosition, last.zones, floor);
+        ForecastModel previousModel;
+        previousModel.fitted = fitGoalModel(o.table);
+        ModelScores& previous = c.models[static_cast<int>(BacktestModel::Previous)];
+        previous =
+            score(chancesOf(simulateSeasons(o.table, previousModel.fitted, run)), truePosition, last.zones, floor);
+        previous.matchBrier = matchBrierScore(
+            season, o.table, [&](const OpenMatch& m) { return asArray(matchChances(previousModel, m.home, m.away)); });
 
         std::vector<ScoreWeight> scores = playedScores(o.table);
         if (scores.empty()) {
             // Nothing played yet: home win, draw and away win alike.
             scores = { { 1, 0, 1.0 }, { 1, 1, 1.0 }, { 0, 1, 1.0 } };
         }
-        c.models[static_cast<int>(BacktestModel::EqualStrength)] =
-            score(chancesOf(simulateSeasons(o.table, scores, run)), truePosition, last.zones, floor);
+        ModelScores& equal = c.models[static_cast<int>(BacktestModel::EqualStrength)];
+        equal = score(chancesOf(simulateSeasons(o.table, scores, run)), truePosition, last.zones, floor);
+        std::array<double, 3> rates {};
+        double weights = 0;
+        for (const ScoreWeight& w : scores) {
+            rates[w.homeGoals > w.awayGoals ? 0 : (w.homeGoals == w.awayGoals ? 1 : 2)] += w.weight;
+            weights += w.weight;
+        }
+        for (double& rate : rates)
+            rate /= weights;
+        equal.matchBrier = matchBrierScore(season, o.table, [&](const OpenMatch&) { return rates; });
 
         const PositionChances uniform(n, std::vector<double>(n, 1.0 / n));
-        c.models[static_cast<int>(BacktestModel::Uniform)] = score(uniform, truePosition, last.zones, floor);
+        ModelScores& even = c.models[static_cast<int>(BacktestModel::Uniform)];
+        even = score(uniform, truePosition, last.zones, floor);
+        even.matchBrier = matchBrierScore(season, o.table, [](const OpenMatch&) {
+            return std::array { 1.0 / 3, 1.0 / 3, 1.0 / 3 };
+        });
         cases.push_back(std::move(c));
     }
     return cases;
@@ -243,12 +291,14 @@ std::vector<BacktestSummary> summarise(const std::vector<BacktestCase>& cases, c
             std::vector<double> rps;
             std::vector<double> loss;
             std::vector<double> brier;
+            std::vector<double> matchBrier;
             for (const BacktestCase& c : cases) {
                 if (name != "all" && c.stage != name)
                     continue;
                 rps.push_back(c.models[m].rankedProbability);
                 loss.push_back(c.models[m].logLoss);
                 brier.push_back(c.models[m].brier);
+                matchBrier.push_back(c.models[m].matchBrier);
             }
             s.cases = static_cast<int>(rps.size());
             // The same resamples for every model and score, so that the
@@ -256,6 +306,7 @@ std::vector<BacktestSummary> summarise(const std::vector<BacktestCase>& cases, c
             s.rankedProbability[m] = bootstrapMean(rps, seed);
             s.logLoss[m] = bootstrapMean(loss, seed);
             s.brier[m] = bootstrapMean(brier, seed);
+            s.matchBrier[m] = bootstrapMean(matchBrier, seed);
         }
         out.push_back(std::move(s));
     }

@@ -54,6 +54,10 @@ struct ModelScores {
     double logLoss = 0;
     double brier = 0; // 0 when the category has no zones
     std::vector<double> zoneBrier; // by zone, over the teams
+    // The Brier score of the chances of a home win, a draw and an away win
+    // of each match still open at the stage (the three squared errors
+    // summed), a mean over those matches: how well the model calls a match.
+    double matchBrier = 0;
     std::vector<ForecastEvent> positionEvents; // every team's chance of every final position
     std::vector<ForecastEvent> zoneEvents; // every team's chance of ending in each zone
 };
@@ -118,6 +122,7 @@ struct BacktestSummary {
     std::array<MeanInterval, BacktestModelCount> rankedProbability;
     std::array<MeanInterval, BacktestModelCount> logLoss;
     std::array<MeanInterval, BacktestModelCount> brier;
+    std::array<MeanInterval, BacktestModelCount> matchBrier;
 };
 std::vector<BacktestSummary> summarise(const std::vector<BacktestCase>& cases, const std::vector<BacktestStage>& stages,
                                        uint64_t seed);

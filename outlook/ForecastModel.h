@@ -12,10 +12,10 @@ namespace tabelix::outlook {
 // back-test on past seasons (README, "How likely").
 struct ForecastParameters {
     // Each strength starts with this many matches' worth of its prior.
-    double priorMatches = 20.0;
+    double priorMatches = 30.0;
     // The share of last season's strength, on the log scale, the prior keeps;
     // the rest is pulled to the league mean.
-    double carryOver = 0.5;
+    double carryOver = 0.6;
     // The spread of the strengths drawn for each simulated season, in
     // standard deviations of the fit; 0 plays every season with the fit.
     double uncertainty = 1.0;

@@ -130,6 +130,14 @@ TEST(BacktestSeason, scoresEachStageOfACompleteSeason)
         const double k = zones[z].last - zones[z].first + 1;
         EXPECT_NEAR(uniform.zoneBrier[z], k * (n - k) / (n * n), 1e-12);
     }
+    // A third for each result scores (2/3)² + 2 (1/3)² on every match. The
+    // program and the season's rates call the open matches better than that;
+    // the former model, sure of eleven matchdays, called them worse.
+    EXPECT_NEAR(uniform.matchBrier, 2.0 / 3.0, 1e-12);
+    const auto matchBrier = [&early](BacktestModel model) { return early.models[static_cast<int>(model)].matchBrier; };
+    EXPECT_LT(matchBrier(BacktestModel::Program), 2.0 / 3.0);
+    EXPECT_LT(matchBrier(BacktestModel::EqualStrength), 2.0 / 3.0);
+    EXPECT_GT(matchBrier(BacktestModel::Previous), 2.0 / 3.0);
     // Both simulations know more than nothing, and more the later it is.
     for (const BacktestModel model : { BacktestModel::Program, BacktestModel::EqualStrength }) {
         const int m = static_cast<int>(model);
