@@ -74,7 +74,8 @@ std::string json(const SeasonOutlook& o, int64_t seasons, uint64_t seed)
     const int n = o.table.teamCount();
     std::string out = "{\"year\":" + std::to_string(o.year) + ",\"category\":" + jsonString(o.category)
         + ",\"afterMatchday\":" + std::to_string(o.afterMatchday) + ",\"seasons\":" + std::to_string(seasons)
-        + ",\"seed\":" + std::to_string(seed) + ",\"rules\":" + jsonString(rulesName(o.rules)) + ",\"teams\":[";
+        + ",\"seed\":" + std::to_string(seed) + ",\"rules\":" + jsonString(rulesName(o.rules)) + ",\"priorFrom\":"
+        + (o.priorSource.empty() ? std::string("null") : jsonString(toUtf8(o.priorSource))) + ",\"teams\":[";
     for (size_t i = 0; i < o.order.size(); ++i) {
         const OrderRow& row = o.order[i];
         const TeamTotals& t = o.table.totals[row.team];

@@ -33,6 +33,25 @@ std::string realSeason(const char* file)
     return std::string(TABELIX_TEST_DATA) + "/" + file;
 }
 
+// The season file of the year before, beside the results file, gives the
+// forecast its prior; the JSON names it.
+TEST(OutlookCommand, lastSeasonsFileBesideTheResultsGivesThePrior)
+{
+    const test::TempFolder folder;
+    folder.write("2019VK.VKG", test::readTestData("backtest/2019VK.VKG"));
+    const std::vector<std::string> args {
+        "outlook", folder.path("2019VK.VKG"), "--after-matchday", "5", "--seasons", "2000", "--format", "json"
+    };
+    const test::ToolRun alone = tabelix(args);
+    folder.write("2018VK.VKG", test::readTestData("backtest/2018VK.VKG"));
+    const test::ToolRun withPrior = tabelix(args);
+    ASSERT_EQ(alone.exitCode, 0) << alone.err;
+    ASSERT_EQ(withPrior.exitCode, 0) << withPrior.err;
+    EXPECT_NE(alone.out.find("\"priorFrom\":null,"), std::string::npos) << alone.out.substr(0, 200);
+    EXPECT_NE(withPrior.out.find("\"priorFrom\":\"2018VK.VKG\","), std::string::npos) << withPrior.out.substr(0, 200);
+    EXPECT_NE(alone.out.substr(alone.out.find("\"teams\"")), withPrior.out.substr(withPrior.out.find("\"teams\"")));
+}
+
 TEST(OutlookCommand, jsonOfAFinishedSeason)
 {
     const test::ToolRun run = tabelix({ "outlook", realSeason("2019VK.VKG"), "--seasons", "0", "--format", "json" });
