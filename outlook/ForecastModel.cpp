@@ -19,23 +19,6 @@ double normal(Xoshiro256& rng)
     return std::sqrt(-2.0 * std::log(u)) * std::cos(6.283185307179586 * v);
 }
 
-// Goals 0..15 with the tail put on 15, as the simulation draws them.
-constexpr int GoalCounts = 16;
-
-std::array<double, GoalCounts> poisson(double lambda)
-{
-    std::array<double, GoalCounts> p {};
-    double term = std::exp(-lambda);
-    double sum = 0;
-    for (int k = 0; k < GoalCounts - 1; ++k) {
-        p[k] = term;
-        sum += term;
-        term *= lambda / (k + 1);
-    }
-    p[GoalCounts - 1] = std::max(0.0, 1.0 - sum);
-    return p;
-}
-
 } // namespace
 
 ForecastModel fitForecastModel(const LeagueTable& table, const std::vector<TeamPrior>& prior,
@@ -49,14 +32,7 @@ ForecastModel fitForecastModel(const LeagueTable& table, const std::vector<TeamP
 
     // Each strength's fit is a gamma posterior whose shape is the goals it
     // rests on, the prior's included: its relative spread is 1/sqrt(shape).
-    std::vector<double> scored(n, 0.0);
-    std::vector<double> conceded(n, 0.0);
-    for (const PlayedMatch& m : table.played) {
-        scored[m.home] += m.homeGoals;
-        scored[m.away] += m.awayGoals;
-        conceded[m.home] += m.awayGoals;
-        conceded[m.away] += m.homeGoals;
-    }
+    const auto [scored, conceded] = teamGoals(table);
     const double weight = std::max(parameters.priorMatches, 0.0) * model.fitted.mean;
     const auto priorOf = [&prior](int team) {
         return team < static_cast<int>(prior.size()) ? prior[team] : TeamPrior {};
@@ -93,8 +69,8 @@ MatchChances matchChances(const ForecastModel& model, int home, int away)
     const auto add = [&chances, home, away](const GoalModel& goals, double share) {
         const double homeMean = goals.homeGoals(home, away);
         const double awayMean = goals.awayGoals(home, away);
-        const auto h = poisson(homeMean);
-        const auto a = poisson(awayMean);
+        const auto h = goalChances(homeMean);
+        const auto a = goalChances(awayMean);
         for (int i = 0; i < GoalCounts; ++i)
             for (int j = 0; j < GoalCounts; ++j) {
                 const double p = h[i] * a[j] * share;

@@ -14,6 +14,32 @@ double GoalModel::awayGoals(int h, int a) const
     return mean / home * attack[a] * defence[h];
 }
 
+std::array<double, GoalCounts> goalChances(double lambda)
+{
+    std::array<double, GoalCounts> p {};
+    double term = std::exp(-lambda);
+    double sum = 0;
+    for (int k = 0; k < GoalCounts - 1; ++k) {
+        p[k] = term;
+        sum += term;
+        term *= lambda / (k + 1);
+    }
+    p[GoalCounts - 1] = std::max(0.0, 1.0 - sum);
+    return p;
+}
+
+TeamGoals teamGoals(const LeagueTable& table)
+{
+    TeamGoals goals { std::vector<double>(table.teamCount(), 0.0), std::vector<double>(table.teamCount(), 0.0) };
+    for (const PlayedMatch& m : table.played) {
+        goals.scored[m.home] += m.homeGoals;
+        goals.scored[m.away] += m.awayGoals;
+        goals.conceded[m.home] += m.awayGoals;
+        goals.conceded[m.away] += m.homeGoals;
+    }
+    return goals;
+}
+
 GoalModel fitGoalModel(const LeagueTable& table, double priorMatches)
 {
     // As the outlook fitted before it knew past seasons' home advantage.
@@ -47,14 +73,7 @@ GoalModel fitGoalModel(const LeagueTable& table, const std::vector<TeamPrior>& p
     const double softener = homePriorMatches * model.mean;
     model.home = std::sqrt((homeGoals + softener * homeRatio) / (awayGoals + softener));
 
-    std::vector<double> scored(n, 0.0);
-    std::vector<double> conceded(n, 0.0);
-    for (const PlayedMatch& m : table.played) {
-        scored[m.home] += m.homeGoals;
-        scored[m.away] += m.awayGoals;
-        conceded[m.home] += m.awayGoals;
-        conceded[m.away] += m.homeGoals;
-    }
+    const auto [scored, conceded] = teamGoals(table);
     const double weight = priorMatches * model.mean;
     const auto priorAttack = [&prior](int team) {
         return team < static_cast<int>(prior.size()) ? prior[team].attack : 1.0;

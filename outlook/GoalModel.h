@@ -2,6 +2,7 @@
 
 #include "outlook/LeagueTable.h"
 
+#include <array>
 #include <vector>
 
 namespace tabelix::outlook {
@@ -18,6 +19,18 @@ struct GoalModel {
     double homeGoals(int home, int away) const;
     double awayGoals(int home, int away) const;
 };
+
+// Goals 0 to 15 of a side, the tail beyond put on 15, as the simulation
+// draws them: Poisson with mean `lambda`.
+inline constexpr int GoalCounts = 16;
+std::array<double, GoalCounts> goalChances(double lambda);
+
+// Each team's goals scored and conceded in the played matches.
+struct TeamGoals {
+    std::vector<double> scored;
+    std::vector<double> conceded;
+};
+TeamGoals teamGoals(const LeagueTable& table);
 
 // What is believed of a team before this season's matches, as factors on the
 // league's mean (attack above 1 scores more, defence above 1 concedes more).

@@ -15,7 +15,7 @@ namespace {
 
 // Goals a side can score in the simulation; the rest of the tail is put on the
 // last count.
-constexpr int GoalSlots = 16;
+constexpr int GoalSlots = GoalCounts;
 
 // Walker's alias table over 0..15 goals: one 32-bit random number picks a
 // slot (4 bits) and decides between it and its alias (28 bits).
@@ -32,16 +32,7 @@ struct GoalTable {
 
 GoalTable poissonTable(double lambda)
 {
-    std::array<double, GoalSlots> p {};
-    double term = std::exp(-lambda);
-    double sum = 0;
-    for (int k = 0; k < GoalSlots - 1; ++k) {
-        p[k] = term;
-        sum += term;
-        term *= lambda / (k + 1);
-    }
-    p[GoalSlots - 1] = std::max(0.0, 1.0 - sum);
-
+    const std::array<double, GoalSlots> p = goalChances(lambda);
     GoalTable table;
     std::array<double, GoalSlots> scaled {};
     std::vector<int> small;

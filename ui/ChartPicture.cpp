@@ -17,6 +17,51 @@ QFont chartFont()
     return font;
 }
 
+namespace {
+
+// The size asked for, a side not given taken from the chart's natural size in
+// the chart font.
+template<typename NaturalSize> ChartSize askedOrNatural(int width, int height, NaturalSize natural)
+{
+    if (width > 0 && height > 0)
+        return { width, height };
+    const ChartSize whole = natural(QtTextMeasurer(chartFont()));
+    return { width > 0 ? width : whole.width, height > 0 ? height : whole.height };
+}
+
+// A white picture of `size` painted by `paint(painter, cache)`; none when
+// the size is refused.
+template<typename Paint> QImage paintedPicture(ChartSize size, std::string& error, Paint paint)
+{
+    error = checkPictureSize(size.width, size.height);
+    if (!error.empty())
+        return {};
+    QImage picture(QSize(size.width, size.height), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    Cp932TextCache cache;
+    paint(painter, cache);
+    painter.end();
+    return picture;
+}
+
+// An SVG document of `size` drawn by `draw(canvas)`; empty when the size is
+// refused.
+template<typename Draw> std::string svgDocument(ChartSize size, bool crispEdges, std::string& error, Draw draw)
+{
+    error = checkPictureSize(size.width, size.height);
+    if (!error.empty())
+        return {};
+    const QFont font = chartFont();
+    const QtTextMeasurer measurer(font);
+    SvgCanvas canvas(
+        size.width, size.height, measurer, svgFontOf(font), [](const std::string& s) { return toUtf8(s); }, crispEdges);
+    draw(canvas);
+    return canvas.document();
+}
+
+} // namespace
+
 ChartLayout paintChart(QPainter& painter, const ChartData& data, int width, int height, Cp932TextCache& cache)
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -34,10 +79,8 @@ void paintHeatMap(QPainter& painter, const PositionOdds& odds, int width, int he
 
 ChartSize chartPictureSize(const ChartData& data, int width, int height)
 {
-    if (width > 0 && height > 0)
-        return { width, height };
-    const ChartSize natural = naturalChartSize(data, QtTextMeasurer(chartFont()));
-    return { width > 0 ? width : natural.width, height > 0 ? height : natural.height };
+    return askedOrNatural(width, height,
+                          [&data](const QtTextMeasurer& measurer) { return naturalChartSize(data, measurer); });
 }
 
 QImage renderChartPicture(const ChartData& data, int width, int height, std::string& error, qreal devicePixelRatio)
@@ -60,26 +103,24 @@ QImage renderChartPicture(const ChartData& data, int width, int height, std::str
 std::string renderChartSvg(const ChartData& data, int width, int height, std::string& error)
 {
     const ChartSize size = chartPictureSize(data, width, height);
-    error = checkPictureSize(size.width, size.height);
-    if (!error.empty())
-        return {};
-    const QFont font = chartFont();
-    const QtTextMeasurer measurer(font);
-    const SvgFont svgFont = svgFontOf(font);
-    SvgCanvas canvas(
-        size.width, size.height, measurer, svgFont, [](const std::string& s) { return toUtf8(s); }, false);
-    drawChart(data, layoutChart(data, size.width, size.height, canvas), canvas);
-    return canvas.document();
+    return svgDocument(size, false, error, [&](SvgCanvas& canvas) {
+        drawChart(data, layoutChart(data, size.width, size.height, canvas), canvas);
+    });
 }
 
 namespace {
 
 ChartSize heatMapSize(const PositionOdds& odds, int width, int height)
 {
-    if (width > 0 && height > 0)
-        return { width, height };
-    const ChartSize natural = naturalHeatMapSize(odds, QtTextMeasurer(chartFont()));
-    return { width > 0 ? width : natural.width, height > 0 ? height : natural.height };
+    return askedOrNatural(width, height,
+                          [&odds](const QtTextMeasurer& measurer) { return naturalHeatMapSize(odds, measurer); });
+}
+
+ChartSize calibrationSize(const CalibrationDiagram& diagram, int width, int height)
+{
+    return askedOrNatural(width, height, [&diagram](const QtTextMeasurer& measurer) {
+        return naturalCalibrationSize(diagram, measurer);
+    });
 }
 
 } // namespace
@@ -87,30 +128,17 @@ ChartSize heatMapSize(const PositionOdds& odds, int width, int height)
 QImage renderHeatMapPicture(const PositionOdds& odds, int width, int height, std::string& error)
 {
     const ChartSize size = heatMapSize(odds, width, height);
-    error = checkPictureSize(size.width, size.height);
-    if (!error.empty())
-        return {};
-    QImage picture(QSize(size.width, size.height), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    Cp932TextCache cache;
-    paintHeatMap(painter, odds, size.width, size.height, cache);
-    painter.end();
-    return picture;
+    return paintedPicture(size, error, [&](QPainter& painter, Cp932TextCache& cache) {
+        paintHeatMap(painter, odds, size.width, size.height, cache);
+    });
 }
 
 std::string renderHeatMapSvg(const PositionOdds& odds, int width, int height, std::string& error)
 {
     const ChartSize size = heatMapSize(odds, width, height);
-    error = checkPictureSize(size.width, size.height);
-    if (!error.empty())
-        return {};
-    const QFont font = chartFont();
-    const QtTextMeasurer measurer(font);
-    SvgCanvas canvas(
-        size.width, size.height, measurer, svgFontOf(font), [](const std::string& s) { return toUtf8(s); }, true);
-    drawHeatMap(odds, layoutHeatMap(odds, size.width, size.height, canvas), canvas);
-    return canvas.document();
+    return svgDocument(size, true, error, [&](SvgCanvas& canvas) {
+        drawHeatMap(odds, layoutHeatMap(odds, size.width, size.height, canvas), canvas);
+    });
 }
 
 void paintCalibration(QPainter& painter, const CalibrationDiagram& diagram, int width, int height,
@@ -121,45 +149,20 @@ void paintCalibration(QPainter& painter, const CalibrationDiagram& diagram, int 
     drawCalibration(diagram, layoutCalibration(diagram, width, height, canvas), canvas);
 }
 
-namespace {
-
-ChartSize calibrationSize(const CalibrationDiagram& diagram, int width, int height)
-{
-    if (width > 0 && height > 0)
-        return { width, height };
-    const ChartSize natural = naturalCalibrationSize(diagram, QtTextMeasurer(chartFont()));
-    return { width > 0 ? width : natural.width, height > 0 ? height : natural.height };
-}
-
-} // namespace
-
 QImage renderCalibrationPicture(const CalibrationDiagram& diagram, int width, int height, std::string& error)
 {
     const ChartSize size = calibrationSize(diagram, width, height);
-    error = checkPictureSize(size.width, size.height);
-    if (!error.empty())
-        return {};
-    QImage picture(QSize(size.width, size.height), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    Cp932TextCache cache;
-    paintCalibration(painter, diagram, size.width, size.height, cache);
-    painter.end();
-    return picture;
+    return paintedPicture(size, error, [&](QPainter& painter, Cp932TextCache& cache) {
+        paintCalibration(painter, diagram, size.width, size.height, cache);
+    });
 }
 
 std::string renderCalibrationSvg(const CalibrationDiagram& diagram, int width, int height, std::string& error)
 {
     const ChartSize size = calibrationSize(diagram, width, height);
-    error = checkPictureSize(size.width, size.height);
-    if (!error.empty())
-        return {};
-    const QFont font = chartFont();
-    const QtTextMeasurer measurer(font);
-    SvgCanvas canvas(
-        size.width, size.height, measurer, svgFontOf(font), [](const std::string& s) { return toUtf8(s); }, false);
-    drawCalibration(diagram, layoutCalibration(diagram, size.width, size.height, canvas), canvas);
-    return canvas.document();
+    return svgDocument(size, false, error, [&](SvgCanvas& canvas) {
+        drawCalibration(diagram, layoutCalibration(diagram, size.width, size.height, canvas), canvas);
+    });
 }
 
 } // namespace tabelix

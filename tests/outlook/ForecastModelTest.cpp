@@ -157,7 +157,9 @@ TEST(TeamPriors, aClubIsFoundUnderItsOldName)
                    { "B", "J1", 2, 1.0, 1.0 },
                    { "C", "J1", 3, 0.64, 1.21 } };
     const LeagueTable table = test::league({ toCp932("F東京"), "B" }, { "B - " + toCp932("F東京") });
-    const std::vector<TeamPrior> prior = teamPriors(table, "J1", last, ForecastParameters {});
+    ForecastParameters half;
+    half.carryOver = 0.5;
+    const std::vector<TeamPrior> prior = teamPriors(table, "J1", last, half);
     ASSERT_EQ(prior.size(), 2u);
     EXPECT_NEAR(prior[0].attack, 1.2, 1e-12);
     EXPECT_NEAR(prior[0].defence, 0.9, 1e-12);
