@@ -56,13 +56,14 @@ TEST(OutlookCommand, jsonOfAFinishedSeason)
 {
     const test::ToolRun run = tabelix({ "outlook", realSeason("2019VK.VKG"), "--seasons", "0", "--format", "json" });
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out.rfind("{\"year\":2019,\"category\":\"J1\",\"afterMatchday\":34,\"seasons\":0,\"seed\":1,"
-                            "\"rules\":\"standard\",\"teams\":[{\"name\":\"横浜FM\",\"rank\":1,\"points\":70,"
-                            "\"played\":34,\"goalDifference\":30,\"goalsFor\":68,\"wins\":22,\"decidedBy\":\"勝点\","
-                            "\"remaining\":0,\"maxPoints\":70,\"bestRank\":1,\"worstRank\":1,"
-                            "\"positionProbabilities\":[],\"zoneProbabilities\":[],\"expectedPoints\":70,"
-                            "\"rankRangeProven\":true}",
-                            0),
+    EXPECT_EQ(run.out.rfind(
+                  "{\"year\":2019,\"category\":\"J1\",\"afterMatchday\":34,\"seasons\":0,\"seed\":1,"
+                  "\"rules\":\"standard\",\"priorFrom\":null,\"teams\":[{\"name\":\"横浜FM\",\"rank\":1,\"points\":70,"
+                  "\"played\":34,\"goalDifference\":30,\"goalsFor\":68,\"wins\":22,\"decidedBy\":\"勝点\","
+                  "\"remaining\":0,\"maxPoints\":70,\"bestRank\":1,\"worstRank\":1,"
+                  "\"positionProbabilities\":[],\"zoneProbabilities\":[],\"expectedPoints\":70,"
+                  "\"rankRangeProven\":true}",
+                  0),
               0u)
         << run.out.substr(0, 400);
     // G大阪, 神戸 and 大分 on 47 points are parted by goal difference.
