@@ -321,13 +321,19 @@ void drawZoneStatus(CellDrawContext& d)
     }
 }
 
-// The best zone still open to a team, or -1: a zone to reach before one to
-// avoid; the higher zone to reach (the title before the continental places),
-// the higher zone to avoid (staying out of it keeps the team out of those
-// below).
-int bestOpenZone(const std::vector<Zone>& zones, const PositionRange& range)
+// The zone still open to a team that is most in question, or -1: the one
+// whose simulated chance is nearest an even call (a side of the table fights
+// for the title, the other against the drop), else, without a simulation, a
+// zone to reach before one to avoid, the higher of each first.
+int zoneInQuestion(const std::vector<Zone>& zones, const PositionRange& range, const SimulationResult& simulation,
+                   int team)
 {
-    const auto better = [](const Zone& a, const Zone& b) {
+    const auto evenness = [&](const Zone& zone) {
+        return simulation.seasons > 0 ? std::abs(zoneProbability(simulation, team, zone) - 0.5) : 0.0;
+    };
+    const auto better = [&](const Zone& a, const Zone& b) {
+        if (evenness(a) != evenness(b))
+            return evenness(a) < evenness(b);
         if (a.toAvoid != b.toAvoid)
             return !a.toAvoid;
         return a.toAvoid ? a.first < b.first : a.last < b.last;
@@ -409,7 +415,7 @@ void fillZoneProbabilities(ViewContext& ctx)
             grid.setCell(magicColumn, r, jp(Computing));
             continue;
         }
-        const int best = bestOpenZone(o.zones, o.ranges[row.team]);
+        const int best = zoneInQuestion(o.zones, o.ranges[row.team], o.simulation, row.team);
         grid.setCell(magicColumn, r,
                      best < 0 ? std::string()
                               : o.zones[static_cast<size_t>(best)].name + "  "

@@ -311,6 +311,38 @@ TEST(OutlookViews, zoneChancesWaitForTheWorkerAndNameTheMagicNumberOf112)
 // The magic number named is the one of the best zone still open: a zone to
 // reach before one to avoid, the higher first; of two zones to avoid the
 // higher, whose escape is escaping both.
+// Mid-season every zone is open to most teams: the one named is the zone
+// most in question, whose chance is nearest an even call.
+TEST(OutlookViews, zoneChancesNameTheZoneMostInQuestion)
+{
+    ViewFixture f;
+    ASSERT_EQ(f.load(readTestData("2019-open20VK.VKG")), 0);
+    ShowView(f.ctx, 113);
+    const int magic = f.grid().colCount() - 1;
+    const int zones = f.grid().colCount() - 4;
+    for (int r = 1; r < f.grid().rowCount(); ++r) {
+        const std::string text = f.cell(magic, r);
+        ASSERT_NE(text, "") << r;
+        const std::string named = text.substr(0, text.find("  "));
+        double nearest = 1;
+        std::string nearestZone;
+        for (int z = 0; z < zones; ++z) {
+            const std::string cell = f.cell(z + 2, r);
+            const double p = cell.empty() ? 0.0 : std::atof(cell.c_str()) / 100;
+            // Only zones still open have a chance strictly between 0 and 1.
+            if (p > 0 && p < 1 && std::abs(p - 0.5) < nearest) {
+                nearest = std::abs(p - 0.5);
+                const std::string heading = f.cell(z + 2, 0);
+                nearestZone = heading.substr(0, heading.size() - 2);
+            }
+        }
+        EXPECT_EQ(named, nearestZone) << "row " << r << ": " << text;
+    }
+    EXPECT_EQ(f.cell(magic, 1), "優勝  可能性あり");
+    EXPECT_EQ(f.cell(0, 16), "16 松本");
+    EXPECT_EQ(f.cell(magic, 16), "降格  可能性あり");
+}
+
 TEST(OutlookViews, zoneChancesNameTheBestOpenZone)
 {
     ViewFixture f;
