@@ -303,6 +303,17 @@ TEST(ChartPalette, TwentyDistinctColoursAllVisibleOnWhiteAndInGrey)
     EXPECT_EQ(fadeColor(0x123456, 0), 0x123456u);
 }
 
+// A line and its name read on the white ground: 3:1 at least, the bar the
+// accessibility rules set for lines and large text.
+TEST(ChartPalette, EveryColourReadsOnTheChartGround)
+{
+    EXPECT_NEAR(contrastRatio(0x000000, Colors::clWindow), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(0x777777, Colors::clWindow), 4.48, 0.01);
+    EXPECT_NEAR(contrastRatio(Colors::clWindow, 0x777777), 4.48, 0.01);
+    for (int i = 0; i < PaletteSize; ++i)
+        EXPECT_GE(contrastRatio(paletteColor(i), Colors::clWindow), 3.0) << i << " " << std::hex << paletteColor(i);
+}
+
 bool overlap(const ChartLabel& a, const ChartLabel& b, int height)
 {
     return a.y < b.y + height && b.y < a.y + height;
