@@ -43,10 +43,28 @@ void drawBands(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
         const int bottom = std::min(plot.Bottom, layout.yOf(zone.last) + half + 1);
         canvas.setBrushColor(zoneColor(zone.kind));
         canvas.fillRect({ plot.Left, top, plot.Right, bottom });
-        if (bottom - top >= layout.lineHeight) {
-            canvas.setFontColor(TickTextColor);
-            canvas.drawText(plot.Left + 4, top + (bottom - top - layout.lineHeight) / 2, zone.name);
-        }
+    }
+}
+
+void drawZoneKey(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
+{
+    const int lh = layout.lineHeight;
+    canvas.setFontColor(TickTextColor);
+    canvas.setPenColor(AxisColor);
+    canvas.setPenWidth(1);
+    for (size_t i = 0; i < data.zones.size() && i < layout.zoneKeys.size(); ++i) {
+        const Rect& key = layout.zoneKeys[i];
+        if (key.width() <= 0)
+            continue;
+        // A swatch of the band's colour, framed: the light colours alone fade into white.
+        const Rect swatch { key.Left + 2, key.Top + 2, key.Left + lh - 2, key.Bottom - 2 };
+        canvas.setBrushColor(zoneColor(data.zones[i].kind));
+        canvas.fillRect(swatch);
+        canvas.line(swatch.Left, swatch.Top, swatch.Right - 1, swatch.Top);
+        canvas.line(swatch.Right - 1, swatch.Top, swatch.Right - 1, swatch.Bottom - 1);
+        canvas.line(swatch.Right - 1, swatch.Bottom - 1, swatch.Left, swatch.Bottom - 1);
+        canvas.line(swatch.Left, swatch.Bottom - 1, swatch.Left, swatch.Top);
+        canvas.drawText(key.Left + lh + 4, key.Top, data.zones[i].name);
     }
 }
 
@@ -81,7 +99,7 @@ void drawGrid(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
         const std::string text = std::to_string(m);
         canvas.drawText(x - canvas.textWidth(text) / 2, plot.Bottom + 4, text);
     }
-    canvas.drawText((plot.Left + plot.Right - canvas.textWidth(jp("節"))) / 2, plot.Bottom + 4 + lh, jp("節"));
+    canvas.drawText(layout.captionX, layout.captionY, jp("節"));
     canvas.setPenColor(AxisColor);
     canvas.line(plot.Left, plot.Top, plot.Left, plot.Bottom);
     canvas.line(plot.Left, plot.Bottom, plot.Right, plot.Bottom);
@@ -159,6 +177,7 @@ void drawChart(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
     const bool focus = anyFocused(data);
     drawPossible(data, layout, canvas, focus);
     drawGrid(data, layout, canvas);
+    drawZoneKey(data, layout, canvas);
 
     if (data.lastMatchday <= 0) {
         canvas.setFontColor(TickTextColor);

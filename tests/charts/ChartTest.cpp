@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <set>
 #include <tuple>
 
@@ -337,6 +339,113 @@ TEST(ChartLayout, TwoHundredTeamsInASmallPictureKeepTheirNamesApartAndTheBaseTea
                 EXPECT_FALSE(overlap((*labels)[i], (*labels)[k], layout.lineHeight)) << i << " " << k;
         }
         EXPECT_TRUE(hasBase);
+    }
+}
+
+int movement(const std::vector<int>& wanted, const std::vector<int>& tops)
+{
+    int total = 0;
+    for (size_t i = 0; i < wanted.size(); ++i)
+        total += std::abs(tops[i] - wanted[i]);
+    return total;
+}
+
+TEST(ChartLayout, LabelsMoveTheLeastTotalDistanceThatKeepsThemApartAndWithinBounds)
+{
+    // Three names on one point spread evenly round it, not all downwards.
+    EXPECT_EQ(spreadLabels({ 100, 100, 100 }, 10, 0, 500), (std::vector<int> { 90, 100, 110 }));
+    // A pair that touches moves apart; the one further away stays.
+    EXPECT_EQ(movement({ 100, 104, 300 }, spreadLabels({ 100, 104, 300 }, 10, 0, 500)), 6);
+    EXPECT_EQ(spreadLabels({ 100, 104, 300 }, 10, 0, 500)[2], 300);
+    // At the bounds the crowd moves inside as a whole.
+    EXPECT_EQ(spreadLabels({ 2, 2, 3 }, 10, 0, 500), (std::vector<int> { 0, 10, 20 }));
+    EXPECT_EQ(spreadLabels({ 495, 498 }, 10, 0, 490), (std::vector<int> { 480, 490 }));
+
+    // Against every placement of three labels in a small column.
+    std::srand(24);
+    for (int trial = 0; trial < 60; ++trial) {
+        std::vector<int> wanted;
+        for (int i = 0; i < 3; ++i)
+            wanted.push_back(std::rand() % 40 - 5);
+        std::sort(wanted.begin(), wanted.end());
+        const std::vector<int> tops = spreadLabels(wanted, 6, 0, 24);
+        ASSERT_EQ(tops.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_GE(tops[i], 0);
+            EXPECT_LE(tops[i], 24);
+            if (i > 0) {
+                EXPECT_GE(tops[i] - tops[i - 1], 6);
+            }
+        }
+        int least = INT_MAX;
+        for (int a = 0; a <= 24; ++a) {
+            for (int b = a + 6; b <= 24; ++b) {
+                for (int c = b + 6; c <= 24; ++c)
+                    least = std::min(least, movement(wanted, { a, b, c }));
+            }
+        }
+        EXPECT_EQ(movement(wanted, tops), least) << wanted[0] << " " << wanted[1] << " " << wanted[2];
+    }
+}
+
+// The names at both ends of real and crowded charts: apart, at their team's
+// value unless moved, between the plot's top and the x axis, clear of the
+// value numbers, and the zone key clear of the plot and the names.
+TEST(ChartLayout, NamesStayApartAboveTheXAxisAndClearOfNumbersAndZoneKey)
+{
+    ViewFixture j1;
+    ASSERT_EQ(j1.load(readTestData("2019VK.VKG"), "J1"), 0);
+    League crowd(200, 60);
+    struct Case {
+        const Season* season;
+        ChartKind kind;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        { &j1.season, ChartKind::Rank, 800, 560 },           { &j1.season, ChartKind::Points, 800, 560 },
+        { &j1.season, ChartKind::GoalDifference, 640, 400 }, { &crowd.season(), ChartKind::Rank, 800, 600 },
+        { &crowd.season(), ChartKind::Points, 1200, 3000 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        SCOPED_TRACE(c.width);
+        const ChartData data = makeChartData(*c.season, c.kind, withBase(c.season->TeamL[3]->Name));
+        RecordingCanvas canvas;
+        const ChartLayout layout = layoutChart(data, c.width, c.height, canvas);
+        const int lh = layout.lineHeight;
+        std::vector<Rect> boxes;
+        for (const auto* labels : { &layout.startLabels, &layout.endLabels }) {
+            EXPECT_FALSE(labels->empty());
+            int moved = 0;
+            for (size_t i = 0; i < labels->size(); ++i) {
+                const ChartLabel& label = (*labels)[i];
+                boxes.push_back({ label.x, label.y, label.x + label.width, label.y + lh });
+                EXPECT_GE(label.y, layout.plot.Top - lh / 2);
+                EXPECT_LE(label.y + lh, layout.plot.Bottom);
+                EXPECT_GT(label.x, layout.valueLabelRight);
+                EXPECT_TRUE(label.x + label.width <= layout.plot.Left || label.x >= layout.plot.Right);
+                moved += label.y + lh / 2 != label.anchorY;
+                for (size_t k = i + 1; k < labels->size(); ++k)
+                    EXPECT_FALSE(overlap(label, (*labels)[k], lh)) << i << " " << k;
+            }
+            if (c.season == &j1.season && c.kind == ChartKind::Rank) {
+                EXPECT_LE(moved, 1); // a position apiece: only the last lifted above the axis
+            }
+        }
+        for (const Rect& key : layout.zoneKeys) {
+            if (key.width() == 0)
+                continue;
+            EXPECT_GE(key.Top, layout.plot.Bottom);
+            EXPECT_LE(key.Right, c.width);
+            EXPECT_LE(key.Bottom, c.height);
+            for (const Rect& box : boxes)
+                EXPECT_TRUE(key.Top >= box.Bottom || key.Right <= box.Left || key.Left >= box.Right);
+        }
+        if (c.kind == ChartKind::Rank && c.season == &j1.season) {
+            EXPECT_EQ(layout.zoneKeys.size(), 4u);
+            EXPECT_GT(layout.zoneKeys.back().width(), 0);
+        }
     }
 }
 
