@@ -4,6 +4,8 @@
 #include "season/Cp932.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <string>
 
 namespace tabelix {
@@ -16,6 +18,8 @@ constexpr Color TickTextColor = 0x404040;
 constexpr Color PredictedColor = 0xF4F4F4;
 constexpr int PossibleFade = 85; // how far the possible-points band fades to white
 constexpr int MutedFade = 60;
+constexpr int DashLength = 6;
+constexpr int DashGap = 4;
 
 bool anyFocused(const ChartData& data)
 {
@@ -121,6 +125,40 @@ void drawPossible(const ChartData& data, const ChartLayout& layout, Canvas& canv
     }
 }
 
+// Dashes along a to b: drawn so, a segment does not read as a result.
+void drawDashes(const Point& a, const Point& b, Canvas& canvas)
+{
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length < 1)
+        return;
+    for (double at = 0; at < length; at += DashLength + DashGap) {
+        const double end = std::min(at + DashLength, length);
+        canvas.line(a.X + static_cast<int>(std::lround(dx * at / length)),
+                    a.Y + static_cast<int>(std::lround(dy * at / length)),
+                    a.X + static_cast<int>(std::lround(dx * end / length)),
+                    a.Y + static_cast<int>(std::lround(dy * end / length)));
+    }
+}
+
+// A team's line: solid where it joins results, dashed into a value that
+// rests on none or on a predicted one.
+void drawLine(const std::vector<Point>& points, const std::vector<bool>& uncertain, Canvas& canvas)
+{
+    size_t start = 0;
+    for (size_t k = 1; k <= points.size(); ++k) {
+        const bool dashed = k < points.size() && k < uncertain.size() && uncertain[k];
+        if (k < points.size() && !dashed)
+            continue;
+        if (k - start >= 2 || (k - start == 1 && points.size() == 1))
+            canvas.polyline(std::span(points).subspan(start, k - start));
+        if (dashed)
+            drawDashes(points[k - 1], points[k], canvas);
+        start = k;
+    }
+}
+
 void drawLabels(const ChartData& data, const ChartLayout& layout, const std::vector<ChartLabel>& labels, Canvas& canvas)
 {
     canvas.setBrushColor(Colors::clWindow);
@@ -195,7 +233,7 @@ void drawChart(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
                 continue;
             canvas.setPenColor(seriesColor(data, static_cast<int>(i)));
             canvas.setPenWidth(focused ? FocusedLineWidth : (focus ? MutedLineWidth : PlainLineWidth));
-            canvas.polyline(layout.points[i]);
+            drawLine(layout.points[i], data.series[i].uncertain, canvas);
         }
     }
     canvas.setPenWidth(1);

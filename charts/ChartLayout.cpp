@@ -267,8 +267,10 @@ ChartLayout layoutChart(const ChartData& data, int width, int height, const Text
             const int w = measurer.textWidth(text);
             starts.push_back(
                 { static_cast<int>(i), text, layout.plot.Left - LabelGap - w, 0, w, line.front().X, line.front().Y });
-            ends.push_back({ static_cast<int>(i), std::move(text), layout.plot.Right + LabelGap, 0, w, line.back().X,
-                             line.back().Y });
+            // A line that ends early is named at the plot's edge at its last
+            // value: a leader across the later matchdays would read as results.
+            ends.push_back({ static_cast<int>(i), std::move(text), layout.plot.Right + LabelGap, 0, w,
+                             layout.xOf(layout.lastMatchday), line.back().Y });
         }
         layout.points.push_back(std::move(line));
     }

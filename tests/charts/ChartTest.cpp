@@ -125,6 +125,69 @@ TEST(ChartData, MarksWhereThePredictedResultsBegin)
     EXPECT_TRUE(said);
 }
 
+// Nothing drawn suggests a result that does not exist: a line ends at its
+// team's last result, and runs dashed into a matchday the team has no result
+// on and over the predicted matchdays.
+TEST(ChartDrawing, LinesEndAtTheLastResultAndRunDashedWhereThereIsNone)
+{
+    League league(6, 10);
+    TeamRec& early = *league.f.season.TeamL[0]; // its last two matches put off
+    early.Pts[9] = early.Pts[10] = -1;
+    TeamRec& gap = *league.f.season.TeamL[1]; // its fourth match put off
+    gap.Pts[4] = -1;
+    TeamRec& predicted = *league.f.season.TeamL[2];
+    predicted.Pred[8] = predicted.Pred[9] = predicted.Pred[10] = 1;
+    for (const ChartKind kind : { ChartKind::Rank, ChartKind::Points }) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const ChartData data = makeChartData(league.season(), kind, withBase(""));
+        ASSERT_EQ(data.lastMatchday, 10);
+        ASSERT_EQ(data.predictedFrom, 8);
+        for (const ChartSeries& s : data.series) {
+            const size_t length = s.team == early.Name ? 8 : 10;
+            ASSERT_EQ(s.values.size(), length) << toUtf8(s.team);
+            ASSERT_EQ(s.uncertain.size(), length);
+            for (size_t k = 0; k < length; ++k) {
+                const int m = static_cast<int>(k) + 1;
+                EXPECT_EQ(s.uncertain[k], m >= 8 || (s.team == gap.Name && m == 4)) << toUtf8(s.team) << " " << m;
+            }
+        }
+        RecordingCanvas canvas;
+        const ChartLayout layout = layoutChart(data, 800, 560, canvas);
+        drawChart(data, layout, canvas);
+        // Every solid stretch lies on a line's points, joining values with results.
+        std::vector<int> solid(data.series.size());
+        std::vector<int> dashes(data.series.size());
+        for (const auto& call : canvas.calls) {
+            if (call.op != RecordingCanvas::Op::Polyline && call.op != RecordingCanvas::Op::Line)
+                continue;
+            for (size_t i = 0; i < data.series.size(); ++i) {
+                if (call.pen != paletteColor(data.series[i].colorIndex) || call.penWidth != PlainLineWidth)
+                    continue;
+                if (call.op == RecordingCanvas::Op::Line) {
+                    ++dashes[i];
+                    continue;
+                }
+                const std::vector<Point>& line = layout.points[i];
+                const auto first = std::find_if(line.begin(), line.end(), [&call](const Point& p) {
+                    return p.X == call.points.front().X && p.Y == call.points.front().Y;
+                });
+                ASSERT_NE(first, line.end());
+                const size_t start = static_cast<size_t>(first - line.begin());
+                ASSERT_LE(start + call.points.size(), line.size());
+                for (size_t k = 1; k < call.points.size(); ++k)
+                    EXPECT_FALSE(data.series[i].uncertain[start + k]) << toUtf8(data.series[i].team);
+                solid[i] += static_cast<int>(call.points.size()) - 1;
+            }
+        }
+        for (size_t i = 0; i < data.series.size(); ++i) {
+            const int uncertain = static_cast<int>(
+                std::count(data.series[i].uncertain.begin() + 1, data.series[i].uncertain.end(), true));
+            EXPECT_EQ(solid[i], static_cast<int>(data.series[i].values.size()) - 1 - uncertain);
+            EXPECT_GE(dashes[i], uncertain);
+        }
+    }
+}
+
 std::vector<RecordingCanvas::Call> polylines(const RecordingCanvas& canvas)
 {
     std::vector<RecordingCanvas::Call> out;
