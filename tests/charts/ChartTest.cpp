@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <climits>
 #include <cstdlib>
 #include <set>
@@ -377,6 +379,54 @@ TEST(ChartPalette, EveryColourReadsOnTheChartGround)
     EXPECT_NEAR(contrastRatio(Colors::clWindow, 0x777777), 4.48, 0.01);
     for (int i = 0; i < PaletteSize; ++i)
         EXPECT_GE(contrastRatio(paletteColor(i), Colors::clWindow), 3.0) << i << " " << std::hex << paletteColor(i);
+}
+
+// CIE L*a*b* of a colour as someone with the given colour vision sees it:
+// the simulations of Machado, Oliveira and Fernandes (2009) at full severity,
+// applied to linear RGB.
+std::array<double, 3> seenLab(Color colour, const double (*vision)[3])
+{
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    double rgb[3] = { linear(colorRed(colour)), linear(colorGreen(colour)), linear(colorBlue(colour)) };
+    if (vision) {
+        double seen[3];
+        for (int i = 0; i < 3; ++i)
+            seen[i] = std::clamp(vision[i][0] * rgb[0] + vision[i][1] * rgb[1] + vision[i][2] * rgb[2], 0.0, 1.0);
+        std::copy(seen, seen + 3, rgb);
+    }
+    const double x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047;
+    const double y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+    const double z = (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883;
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return { 116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z)) };
+}
+
+TEST(ChartPalette, TheFirstEightStayApartForTheCommonColourVisionDeficiencies)
+{
+    const double protanopia[3][3] = { { 0.152286, 1.052583, -0.204868 },
+                                      { 0.114503, 0.786281, 0.099216 },
+                                      { -0.003882, -0.048116, 1.051998 } };
+    const double deuteranopia[3][3] = { { 0.367322, 0.860646, -0.227968 },
+                                        { 0.280085, 0.672501, 0.047413 },
+                                        { -0.011820, 0.042940, 0.968881 } };
+    const double tritanopia[3][3] = { { 1.255528, -0.076749, -0.178779 },
+                                      { -0.078411, 0.930809, 0.147602 },
+                                      { 0.004733, 0.691367, 0.303900 } };
+    // The teams handed the first colours: far apart (a colour difference of
+    // 15), whatever the vision; all twenty at least distinguishable (5).
+    for (const auto* vision : { static_cast<const double(*)[3]>(nullptr), protanopia, deuteranopia, tritanopia }) {
+        for (int i = 0; i < PaletteSize; ++i) {
+            for (int k = i + 1; k < PaletteSize; ++k) {
+                const auto a = seenLab(paletteColor(i), vision);
+                const auto b = seenLab(paletteColor(k), vision);
+                const double difference = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+                EXPECT_GE(difference, i < 8 && k < 8 ? 15.0 : 5.0) << i << " " << k;
+            }
+        }
+    }
 }
 
 bool overlap(const ChartLabel& a, const ChartLabel& b, int height)
