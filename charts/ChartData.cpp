@@ -101,8 +101,15 @@ ChartData makeChartData(const Season& season, ChartKind kind, const ChartOptions
         s.team = team->Name;
         s.colorIndex = static_cast<int>(std::lower_bound(names.begin(), names.end(), team->Name) - names.begin());
         s.finalPosition = last > 0 ? valueAt(*team, ChartKind::Rank, last) : 0;
-        for (int m = 1; m <= last; ++m)
+        // Past the team's last result the line would go on as if it had
+        // results it does not have.
+        int end = std::min(last, static_cast<int>(team->Pts.size()) - 1);
+        while (end > 0 && team->Pts[end] < 0)
+            --end;
+        for (int m = 1; m <= end; ++m) {
             s.values.push_back(valueAt(*team, kind, m));
+            s.uncertain.push_back(team->Pts[m] < 0 || (data.predictedFrom > 0 && m >= data.predictedFrom));
+        }
         if (kind == ChartKind::Points && options.possiblePoints)
             s.possible = possiblePoints(*team, last);
         data.series.push_back(std::move(s));

@@ -22,12 +22,18 @@ struct ChartOptions {
     bool possiblePoints = false; // points race: the points still possible, as a band
 };
 
-// One team's line: values[i] belongs to matchday firstMatchday + i.
+// One team's line: values[i] belongs to matchday firstMatchday + i. The line
+// ends at the team's last matchday with a result, so it may be shorter than
+// the chart.
 struct ChartSeries {
     std::string team;
     int colorIndex = 0; // into the palette, by the team's name
     int finalPosition = 0; // position after the chart's last matchday
     std::vector<int> values;
+    // Per value: whether it rests on no result of the team that day (a match
+    // put off, a matchday off) or lies in the predicted part of the chart. The
+    // line runs dashed into such a value.
+    std::vector<bool> uncertain;
     std::vector<int> possible; // points race with possiblePoints: the most points still reachable
 };
 

@@ -4,6 +4,8 @@
 #include "season/Cp932.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <string>
 
 namespace tabelix {
@@ -16,6 +18,8 @@ constexpr Color TickTextColor = 0x404040;
 constexpr Color PredictedColor = 0xF4F4F4;
 constexpr int PossibleFade = 85; // how far the possible-points band fades to white
 constexpr int MutedFade = 60;
+constexpr int DashLength = 6;
+constexpr int DashGap = 4;
 
 bool anyFocused(const ChartData& data)
 {
@@ -43,10 +47,28 @@ void drawBands(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
         const int bottom = std::min(plot.Bottom, layout.yOf(zone.last) + half + 1);
         canvas.setBrushColor(zoneColor(zone.kind));
         canvas.fillRect({ plot.Left, top, plot.Right, bottom });
-        if (bottom - top >= layout.lineHeight) {
-            canvas.setFontColor(TickTextColor);
-            canvas.drawText(plot.Left + 4, top + (bottom - top - layout.lineHeight) / 2, zone.name);
-        }
+    }
+}
+
+void drawZoneKey(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
+{
+    const int lh = layout.lineHeight;
+    canvas.setFontColor(TickTextColor);
+    canvas.setPenColor(AxisColor);
+    canvas.setPenWidth(1);
+    for (size_t i = 0; i < data.zones.size() && i < layout.zoneKeys.size(); ++i) {
+        const Rect& key = layout.zoneKeys[i];
+        if (key.width() <= 0)
+            continue;
+        // A swatch of the band's colour, framed: the light colours alone fade into white.
+        const Rect swatch { key.Left + 2, key.Top + 2, key.Left + lh - 2, key.Bottom - 2 };
+        canvas.setBrushColor(zoneColor(data.zones[i].kind));
+        canvas.fillRect(swatch);
+        canvas.line(swatch.Left, swatch.Top, swatch.Right - 1, swatch.Top);
+        canvas.line(swatch.Right - 1, swatch.Top, swatch.Right - 1, swatch.Bottom - 1);
+        canvas.line(swatch.Right - 1, swatch.Bottom - 1, swatch.Left, swatch.Bottom - 1);
+        canvas.line(swatch.Left, swatch.Bottom - 1, swatch.Left, swatch.Top);
+        canvas.drawText(key.Left + lh + 4, key.Top, data.zones[i].name);
     }
 }
 
@@ -81,7 +103,7 @@ void drawGrid(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
         const std::string text = std::to_string(m);
         canvas.drawText(x - canvas.textWidth(text) / 2, plot.Bottom + 4, text);
     }
-    canvas.drawText((plot.Left + plot.Right - canvas.textWidth(jp("節"))) / 2, plot.Bottom + 4 + lh, jp("節"));
+    canvas.drawText(layout.captionX, layout.captionY, jp("節"));
     canvas.setPenColor(AxisColor);
     canvas.line(plot.Left, plot.Top, plot.Left, plot.Bottom);
     canvas.line(plot.Left, plot.Bottom, plot.Right, plot.Bottom);
@@ -100,6 +122,40 @@ void drawPossible(const ChartData& data, const ChartLayout& layout, Canvas& canv
             const int right = k + 1 < s.values.size() ? (layout.xOf(m) + layout.xOf(m + 1)) / 2 : layout.xOf(m) + 1;
             canvas.fillRect({ left, layout.yOf(s.possible[k]), right, layout.yOf(s.values[k]) + 1 });
         }
+    }
+}
+
+// Dashes along a to b: drawn so, a segment does not read as a result.
+void drawDashes(const Point& a, const Point& b, Canvas& canvas)
+{
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length < 1)
+        return;
+    for (double at = 0; at < length; at += DashLength + DashGap) {
+        const double end = std::min(at + DashLength, length);
+        canvas.line(a.X + static_cast<int>(std::lround(dx * at / length)),
+                    a.Y + static_cast<int>(std::lround(dy * at / length)),
+                    a.X + static_cast<int>(std::lround(dx * end / length)),
+                    a.Y + static_cast<int>(std::lround(dy * end / length)));
+    }
+}
+
+// A team's line: solid where it joins results, dashed into a value that
+// rests on none or on a predicted one.
+void drawLine(const std::vector<Point>& points, const std::vector<bool>& uncertain, Canvas& canvas)
+{
+    size_t start = 0;
+    for (size_t k = 1; k <= points.size(); ++k) {
+        const bool dashed = k < points.size() && k < uncertain.size() && uncertain[k];
+        if (k < points.size() && !dashed)
+            continue;
+        if (k - start >= 2 || (k - start == 1 && points.size() == 1))
+            canvas.polyline(std::span(points).subspan(start, k - start));
+        if (dashed)
+            drawDashes(points[k - 1], points[k], canvas);
+        start = k;
     }
 }
 
@@ -159,6 +215,7 @@ void drawChart(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
     const bool focus = anyFocused(data);
     drawPossible(data, layout, canvas, focus);
     drawGrid(data, layout, canvas);
+    drawZoneKey(data, layout, canvas);
 
     if (data.lastMatchday <= 0) {
         canvas.setFontColor(TickTextColor);
@@ -176,7 +233,7 @@ void drawChart(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
                 continue;
             canvas.setPenColor(seriesColor(data, static_cast<int>(i)));
             canvas.setPenWidth(focused ? FocusedLineWidth : (focus ? MutedLineWidth : PlainLineWidth));
-            canvas.polyline(layout.points[i]);
+            drawLine(layout.points[i], data.series[i].uncertain, canvas);
         }
     }
     canvas.setPenWidth(1);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 
 namespace tabelix {
 
@@ -50,12 +51,16 @@ int niceStep(int range, int pixels, int minPixels)
 }
 
 // Places the labels of one end: those that fit, the emphasised ones first,
-// then by final position; then spreads them so none overlaps another.
+// then by final position; then spreads them so none overlaps another. A label
+// stays between the top of the plot and the x axis: above the axis it cannot
+// cover the matchday numbers.
 std::vector<ChartLabel> placeLabels(const ChartData& data, const ChartLayout& layout,
                                     const std::vector<ChartLabel>& wanted)
 {
     const int lh = layout.lineHeight;
-    const int capacity = std::max(1, (layout.height - 2 * Gap) / std::max(lh, 1));
+    const int top = layout.plot.Top - lh / 2;
+    const int bottom = std::max(top, layout.plot.Bottom - lh);
+    const int capacity = (bottom - top) / lh + 1;
     std::vector<ChartLabel> chosen;
     for (int pass = 0; pass < 2; ++pass) {
         for (const ChartLabel& label : wanted) {
@@ -65,19 +70,12 @@ std::vector<ChartLabel> placeLabels(const ChartData& data, const ChartLayout& la
     }
     std::stable_sort(chosen.begin(), chosen.end(),
                      [](const ChartLabel& a, const ChartLabel& b) { return a.anchorY < b.anchorY; });
-    // Down from the top without overlaps, then back up from the bottom edge.
-    const int top = Gap;
-    const int bottom = layout.height - Gap - lh;
-    int next = top;
-    for (ChartLabel& label : chosen) {
-        label.y = std::max(label.anchorY - lh / 2, next);
-        next = label.y + lh;
-    }
-    int limit = bottom;
-    for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
-        it->y = std::min(it->y, limit);
-        limit = it->y - lh;
-    }
+    std::vector<int> tops;
+    for (const ChartLabel& label : chosen)
+        tops.push_back(label.anchorY - lh / 2);
+    tops = spreadLabels(tops, lh, top, bottom);
+    for (size_t i = 0; i < chosen.size(); ++i)
+        chosen[i].y = tops[i];
     return chosen;
 }
 
@@ -109,6 +107,44 @@ int ChartLayout::yOf(int value) const
     const int range = std::max(maxValue - minValue, 1);
     const long long offset = static_cast<long long>(value - minValue) * (plot.height() - 1) / range;
     return topDown ? plot.Top + static_cast<int>(offset) : plot.Bottom - 1 - static_cast<int>(offset);
+}
+
+std::vector<int> spreadLabels(const std::vector<int>& wanted, int height, int top, int bottom)
+{
+    // With z[i] = y[i] - i * height the labels stay apart exactly when z does
+    // not fall, so this is the isotonic fit of the wanted z under the least
+    // total distance: pool adjacent blocks that fall, each block at the median
+    // of its wanted z. Bounds the same for every z are then met by clamping.
+    struct Block {
+        std::vector<int> wanted; // sorted
+        int z = 0;
+    };
+    std::vector<Block> blocks;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        Block block;
+        block.wanted.push_back(wanted[i] - static_cast<int>(i) * height);
+        block.z = block.wanted.front();
+        while (!blocks.empty() && blocks.back().z > block.z) {
+            std::vector<int> merged;
+            std::merge(blocks.back().wanted.begin(), blocks.back().wanted.end(), block.wanted.begin(),
+                       block.wanted.end(), std::back_inserter(merged));
+            block.wanted = std::move(merged);
+            block.z = block.wanted[(block.wanted.size() - 1) / 2];
+            blocks.pop_back();
+        }
+        blocks.push_back(std::move(block));
+    }
+    const int count = static_cast<int>(wanted.size());
+    const int highest = top;
+    const int lowest = std::max(highest, bottom - (count - 1) * height);
+    std::vector<int> tops;
+    for (const Block& block : blocks) {
+        for (size_t k = 0; k < block.wanted.size(); ++k) {
+            const int z = std::clamp(block.z, highest, lowest);
+            tops.push_back(z + static_cast<int>(tops.size()) * height);
+        }
+    }
+    return tops;
 }
 
 int nameWidthLimit(const TextMeasurer& measurer)
@@ -200,6 +236,25 @@ ChartLayout layoutChart(const ChartData& data, int width, int height, const Text
     const int matchdayRange = std::max(layout.lastMatchday - layout.firstMatchday, 1);
     layout.matchdayStep = niceStep(matchdayRange, layout.plot.width(), measurer.textWidth("000") + Gap);
 
+    // The caption sits right of the last matchday's number, where the names,
+    // which stay above the x axis, leave room; the row below is the zone key's.
+    layout.captionX = std::max(layout.plot.Right + LabelGap,
+                               layout.xOf(layout.lastMatchday)
+                                   + (measurer.textWidth(std::to_string(layout.lastMatchday)) + 1) / 2 + LabelGap);
+    layout.captionY = layout.plot.Bottom + 4;
+    int keyX = layout.plot.Left;
+    const int keyY = layout.plot.Bottom + 4 + lh;
+    for (const ZoneBand& zone : data.zones) {
+        const int right = keyX + lh + 4 + measurer.textWidth(zone.name);
+        if (right > width - Gap || keyX < 0) {
+            keyX = -1;
+            layout.zoneKeys.push_back({});
+            continue;
+        }
+        layout.zoneKeys.push_back({ keyX, keyY, right, keyY + lh });
+        keyX = right + 2 * Gap;
+    }
+
     std::vector<ChartLabel> starts;
     std::vector<ChartLabel> ends;
     for (size_t i = 0; i < data.series.size(); ++i) {
@@ -212,8 +267,10 @@ ChartLayout layoutChart(const ChartData& data, int width, int height, const Text
             const int w = measurer.textWidth(text);
             starts.push_back(
                 { static_cast<int>(i), text, layout.plot.Left - LabelGap - w, 0, w, line.front().X, line.front().Y });
-            ends.push_back({ static_cast<int>(i), std::move(text), layout.plot.Right + LabelGap, 0, w, line.back().X,
-                             line.back().Y });
+            // A line that ends early is named at the plot's edge at its last
+            // value: a leader across the later matchdays would read as results.
+            ends.push_back({ static_cast<int>(i), std::move(text), layout.plot.Right + LabelGap, 0, w,
+                             layout.xOf(layout.lastMatchday), line.back().Y });
         }
         layout.points.push_back(std::move(line));
     }

@@ -19,8 +19,8 @@ struct ChartSize {
 };
 
 // A team name placed beside one end of the plot. `anchorY` is where the
-// team's line ends; the label moves off it only to keep labels apart, and then
-// a short leader joins the two.
+// team's line ends; the label moves off it only to keep labels apart or above
+// the x axis, and then a short leader joins the two.
 struct ChartLabel {
     int series = 0;
     std::string text; // the name as drawn, cut to fit (code page 932)
@@ -42,6 +42,13 @@ struct ChartLayout {
     std::vector<std::vector<Point>> points; // per series, one point per matchday
     std::vector<ChartLabel> startLabels;
     std::vector<ChartLabel> endLabels;
+    // The zone key on the row below the matchday numbers, one box per zone of
+    // the data (swatch and name), left to right; a zone whose box no longer
+    // fits in the row has an empty one. Inside the plot a name would lie under
+    // the lines.
+    std::vector<Rect> zoneKeys;
+    int captionX = 0; // the matchday axis's caption, right of the last number
+    int captionY = 0;
     int valueStep = 1; // between value ticks
     int matchdayStep = 1; // between matchday ticks
 
@@ -56,6 +63,12 @@ struct ChartLayout {
     // The value's height; the rank race counts positions from the top.
     int yOf(int value) const;
 };
+
+// Where labels `height` pixels high go that want their tops at `wanted` (in
+// this order, top to bottom): in the same order, apart, within top..bottom,
+// moved the least total distance. With more labels than fit they overflow
+// below `bottom`; the chart leaves such labels out before.
+std::vector<int> spreadLabels(const std::vector<int>& wanted, int height, int top, int bottom);
 
 // The widest a team's name is drawn in a chart: the room the smallest
 // picture leaves beside its plot, about ten full-width characters. A longer

@@ -15,6 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <climits>
+#include <cstdlib>
 #include <set>
 #include <tuple>
 
@@ -121,6 +125,69 @@ TEST(ChartData, MarksWhereThePredictedResultsBegin)
     for (const auto& call : canvas.calls)
         said = said || (call.op == RecordingCanvas::Op::Text && call.text == jp("予想"));
     EXPECT_TRUE(said);
+}
+
+// Nothing drawn suggests a result that does not exist: a line ends at its
+// team's last result, and runs dashed into a matchday the team has no result
+// on and over the predicted matchdays.
+TEST(ChartDrawing, LinesEndAtTheLastResultAndRunDashedWhereThereIsNone)
+{
+    League league(6, 10);
+    TeamRec& early = *league.f.season.TeamL[0]; // its last two matches put off
+    early.Pts[9] = early.Pts[10] = -1;
+    TeamRec& gap = *league.f.season.TeamL[1]; // its fourth match put off
+    gap.Pts[4] = -1;
+    TeamRec& predicted = *league.f.season.TeamL[2];
+    predicted.Pred[8] = predicted.Pred[9] = predicted.Pred[10] = 1;
+    for (const ChartKind kind : { ChartKind::Rank, ChartKind::Points }) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const ChartData data = makeChartData(league.season(), kind, withBase(""));
+        ASSERT_EQ(data.lastMatchday, 10);
+        ASSERT_EQ(data.predictedFrom, 8);
+        for (const ChartSeries& s : data.series) {
+            const size_t length = s.team == early.Name ? 8 : 10;
+            ASSERT_EQ(s.values.size(), length) << toUtf8(s.team);
+            ASSERT_EQ(s.uncertain.size(), length);
+            for (size_t k = 0; k < length; ++k) {
+                const int m = static_cast<int>(k) + 1;
+                EXPECT_EQ(s.uncertain[k], m >= 8 || (s.team == gap.Name && m == 4)) << toUtf8(s.team) << " " << m;
+            }
+        }
+        RecordingCanvas canvas;
+        const ChartLayout layout = layoutChart(data, 800, 560, canvas);
+        drawChart(data, layout, canvas);
+        // Every solid stretch lies on a line's points, joining values with results.
+        std::vector<int> solid(data.series.size());
+        std::vector<int> dashes(data.series.size());
+        for (const auto& call : canvas.calls) {
+            if (call.op != RecordingCanvas::Op::Polyline && call.op != RecordingCanvas::Op::Line)
+                continue;
+            for (size_t i = 0; i < data.series.size(); ++i) {
+                if (call.pen != paletteColor(data.series[i].colorIndex) || call.penWidth != PlainLineWidth)
+                    continue;
+                if (call.op == RecordingCanvas::Op::Line) {
+                    ++dashes[i];
+                    continue;
+                }
+                const std::vector<Point>& line = layout.points[i];
+                const auto first = std::find_if(line.begin(), line.end(), [&call](const Point& p) {
+                    return p.X == call.points.front().X && p.Y == call.points.front().Y;
+                });
+                ASSERT_NE(first, line.end());
+                const size_t start = static_cast<size_t>(first - line.begin());
+                ASSERT_LE(start + call.points.size(), line.size());
+                for (size_t k = 1; k < call.points.size(); ++k)
+                    EXPECT_FALSE(data.series[i].uncertain[start + k]) << toUtf8(data.series[i].team);
+                solid[i] += static_cast<int>(call.points.size()) - 1;
+            }
+        }
+        for (size_t i = 0; i < data.series.size(); ++i) {
+            const int uncertain = static_cast<int>(
+                std::count(data.series[i].uncertain.begin() + 1, data.series[i].uncertain.end(), true));
+            EXPECT_EQ(solid[i], static_cast<int>(data.series[i].values.size()) - 1 - uncertain);
+            EXPECT_GE(dashes[i], uncertain);
+        }
+    }
 }
 
 std::vector<RecordingCanvas::Call> polylines(const RecordingCanvas& canvas)
@@ -303,6 +370,65 @@ TEST(ChartPalette, TwentyDistinctColoursAllVisibleOnWhiteAndInGrey)
     EXPECT_EQ(fadeColor(0x123456, 0), 0x123456u);
 }
 
+// A line and its name read on the white ground: 3:1 at least, the bar the
+// accessibility rules set for lines and large text.
+TEST(ChartPalette, EveryColourReadsOnTheChartGround)
+{
+    EXPECT_NEAR(contrastRatio(0x000000, Colors::clWindow), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(0x777777, Colors::clWindow), 4.48, 0.01);
+    EXPECT_NEAR(contrastRatio(Colors::clWindow, 0x777777), 4.48, 0.01);
+    for (int i = 0; i < PaletteSize; ++i)
+        EXPECT_GE(contrastRatio(paletteColor(i), Colors::clWindow), 3.0) << i << " " << std::hex << paletteColor(i);
+}
+
+// CIE L*a*b* of a colour as someone with the given colour vision sees it:
+// the simulations of Machado, Oliveira and Fernandes (2009) at full severity,
+// applied to linear RGB.
+std::array<double, 3> seenLab(Color colour, const double (*vision)[3])
+{
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    double rgb[3] = { linear(colorRed(colour)), linear(colorGreen(colour)), linear(colorBlue(colour)) };
+    if (vision) {
+        double seen[3];
+        for (int i = 0; i < 3; ++i)
+            seen[i] = std::clamp(vision[i][0] * rgb[0] + vision[i][1] * rgb[1] + vision[i][2] * rgb[2], 0.0, 1.0);
+        std::copy(seen, seen + 3, rgb);
+    }
+    const double x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047;
+    const double y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+    const double z = (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883;
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return { 116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z)) };
+}
+
+TEST(ChartPalette, TheFirstEightStayApartForTheCommonColourVisionDeficiencies)
+{
+    const double protanopia[3][3] = { { 0.152286, 1.052583, -0.204868 },
+                                      { 0.114503, 0.786281, 0.099216 },
+                                      { -0.003882, -0.048116, 1.051998 } };
+    const double deuteranopia[3][3] = { { 0.367322, 0.860646, -0.227968 },
+                                        { 0.280085, 0.672501, 0.047413 },
+                                        { -0.011820, 0.042940, 0.968881 } };
+    const double tritanopia[3][3] = { { 1.255528, -0.076749, -0.178779 },
+                                      { -0.078411, 0.930809, 0.147602 },
+                                      { 0.004733, 0.691367, 0.303900 } };
+    // The teams handed the first colours: far apart (a colour difference of
+    // 15), whatever the vision; all twenty at least distinguishable (5).
+    for (const auto* vision : { static_cast<const double(*)[3]>(nullptr), protanopia, deuteranopia, tritanopia }) {
+        for (int i = 0; i < PaletteSize; ++i) {
+            for (int k = i + 1; k < PaletteSize; ++k) {
+                const auto a = seenLab(paletteColor(i), vision);
+                const auto b = seenLab(paletteColor(k), vision);
+                const double difference = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+                EXPECT_GE(difference, i < 8 && k < 8 ? 15.0 : 5.0) << i << " " << k;
+            }
+        }
+    }
+}
+
 bool overlap(const ChartLabel& a, const ChartLabel& b, int height)
 {
     return a.y < b.y + height && b.y < a.y + height;
@@ -326,6 +452,113 @@ TEST(ChartLayout, TwoHundredTeamsInASmallPictureKeepTheirNamesApartAndTheBaseTea
                 EXPECT_FALSE(overlap((*labels)[i], (*labels)[k], layout.lineHeight)) << i << " " << k;
         }
         EXPECT_TRUE(hasBase);
+    }
+}
+
+int movement(const std::vector<int>& wanted, const std::vector<int>& tops)
+{
+    int total = 0;
+    for (size_t i = 0; i < wanted.size(); ++i)
+        total += std::abs(tops[i] - wanted[i]);
+    return total;
+}
+
+TEST(ChartLayout, LabelsMoveTheLeastTotalDistanceThatKeepsThemApartAndWithinBounds)
+{
+    // Three names on one point spread evenly round it, not all downwards.
+    EXPECT_EQ(spreadLabels({ 100, 100, 100 }, 10, 0, 500), (std::vector<int> { 90, 100, 110 }));
+    // A pair that touches moves apart; the one further away stays.
+    EXPECT_EQ(movement({ 100, 104, 300 }, spreadLabels({ 100, 104, 300 }, 10, 0, 500)), 6);
+    EXPECT_EQ(spreadLabels({ 100, 104, 300 }, 10, 0, 500)[2], 300);
+    // At the bounds the crowd moves inside as a whole.
+    EXPECT_EQ(spreadLabels({ 2, 2, 3 }, 10, 0, 500), (std::vector<int> { 0, 10, 20 }));
+    EXPECT_EQ(spreadLabels({ 495, 498 }, 10, 0, 490), (std::vector<int> { 480, 490 }));
+
+    // Against every placement of three labels in a small column.
+    std::srand(24);
+    for (int trial = 0; trial < 60; ++trial) {
+        std::vector<int> wanted;
+        for (int i = 0; i < 3; ++i)
+            wanted.push_back(std::rand() % 40 - 5);
+        std::sort(wanted.begin(), wanted.end());
+        const std::vector<int> tops = spreadLabels(wanted, 6, 0, 24);
+        ASSERT_EQ(tops.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_GE(tops[i], 0);
+            EXPECT_LE(tops[i], 24);
+            if (i > 0) {
+                EXPECT_GE(tops[i] - tops[i - 1], 6);
+            }
+        }
+        int least = INT_MAX;
+        for (int a = 0; a <= 24; ++a) {
+            for (int b = a + 6; b <= 24; ++b) {
+                for (int c = b + 6; c <= 24; ++c)
+                    least = std::min(least, movement(wanted, { a, b, c }));
+            }
+        }
+        EXPECT_EQ(movement(wanted, tops), least) << wanted[0] << " " << wanted[1] << " " << wanted[2];
+    }
+}
+
+// The names at both ends of real and crowded charts: apart, at their team's
+// value unless moved, between the plot's top and the x axis, clear of the
+// value numbers, and the zone key clear of the plot and the names.
+TEST(ChartLayout, NamesStayApartAboveTheXAxisAndClearOfNumbersAndZoneKey)
+{
+    ViewFixture j1;
+    ASSERT_EQ(j1.load(readTestData("2019VK.VKG"), "J1"), 0);
+    League crowd(200, 60);
+    struct Case {
+        const Season* season;
+        ChartKind kind;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        { &j1.season, ChartKind::Rank, 800, 560 },           { &j1.season, ChartKind::Points, 800, 560 },
+        { &j1.season, ChartKind::GoalDifference, 640, 400 }, { &crowd.season(), ChartKind::Rank, 800, 600 },
+        { &crowd.season(), ChartKind::Points, 1200, 3000 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        SCOPED_TRACE(c.width);
+        const ChartData data = makeChartData(*c.season, c.kind, withBase(c.season->TeamL[3]->Name));
+        RecordingCanvas canvas;
+        const ChartLayout layout = layoutChart(data, c.width, c.height, canvas);
+        const int lh = layout.lineHeight;
+        std::vector<Rect> boxes;
+        for (const auto* labels : { &layout.startLabels, &layout.endLabels }) {
+            EXPECT_FALSE(labels->empty());
+            int moved = 0;
+            for (size_t i = 0; i < labels->size(); ++i) {
+                const ChartLabel& label = (*labels)[i];
+                boxes.push_back({ label.x, label.y, label.x + label.width, label.y + lh });
+                EXPECT_GE(label.y, layout.plot.Top - lh / 2);
+                EXPECT_LE(label.y + lh, layout.plot.Bottom);
+                EXPECT_GT(label.x, layout.valueLabelRight);
+                EXPECT_TRUE(label.x + label.width <= layout.plot.Left || label.x >= layout.plot.Right);
+                moved += label.y + lh / 2 != label.anchorY;
+                for (size_t k = i + 1; k < labels->size(); ++k)
+                    EXPECT_FALSE(overlap(label, (*labels)[k], lh)) << i << " " << k;
+            }
+            if (c.season == &j1.season && c.kind == ChartKind::Rank) {
+                EXPECT_LE(moved, 1); // a position apiece: only the last lifted above the axis
+            }
+        }
+        for (const Rect& key : layout.zoneKeys) {
+            if (key.width() == 0)
+                continue;
+            EXPECT_GE(key.Top, layout.plot.Bottom);
+            EXPECT_LE(key.Right, c.width);
+            EXPECT_LE(key.Bottom, c.height);
+            for (const Rect& box : boxes)
+                EXPECT_TRUE(key.Top >= box.Bottom || key.Right <= box.Left || key.Left >= box.Right);
+        }
+        if (c.kind == ChartKind::Rank && c.season == &j1.season) {
+            EXPECT_EQ(layout.zoneKeys.size(), 4u);
+            EXPECT_GT(layout.zoneKeys.back().width(), 0);
+        }
     }
 }
 
