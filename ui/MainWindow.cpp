@@ -80,6 +80,8 @@ constexpr int SplitterWidth = 3;
 // Designed pixel sizes of the labels whose size the views may change.
 constexpr int TitlePixels = 16;
 constexpr int MessagePixels = 13;
+// Room between the message row's texts and the window's edges.
+constexpr int MessageRowMargin = 6;
 // How long the note of a paste or open stays.
 constexpr int BuildNoteMilliseconds = 10000;
 
@@ -327,7 +329,7 @@ void MainWindow::buildStartHint()
 QLayout* MainWindow::buildMessageRow()
 {
     auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(MessageRowMargin, 0, MessageRowMargin, 0);
     row->setSpacing(12);
     m_messageLine = new ElidedLabel(m_central);
     m_messageLine->setFont(designFont(QStringLiteral("ＭＳ 明朝"), MessagePixels, true));

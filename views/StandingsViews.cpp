@@ -1,6 +1,7 @@
 #include "views/StandingsViews.h"
 
 #include "views/CellRenderer.h"
+#include "views/ColumnFit.h"
 #include "season/Cp932.h"
 #include "season/Format.h"
 #include "views/ViewProtocol.h"
@@ -116,8 +117,13 @@ void drawGoalDifferenceTotals(CellDrawContext& cell)
 void drawGoalMarks(CellDrawContext& cell)
 {
     drawGoalMarkRules(cell);
-    if (cell.c == 6)
-        drawAt(cell, columnWidth(cell) - cell.canvas.textWidth(cellText(cell)) - 7, 2);
+    if (cell.c == 6) {
+        // Right of the marks, which moved the left edge by 0.4 u: in a large
+        // font that move is more than the 7 pixels kept free, so the text
+        // stays inside the cell.
+        const int width = cell.canvas.textWidth(cellText(cell));
+        drawAt(cell, std::min(columnWidth(cell) - width - 7, cell.rect.width() - width - TextMarginRight), 2);
+    }
     if (cell.c == 3 || cell.c == 4)
         drawSeparator(cell, Colors::clBlue, 1);
 }

@@ -3,6 +3,7 @@
 #include "season/Cp932.h"
 #include "season/Format.h"
 #include "season/TeamRecords.h"
+#include "views/ColumnFit.h"
 #include "views/ViewCatalogue.h"
 
 #include <algorithm>
@@ -48,6 +49,8 @@ void FillView(ViewContext& ctx)
     const ViewEntry* entry = findViewEntry(ctx.state.CurView);
     if (entry && entry->fill)
         entry->fill(ctx);
+    if (ctx.state.fitColumns)
+        fitColumnsToTexts(ctx);
 }
 
 void redisplayViews(ViewContext& ctx)

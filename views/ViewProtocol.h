@@ -18,7 +18,8 @@ void StoreGridView(ViewContext& ctx);
 // the grid's title label, then the view's own block. View 52 only shows its
 // "Working" box; a number without a block gets the prologue alone.
 void SetupView(ViewContext& ctx);
-// Runs the filler of CurView on CurGrid; nothing for a view without one.
+// Runs the filler of CurView on CurGrid (nothing for a view without one),
+// then widens the columns whose texts would be cut.
 void FillView(ViewContext& ctx);
 // Refills grid 1, and grid 2 when the layout shows two grids, then restores the
 // active grid. CurView keeps the last view set up.

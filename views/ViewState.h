@@ -31,6 +31,9 @@ struct ViewState {
     std::string BaseTeam = "Non"; // code page 932; "Non" means none
     double TallRowFactor = 3.9;
     int FontUnit = 8; // u: width of "0" in the grid font, never 0
+    // Columns widen after each fill to fit their texts as drawn; the tests of
+    // the views' own rules turn it off to see the widths the views write.
+    bool fitColumns = true;
 
     LabelState grid1Title; // title of grid 1
     LabelState grid2Title; // title of grid 2

@@ -440,6 +440,10 @@ TEST_F(MainWindowTest, CtrlVPastesAndANoteSaysWhatWasRead)
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text(), QStringLiteral("2019年 J1：18チーム、306試合消化、最新 第34節"));
+    // Neither text touches the window's edges.
+    QLabel* messageLine = window->findChild<QLabel*>("LabelMess");
+    EXPECT_GE(messageLine->geometry().left(), 4);
+    EXPECT_LE(note->geometry().right(), note->parentWidget()->width() - 5);
     // Beside the message line, which keeps its own text.
     EXPECT_EQ(text("LabelMess"), u(view().messageLine.Text));
     EXPECT_EQ(temp.read("2019VK.VKG"), test::readTestData("2019VK.VKG"));

@@ -36,6 +36,8 @@ struct LaterViewFixture {
         season.TableText = toCp932(text);
         EXPECT_EQ(BuildSeason(season, "J1", notifier).status, 0);
         state.FontUnit = 8;
+        // The widths the views write, as in ViewFixture.
+        state.fitColumns = false;
     }
 
     GridModel& grid(int g = 1) { return state.Grid[g]; }

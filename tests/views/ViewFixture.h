@@ -29,6 +29,9 @@ struct ViewFixture {
 
     explicit ViewFixture(int view = 10)
     {
+        // These tests check the widths the views write, in a measurer no
+        // painter uses.
+        state.fitColumns = false;
         state.GridView[1] = view;
         state.CurView = view;
     }

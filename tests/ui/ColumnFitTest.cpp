@@ -1,0 +1,93 @@
+#include "season/Cp932.h"
+#include "season/Settings.h"
+#include "ui/GridFont.h"
+#include "ui/QtCanvas.h"
+#include "views/CellRenderer.h"
+#include "views/RecordingCanvas.h"
+#include "views/ViewCatalogue.h"
+#include "views/ViewProtocol.h"
+#include "window/WindowCore.h"
+#include "RecordingNotifier.h"
+#include "TestData.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace tabelix {
+namespace {
+
+// Keeps the drawing calls, measuring texts as the painter does.
+class PainterMeasuredCanvas : public RecordingCanvas {
+public:
+    explicit PainterMeasuredCanvas(const QtCanvas& painter)
+        : m_painter(painter)
+    { }
+    int textWidth(std::string_view text) const override { return m_painter.textWidth(text); }
+    int textHeight(std::string_view text) const override { return m_painter.textHeight(text); }
+
+private:
+    const QtCanvas& m_painter;
+};
+
+// Every text of every view, the headings included, lies inside its cell with a
+// margin at the smallest and the largest grid font, drawn by the views' rules
+// and measured as the painter measures it: the J1 of 2019 with FC東京 as the
+// base team, standing after matchday 30 so that the outlook has open matches.
+TEST(ColumnFit, everyViewShowsEveryTextWholeAtEveryFontSize)
+{
+    const std::string table = test::readTestData("2019VK.VKG");
+    for (const int points : { Settings::MinFontSize, Settings::MaxFontSize }) {
+        SCOPED_TRACE(points);
+        const QFont font = gridFont(pointsToPixels(points));
+        QtTextMeasurer measurer(font);
+        test::RecordingNotifier notifier;
+        WindowCore core(notifier, measurer, defaultFileWriter());
+        core.view().FontUnit = fontUnit(font);
+        ASSERT_EQ(core.showTable(table), 0);
+        core.season().SelMatchday = 30;
+        core.view().BaseTeam = toCp932("FC東京");
+        core.view().matchdayEntry = "17";
+
+        QImage image(1, 1, QImage::Format_RGB32);
+        QPainter painter(&image);
+        Cp932TextCache cache;
+        QtCanvas qtCanvas(painter, font, cache);
+        PainterMeasuredCanvas canvas(qtCanvas);
+        for (const auto& item : viewCatalogue()) {
+            const int v = item.view;
+            // 52 only shows its box.
+            if (v == 52)
+                continue;
+            SCOPED_TRACE(v);
+            ViewContext ctx = core.context();
+            ShowView(ctx, v);
+            const GridModel& grid = core.view().Grid[1];
+            int cut = 0;
+            for (int c = 0; c < grid.colCount(); ++c) {
+                if (grid.colWidth(c) <= 0)
+                    continue;
+                for (int r = 0; r < grid.rowCount() && cut < 5; ++r) {
+                    if (grid.rowHeight(r) <= 0)
+                        continue;
+                    const Rect rect { 0, 0, grid.colWidth(c), grid.rowHeight(r) };
+                    canvas.clear();
+                    drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
+                    const RecordingCanvas::Call* text = canvas.lastText();
+                    if (!text || text->op != RecordingCanvas::Op::TextRect || text->text.empty())
+                        continue;
+                    const int end = text->x + canvas.textWidth(text->text);
+                    if (text->x < text->rect.Left || end + 2 > text->rect.Right) {
+                        ++cut;
+                        ADD_FAILURE() << "view " << v << " column " << c << " row " << r << ": " << toUtf8(text->text)
+                                      << " from " << text->x << " to " << end << " in a cell " << text->rect.Left
+                                      << " to " << text->rect.Right;
+                    }
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tabelix
