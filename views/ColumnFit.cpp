@@ -3,6 +3,8 @@
 #include "views/CellRenderer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace tabelix {
@@ -96,12 +98,50 @@ int shortfall(ViewContext& ctx, TextExtentCanvas& canvas, int c, int r, int widt
     return lack;
 }
 
+// The most a byte of text can take: the widest half-width letters, half of a
+// full-width character (two bytes in code page 932).
+int widestPerByte(const TextMeasurer& measurer)
+{
+    int widest = 1;
+    for (const char* letter : { "W", "M", "@", "%", "m", "_" })
+        widest = std::max(widest, measurer.textWidth(letter));
+    for (const char* full : { "\x8A\xBF", "\x82\x76", "\x81\xA1" }) // 漢, Ｗ, ■
+        widest = std::max(widest, (measurer.textWidth(full) + 1) / 2);
+    return widest;
+}
+
+// How many of a column's longest body texts are drawn to find its width: a
+// shorter text is narrower unless its letters are much wider, which the few
+// texts of any one column leave little room for.
+constexpr size_t BodyTextsDrawn = 8;
+
+// Whether every line of the text is at most `room` wide; a text short enough
+// in bytes is not measured.
+bool fitsEasily(const TextMeasurer& measurer, std::string_view text, int room, int perByte)
+{
+    if (room <= 0)
+        return false;
+    if (static_cast<int64_t>(text.size()) * perByte <= room)
+        return true;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        if (measurer.textWidth(text.substr(start, end - start)) > room)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 void fitColumnsToTexts(ViewContext& ctx)
 {
     GridModel& grid = ctx.state.curGrid();
     TextExtentCanvas canvas(ctx.measurer);
+    const int perByte = widestPerByte(ctx.measurer);
     for (int c = 0; c < grid.colCount(); ++c) {
         int width = grid.colWidth(c);
         if (width <= 0)
@@ -112,10 +152,32 @@ void fitColumnsToTexts(ViewContext& ctx)
         int lastLack = 0;
         for (int pass = 0; pass < 8; ++pass) {
             int lack = 0;
+            // A text far narrower than its cell fits however the rules
+            // place it (they move a text by a few pixels or u/2 at most):
+            // only the wide ones are drawn. The rows below the fixed ones
+            // place a text alike, so each text is drawn once there: a fill
+            // of thousands of cells stays quick.
+            const int roomy = width - 2 * ctx.u() - 2 * TextMarginRight - 8;
+            const auto lackOf = [&](int r, std::string_view text) {
+                return fitsEasily(ctx.measurer, text, roomy, perByte) ? 0 : shortfall(ctx, canvas, c, r, width);
+            };
+            // The widest texts of the body are among its longest in bytes:
+            // only those are drawn, whatever the number of rows.
+            std::vector<std::pair<size_t, int>> longest;
             for (int r = 0; r < grid.rowCount(); ++r) {
-                if (!grid.cell(c, r).empty() && grid.rowHeight(r) > 0)
-                    lack = std::max(lack, shortfall(ctx, canvas, c, r, width));
+                const std::string_view text = grid.cell(c, r);
+                if (text.empty() || grid.rowHeight(r) <= 0)
+                    continue;
+                if (r < grid.fixedRows())
+                    lack = std::max(lack, lackOf(r, text));
+                else
+                    longest.emplace_back(text.size(), r);
             }
+            const size_t drawn = std::min(longest.size(), BodyTextsDrawn);
+            std::partial_sort(longest.begin(), longest.begin() + static_cast<std::ptrdiff_t>(drawn), longest.end(),
+                              [](const auto& a, const auto& b) { return a.first > b.first; });
+            for (size_t k = 0; k < drawn; ++k)
+                lack = std::max(lack, lackOf(longest[k].second, grid.cell(c, longest[k].second)));
             if (pass > 0 && lack >= lastLack) {
                 width -= lastLack;
                 grid.setColWidth(c, width);
