@@ -1,6 +1,7 @@
 #include "charts/ChartData.h"
 
 #include "season/Cp932.h"
+#include "season/PredictedMatches.h"
 
 #include <algorithm>
 
@@ -83,6 +84,8 @@ ChartData makeChartData(const Season& season, ChartKind kind, const ChartOptions
         data.lastMatchday = std::min(data.lastMatchday, options.lastMatchday);
     data.predictedFrom = firstPredictedMatchday(season, data.lastMatchday);
     data.title = chartName(kind) + "  " + options.category + " " + season.SeasonYear;
+    if (const int predicted = predictedMatchCount(season); predicted > 0)
+        data.title += "  " + predictedMark(predicted);
     if (kind == ChartKind::Rank)
         data.zones = chartZones(options.zones.empty() ? seasonZones(options.category, season.SeasonYear, data.teams)
                                                       : options.zones,

@@ -4,6 +4,7 @@
 #include "outlook/SimulationStore.h"
 #include "season/Cp932.h"
 #include "season/Format.h"
+#include "season/PredictedMatches.h"
 #include "views/OutlookViews.h"
 
 #include <algorithm>
@@ -28,6 +29,8 @@ PositionOdds positionOdds(const Season& season, const outlook::SeasonOutlook& ou
     const int64_t seasons = counts ? counts->seasons : outlook::ShownSeasons;
     odds.title = jp("順位確率グラフ") + "  " + outlook.category + " " + season.SeasonYear
         + format(jp("  %lld シーズンの試行").c_str(), static_cast<long long>(seasons));
+    if (const int predicted = predictedMatchCount(season); predicted > 0)
+        odds.title += "  " + predictedMark(predicted);
     odds.positions = teams;
     odds.zones = chartZones(outlook.zones, outlook.category, teams);
     odds.baseTeam = baseTeam;

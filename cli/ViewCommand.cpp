@@ -16,6 +16,7 @@
 #include "output/GridSvg.h"
 #include "output/JsonExport.h"
 #include "cli/PredictionOptions.h"
+#include "output/PredictedExport.h"
 #include "season/Season.h"
 #include "views/ViewCatalogue.h"
 #include "views/ViewContext.h"
@@ -157,7 +158,7 @@ int writeBytes(const std::string& bytes, const std::string& outPath)
 // The copy text of grid 1, as "全セルをコピー(&C)" gives it.
 int writeText(const ViewContext& ctx, const ViewOptions& options)
 {
-    const std::string cp932 = cellCopyText(ctx.state.Grid[1]);
+    const std::string cp932 = cellCopyText(gridWithPredictedMark(ctx.state.Grid[1], ctx.state.predictedMatches));
     return writeBytes(options.get("encoding", "utf-8") == "cp932" ? cp932 : toUtf8(cp932), options.get("out"));
 }
 
@@ -165,7 +166,8 @@ int writeText(const ViewContext& ctx, const ViewOptions& options)
 int writeCsv(const ViewContext& ctx, const ViewOptions& options)
 {
     const bool cp932 = options.get("encoding", "utf-8") == "cp932";
-    const std::string csv = gridCsv(ctx.state.Grid[1], [cp932](const std::string& s) { return cp932 ? s : toUtf8(s); });
+    const std::string csv = gridCsv(gridWithPredictedMark(ctx.state.Grid[1], ctx.state.predictedMatches),
+                                    [cp932](const std::string& s) { return cp932 ? s : toUtf8(s); });
     return writeBytes(csv, options.get("out"));
 }
 
@@ -173,8 +175,10 @@ int writeCsv(const ViewContext& ctx, const ViewOptions& options)
 int writeJson(ViewContext& ctx, const ViewOptions& options)
 {
     const std::vector<CellMark> marks = gridCellMarks(ctx, 1);
-    const std::string json = gridJson(ctx.state.CurView, ctx.state.titleLabel(1).Text, ctx.state.Grid[1], marks,
-                                      [](const std::string& s) { return toUtf8(s); });
+    const std::string json = gridJson(
+        ctx.state.CurView, ctx.state.titleLabel(1).Text,
+        gridWithPredictedMark(ctx.state.Grid[1], ctx.state.predictedMatches), marks,
+        [](const std::string& s) { return toUtf8(s); }, ctx.state.predictedMatches);
     return writeBytes(json, options.get("out"));
 }
 

@@ -43,11 +43,15 @@ std::string jsonString(const std::string& utf8)
 }
 
 std::string gridJson(int view, const std::string& title, const GridModel& grid, const std::vector<CellMark>& marks,
-                     const TextEncoder& encode)
+                     const TextEncoder& encode, int predictedMatches)
 {
     std::string out = "{\n";
     out += "  \"view\": " + std::to_string(view) + ",\n";
     out += "  \"title\": " + jsonString(encode(title)) + ",\n";
+    if (predictedMatches > 0) {
+        out += "  \"predicted\": true,\n";
+        out += "  \"predictedMatches\": " + std::to_string(predictedMatches) + ",\n";
+    }
     out += "  \"fixedRows\": " + std::to_string(GridModel::fixedRows()) + ",\n";
     out += "  \"fixedCols\": " + std::to_string(grid.fixedCols()) + ",\n";
     out += "  \"cells\": [";

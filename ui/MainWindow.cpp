@@ -2,6 +2,7 @@
 
 #include "charts/ShownCharts.h"
 #include "output/CellCopy.h"
+#include "output/PredictedExport.h"
 #include "views/CellRenderer.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
@@ -25,6 +26,7 @@
 #include "outlook/ZoneFile.h"
 #include "views/OutlookViews.h"
 #include "views/ViewCatalogue.h"
+#include "views/PredictedMark.h"
 #include "views/ViewProtocol.h"
 #include "ui/WidgetHelpers.h"
 
@@ -908,6 +910,8 @@ void MainWindow::captureWindow(CaptureDestination destination)
     run([&] {
         CaptureWindow(destination, *this, m_core.session.category, m_core.model.view, m_core.folder(), m_core.writer(),
                       m_core.notifier(), now);
+        // The capture's message keeps saying that predictions are applied.
+        markPredictedState(m_core.model.view, m_core.model.view.predictedMatches);
     });
 }
 
@@ -946,7 +950,7 @@ void MainWindow::copyAllCells()
 {
     ViewState& v = m_core.model.view;
     v.CurGrid = v.ActiveGrid == 2 ? 2 : 1;
-    const std::string text = cellCopyText(v.Grid[v.CurGrid]);
+    const std::string text = cellCopyText(gridWithPredictedMark(v.Grid[v.CurGrid], v.predictedMatches));
     QGuiApplication::clipboard()->setText(qs(text));
 }
 

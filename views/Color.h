@@ -29,6 +29,11 @@ constexpr Color WinCellColor = 0xBEFFBE;
 constexpr Color LossCellColor = 0xDCDCFF;
 constexpr Color FixedEdgeColor = 0xE72CF9;
 constexpr Color ActiveTitleColor = 0xB4D2C8;
+// Title bars while predictions are applied: amber for the active grid, a pale
+// amber for the other, both far from the usual green and grey and with black
+// text at more than 10:1.
+constexpr Color PredictedActiveTitleColor = 0x1EA0FF;
+constexpr Color PredictedTitleColor = 0xB4DCFF;
 constexpr Color clBlack = 0x000000;
 constexpr Color clBlue = 0xFF0000;
 constexpr Color clRed = 0x0000FF;

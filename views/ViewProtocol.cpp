@@ -2,8 +2,10 @@
 
 #include "season/Cp932.h"
 #include "season/Format.h"
+#include "season/PredictedMatches.h"
 #include "season/TeamRecords.h"
 #include "views/ColumnFit.h"
+#include "views/PredictedMark.h"
 #include "views/ViewCatalogue.h"
 
 #include <algorithm>
@@ -51,6 +53,7 @@ void FillView(ViewContext& ctx)
         entry->fill(ctx);
     if (ctx.state.fitColumns)
         fitColumnsToTexts(ctx);
+    markPredictedState(ctx.state, predictedMatchCount(ctx.season));
 }
 
 void redisplayViews(ViewContext& ctx)
@@ -76,12 +79,15 @@ void redisplayViews(ViewContext& ctx)
 
 void MarkActiveGrid(ViewState& state)
 {
+    const bool predicted = state.predictedMatches > 0;
+    const Color active = predicted ? Colors::PredictedActiveTitleColor : Colors::ActiveTitleColor;
+    const Color other = predicted ? Colors::PredictedTitleColor : Colors::clBtnFace;
     if (state.ActiveGrid == 1) {
-        state.grid1TitleBarColor = Colors::ActiveTitleColor;
-        state.grid2TitleBarColor = Colors::clBtnFace;
+        state.grid1TitleBarColor = active;
+        state.grid2TitleBarColor = other;
     } else if (state.ActiveGrid == 2) {
-        state.grid1TitleBarColor = Colors::clBtnFace;
-        state.grid2TitleBarColor = Colors::ActiveTitleColor;
+        state.grid1TitleBarColor = other;
+        state.grid2TitleBarColor = active;
     }
 }
 

@@ -19,13 +19,15 @@ void StoreGridView(ViewContext& ctx);
 // "Working" box; a number without a block gets the prologue alone.
 void SetupView(ViewContext& ctx);
 // Runs the filler of CurView on CurGrid (nothing for a view without one),
-// then widens the columns whose texts would be cut.
+// then widens the columns whose texts would be cut and marks the titles and
+// the message line while predictions are applied.
 void FillView(ViewContext& ctx);
 // Refills grid 1, and grid 2 when the layout shows two grids, then restores the
 // active grid. CurView keeps the last view set up.
 void redisplayViews(ViewContext& ctx);
 // Colours the title bars: the active grid's in ActiveTitleColor, the other in
-// the button face colour.
+// the button face colour; while predictions are applied in the predicted
+// colours.
 void MarkActiveGrid(ViewState& state);
 
 // "%02d節" over the cell, which keeps its storage: a matchday's header.

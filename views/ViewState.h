@@ -46,6 +46,9 @@ struct ViewState {
     std::string resultsFileLabel; // name of the loaded results file
     Color grid1TitleBarColor = Colors::ActiveTitleColor; // title bar of grid 1
     Color grid2TitleBarColor = Colors::clBtnFace; // title bar of grid 2
+    // Predicted matches the shown views count as played; 0 for none. Chooses
+    // the title bars' colours.
+    int predictedMatches = 0;
 
     // The team match list (BuildTeamMatchList), owned by the window.
     TeamMatchList TeamMatches;

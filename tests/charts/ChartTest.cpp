@@ -119,6 +119,10 @@ TEST(ChartData, MarksWhereThePredictedResultsBegin)
         t->Pred[5] = t->Pred[6] = 1;
     const ChartData data = makeChartData(league.season(), ChartKind::Rank, withBase(""));
     EXPECT_EQ(data.predictedFrom, 5);
+    // Six teams with two predicted matchdays each: six matches, each on two records.
+    const std::string mark = "  " + jp("予想反映中: 6試合");
+    ASSERT_GT(data.title.size(), mark.size());
+    EXPECT_EQ(data.title.substr(data.title.size() - mark.size()), mark) << toUtf8(data.title);
     RecordingCanvas canvas;
     drawChart(data, layoutChart(data, 800, 560, canvas), canvas);
     bool said = false;

@@ -11,6 +11,7 @@
 #include "prediction/SimuForm.h"
 #include "prediction/SimuGrid.h"
 #include "TestData.h"
+#include "views/PredictedMark.h"
 #include "views/ViewCatalogue.h"
 #include "views/ViewProtocol.h"
 
@@ -133,6 +134,45 @@ TEST_F(RealSeason, BaseTeamWinsTheRestSaveReloadAndCancel)
     // Only view 52's box was shown; no prediction missed its team or matchday.
     for (const auto& m : notifier.messages)
         EXPECT_EQ(m.caption, "Working") << toUtf8(m.text);
+}
+
+// Every view says while predictions are applied: both titles and the message
+// line begin with the mark, once however often the views are shown, and the
+// title bars take the predicted colours. Cancelling takes every mark away.
+TEST_F(RealSeason, EveryViewIsMarkedWhilePredictionsAreApplied)
+{
+    const std::string mark = jp("予想反映中: 14試合　");
+    const auto startsWithMark = [&](const std::string& text) { return text.rfind(mark, 0) == 0; };
+    SimuForm form;
+    showPredictionWindow(form, season, state.BaseTeam, 8);
+    ASSERT_EQ(makeBaseTeamWin(form, notifier, state.BaseTeam), 14);
+    applyPredictions(form.Grid, season, notifier);
+
+    state.LayoutIndex = 1;
+    state.GridView[2] = 20;
+    for (const CatalogueItem& item : viewCatalogue()) {
+        ShowView(ctx, item.view);
+        redisplayViews(ctx);
+        EXPECT_TRUE(startsWithMark(state.grid1Title.Text)) << item.view << " " << toUtf8(state.grid1Title.Text);
+        EXPECT_TRUE(startsWithMark(state.messageLine.Text)) << item.view << " " << toUtf8(state.messageLine.Text);
+        EXPECT_FALSE(startsWithMark(withoutPredictedMark(state.grid1Title.Text))) << item.view;
+    }
+    EXPECT_TRUE(startsWithMark(state.grid2Title.Text));
+    EXPECT_EQ(state.predictedMatches, 14);
+    EXPECT_EQ(state.grid1TitleBarColor, Colors::PredictedActiveTitleColor);
+    EXPECT_EQ(state.grid2TitleBarColor, Colors::PredictedTitleColor);
+    state.ActiveGrid = 2;
+    MarkActiveGrid(state);
+    EXPECT_EQ(state.grid1TitleBarColor, Colors::PredictedTitleColor);
+    EXPECT_EQ(state.grid2TitleBarColor, Colors::PredictedActiveTitleColor);
+
+    cancelPredictions(season);
+    redisplayViews(ctx);
+    for (const std::string* text : { &state.grid1Title.Text, &state.grid2Title.Text, &state.messageLine.Text })
+        EXPECT_EQ(toUtf8(*text).find("予想反映中"), std::string::npos) << toUtf8(*text);
+    EXPECT_EQ(state.predictedMatches, 0);
+    EXPECT_EQ(state.grid1TitleBarColor, Colors::clBtnFace);
+    EXPECT_EQ(state.grid2TitleBarColor, Colors::ActiveTitleColor);
 }
 
 } // namespace

@@ -348,6 +348,57 @@ TEST_F(SimuWindowTest, ApplyFromTheButtonAndCancelFromTheMainMenu)
     EXPECT_EQ(rows().rowCount(), 9);
 }
 
+// While predictions are applied the main window says so in both titles, the
+// message line, the copy and the title bars' colour; cancelling takes it all back.
+TEST_F(SimuWindowTest, AppliedPredictionsAreMarkedUntilCancelled)
+{
+    auto* title = window->findChild<QLabel*>(QStringLiteral("Label101"));
+    auto* message = window->findChild<QLabel*>(QStringLiteral("LabelMess"));
+    auto* bar = window->findChild<QWidget*>(QStringLiteral("SubP1"));
+    ASSERT_TRUE(title && message && bar);
+    // The colour a user sees: the title bar as drawn, beside its texts.
+    const auto barColour = [&] { return bar->grab().toImage().pixelColor(bar->width() - 2, 1); };
+    const QString realTitle = title->text();
+    const QString realMessage = message->text();
+    const QColor realBar = barColour();
+    const std::string realCopy = cellCopyText(view().Grid[1]);
+    EXPECT_FALSE(realTitle.contains(QStringLiteral("予想")));
+
+    mainMenu("N14");
+    view().BaseTeam = toCp932("クラブ001");
+    simuMenu("N9");
+    click("Button1");
+    const QString mark = QStringLiteral("予想反映中: 4試合　");
+    EXPECT_EQ(title->text(), mark + realTitle);
+    EXPECT_TRUE(message->text().startsWith(mark)) << message->text().toStdString();
+    EXPECT_EQ(barColour(), QColor(0xFF, 0xA0, 0x1E));
+    // The other grid's bar, once a second grid is shown, in the pale amber.
+    EXPECT_EQ(view().grid2TitleBarColor, Colors::PredictedTitleColor);
+    mainMenu("N9");
+    const std::string copied = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(copied.rfind("予想反映中: 4試合", 0), 0u) << copied;
+    // A capture shows the amber bar, and its message keeps the mark.
+    mainMenu("HcopyC");
+    // Away from the bar's edges, where the JPEG blends neighbouring colours.
+    const QPoint barCorner = bar->mapTo(window.get(), QPoint(bar->width() - 12, bar->height() / 2))
+        + (window->geometry().topLeft() - window->frameGeometry().topLeft());
+    // The capture is a JPEG: its colours come back within a few steps.
+    const QColor captured = QGuiApplication::clipboard()->image().pixelColor(barCorner);
+    EXPECT_LE(std::abs(captured.red() - 0xFF) + std::abs(captured.green() - 0xA0) + std::abs(captured.blue() - 0x1E),
+              24)
+        << captured.name().toStdString();
+    EXPECT_TRUE(message->text().startsWith(mark)) << message->text().toStdString();
+
+    answerNextBox(QMessageBox::Discard);
+    click("Button2");
+    mainMenu("N15");
+    EXPECT_EQ(title->text(), realTitle);
+    EXPECT_EQ(message->text(), realMessage);
+    EXPECT_EQ(barColour(), realBar);
+    EXPECT_EQ(cellCopyText(view().Grid[1]), realCopy);
+    EXPECT_EQ(view().predictedMatches, 0);
+}
+
 TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
 {
     simu->setClock([] {
@@ -634,6 +685,11 @@ TEST_F(SimuWindowTest, Screenshot)
     simuMenu("Help1");
     simuMenu("N6");
     simu->grab().save(dir + QStringLiteral("/simu-saved.png"));
+    // The main window with the predictions applied, then saved again so that
+    // closing asks nothing.
+    simuMenu("N5");
+    window->grab().save(dir + QStringLiteral("/main-predicted.png"));
+    simuMenu("N6");
 }
 
 } // namespace

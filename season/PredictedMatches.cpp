@@ -1,0 +1,26 @@
+#include "season/PredictedMatches.h"
+
+#include "season/Cp932.h"
+#include "season/Format.h"
+
+#include <algorithm>
+
+namespace tabelix {
+
+int predictedMatchCount(const Season& season)
+{
+    long slots = 0;
+    for (const auto& team : season.TeamL) {
+        // Entry 0 is the current slot, a copy of one matchday's entry.
+        if (team->Pred.size() > 1)
+            slots += std::count(team->Pred.begin() + 1, team->Pred.end(), 1);
+    }
+    return static_cast<int>((slots + 1) / 2);
+}
+
+std::string predictedMark(int matches)
+{
+    return format(jp("予想反映中: %d試合").c_str(), matches);
+}
+
+} // namespace tabelix
