@@ -338,7 +338,7 @@ TEST_F(MainWindowTest, CaptureToFileAndClipboard)
     QImage picture;
     ASSERT_TRUE(picture.load(QString::fromStdString(temp.path("Form20260214_50709.jpg")), "JPG"));
     EXPECT_EQ(picture.size(), outerPixels());
-    EXPECT_EQ(text("LabelMess"), QStringLiteral("出力File名   FormYYYYMMDD_50709.JPG"));
+    EXPECT_EQ(text("LabelMess"), QStringLiteral("出力File名   Form20260214_50709.jpg"));
     // Undressed again.
     EXPECT_TRUE(window->categorySelector()->isVisible());
     EXPECT_TRUE(window->layoutSelector()->isVisible());

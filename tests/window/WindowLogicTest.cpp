@@ -544,6 +544,41 @@ TEST_F(Window, PasteAndOpenLeaveANoteOfWhatWasRead)
     EXPECT_EQ(w.model.buildNote, "") << "a failed build leaves no note";
 }
 
+// A paste that builds no season, with no rows or with rows without teams,
+// leaves the season shown: header, views and the files of the folder.
+TEST_F(Window, AFailedPasteKeepsTheSeasonShown)
+{
+    const std::u16string junk[] = {
+        u"no table here",
+        u"1999\tJ1\t第1節\t99/03/06(土)\t\tA\t1-0\tB\t\t1\n",
+    };
+    for (const std::u16string& text : junk) {
+        startWithSeason();
+        show(10);
+        const std::string settingsBefore = temp.read("Tabelix2026.ini");
+        const GridModel before = view().Grid[1];
+        ASSERT_GT(before.rowCount(), 1);
+
+        EXPECT_EQ(pasteFromClipboard(w, &text), -1);
+        EXPECT_EQ(utf8(notifier.messages.at(0).text), "登録がゼロ件です。");
+        EXPECT_FALSE(startHintShown(w));
+        EXPECT_EQ(utf8(view().seasonLabel), "2026年");
+        EXPECT_EQ(view().resultsFileLabel, "2026VK.VKG");
+        EXPECT_EQ(w.season().TeamL.size(), 4u);
+        EXPECT_EQ(temp.read("2026VK.VKG"), smallTable());
+        EXPECT_EQ(temp.read("Tabelix2026.ini"), settingsBefore);
+        EXPECT_EQ(temp.listing(), ".Tabelix2026.lock 2026VK.VKG Tabelix2026.ini TabelixWORK.VKG")
+            << "the text waits in the work file";
+        // Drawn again, the views still show the season.
+        w.redisplay();
+        ASSERT_EQ(view().Grid[1].rowCount(), before.rowCount());
+        for (int r = 0; r < before.rowCount(); ++r)
+            for (int c = 0; c < before.colCount(); ++c)
+                EXPECT_EQ(view().Grid[1].cell(c, r), before.cell(c, r)) << c << " " << r;
+        std::filesystem::remove(temp.path("TabelixWORK.VKG"));
+    }
+}
+
 TEST_F(Window, ViewCommandsScrollToTheFirstScrollingColumn)
 {
     startWithSeason();
