@@ -9,6 +9,8 @@
 #include "views/ViewProtocol.h"
 #include "window/WindowLogic.h"
 #include "window/WindowPlacement.h"
+#include "window/ZoneRefresh.h"
+#include "outlook/ZoneFile.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +297,29 @@ TEST_F(Window, EnterInMatchdayEntryShowsThatMatchdayOnlyInView30)
     EXPECT_EQ(w.season().SelMatchday, 1);
 }
 
+// The matchday entry shows the matchday used, and the outlook views say which
+// matchday they stand after once the entry moved them.
+TEST_F(Window, MatchdayEntryShowsTheMatchdayUsedAndTheOutlookNamesIt)
+{
+    startWithSeason();
+    show(30);
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = { { "99", "3" }, { "0", "1" }, { "2", "2" }, { "1", "1" } };
+    for (const auto& c : cases) {
+        view().matchdayEntry = c.typed;
+        EXPECT_TRUE(matchdayEntryKey(w, '\r'));
+        EXPECT_EQ(view().matchdayEntry, c.shown) << c.typed;
+        EXPECT_EQ(std::to_string(w.season().SelMatchday), c.shown) << c.typed;
+    }
+    show(110);
+    EXPECT_EQ(utf8(view().grid1Title.Text), "公式順位　第1節終了時点");
+    w.season().SelMatchday = 2;
+    show(112);
+    EXPECT_EQ(utf8(view().grid1Title.Text), "確定・可能性　第2節終了時点");
+}
+
 TEST_F(Window, InitialViewCommandSavesTheActiveGridsView)
 {
     startWithSeason();
@@ -577,6 +602,34 @@ TEST_F(Window, AFailedPasteKeepsTheSeasonShown)
                 EXPECT_EQ(view().Grid[1].cell(c, r), before.cell(c, r)) << c << " " << r;
         std::filesystem::remove(temp.path("TabelixWORK.VKG"));
     }
+}
+
+// A change of the user's zones reaches the outlook view shown at once,
+// headings and columns; nothing else refills the grids.
+TEST_F(Window, ZoneChangesRefillTheOutlookViews)
+{
+    startWithSeason();
+    outlook::useZoneFolder(temp.folder());
+    show(112);
+    const auto headings = [&] {
+        std::string row;
+        for (int c = 0; c < view().Grid[1].colCount(); ++c)
+            row += utf8(view().Grid[1].cell(c, 0).str()) + "|";
+        return row;
+    };
+    ShownZones shown;
+    EXPECT_TRUE(redisplayOnZoneChange(w, shown)) << "nothing compared yet";
+    EXPECT_FALSE(redisplayOnZoneChange(w, shown));
+    const std::string before = headings();
+    EXPECT_EQ(before.find("首位"), std::string::npos);
+
+    const unsigned long revision = view().Grid[1].revision();
+    temp.write(outlook::ZoneFileName, toCp932("J1\t2026\t首位\t1\t1\t+\r\n"));
+    EXPECT_TRUE(redisplayOnZoneChange(w, shown));
+    EXPECT_NE(view().Grid[1].revision(), revision);
+    EXPECT_EQ(headings(), "順.Team|首位 (1)|") << before;
+    EXPECT_FALSE(redisplayOnZoneChange(w, shown)) << "the same zones again";
+    outlook::useZoneFolder({});
 }
 
 TEST_F(Window, ViewCommandsScrollToTheFirstScrollingColumn)
