@@ -611,7 +611,7 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
     EXPECT_EQ(points.series.size(), 18u);
     EXPECT_EQ(points.lastMatchday, 34);
     EXPECT_EQ(toUtf8(points.series[0].team), "横浜FM");
-    EXPECT_EQ(charts->windowTitle(), QStringLiteral("勝点推移グラフ  J1 2019"));
+    EXPECT_EQ(charts->windowTitle(), QStringLiteral("勝点推移グラフ  J1 2019  第34節終了時点"));
 
     // The rank race with the league's zones of 2019, after the matchday the window shows.
     trigger("GraphRank");
@@ -624,6 +624,7 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
     const ChartData& rank = charts->chartWidget()->chart();
     EXPECT_EQ(charts->kind(), ChartKind::Rank);
     EXPECT_EQ(rank.lastMatchday, 7);
+    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位推移グラフ  J1 2019  第7節終了時点"));
     std::vector<std::pair<int, int>> bands;
     for (const ZoneBand& z : rank.zones)
         bands.emplace_back(z.first, z.last);
@@ -633,7 +634,7 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
     EXPECT_TRUE(charts->showsHeatMap());
     QTRY_VERIFY_WITH_TIMEOUT(!charts->chartWidget()->heatMapComputing(), 60000);
     EXPECT_EQ(charts->chartWidget()->heatMap().teams.size(), 18u);
-    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019  100000 シーズンの試行"));
+    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019  第7節終了時点  100000 シーズンの試行"));
 
     // Saved under a Japanese name as the system spells it, the heat map as SVG.
     ASSERT_TRUE(charts->savePicture(temp.path("順位確率.svg")));
@@ -775,7 +776,7 @@ TEST_F(MainWindowTest, AChartInPlaceOfTheGrid)
     EXPECT_TRUE(chart->isVisible());
     EXPECT_FALSE(window->grid(1)->isVisible());
     EXPECT_EQ(chart->chart().kind, ChartKind::Rank);
-    EXPECT_EQ(text("Label101"), QStringLiteral("順位推移グラフ  J1 2019"));
+    EXPECT_EQ(text("Label101"), QStringLiteral("順位推移グラフ  J1 2019  第34節終了時点"));
     trigger("GraphGoalDifference");
     EXPECT_EQ(chart->chart().kind, ChartKind::GoalDifference);
     EXPECT_FALSE(window->chartWindow()->isVisible());

@@ -97,7 +97,8 @@ TEST_F(OutlookWindowTest, view111AndTheHeatMapShareOneSimulation)
     ASSERT_FALSE(chart->heatMapComputing());
     EXPECT_EQ(outlook::simulationStore().runs(), runs + 1);
     const PositionOdds& odds = chart->heatMap();
-    EXPECT_EQ(window->chartWindow()->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019  100000 シーズンの試行"));
+    EXPECT_EQ(window->chartWindow()->windowTitle(),
+              QStringLiteral("順位確率グラフ  J1 2019  第20節終了時点  100000 シーズンの試行"));
     ASSERT_EQ(odds.teams.size(), 18u);
     const GridModel& grid = shownGrid();
     for (int r = 1; r <= 18; ++r) {
@@ -237,7 +238,7 @@ TEST_F(OutlookWindowTest, theHeatMapComputesWhileTheWindowRuns)
     ChartWindow* charts = window->chartWindow();
     ChartWidget* chart = charts->chartWidget();
     EXPECT_TRUE(chart->heatMapComputing());
-    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019  100000 シーズンの試行"));
+    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019  第20節終了時点  100000 シーズンの試行"));
     const int notePixels = inkedPixels(chart->picture());
     EXPECT_GT(notePixels, 0);
     // The note is no chart: it is neither saved nor copied.
