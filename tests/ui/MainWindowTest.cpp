@@ -419,6 +419,24 @@ TEST_F(MainWindowTest, FirstStartSaysHowToBegin)
     EXPECT_FALSE(hint->isVisible()) << "the paste panel stands in its place";
 }
 
+// A paste that builds nothing leaves the season on screen: no start guide,
+// the header and the grid as they were.
+TEST_F(MainWindowTest, AJunkPasteKeepsTheSeasonOnScreen)
+{
+    startJ1_2019();
+    const QString firstRow = u(window->grid(1)->model()->cell(0, 1));
+    notifier.messages.clear();
+    window->pasteText(u"no match list here");
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(toUtf8(notifier.messages[0].text), "登録がゼロ件です。");
+    EXPECT_FALSE(window->findChild<QLabel*>("StartHint")->isVisible());
+    EXPECT_EQ(u(view().seasonLabel), QStringLiteral("2019年"));
+    EXPECT_EQ(window->grid(1)->model()->rowCount(), 19);
+    trigger("ReDisp");
+    EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), firstRow);
+    EXPECT_EQ(temp.read("2019VK.VKG"), test::readTestData("2019VK.VKG"));
+}
+
 TEST_F(MainWindowTest, CtrlVPastesAndANoteSaysWhatWasRead)
 {
     const std::string paste = test::readTestData("paste-2019.txt");
