@@ -1,6 +1,7 @@
 #include "charts/ChartData.h"
 
 #include "season/Cp932.h"
+#include "season/Format.h"
 #include "season/PredictedMatches.h"
 
 #include <algorithm>
@@ -83,7 +84,9 @@ ChartData makeChartData(const Season& season, ChartKind kind, const ChartOptions
     if (options.lastMatchday > 0)
         data.lastMatchday = std::min(data.lastMatchday, options.lastMatchday);
     data.predictedFrom = firstPredictedMatchday(season, data.lastMatchday);
-    data.title = chartName(kind) + "  " + options.category + " " + season.SeasonYear;
+    // The title names the matchday the lines end at: the matchday entry moves it.
+    data.title = chartName(kind) + "  " + options.category + " " + season.SeasonYear
+        + format(jp("  第%d節終了時点").c_str(), data.lastMatchday);
     if (const int predicted = predictedMatchCount(season); predicted > 0)
         data.title += "  " + predictedMark(predicted);
     if (kind == ChartKind::Rank)

@@ -24,12 +24,13 @@ private:
 
 } // namespace
 
-std::string CaptureStamp(const std::string& extension, const std::tm& localTime, ViewState& state)
+std::string CaptureStamp(const std::tm& localTime, ViewState& state)
 {
     const int seconds = localTime.tm_hour * 3600 + localTime.tm_min * 60 + localTime.tm_sec;
     const std::string stamp =
         format("%04d%02d%02d_%d", localTime.tm_year + 1900, localTime.tm_mon + 1, localTime.tm_mday, seconds);
-    state.messageLine.Text = format(jp("出力File名   FormYYYYMMDD_%d%s").c_str(), seconds, extension.c_str());
+    // The name as written, date and case included: the user looks for that file.
+    state.messageLine.Text = jp("出力File名   ") + captureFileName(stamp);
     return stamp;
 }
 
@@ -53,7 +54,7 @@ void CaptureWindow(CaptureDestination destination, CaptureSurface& surface, cons
     if (destination == CaptureDestination::File) {
         // Beside the program, where the user finds the other files; the
         // process's current folder may be anywhere.
-        const std::string name = captureFileName(CaptureStamp(".JPG", localTime, state));
+        const std::string name = captureFileName(CaptureStamp(localTime, state));
         if (!writer.writeFile(nativePath(folder, name), jpeg))
             notifier.messageBox(jp("ファイルに書き込めません"), displayPath(folder, name));
         return;

@@ -10,8 +10,9 @@
 namespace tabelix {
 
 // The stamp of a capture, "YYYYMMDD_S" with S the seconds since midnight of
-// `localTime` without leading zeros. Shows the output name in the message line.
-std::string CaptureStamp(const std::string& extension, const std::tm& localTime, ViewState& state);
+// `localTime` without leading zeros. Shows the name of the file it gives
+// (captureFileName) in the message line.
+std::string CaptureStamp(const std::tm& localTime, ViewState& state);
 
 // "Form" + stamp + ".jpg".
 std::string captureFileName(const std::string& stamp);

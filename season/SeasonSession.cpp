@@ -110,17 +110,31 @@ BuildResult SeasonSession::pasteConverted(std::string tableText)
         reportTableTooLarge(m_notifier, jp("貼付け"));
         return refusedPaste();
     }
-    ClearSeason(season);
+    // The season shown stays aside until the paste has built one: a text that
+    // builds nothing must not leave the window empty.
+    Season shown = std::move(season);
+    season = Season {};
+    season.ResultsVersion = shown.ResultsVersion + 1;
     season.TableText = std::move(tableText);
     // The text goes to the work file first, so that nothing pasted is lost
     // whatever happens next; a text that builds nothing stays there only.
     const bool inWorkFile = WriteWorkFile(files(), season.TableText) == 0;
     BuildResult result = build();
-    if (!result.built())
+    const auto restoreShown = [&] {
+        // Whatever was derived from the pasted records is older than this.
+        const uint64_t version = season.ResultsVersion + 1;
+        season = std::move(shown);
+        season.ResultsVersion = version;
+    };
+    if (!result.built()) {
+        restoreShown();
         return result;
+    }
     if (result.teams == 0) {
         // Rows without team data (years before 2000) are no season to store.
         m_notifier.messageBox(jp("登録がゼロ件です。"), "TeamL->Count");
+        restoreShown();
+        result.status = -1;
         return result;
     }
     if (inWorkFile)

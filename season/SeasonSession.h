@@ -65,12 +65,13 @@ public:
     // Clears the season and builds a table text given in code page 932.
     BuildResult buildText(std::string tableText);
 
-    // The paste command with the clipboard's text: clears the season, writes
-    // the converted text to the work file and builds. Only a text that built a
-    // season is stored, from memory, in the season file of its own year, which
-    // becomes the results file; then the work file is emptied. A text that
-    // builds nothing stores nothing and stays in the work file. When the work
-    // file cannot be written the season is still built, but not stored.
+    // The paste command with the clipboard's text: writes the converted text
+    // to the work file and builds it. Only a text that built a season is
+    // stored, from memory, in the season file of its own year, which becomes
+    // the results file; then the work file is emptied. A text that builds
+    // nothing (status -1, rows without teams included) stores nothing, stays
+    // in the work file and leaves the season built before in place. When the
+    // work file cannot be written the season is still built, but not stored.
     BuildResult paste(std::u16string_view clipboardText);
     // The same with a code page 932 table text already converted.
     BuildResult pasteConverted(std::string tableText);

@@ -42,6 +42,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QFileDialog>
@@ -417,6 +418,22 @@ void MainWindow::buildMenus()
     // views and charts drawn again when a result arrives.
     outlook::useZoneFolder(m_core.folder());
     runOutlookViewsInWorker(this, [this] { run([this] { m_core.redisplay(); }); });
+    // The zone table is replaced by a rename, or written in place by an
+    // editor: the folder is watched, and the file while it is there.
+    auto* folderWatcher = new QFileSystemWatcher(this);
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(m_core.folder()));
+    const QString zoneFile = folder + QString::fromLatin1(outlook::ZoneFileName);
+    const auto zonesMayHaveChanged = [this, folderWatcher, zoneFile] {
+        if (QFileInfo::exists(zoneFile))
+            folderWatcher->addPath(zoneFile);
+        if (redisplayOnZoneChange(m_core, m_shownZones))
+            render();
+    };
+    folderWatcher->addPath(folder);
+    if (QFileInfo::exists(zoneFile))
+        folderWatcher->addPath(zoneFile);
+    connect(folderWatcher, &QFileSystemWatcher::directoryChanged, this, zonesMayHaveChanged);
+    connect(folderWatcher, &QFileSystemWatcher::fileChanged, this, zonesMayHaveChanged);
     outlookMenu->addSeparator();
     QAction* zoneSettings = outlookMenu->addAction(QStringLiteral("ゾーン設定…"));
     zoneSettings->setObjectName("ZoneSettings");
@@ -833,7 +850,7 @@ void MainWindow::openZoneSettings()
     ZoneSettingsDialog dialog(this, files, m_core.session.category, outlook::seasonYear(season),
                               static_cast<int>(season.TeamL.size()));
     if (dialog.exec() == QDialog::Accepted)
-        render();
+        run([this] { redisplayOnZoneChange(m_core, m_shownZones); });
 }
 
 void MainWindow::showView(int view)

@@ -10,6 +10,7 @@
 #include "ui/QtCanvas.h"
 #include "window/WindowCore.h"
 #include "window/WindowLogic.h"
+#include "window/ZoneRefresh.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -220,6 +221,9 @@ private:
     QLabel* m_captureSignature = nullptr;
     QMenu* m_popup = nullptr;
     QAction* m_markRowItem = nullptr;
+    // The zones the grids were last drawn with: a change of the user's zone
+    // table, by the dialog or on disk, redraws the outlook views and charts.
+    ShownZones m_shownZones;
 };
 
 } // namespace tabelix

@@ -164,6 +164,8 @@ void fillRoad(ViewContext& ctx)
                                     o.table.names[base].c_str(), o.table.totals[base].points)
         + (o.afterMatchday < ctx.season.LatestMatchday ? format(jp("  第%d節終了時点").c_str(), o.afterMatchday)
                                                        : std::string());
+    // The title names the matchday the road starts after, as the outlook views' do.
+    state.titleLabel(state.ActiveGrid).Text += format(jp("　第%d節終了時点").c_str(), o.afterMatchday);
 }
 
 void drawRoad(CellDrawContext& d)

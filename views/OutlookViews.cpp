@@ -95,6 +95,13 @@ std::string seenFrom(const SeasonOutlook& o, const Season& season)
                                                    : std::string();
 }
 
+// The grid's title names the matchday the outlook stands after: the matchday
+// entry of view 30 moves it, and the other views may stand elsewhere.
+void nameMatchdayInTitle(ViewContext& ctx, const SeasonOutlook& o)
+{
+    ctx.state.titleLabel(ctx.state.ActiveGrid).Text += format(jp("　第%d節終了時点").c_str(), o.afterMatchday);
+}
+
 void setupOfficialOrder(ViewContext& ctx)
 {
     GridModel& grid = ctx.grid();
@@ -151,6 +158,7 @@ void fillOfficialOrder(ViewContext& ctx)
     ctx.state.messageLine.Text = jp("  110 公式順位  いま終わったらの順位・決定した基準・最高と最低の最終順位") + " ("
         + rulesName(o.rules) + ")" + seenFrom(o, ctx.season)
         + (!ready ? "  " + jp(Computing) : (o.rangesProven ? std::string() : jp(NotProvenNote)));
+    nameMatchdayInTitle(ctx, o);
 }
 
 void drawOfficialOrder(CellDrawContext& d)
@@ -230,6 +238,7 @@ void fillPositionProbabilities(ViewContext& ctx)
     ctx.state.titleLabel(ctx.state.ActiveGrid).Text = computing
         ? jp("順位確率")
         : format(jp("順位確率　%lldシーズン").c_str(), static_cast<long long>(o.simulation.seasons));
+    nameMatchdayInTitle(ctx, o);
 }
 
 void drawPositionProbabilities(CellDrawContext& d)
@@ -300,6 +309,7 @@ void fillZoneStatus(ViewContext& ctx)
     ctx.state.messageLine.Text = jp("  112 確定・可能性  勝点だけで数えた確定・可能性と、他の結果によらず決まる勝点")
         + seenFrom(o, ctx.season)
         + (!ready ? "  " + jp(Computing) : (exact.proven ? std::string() : jp(NotProvenNote)));
+    nameMatchdayInTitle(ctx, o);
 }
 
 void drawZoneStatus(CellDrawContext& d)
@@ -430,6 +440,7 @@ void fillZoneProbabilities(ViewContext& ctx)
         + seenFrom(o, ctx.season)
         + (computing ? std::string()
                      : (!ready ? "  " + jp(Computing) : (exact.proven ? std::string() : jp(NotProvenNote))));
+    nameMatchdayInTitle(ctx, o);
 }
 
 void drawZoneProbabilities(CellDrawContext& d)

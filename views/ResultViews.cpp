@@ -200,6 +200,9 @@ void FillMatchdayResults(ViewContext& ctx)
     int m = readMatchday(st.matchdayEntry);
     m = n >= 1 ? std::clamp(m, 1, n) : 0;
     s.SelMatchday = m;
+    // The entry shows the matchday used, never a number the views ignore.
+    if (m >= 1)
+        st.matchdayEntry = std::to_string(m);
 
     // A season with few matchdays may hold fewer columns than the view shows;
     // every column of the view starts empty all the same.

@@ -90,6 +90,8 @@ TEST(ChartData, EndsAtTheMatchdayAskedForAndCountsThePointsStillPossible)
     options.possiblePoints = true;
     const ChartData data = makeChartData(league.season(), ChartKind::Points, options);
     EXPECT_EQ(data.lastMatchday, 2);
+    // The title names the matchday the chart stands after.
+    EXPECT_NE(toUtf8(data.title).find("  第2節終了時点"), std::string::npos) << toUtf8(data.title);
     for (const ChartSeries& s : data.series) {
         ASSERT_EQ(s.possible.size(), 2u);
         // Ten matches a team: after matchday m, 10 - m remain.

@@ -146,7 +146,7 @@ TEST(OutlookOdds, EveryTeamEndsSomewhereAndEveryPlaceIsTakenByTheOrderOfExpectat
         EXPECT_NEAR(column, 1.0, 1e-9) << pos;
     }
     EXPECT_EQ(odds.baseTeam, f.season.TeamL[2]->Name);
-    EXPECT_EQ(toUtf8(odds.title), "順位確率グラフ  J1 2026  100000 シーズンの試行");
+    EXPECT_EQ(toUtf8(odds.title), "順位確率グラフ  J1 2026  第6節終了時点  100000 シーズンの試行");
     // The same state gives the same picture.
     EXPECT_EQ(outlookOdds(f.season, "J1", {}).probability, odds.probability);
 }

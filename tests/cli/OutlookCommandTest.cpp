@@ -117,8 +117,8 @@ TEST(OutlookCommand, theSameChancesAsView111)
     const test::ToolRun view = tabelix({ "view", "111", realSeason("2019-open20VK.VKG") });
     ASSERT_EQ(outlook.exitCode, 0) << outlook.err;
     ASSERT_EQ(view.exitCode, 0) << view.err;
-    EXPECT_NE(view.err.find("順位確率　100000シーズン\n  111 順位確率(%)  100000 シーズンの試行"), std::string::npos)
-        << view.err;
+    const std::string heading = "順位確率　100000シーズン　第20節終了時点\n  111 順位確率(%)  100000 シーズンの試行";
+    EXPECT_NE(view.err.find(heading), std::string::npos) << view.err;
     const std::vector<std::string> outlookRows = lines(outlook.out);
     const std::vector<std::string> viewRows = lines(view.out);
     ASSERT_EQ(outlookRows.size(), 19u);

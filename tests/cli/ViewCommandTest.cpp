@@ -115,7 +115,7 @@ TEST(RoadViewCommand, TheBaseTeamsMatchesLeftAsTextAndCsvAndWithPredictions)
     EXPECT_EQ(rows[0], "節\t色\t日付\tH/A\t相手\t順位\t勝点\t直近5試合\t勝 %\t分 %\t敗 %\t期待勝点\t勝点見込\t\r");
     EXPECT_EQ(rows[1].rfind("21\t\t19/08/04\tH\t松本\t16\t18\t◆◆△◆△\t", 0), 0u) << rows[1];
     EXPECT_EQ(rows[15].rfind("計\t\t14試合\t\t川崎F\t4\t38\t", 0), 0u) << rows[15];
-    EXPECT_EQ(text.err.rfind("基準チームの残り日程\n 114 川崎F の残り日程", 0), 0u) << text.err;
+    EXPECT_EQ(text.err.rfind("基準チームの残り日程　第20節終了時点\n 114 川崎F の残り日程", 0), 0u) << text.err;
 
     std::vector<std::string> csvArgs = args;
     csvArgs.insert(csvArgs.end(), { "--format", "csv" });

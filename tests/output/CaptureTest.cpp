@@ -32,13 +32,13 @@ TEST(CaptureStamp, SecondsSinceMidnightWithoutLeadingZeros)
         const char* stamp;
         const char* message;
     } cases[] = {
-        { at(2026, 2, 14, 14, 5, 9), "20260214_50709", "出力File名   FormYYYYMMDD_50709.JPG" },
-        { at(2026, 1, 2, 0, 0, 5), "20260102_5", "出力File名   FormYYYYMMDD_5.JPG" },
-        { at(2025, 12, 31, 23, 59, 59), "20251231_86399", "出力File名   FormYYYYMMDD_86399.JPG" },
+        { at(2026, 2, 14, 14, 5, 9), "20260214_50709", "出力File名   Form20260214_50709.jpg" },
+        { at(2026, 1, 2, 0, 0, 5), "20260102_5", "出力File名   Form20260102_5.jpg" },
+        { at(2025, 12, 31, 23, 59, 59), "20251231_86399", "出力File名   Form20251231_86399.jpg" },
     };
     for (const auto& c : cases) {
         ViewState state;
-        EXPECT_EQ(CaptureStamp(".JPG", c.time, state), c.stamp);
+        EXPECT_EQ(CaptureStamp(c.time, state), c.stamp);
         EXPECT_EQ(toUtf8(state.messageLine.Text), c.message);
     }
     EXPECT_EQ(captureFileName("20260102_5"), "Form20260102_5.jpg");
@@ -80,7 +80,8 @@ TEST_F(CaptureWindowTest, FileGoesBesideTheProgram)
     capture(CaptureDestination::File);
     EXPECT_EQ(temp.read("Form20260214_50709.jpg"), "JPEGDATA");
     EXPECT_EQ(surface.calls, (std::vector<std::string> { "dress J2", "grab", "undress" }));
-    EXPECT_EQ(toUtf8(state.messageLine.Text), "出力File名   FormYYYYMMDD_50709.JPG");
+    // The message names the file written.
+    EXPECT_EQ(toUtf8(state.messageLine.Text), "出力File名   Form20260214_50709.jpg");
     EXPECT_TRUE(notifier.messages.empty());
 
     surface.picture = "SECOND"; // the same second: the file is replaced

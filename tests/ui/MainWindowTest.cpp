@@ -338,7 +338,7 @@ TEST_F(MainWindowTest, CaptureToFileAndClipboard)
     QImage picture;
     ASSERT_TRUE(picture.load(QString::fromStdString(temp.path("Form20260214_50709.jpg")), "JPG"));
     EXPECT_EQ(picture.size(), outerPixels());
-    EXPECT_EQ(text("LabelMess"), QStringLiteral("出力File名   FormYYYYMMDD_50709.JPG"));
+    EXPECT_EQ(text("LabelMess"), QStringLiteral("出力File名   Form20260214_50709.jpg"));
     // Undressed again.
     EXPECT_TRUE(window->categorySelector()->isVisible());
     EXPECT_TRUE(window->layoutSelector()->isVisible());
@@ -417,6 +417,24 @@ TEST_F(MainWindowTest, FirstStartSaysHowToBegin)
     EXPECT_LE(hint->geometry().bottom(), window->grid(1)->viewport()->height());
     trigger("Web1");
     EXPECT_FALSE(hint->isVisible()) << "the paste panel stands in its place";
+}
+
+// A paste that builds nothing leaves the season on screen: no start guide,
+// the header and the grid as they were.
+TEST_F(MainWindowTest, AJunkPasteKeepsTheSeasonOnScreen)
+{
+    startJ1_2019();
+    const QString firstRow = u(window->grid(1)->model()->cell(0, 1));
+    notifier.messages.clear();
+    window->pasteText(u"no match list here");
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(toUtf8(notifier.messages[0].text), "登録がゼロ件です。");
+    EXPECT_FALSE(window->findChild<QLabel*>("StartHint")->isVisible());
+    EXPECT_EQ(u(view().seasonLabel), QStringLiteral("2019年"));
+    EXPECT_EQ(window->grid(1)->model()->rowCount(), 19);
+    trigger("ReDisp");
+    EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), firstRow);
+    EXPECT_EQ(temp.read("2019VK.VKG"), test::readTestData("2019VK.VKG"));
 }
 
 TEST_F(MainWindowTest, CtrlVPastesAndANoteSaysWhatWasRead)
@@ -615,7 +633,7 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
     EXPECT_EQ(points.series.size(), 18u);
     EXPECT_EQ(points.lastMatchday, 34);
     EXPECT_EQ(toUtf8(points.series[0].team), "横浜FM");
-    EXPECT_EQ(charts->windowTitle(), QStringLiteral("勝点推移グラフ  J1 2019"));
+    EXPECT_EQ(charts->windowTitle(), QStringLiteral("勝点推移グラフ  J1 2019  第34節終了時点"));
 
     // The rank race with the league's zones of 2019, after the matchday the window shows.
     trigger("GraphRank");
@@ -628,6 +646,7 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
     const ChartData& rank = charts->chartWidget()->chart();
     EXPECT_EQ(charts->kind(), ChartKind::Rank);
     EXPECT_EQ(rank.lastMatchday, 7);
+    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位推移グラフ  J1 2019  第7節終了時点"));
     std::vector<std::pair<int, int>> bands;
     for (const ZoneBand& z : rank.zones)
         bands.emplace_back(z.first, z.last);
@@ -637,7 +656,7 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
     EXPECT_TRUE(charts->showsHeatMap());
     QTRY_VERIFY_WITH_TIMEOUT(!charts->chartWidget()->heatMapComputing(), 60000);
     EXPECT_EQ(charts->chartWidget()->heatMap().teams.size(), 18u);
-    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019  100000 シーズンの試行"));
+    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019  第7節終了時点  100000 シーズンの試行"));
 
     // Saved under a Japanese name as the system spells it, the heat map as SVG.
     ASSERT_TRUE(charts->savePicture(temp.path("順位確率.svg")));
@@ -779,7 +798,7 @@ TEST_F(MainWindowTest, AChartInPlaceOfTheGrid)
     EXPECT_TRUE(chart->isVisible());
     EXPECT_FALSE(window->grid(1)->isVisible());
     EXPECT_EQ(chart->chart().kind, ChartKind::Rank);
-    EXPECT_EQ(text("Label101"), QStringLiteral("順位推移グラフ  J1 2019"));
+    EXPECT_EQ(text("Label101"), QStringLiteral("順位推移グラフ  J1 2019  第34節終了時点"));
     trigger("GraphGoalDifference");
     EXPECT_EQ(chart->chart().kind, ChartKind::GoalDifference);
     EXPECT_FALSE(window->chartWindow()->isVisible());

@@ -90,14 +90,15 @@ TEST_F(OutlookWindowTest, view111AndTheHeatMapShareOneSimulation)
     trigger("S111");
     QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
     EXPECT_NE(message().find(" 100000 シーズンの試行"), std::string::npos) << message();
-    EXPECT_EQ(toUtf8(window->core().model.view.grid1Title.Text), "順位確率　100000シーズン");
+    EXPECT_EQ(toUtf8(window->core().model.view.grid1Title.Text), "順位確率　100000シーズン　第20節終了時点");
 
     trigger("GraphOdds");
     ChartWidget* chart = window->chartWindow()->chartWidget();
     ASSERT_FALSE(chart->heatMapComputing());
     EXPECT_EQ(outlook::simulationStore().runs(), runs + 1);
     const PositionOdds& odds = chart->heatMap();
-    EXPECT_EQ(window->chartWindow()->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019  100000 シーズンの試行"));
+    EXPECT_EQ(window->chartWindow()->windowTitle(),
+              QStringLiteral("順位確率グラフ  J1 2019  第20節終了時点  100000 シーズンの試行"));
     ASSERT_EQ(odds.teams.size(), 18u);
     const GridModel& grid = shownGrid();
     for (int r = 1; r <= 18; ++r) {
@@ -118,6 +119,33 @@ TEST_F(OutlookWindowTest, view111AndTheHeatMapShareOneSimulation)
     EXPECT_TRUE(notifier.messages.empty());
 }
 
+// OK in "ゾーン設定…" and a zone table changed on disk both reach the shown
+// outlook view and the chart at once, without F5.
+TEST_F(OutlookWindowTest, zoneChangesRedrawTheViewsAndChartsAtOnce)
+{
+    trigger("S112");
+    trigger("GraphRank");
+    const auto heading = [&] { return toUtf8(shownGrid().cell(1, 0)); };
+    const auto chartZone = [&] { return toUtf8(window->chartWindow()->chartWidget()->chart().zones.at(0).name); };
+    ASSERT_NE(heading(), "首位 (1)");
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = dynamic_cast<ZoneSettingsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QTableWidget*>("Zones")->item(0, 0)->setText(QStringLiteral("首位"));
+        dialog->accept();
+    });
+    trigger("ZoneSettings");
+    EXPECT_EQ(heading(), "首位 (1)");
+    EXPECT_EQ(chartZone(), "首位");
+
+    temp.write(outlook::ZoneFileName, toCp932("J1\t2019\t上位\t1\t3\t+\r\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(heading(), std::string("上位 (1-3)"), 5000);
+    EXPECT_EQ(shownGrid().colCount(), 2);
+    EXPECT_EQ(chartZone(), "上位");
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
 // A switch of category while a run computes shows that it computes, never the
 // chances of the state before, and then the run of the state asked for.
 TEST_F(OutlookWindowTest, aSwitchOfCategoryShowsItComputesUntilItsOwnRunIsIn)
@@ -130,7 +158,7 @@ TEST_F(OutlookWindowTest, aSwitchOfCategoryShowsItComputesUntilItsOwnRunIsIn)
     EXPECT_EQ(shownView(), 111);
     EXPECT_EQ(shownGrid().rowCount(), 23);
     EXPECT_EQ(toUtf8(shownGrid().cell(1, 1)), "計算中…");
-    EXPECT_EQ(toUtf8(window->core().model.view.grid1Title.Text), "順位確率");
+    EXPECT_EQ(toUtf8(window->core().model.view.grid1Title.Text), "順位確率　第20節終了時点");
     EXPECT_EQ(message().find("シーズンの試行"), std::string::npos) << message();
     QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
     EXPECT_NE(message().find(" 100000 シーズンの試行"), std::string::npos) << message();
@@ -210,7 +238,7 @@ TEST_F(OutlookWindowTest, theHeatMapComputesWhileTheWindowRuns)
     ChartWindow* charts = window->chartWindow();
     ChartWidget* chart = charts->chartWidget();
     EXPECT_TRUE(chart->heatMapComputing());
-    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019  100000 シーズンの試行"));
+    EXPECT_EQ(charts->windowTitle(), QStringLiteral("順位確率グラフ  J1 2019  第20節終了時点  100000 シーズンの試行"));
     const int notePixels = inkedPixels(chart->picture());
     EXPECT_GT(notePixels, 0);
     // The note is no chart: it is neither saved nor copied.

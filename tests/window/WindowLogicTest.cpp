@@ -9,6 +9,8 @@
 #include "views/ViewProtocol.h"
 #include "window/WindowLogic.h"
 #include "window/WindowPlacement.h"
+#include "window/ZoneRefresh.h"
+#include "outlook/ZoneFile.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +297,29 @@ TEST_F(Window, EnterInMatchdayEntryShowsThatMatchdayOnlyInView30)
     EXPECT_EQ(w.season().SelMatchday, 1);
 }
 
+// The matchday entry shows the matchday used, and the outlook views say which
+// matchday they stand after once the entry moved them.
+TEST_F(Window, MatchdayEntryShowsTheMatchdayUsedAndTheOutlookNamesIt)
+{
+    startWithSeason();
+    show(30);
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = { { "99", "3" }, { "0", "1" }, { "2", "2" }, { "1", "1" } };
+    for (const auto& c : cases) {
+        view().matchdayEntry = c.typed;
+        EXPECT_TRUE(matchdayEntryKey(w, '\r'));
+        EXPECT_EQ(view().matchdayEntry, c.shown) << c.typed;
+        EXPECT_EQ(std::to_string(w.season().SelMatchday), c.shown) << c.typed;
+    }
+    show(110);
+    EXPECT_EQ(utf8(view().grid1Title.Text), "公式順位　第1節終了時点");
+    w.season().SelMatchday = 2;
+    show(112);
+    EXPECT_EQ(utf8(view().grid1Title.Text), "確定・可能性　第2節終了時点");
+}
+
 TEST_F(Window, InitialViewCommandSavesTheActiveGridsView)
 {
     startWithSeason();
@@ -542,6 +567,69 @@ TEST_F(Window, PasteAndOpenLeaveANoteOfWhatWasRead)
     const std::u16string nothing = u"no table here";
     pasteFromClipboard(w, &nothing);
     EXPECT_EQ(w.model.buildNote, "") << "a failed build leaves no note";
+}
+
+// A paste that builds no season, with no rows or with rows without teams,
+// leaves the season shown: header, views and the files of the folder.
+TEST_F(Window, AFailedPasteKeepsTheSeasonShown)
+{
+    const std::u16string junk[] = {
+        u"no table here",
+        u"1999\tJ1\t第1節\t99/03/06(土)\t\tA\t1-0\tB\t\t1\n",
+    };
+    for (const std::u16string& text : junk) {
+        startWithSeason();
+        show(10);
+        const std::string settingsBefore = temp.read("Tabelix2026.ini");
+        const GridModel before = view().Grid[1];
+        ASSERT_GT(before.rowCount(), 1);
+
+        EXPECT_EQ(pasteFromClipboard(w, &text), -1);
+        EXPECT_EQ(utf8(notifier.messages.at(0).text), "登録がゼロ件です。");
+        EXPECT_FALSE(startHintShown(w));
+        EXPECT_EQ(utf8(view().seasonLabel), "2026年");
+        EXPECT_EQ(view().resultsFileLabel, "2026VK.VKG");
+        EXPECT_EQ(w.season().TeamL.size(), 4u);
+        EXPECT_EQ(temp.read("2026VK.VKG"), smallTable());
+        EXPECT_EQ(temp.read("Tabelix2026.ini"), settingsBefore);
+        EXPECT_EQ(temp.listing(), ".Tabelix2026.lock 2026VK.VKG Tabelix2026.ini TabelixWORK.VKG")
+            << "the text waits in the work file";
+        // Drawn again, the views still show the season.
+        w.redisplay();
+        ASSERT_EQ(view().Grid[1].rowCount(), before.rowCount());
+        for (int r = 0; r < before.rowCount(); ++r)
+            for (int c = 0; c < before.colCount(); ++c)
+                EXPECT_EQ(view().Grid[1].cell(c, r), before.cell(c, r)) << c << " " << r;
+        std::filesystem::remove(temp.path("TabelixWORK.VKG"));
+    }
+}
+
+// A change of the user's zones reaches the outlook view shown at once,
+// headings and columns; nothing else refills the grids.
+TEST_F(Window, ZoneChangesRefillTheOutlookViews)
+{
+    startWithSeason();
+    outlook::useZoneFolder(temp.folder());
+    show(112);
+    const auto headings = [&] {
+        std::string row;
+        for (int c = 0; c < view().Grid[1].colCount(); ++c)
+            row += utf8(view().Grid[1].cell(c, 0).str()) + "|";
+        return row;
+    };
+    ShownZones shown;
+    EXPECT_TRUE(redisplayOnZoneChange(w, shown)) << "nothing compared yet";
+    EXPECT_FALSE(redisplayOnZoneChange(w, shown));
+    const std::string before = headings();
+    EXPECT_EQ(before.find("首位"), std::string::npos);
+
+    const unsigned long revision = view().Grid[1].revision();
+    temp.write(outlook::ZoneFileName, toCp932("J1\t2026\t首位\t1\t1\t+\r\n"));
+    EXPECT_TRUE(redisplayOnZoneChange(w, shown));
+    EXPECT_NE(view().Grid[1].revision(), revision);
+    EXPECT_EQ(headings(), "順.Team|首位 (1)|") << before;
+    EXPECT_FALSE(redisplayOnZoneChange(w, shown)) << "the same zones again";
+    outlook::useZoneFolder({});
 }
 
 TEST_F(Window, ViewCommandsScrollToTheFirstScrollingColumn)
