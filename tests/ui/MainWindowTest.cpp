@@ -1,4 +1,5 @@
 #include "season/Cp932.h"
+#include "season/FolderLock.h"
 #include "charts/ChartLayout.h"
 #include "ui/ChartPicture.h"
 #include "ui/ChartWidget.h"
@@ -417,6 +418,55 @@ TEST_F(MainWindowTest, FirstStartSaysHowToBegin)
     EXPECT_LE(hint->geometry().bottom(), window->grid(1)->viewport()->height());
     trigger("Web1");
     EXPECT_FALSE(hint->isVisible()) << "the paste panel stands in its place";
+}
+
+TEST_F(MainWindowTest, ASecondCopyShowsItOnlyReads)
+{
+    FolderLock first;
+    ASSERT_TRUE(first.acquire(temp.folder(), 0));
+    start();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tabelix2026 Jリーグ試合結果（読み取り専用）"));
+    QLabel* note = window->findChild<QLabel*>("ReadOnlyNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("読み取り専用：別のTabelix2026がこのフォルダーに書き込みます"));
+    EXPECT_FALSE(window->findChild<QLabel*>("StartHint")->isVisible()) << "no paste guide for a copy that cannot paste";
+    const QRect inWindow(note->mapTo(window.get(), QPoint(0, 0)), note->size());
+    EXPECT_TRUE(window->rect().contains(inWindow));
+}
+
+// Size, place and layout are kept across starts; a place off every screen
+// gives the default one.
+TEST_F(MainWindowTest, SizePlaceAndLayoutKeptAcrossStarts)
+{
+    startJ1_2019();
+    const QRect screen = window->screen()->availableGeometry();
+    window->resize(800, 600);
+    window->move(screen.left() + 40, screen.top() + 30);
+    QApplication::processEvents();
+    window->layoutSelector()->setCurrentIndex(2);
+    emit window->layoutSelector()->activated(2);
+    const QPoint corner = window->frameGeometry().topLeft();
+    window->close();
+    window.reset();
+    EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nLayout=2,"), std::string::npos) << temp.read("Tabelix2026.ini");
+
+    start();
+    EXPECT_EQ(window->size(), QSize(800, 600));
+    EXPECT_EQ(window->frameGeometry().topLeft(), corner);
+    EXPECT_EQ(window->layoutSelector()->currentIndex(), 2);
+    EXPECT_TRUE(window->findChild<QWidget*>("Panel2")->isVisible());
+    window->close();
+    window.reset();
+
+    // The screen it stood on is gone.
+    std::string settings = temp.read("Tabelix2026.ini");
+    const size_t line = settings.find("Window=");
+    settings.replace(line, settings.find("\r\n", line) - line, "Window=-30000,-30000,800,600,0");
+    temp.write("Tabelix2026.ini", settings);
+    start();
+    EXPECT_EQ(window->centralWidget()->size(), QSize(907, 729)) << "the designed size";
+    EXPECT_TRUE(screen.intersects(window->frameGeometry()));
 }
 
 TEST_F(MainWindowTest, CtrlVPastesAndANoteSaysWhatWasRead)
