@@ -15,6 +15,7 @@
 #include "ui/GridWidget.h"
 #include "prediction/PredictionState.h"
 #include "ui/SimuWindow.h"
+#include "window/BaseTeamRowMark.h"
 #include "window/CsvSave.h"
 #include "window/Startup.h"
 #include "window/TeamChoice.h"
@@ -370,6 +371,9 @@ void MainWindow::wireGrid(int g)
     grid->setCellPainter([this, g](int c, int r, const Rect& rect, Canvas& canvas) {
         ViewContext ctx = m_core.context();
         drawGridCellForGrid(ctx, g, c, r, rect, canvas);
+        // The base team's row is framed over whatever colours its view gave it.
+        if (isBaseTeamRow(m_core.model.view, g, r))
+            drawBaseTeamRowMark(m_core.model.view.Grid[g], c, rect, canvas);
     });
     connect(grid, &GridWidget::cellClicked, this, [this, g](int, int) { run([&] { clickGrid(m_core, g); }); });
     connect(grid, &GridWidget::fixedCellClicked, this,

@@ -435,6 +435,49 @@ TEST_F(MainWindowTest, ASecondCopyShowsItOnlyReads)
     EXPECT_TRUE(window->rect().contains(inWindow));
 }
 
+// The base team's row is framed; inside the frame every pixel keeps the
+// colour its view gave it.
+TEST_F(MainWindowTest, TheBaseTeamsRowIsFramedWithoutChangingItsColours)
+{
+    startJ1_2019("Team=" + toCp932("横浜FM") + "\r\n");
+    for (int shown : { 10, 41, 110 }) {
+        SCOPED_TRACE(shown);
+        window->showView(shown);
+        QApplication::processEvents();
+        GridWidget* grid = window->grid(1);
+        int row = -1;
+        for (int r = 1; r < grid->model()->rowCount() && row < 0; ++r)
+            if (u(grid->model()->cell(0, r).str()).endsWith(QStringLiteral(" 横浜FM")))
+                row = r;
+        ASSERT_GT(row, 0);
+        const QImage marked = grabGrid(1);
+        view().BaseTeam.clear();
+        grid->refresh();
+        const QImage plain = grabGrid(1);
+        view().BaseTeam = toCp932("横浜FM");
+        grid->refresh();
+
+        const QRect first = grid->cellRect(0, row);
+        const QRect rowArea(first.left(), first.top(), grid->viewport()->width() - first.left(), first.height());
+        int changed = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (marked.pixel(x, y) == plain.pixel(x, y))
+                    continue;
+                ++changed;
+                const QPoint at = (QPointF(x, y) / plain.devicePixelRatio()).toPoint();
+                ASSERT_TRUE(rowArea.contains(at)) << "outside the row: " << x << "," << y;
+                const bool onFrame =
+                    at.y() <= first.top() + 2 || at.y() >= first.bottom() - 2 || at.x() <= first.left() + 4;
+                const bool onRightEnd = at.x() >= grid->cellRect(grid->model()->colCount() - 1, row).right() - 2;
+                ASSERT_TRUE(onFrame || onRightEnd) << "inside the frame: " << at.x() << "," << at.y();
+            }
+        }
+        EXPECT_GT(changed, first.width()) << "the frame is drawn";
+        EXPECT_EQ(colorAt(marked, first.topLeft() + QPoint(first.width() / 2, 0)), test::rgb(Colors::clNavy));
+    }
+}
+
 // Size, place and layout are kept across starts; a place off every screen
 // gives the default one.
 TEST_F(MainWindowTest, SizePlaceAndLayoutKeptAcrossStarts)

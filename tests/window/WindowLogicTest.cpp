@@ -1,3 +1,4 @@
+#include "window/BaseTeamRowMark.h"
 #include "window/BuildNote.h"
 #include "season/FolderLock.h"
 #include "season/Cp932.h"
@@ -528,6 +529,34 @@ TEST_F(Window, WebAddressDialogTakesWebAddressesOrNone)
 
 // A second copy on the folder only reads: its title and a note say so, and
 // the empty window offers no paste guide it could not follow.
+// The base team's row is found in every view that lists teams, by the team
+// its first cell names; the match lists have no such row.
+TEST_F(Window, TheBaseTeamsRowInTheViewsThatListTeams)
+{
+    startWithSeason("Team=" + toCp932("妙義") + "\r\n");
+    const auto markedRows = [&] {
+        std::vector<std::string> rows;
+        for (int r = 0; r < view().Grid[1].rowCount(); ++r)
+            if (isBaseTeamRow(view(), 1, r))
+                rows.push_back(utf8(view().Grid[1].cell(0, r).str()));
+        return rows;
+    };
+    for (int shown : { 10, 11, 41, 110, 111, 112 }) {
+        SCOPED_TRACE(shown);
+        showViewCommand(w, shown);
+        const std::vector<std::string> rows = markedRows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_TRUE(rows[0].ends_with(" 妙義")) << rows[0];
+    }
+    for (int matchList : { 20, 30 }) {
+        showViewCommand(w, matchList);
+        EXPECT_TRUE(markedRows().empty()) << matchList;
+    }
+    view().BaseTeam.clear();
+    showViewCommand(w, 10);
+    EXPECT_TRUE(markedRows().empty());
+}
+
 TEST_F(Window, ASecondCopyShowsItOnlyReads)
 {
     EXPECT_EQ(utf8(mainWindowTitle(w)), "Tabelix2026 Jリーグ試合結果");
