@@ -348,6 +348,8 @@ QLayout* MainWindow::buildMessageRow()
     m_readOnlyNote->setObjectName("ReadOnlyNote");
     m_readOnlyNote->setFont(designFont(QStringLiteral("メイリオ"), MessagePixels, true));
     setTextColor(m_readOnlyNote, Colors::clRed);
+    // Clear of the window's edge.
+    m_readOnlyNote->setContentsMargins(0, 0, 8, 0);
     m_readOnlyNote->hide();
     row->addWidget(m_readOnlyNote);
     m_buildNoteTimer = new QTimer(this);

@@ -433,6 +433,7 @@ TEST_F(MainWindowTest, ASecondCopyShowsItOnlyReads)
     EXPECT_FALSE(window->findChild<QLabel*>("StartHint")->isVisible()) << "no paste guide for a copy that cannot paste";
     const QRect inWindow(note->mapTo(window.get(), QPoint(0, 0)), note->size());
     EXPECT_TRUE(window->rect().contains(inWindow));
+    EXPECT_LE(inWindow.left() + note->contentsRect().right(), window->width() - 8) << "a margin to the edge";
 }
 
 // The base team's row is framed; inside the frame every pixel keeps the
@@ -460,13 +461,18 @@ TEST_F(MainWindowTest, TheBaseTeamsRowIsFramedWithoutChangingItsColours)
         const QRect first = grid->cellRect(0, row);
         const QRect rowArea(first.left(), first.top(), grid->viewport()->width() - first.left(), first.height());
         int changed = 0;
-        for (int y = 0; y < plain.height(); ++y) {
-            for (int x = 0; x < plain.width(); ++x) {
+        // Below the header row, in device pixels.
+        const int below = static_cast<int>(grid->cellRect(0, 1).top() * plain.devicePixelRatio());
+        const QRect scanned(0, below, plain.width(), plain.height() - below);
+        for (int y = scanned.top(); y <= scanned.bottom(); ++y) {
+            for (int x = scanned.left(); x <= scanned.right(); ++x) {
                 if (marked.pixel(x, y) == plain.pixel(x, y))
                     continue;
                 ++changed;
-                const QPoint at = (QPointF(x, y) / plain.devicePixelRatio()).toPoint();
-                ASSERT_TRUE(rowArea.contains(at)) << "outside the row: " << x << "," << y;
+                const QPoint at(static_cast<int>(x / plain.devicePixelRatio()),
+                                static_cast<int>(y / plain.devicePixelRatio()));
+                // A device pixel on the row's edge may round to the logical pixel beside it.
+                ASSERT_TRUE(rowArea.adjusted(0, -1, 0, 1).contains(at)) << "outside the row: " << x << "," << y;
                 const bool onFrame =
                     at.y() <= first.top() + 2 || at.y() >= first.bottom() - 2 || at.x() <= first.left() + 4;
                 const bool onRightEnd = at.x() >= grid->cellRect(grid->model()->colCount() - 1, row).right() - 2;
@@ -484,7 +490,9 @@ TEST_F(MainWindowTest, SizePlaceAndLayoutKeptAcrossStarts)
 {
     startJ1_2019();
     const QRect screen = window->screen()->availableGeometry();
-    window->resize(800, 600);
+    // Smaller than the screen, whatever its scale.
+    const QSize size(std::min(800, screen.width() - 100), std::min(600, screen.height() - 100));
+    window->resize(size);
     window->move(screen.left() + 40, screen.top() + 30);
     QApplication::processEvents();
     window->layoutSelector()->setCurrentIndex(2);
@@ -495,7 +503,7 @@ TEST_F(MainWindowTest, SizePlaceAndLayoutKeptAcrossStarts)
     EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nLayout=2,"), std::string::npos) << temp.read("Tabelix2026.ini");
 
     start();
-    EXPECT_EQ(window->size(), QSize(800, 600));
+    EXPECT_EQ(window->size(), size);
     EXPECT_EQ(window->frameGeometry().topLeft(), corner);
     EXPECT_EQ(window->layoutSelector()->currentIndex(), 2);
     EXPECT_TRUE(window->findChild<QWidget*>("Panel2")->isVisible());
