@@ -96,7 +96,8 @@ QImage ChartWidget::picture() const
         paintCalibration(painter, m_diagram, width(), height(), cache);
     else if (m_heatMap) {
         paintHeatMapOrNote(painter, cache);
-        paintHeatMapMarks(painter);
+        // A copy shows the highlight, not where the mouse happened to be.
+        paintHeatMapMarks(painter, false);
     } else
         paintChart(painter, m_data, width(), height(), cache);
     return image;
@@ -124,7 +125,7 @@ void ChartWidget::paintEvent(QPaintEvent*)
     if (m_heatMap) {
         painter.fillRect(rect(), Qt::white);
         paintHeatMapOrNote(painter, m_cache);
-        paintHeatMapMarks(painter);
+        paintHeatMapMarks(painter, true);
         return;
     }
     m_layout = paintChart(painter, m_data, width(), height(), m_cache);
@@ -153,7 +154,7 @@ HeatMapHit ChartWidget::heatMapHitAt(const QPoint& point) const
     return hitHeatMap(m_odds, heatMapLayout(), point.x(), point.y());
 }
 
-void ChartWidget::paintHeatMapMarks(QPainter& painter) const
+void ChartWidget::paintHeatMapMarks(QPainter& painter, bool withHover) const
 {
     if (m_computing)
         return;
@@ -168,7 +169,7 @@ void ChartWidget::paintHeatMapMarks(QPainter& painter) const
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rowRect(static_cast<int>(listed - m_odds.teams.begin())));
     }
-    if (m_heatHover.team >= 0 && m_heatHover.position > 0) {
+    if (withHover && m_heatHover.team >= 0 && m_heatHover.position > 0) {
         const int left = layout.cells.Left + (m_heatHover.position - 1) * layout.cellWidth;
         const int top = layout.cells.Top + m_heatHover.team * layout.cellHeight;
         painter.setPen(QPen(Qt::black, 2));

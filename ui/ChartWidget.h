@@ -70,8 +70,8 @@ private:
     void paintHeatMapOrNote(QPainter& painter, Cp932TextCache& cache) const;
     HeatMapLayout heatMapLayout() const;
     HeatMapHit heatMapHitAt(const QPoint& point) const;
-    // The highlighted row and the cell under the mouse, over the heat map.
-    void paintHeatMapMarks(QPainter& painter) const;
+    // The highlighted row and, `withHover`, the cell under the mouse, over the heat map.
+    void paintHeatMapMarks(QPainter& painter, bool withHover) const;
     // Tells nothing any more: a new chart has no point under the mouse yet.
     void clearPointShown();
 
