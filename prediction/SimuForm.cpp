@@ -146,6 +146,14 @@ void CloseSimu(SimuForm& form)
     form.SimuL.shrink_to_fit();
 }
 
+std::string noOpenMatchesNote(const SimuForm& form)
+{
+    // Only a shown window has rows to speak of; row 0 is the header.
+    if (form.seasonKey.empty() || form.Grid.rowCount() > 1)
+        return {};
+    return jp("このシーズンに予想する試合（未消化の試合）はありません");
+}
+
 void noteImageCopied(SimuForm& form)
 {
     form.legendLabel = jp("画面画像をクリップボードにCOPYしました");

@@ -74,6 +74,10 @@ Rect PlaceHelp(const Rect& grid, int topBarHeight, int helpHeight, int scrollBar
 // cells and entries for the next show.
 void CloseSimu(SimuForm& form);
 
+// What the window says over its empty grid when the season has no open match
+// left to predict; empty when there are rows.
+std::string noOpenMatchesNote(const SimuForm& form);
+
 // The note the bottom label keeps after a picture copy.
 void noteImageCopied(SimuForm& form);
 

@@ -71,6 +71,40 @@ int inRangeOr(int value, int low, int high, int fallback)
     return value >= low && value <= high ? value : fallback;
 }
 
+// Up to `count` comma-separated decimals; false when fewer are there.
+bool readNumbers(std::string_view text, int* numbers, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const size_t comma = text.find(',');
+        const std::string_view part = text.substr(0, comma);
+        if (part.find_first_of("0123456789") == std::string_view::npos)
+            return false;
+        numbers[i] = readDecimal(part);
+        if (comma == std::string_view::npos)
+            return i + 1 == count;
+        text.remove_prefix(comma + 1);
+    }
+    return true;
+}
+
+void readWindowPlace(Settings& s, std::string_view v)
+{
+    int n[5] = {};
+    // A size beyond any screen is no place the window stood.
+    if (!readNumbers(v, n, 5) || n[2] < 1 || n[3] < 1 || n[2] > 100000 || n[3] > 100000)
+        return;
+    s.MainWindowPlace = WindowPlace { true, n[0], n[1], n[2], n[3], n[4] != 0 };
+}
+
+void readLayout(Settings& s, std::string_view v)
+{
+    int n[2] = {};
+    if (!readNumbers(v, n, 2))
+        return;
+    s.ClosedLayout = inRangeOr(n[0], 0, 2, -1);
+    s.SplitPermille = inRangeOr(n[1], 50, 950, 500);
+}
+
 void readLine(std::string_view line, Settings& s)
 {
     struct Key {
@@ -88,11 +122,19 @@ void readLine(std::string_view line, Settings& s)
           } },
         { "Categ=", [](Settings& s, std::string_view v) { s.Categ = inRangeOr(readDecimal(v), 0, 2, 0); } },
         { "SW=", [](Settings& s, std::string_view v) { s.InitialView = readDecimal(v); } },
+        { "Window=", readWindowPlace },
+        { "Layout=", readLayout },
     };
+    bool known = false;
     for (const Key& key : keys) {
-        if (startsWithKey(line, key.name))
+        if (startsWithKey(line, key.name)) {
             key.apply(s, line.substr(key.name.size()));
+            known = true;
+        }
     }
+    // Another version's key is kept for that version.
+    if (!known && !line.empty())
+        s.OtherLines.emplace_back(line);
 }
 
 } // namespace
@@ -147,6 +189,14 @@ std::string settingsText(const Settings& s)
     text += format("Font=%d\r\n", s.fontSizeToWrite());
     text += format("Categ=%d\r\n", s.Categ);
     text += format("SW=%d\r\n", s.InitialView);
+    const WindowPlace& place = s.MainWindowPlace;
+    if (place.known)
+        text += format("Window=%d,%d,%d,%d,%d\r\n", place.left, place.top, place.width, place.height,
+                       place.maximized ? 1 : 0);
+    if (s.ClosedLayout >= 0)
+        text += format("Layout=%d,%d\r\n", s.ClosedLayout, s.SplitPermille);
+    for (const std::string& line : s.OtherLines)
+        text += line + "\r\n";
     return text;
 }
 

@@ -1,11 +1,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tabelix {
 
 class FileWriter;
 class Notifier;
+
+// Where the main window stood at its last close, in screen pixels of its
+// frame; `known` is false until a window wrote it.
+struct WindowPlace {
+    bool known = false;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool maximized = false;
+};
 
 // What the settings file "Tabelix2026.ini" beside the program remembers
 // between runs. Texts are code page 932.
@@ -24,6 +36,15 @@ struct Settings {
     int Categ = 0; // "Categ=": the category selector's item, 0..2 (J1, J2, J3)
     int InitialView = 10; // "SW=": the view grid 1 shows at start
     int FontDelta = 0; // pending font change; never read, added when written
+    // "Window=left,top,width,height,maximized": written by the window only.
+    WindowPlace MainWindowPlace;
+    // "Layout=index,split": the layout the window closed in and grid 1's share
+    // of the two grids in thousandths; index -1 when no window wrote it.
+    int ClosedLayout = -1;
+    int SplitPermille = 500;
+    // Lines whose key this version does not know (an older or newer copy's),
+    // written back after the known ones as they were read.
+    std::vector<std::string> OtherLines;
 
     // The grid font size in points the window is to use.
     int fontPoints() const { return FontSize > 0 ? FontSize : DesignFontPoints; }
@@ -45,7 +66,8 @@ inline constexpr const char* SettingsFileName = "Tabelix2026.ini";
 // to the default.
 int ReadSettings(const std::string& folder, Settings& settings, Notifier& notifier);
 
-// The settings file's text: the seven lines in their order, CR LF ends.
+// The settings file's text: the seven lines in their order, then the window's
+// lines when a window wrote them, then the lines of unknown keys; CR LF ends.
 std::string settingsText(const Settings& settings);
 
 // Writes the settings file atomically. On failure shows "OPEN不可" with the

@@ -6,6 +6,8 @@
 #include "ui/WidgetHelpers.h"
 
 #include <QMouseEvent>
+
+#include <algorithm>
 #include <QPainter>
 
 namespace tabelix {
@@ -33,7 +35,7 @@ void ChartWidget::setChart(ChartData data)
         }
     }
     m_layoutValid = false;
-    m_hover = {};
+    clearPointShown();
     update();
 }
 
@@ -46,9 +48,19 @@ void ChartWidget::setHeatMap(PositionOdds odds, bool computing)
     m_calibration = false;
     m_diagram = {};
     m_layoutValid = false;
-    m_hover = {};
-    emit pointShown(QString());
+    // A highlighted team that is still listed stays highlighted.
+    if (std::find(m_odds.teams.begin(), m_odds.teams.end(), m_heatHighlight) == m_odds.teams.end())
+        m_heatHighlight.clear();
+    clearPointShown();
     update();
+}
+
+void ChartWidget::clearPointShown()
+{
+    m_hover = {};
+    m_heatHover = {};
+    setToolTip(QString());
+    emit pointShown(QString());
 }
 
 void ChartWidget::setCalibration(CalibrationDiagram diagram)
@@ -59,8 +71,7 @@ void ChartWidget::setCalibration(CalibrationDiagram diagram)
     m_odds = {};
     m_data = {};
     m_layoutValid = false;
-    m_hover = {};
-    emit pointShown(QString());
+    clearPointShown();
     update();
 }
 
@@ -83,9 +94,11 @@ QImage ChartWidget::picture() const
     Cp932TextCache cache;
     if (m_calibration)
         paintCalibration(painter, m_diagram, width(), height(), cache);
-    else if (m_heatMap)
+    else if (m_heatMap) {
         paintHeatMapOrNote(painter, cache);
-    else
+        // A copy shows the highlight, not where the mouse happened to be.
+        paintHeatMapMarks(painter, false);
+    } else
         paintChart(painter, m_data, width(), height(), cache);
     return image;
 }
@@ -112,6 +125,7 @@ void ChartWidget::paintEvent(QPaintEvent*)
     if (m_heatMap) {
         painter.fillRect(rect(), Qt::white);
         paintHeatMapOrNote(painter, m_cache);
+        paintHeatMapMarks(painter, true);
         return;
     }
     m_layout = paintChart(painter, m_data, width(), height(), m_cache);
@@ -125,6 +139,42 @@ void ChartWidget::paintEvent(QPaintEvent*)
             painter.setBrush(Qt::white);
             painter.drawEllipse(QPoint(line[k].X, line[k].Y), 4, 4);
         }
+    }
+}
+
+HeatMapLayout ChartWidget::heatMapLayout() const
+{
+    return layoutHeatMap(m_odds, width(), height(), QtTextMeasurer(chartFont()));
+}
+
+HeatMapHit ChartWidget::heatMapHitAt(const QPoint& point) const
+{
+    if (!m_heatMap || m_computing)
+        return {};
+    return hitHeatMap(m_odds, heatMapLayout(), point.x(), point.y());
+}
+
+void ChartWidget::paintHeatMapMarks(QPainter& painter, bool withHover) const
+{
+    if (m_computing)
+        return;
+    const HeatMapLayout layout = heatMapLayout();
+    const auto rowRect = [&](int team) {
+        const int top = layout.cells.Top + team * layout.cellHeight;
+        return QRect(QPoint(1, top), QPoint(layout.cells.Right - 1, top + layout.cellHeight - 1));
+    };
+    const auto listed = std::find(m_odds.teams.begin(), m_odds.teams.end(), m_heatHighlight);
+    if (!m_heatHighlight.empty() && listed != m_odds.teams.end()) {
+        painter.setPen(QPen(toQColor(Colors::clRed), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rowRect(static_cast<int>(listed - m_odds.teams.begin())));
+    }
+    if (withHover && m_heatHover.team >= 0 && m_heatHover.position > 0) {
+        const int left = layout.cells.Left + (m_heatHover.position - 1) * layout.cellWidth;
+        const int top = layout.cells.Top + m_heatHover.team * layout.cellHeight;
+        painter.setPen(QPen(Qt::black, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(left + 1, top + 1, layout.cellWidth - 2, layout.cellHeight - 2));
     }
 }
 
@@ -143,6 +193,17 @@ ChartHit ChartWidget::hitAt(const QPoint& point)
 
 void ChartWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    if (m_heatMap) {
+        const HeatMapHit hit = heatMapHitAt(event->position().toPoint());
+        if (hit == m_heatHover)
+            return;
+        m_heatHover = hit;
+        const QString text = qs(heatMapHitText(m_odds, hit));
+        setToolTip(text);
+        emit pointShown(text);
+        update();
+        return;
+    }
     const ChartHit hit = hitAt(event->position().toPoint());
     if (hit.series == m_hover.series && hit.matchday == m_hover.matchday)
         return;
@@ -157,7 +218,16 @@ void ChartWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (m_heatMap || m_calibration)
+    if (m_heatMap) {
+        // A click on a team's row highlights it; a second click, or one beside
+        // the rows, clears the highlight.
+        const HeatMapHit hit = heatMapHitAt(event->position().toPoint());
+        const std::string team = hit.team >= 0 ? m_odds.teams[static_cast<size_t>(hit.team)] : std::string();
+        m_heatHighlight = team == m_heatHighlight ? std::string() : team;
+        update();
+        return;
+    }
+    if (m_calibration)
         return;
     const ChartHit hit = hitAt(event->position().toPoint());
     const std::string team = hit.series >= 0 ? m_data.series[hit.series].team : std::string();
@@ -170,6 +240,12 @@ void ChartWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    if (m_heatMap) {
+        const HeatMapHit hit = heatMapHitAt(event->position().toPoint());
+        if (hit.team >= 0)
+            emit baseTeamChosen(m_odds.teams[static_cast<size_t>(hit.team)]);
+        return;
+    }
     const ChartHit hit = hitAt(event->position().toPoint());
     if (hit.series >= 0)
         emit baseTeamChosen(m_data.series[hit.series].team);
@@ -177,8 +253,9 @@ void ChartWidget::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ChartWidget::leaveEvent(QEvent* event)
 {
-    if (m_hover.series >= 0) {
+    if (m_hover.series >= 0 || m_heatHover.team >= 0) {
         m_hover = {};
+        m_heatHover = {};
         emit pointShown(QString());
         update();
     }

@@ -4,6 +4,7 @@
 #include "charts/ChartData.h"
 #include "charts/ChartLayout.h"
 #include "charts/HeatMapChart.h"
+#include "charts/HeatMapHit.h"
 #include "ui/QtCanvas.h"
 
 #include <QImage>
@@ -17,8 +18,9 @@ namespace tabelix {
 // laid out anew when it resizes. A click on a line or a name highlights that
 // team (a second click clears it), a double-click asks for it as the base
 // team, and the point under the mouse is told as text. It shows the heat map
-// of final positions or the reliability diagram of a back-test instead when
-// given one; neither answers the mouse.
+// of final positions instead when given one, which answers the mouse the same
+// way by its rows and cells, or the reliability diagram of a back-test, which
+// does not.
 class ChartWidget : public QWidget {
     Q_OBJECT
 
@@ -34,6 +36,8 @@ public:
     bool showsHeatMap() const { return m_heatMap; }
     bool heatMapComputing() const { return m_heatMap && m_computing; }
     const PositionOdds& heatMap() const { return m_odds; }
+    // The heat map's highlighted team, empty for none.
+    const std::string& heatMapHighlight() const { return m_heatHighlight; }
     // Shows the reliability diagram of a back-test in the chart's place until
     // the next setChart or setHeatMap.
     void setCalibration(CalibrationDiagram diagram);
@@ -64,6 +68,12 @@ private:
     ChartHit hitAt(const QPoint& point);
     const ChartLayout& layout();
     void paintHeatMapOrNote(QPainter& painter, Cp932TextCache& cache) const;
+    HeatMapLayout heatMapLayout() const;
+    HeatMapHit heatMapHitAt(const QPoint& point) const;
+    // The highlighted row and, `withHover`, the cell under the mouse, over the heat map.
+    void paintHeatMapMarks(QPainter& painter, bool withHover) const;
+    // Tells nothing any more: a new chart has no point under the mouse yet.
+    void clearPointShown();
 
     ChartData m_data;
     PositionOdds m_odds;
@@ -74,6 +84,8 @@ private:
     ChartLayout m_layout;
     bool m_layoutValid = false;
     ChartHit m_hover;
+    HeatMapHit m_heatHover;
+    std::string m_heatHighlight;
     Cp932TextCache m_cache;
 };
 

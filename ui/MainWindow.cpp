@@ -16,6 +16,7 @@
 #include "ui/GridWidget.h"
 #include "prediction/PredictionState.h"
 #include "ui/SimuWindow.h"
+#include "window/BaseTeamRowMark.h"
 #include "window/CsvSave.h"
 #include "window/Startup.h"
 #include "window/TeamChoice.h"
@@ -68,8 +69,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <ctime>
 #include <map>
+#include <optional>
 
 namespace tabelix {
 
@@ -150,7 +153,6 @@ MainWindow::MainWindow(std::string folder, Notifier* notifier, FileWriter* write
              std::move(folder))
 {
     m_measurer.setFont(gridFont());
-    setWindowTitle(QStringLiteral("Tabelix2026 Jリーグ試合結果"));
     setFont(designFont(QStringLiteral("Tahoma"), 11));
     buildControls();
     buildMenus();
@@ -346,6 +348,15 @@ QLayout* MainWindow::buildMessageRow()
     m_buildNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_buildNote->hide();
     row->addWidget(m_buildNote, 1);
+    // A copy that only reads says so for as long as it runs.
+    m_readOnlyNote = new QLabel(m_central);
+    m_readOnlyNote->setObjectName("ReadOnlyNote");
+    m_readOnlyNote->setFont(designFont(QStringLiteral("メイリオ"), MessagePixels, true));
+    setTextColor(m_readOnlyNote, Colors::clRed);
+    // Clear of the window's edge.
+    m_readOnlyNote->setContentsMargins(0, 0, 8, 0);
+    m_readOnlyNote->hide();
+    row->addWidget(m_readOnlyNote);
     m_buildNoteTimer = new QTimer(this);
     m_buildNoteTimer->setSingleShot(true);
     m_buildNoteTimer->setInterval(BuildNoteMilliseconds);
@@ -367,6 +378,9 @@ void MainWindow::wireGrid(int g)
     grid->setCellPainter([this, g](int c, int r, const Rect& rect, Canvas& canvas) {
         ViewContext ctx = m_core.context();
         drawGridCellForGrid(ctx, g, c, r, rect, canvas);
+        // The base team's row is framed over whatever colours its view gave it.
+        if (isBaseTeamRow(m_core.model.view, g, r))
+            drawBaseTeamRowMark(m_core.model.view.Grid[g], c, rect, canvas);
     });
     connect(grid, &GridWidget::cellClicked, this, [this, g](int, int) { run([&] { clickGrid(m_core, g); }); });
     connect(grid, &GridWidget::fixedCellClicked, this,
@@ -710,6 +724,10 @@ void MainWindow::render()
         }
     }
     renderStartHint();
+    setWindowTitle(qs(mainWindowTitle(m_core)));
+    const std::string readOnly = readOnlyNote(m_core);
+    m_readOnlyNote->setText(qs(readOnly));
+    m_readOnlyNote->setVisible(!readOnly.empty());
     renderCharts();
     if (!m.buildNote.empty()) {
         m_buildNote->setText(qs(m.buildNote));
@@ -758,7 +776,7 @@ void MainWindow::applyLayoutPixels()
     m_gridSplitter->setOrientation(sideBySide ? Qt::Horizontal : Qt::Vertical);
     m_gridPanels[2]->show();
     const int extent = sideBySide ? m_gridSplitter->width() : m_gridSplitter->height();
-    const int first = extent / 2;
+    const int first = extent * m_splitPermille / 1000;
     m_gridSplitter->setSizes({ first, std::max(0, extent - first - SplitterWidth) });
 }
 
@@ -992,8 +1010,34 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     m_started = true;
     showStartup(m_core);
+    restoreWindowPlace();
     applyLayoutPixels();
     render();
+}
+
+void MainWindow::restoreWindowPlace()
+{
+    std::vector<Rect> screens;
+    for (const QScreen* each : QGuiApplication::screens()) {
+        const QRect r = each->availableGeometry();
+        screens.push_back(Rect { r.left(), r.top(), r.right() + 1, r.bottom() + 1 });
+    }
+    const Settings& settings = m_core.settings();
+    if (const std::optional<Rect> place = restoredPlace(settings.MainWindowPlace, screens)) {
+        resize(place->width(), place->height());
+        move(place->Left, place->Top);
+        if (settings.MainWindowPlace.maximized)
+            showMaximized();
+    }
+    m_splitPermille = settings.SplitPermille;
+}
+
+int MainWindow::splitPermille() const
+{
+    const QList<int> sizes = m_gridSplitter->sizes();
+    if (m_core.model.view.LayoutNo == 0 || sizes.size() < 2 || sizes[0] + sizes[1] <= 0)
+        return m_splitPermille;
+    return static_cast<int>(std::lround(1000.0 * sizes[0] / (sizes[0] + sizes[1])));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -1002,6 +1046,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The frame's corner and the inner size; a maximized window keeps the
+    // place it returns to, with the flag.
+    const bool maximized = isMaximized();
+    const QPoint corner = maximized ? normalGeometry().topLeft() : frameGeometry().topLeft();
+    const QSize inner = maximized ? normalGeometry().size() : size();
+    noteWindowPlace(m_core, WindowPlace { true, corner.x(), corner.y(), inner.width(), inner.height(), maximized },
+                    splitPermille());
     closeMainWindow(m_core);
     event->accept();
 }

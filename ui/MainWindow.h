@@ -152,6 +152,10 @@ private:
                         void (MainWindow::*slot)());
     void wireGrid(int gridNo);
     void applyLayoutPixels();
+    // The place and size the window closed in, when it is on a screen still.
+    void restoreWindowPlace();
+    // Grid 1's share of the two grids in thousandths.
+    int splitPermille() const;
     void placeTopBar();
     // Runs a command of the logic, then renders.
     template<typename F> void run(F&& command);
@@ -209,11 +213,13 @@ private:
     ElidedLabel* m_messageLine = nullptr;
     ElidedLabel* m_buildNote = nullptr;
     QTimer* m_buildNoteTimer = nullptr;
+    QLabel* m_readOnlyNote = nullptr;
     QLabel* m_startHint = nullptr;
     SimuWindow* m_predictionWindow = nullptr;
     ChartWindow* m_chartWindow = nullptr;
     std::array<ChartWidget*, 3> m_panelCharts {};
     QAction* m_inPlaceItem = nullptr;
+    int m_splitPermille = 500; // grid 1's share when two grids show
     int m_inPlaceGrid = 0; // the grid a chart stands in for, 0 for none
     ChartKind m_inPlaceKind = ChartKind::Rank;
     bool m_inPlaceHeatMap = false;

@@ -15,6 +15,7 @@
 #include "window/WindowCore.h"
 #include "ui/WidgetHelpers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QAction>
 #include <QApplication>
@@ -106,11 +107,15 @@ void SimuWindow::buildControls()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(buildTopBar(central));
+    // The output file panel takes its own place above the grid, so that no
+    // row hides under it; the grid gets the place back when it closes.
+    buildOutputFilePanel(central);
+    column->addWidget(m_outputFilePanel, 0, Qt::AlignLeft);
     column->addWidget(buildGrid(central), 1);
     column->addWidget(buildLegendLabel(central));
-    // The help and the output file panel float over the grid when shown.
+    // The help floats over the grid when shown.
     buildHelpText(central);
-    buildOutputFilePanel(central);
+    buildNoOpenMatchesNote();
     setCentralWidget(central);
 }
 
@@ -164,6 +169,16 @@ QWidget* SimuWindow::buildGrid(QWidget* parent)
     return m_grid;
 }
 
+void SimuWindow::buildNoOpenMatchesNote()
+{
+    // Lies below the header row when the season has nothing left to predict.
+    m_noOpenMatchesNote =
+        tabelix::makeLabel(m_grid->viewport(), QString(), designFont(QString::fromUtf16(u"メイリオ"), 15));
+    m_noOpenMatchesNote->setObjectName(QStringLiteral("NoOpenMatches"));
+    m_noOpenMatchesNote->setContentsMargins(12, 10, 12, 10);
+    m_noOpenMatchesNote->hide();
+}
+
 QWidget* SimuWindow::buildLegendLabel(QWidget* parent)
 {
     m_legendLabel = new QLabel(parent);
@@ -205,7 +220,7 @@ void SimuWindow::buildOutputFilePanel(QWidget* parent)
     m_outputFileOkButton->setObjectName(QStringLiteral("Button3"));
     m_outputFileOkButton->setGeometry(112, 6, 75, 19);
     connect(m_outputFileOkButton, &QPushButton::clicked, this, &SimuWindow::closeOutputFilePanel);
-    m_outputFilePanel->resize(OutputPanelWidth, OutputPanelHeight);
+    m_outputFilePanel->setFixedSize(OutputPanelWidth, OutputPanelHeight);
     m_outputFilePanel->hide();
 }
 
@@ -241,6 +256,7 @@ void SimuWindow::buildMenus()
     connect(help, &QAction::triggered, this, &SimuWindow::togglePredictionHelp);
     QAction* ver = menuBar()->addAction(QStringLiteral("Ver"));
     ver->setObjectName(QStringLiteral("Ver1"));
+    connect(ver, &QAction::triggered, this, &SimuWindow::showVersion);
 }
 
 QAction* SimuWindow::action(const QString& name) const
@@ -289,13 +305,22 @@ void SimuWindow::render()
         m_outputFolderLabel->adjustSize();
         m_outputFileLabel->setText(metrics.elidedText(name, Qt::ElideMiddle, width - 16));
         m_outputFileLabel->adjustSize();
-        m_outputFilePanel->setGeometry(m_grid->x(), m_grid->y(), width, OutputPanelHeight);
+        m_outputFilePanel->setFixedWidth(width);
         m_outputFilePanel->show();
-        m_outputFilePanel->raise();
     } else {
         m_outputFilePanel->hide();
     }
+    const std::string nothingOpen = noOpenMatchesNote(m_form);
+    m_noOpenMatchesNote->setText(qs(nothingOpen));
+    if (!nothingOpen.empty()) {
+        m_noOpenMatchesNote->adjustSize();
+        m_noOpenMatchesNote->move(16, m_form.Grid.totalHeight() + 8);
+    }
+    m_noOpenMatchesNote->setVisible(!nothingOpen.empty());
     m_grid->modelChanged();
+    // The help stands on the grid, which moved when the panel came or went.
+    if (m_form.HelpVisible)
+        placeHelp();
 }
 
 void SimuWindow::openPredictionWindow()
@@ -451,7 +476,8 @@ void SimuWindow::placeHelp()
     const QRect g = m_grid->geometry();
     const Rect grid { g.left(), g.top(), g.left() + g.width(), g.top() + g.height() };
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const Rect help = PlaceHelp(grid, m_topBar->height(), HelpHeight, scrollBar);
+    // Measured from the grid's own top: the output file panel may stand above it.
+    const Rect help = PlaceHelp(grid, g.top(), HelpHeight, scrollBar);
     m_helpText->setGeometry(help.Left, std::max(help.Top, 0), std::max(help.width(), 1), help.height());
 }
 
@@ -546,6 +572,14 @@ void SimuWindow::copyPredictionPicture()
     QGuiApplication::clipboard()->setImage(picture);
     noteImageCopied(m_form);
     render();
+}
+
+void SimuWindow::showVersion()
+{
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(m_core.folder()));
+    notifier().messageBox(cp932(QStringLiteral("Tabelix2026 バージョン %1\nフォルダー：%2")
+                                    .arg(QStringLiteral(TABELIX_VERSION), QDir::toNativeSeparators(folder))),
+                          "Ver");
 }
 
 void SimuWindow::togglePredictionHelp()

@@ -80,6 +80,7 @@ private:
     QWidget* buildGrid(QWidget* parent);
     QWidget* buildLegendLabel(QWidget* parent);
     void buildHelpText(QWidget* parent);
+    void buildNoOpenMatchesNote();
     void buildOutputFilePanel(QWidget* parent);
     void buildMenus();
     QAction* addCommand(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut,
@@ -105,6 +106,8 @@ private:
     void copyPredictionText();
     void copyPredictionPicture();
     void togglePredictionHelp();
+    // "Ver": the program's version and the folder it works in.
+    void showVersion();
     // Commits an open cell edit, then the form closes.
     void prepareToClose();
     // Asks 保管 / 破棄 / キャンセル when work would be lost and acts on the
@@ -128,6 +131,8 @@ private:
     // Below the grid: the colour legend, or the picture-copy note.
     QLabel* m_legendLabel = nullptr;
     QPlainTextEdit* m_helpText = nullptr;
+    // Over the empty grid when the season has no open match.
+    QLabel* m_noOpenMatchesNote = nullptr;
     // Where the predictions were saved, shown over the grid until confirmed.
     QFrame* m_outputFilePanel = nullptr;
     QLabel* m_outputFolderLabel = nullptr;

@@ -34,7 +34,8 @@ int showStartup(WindowCore& w)
         view.Grid[g].setDefaultRowHeight(static_cast<int>(view.FontUnit * 2.2));
 
     view.CurView = view.GridView[1] = settings.InitialView;
-    view.LayoutIndex = 0;
+    // The layout a window closed in comes back; without one, one grid.
+    view.LayoutIndex = std::max(0, settings.ClosedLayout);
     view.ActiveGrid = 1;
     ApplyScreenLayout(w);
 
@@ -45,6 +46,13 @@ int showStartup(WindowCore& w)
     const int built = w.runBuild([&] { return w.session.build(); });
     m.topBarColor = Colors::MarkedRowColor;
     return built;
+}
+
+void noteWindowPlace(WindowCore& w, const WindowPlace& place, int splitPermille)
+{
+    w.settings().MainWindowPlace = place;
+    w.settings().ClosedLayout = w.model.view.LayoutIndex;
+    w.settings().SplitPermille = std::clamp(splitPermille, 50, 950);
 }
 
 int closeMainWindow(WindowCore& w)

@@ -175,7 +175,22 @@ void showViewCommand(WindowCore& w, int view)
 
 bool startHintShown(WindowCore& w)
 {
-    return w.season().empty() && !w.model.pastePanelVisible;
+    return w.season().empty() && !w.model.pastePanelVisible && !w.session.readOnly;
+}
+
+std::string mainWindowTitle(WindowCore& w)
+{
+    return w.session.readOnly ? jp("Tabelix2026 Jリーグ試合結果（読み取り専用）") : jp("Tabelix2026 Jリーグ試合結果");
+}
+
+std::string readOnlyNote(WindowCore& w)
+{
+    if (!w.session.readOnly)
+        return {};
+    // An unusable lock file already named itself in its message at the start.
+    if (!w.session.readOnlyText.empty())
+        return jp("読み取り専用：ロックファイルを使えないため、このフォルダーには書き込みません");
+    return jp("読み取り専用：別のTabelix2026がこのフォルダーに書き込みます");
 }
 
 void prepareViewMenu(WindowCore& w)

@@ -30,8 +30,13 @@ bool matchdayEntryKey(WindowCore& w, char key);
 // is shown from its first scrolling column.
 void showViewCommand(WindowCore& w, int view);
 // Whether the empty grid area says how to begin: no season is loaded and the
-// paste panel is closed.
+// paste panel is closed. A read-only copy cannot paste: it offers no guide.
 bool startHintShown(WindowCore& w);
+// The main window's title: a copy that only reads says so in it.
+std::string mainWindowTitle(WindowCore& w);
+// The note a read-only copy keeps beside the message line; empty for the copy
+// that writes.
+std::string readOnlyNote(WindowCore& w);
 
 // The "結果表示" menu opens.
 void prepareViewMenu(WindowCore& w);

@@ -34,4 +34,19 @@ Rect placeBeside(const Rect& owner, int width, int height, const Rect& screen, i
               clampStart(owner.Top + step, height, screen.Top, screen.Bottom), width, height);
 }
 
+std::optional<Rect> restoredPlace(const WindowPlace& saved, const std::vector<Rect>& screens)
+{
+    if (!saved.known)
+        return std::nullopt;
+    const Rect grip = at(saved.left, saved.top, saved.width, 16);
+    for (const Rect& screen : screens) {
+        const int width = std::min(grip.Right, screen.Right) - std::max(grip.Left, screen.Left);
+        const int height = std::min(grip.Bottom, screen.Bottom) - std::max(grip.Top, screen.Top);
+        if (width >= std::min(64, saved.width) && height >= 16)
+            return at(saved.left, saved.top, std::min(saved.width, screen.width()),
+                      std::min(saved.height, screen.height()));
+    }
+    return std::nullopt;
+}
+
 } // namespace tabelix

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 namespace tabelix {
 namespace {
@@ -205,6 +206,53 @@ TEST(Settings, WritesTheSevenLinesWithTheFontChange)
     EXPECT_EQ(back.BaseTeam, s.BaseTeam);
     EXPECT_EQ(back.FontSize, 11);
     EXPECT_EQ(back.InitialView, 30);
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
+// The window's place and layout have lines of their own; lines of keys this
+// version does not know are written back as they were read, so an older or
+// newer copy of the program finds its settings again.
+TEST(Settings, WindowLinesAndUnknownKeysSurviveARoundTrip)
+{
+    TempFolder dir;
+    RecordingNotifier notifier;
+    AtomicFileWriter writer;
+    dir.write(SettingsFileName,
+              "FILE=a.VKG\r\nZoom=3\r\nwindow=-1920,40,1000,700,1\r\nLayout=2,640\r\n"
+              "\r\nFutureKey=x=y\r\n");
+    Settings s;
+    ASSERT_EQ(ReadSettings(dir.folder(), s, notifier), 0);
+    EXPECT_TRUE(s.MainWindowPlace.known);
+    EXPECT_EQ(std::make_tuple(s.MainWindowPlace.left, s.MainWindowPlace.top, s.MainWindowPlace.width,
+                              s.MainWindowPlace.height, s.MainWindowPlace.maximized),
+              std::make_tuple(-1920, 40, 1000, 700, true));
+    EXPECT_EQ(s.ClosedLayout, 2);
+    EXPECT_EQ(s.SplitPermille, 640);
+    ASSERT_EQ(WriteSettings(dir.folder(), s, writer, notifier), 0);
+    EXPECT_EQ(dir.read(SettingsFileName),
+              "FILE=a.VKG\r\nWeb=\r\nCBOX=0\r\nTeam=Non\r\nFont=9\r\nCateg=0\r\nSW=10\r\n"
+              "Window=-1920,40,1000,700,1\r\nLayout=2,640\r\nZoom=3\r\nFutureKey=x=y\r\n");
+
+    // A damaged line is no place: the window starts in its default one.
+    const struct {
+        const char* line;
+        bool placeKnown;
+        int layout;
+        int split;
+    } cases[] = {
+        { "Window=10,20,300\r\n", false, -1, 500 }, { "Window=10,20,0,400,0\r\n", false, -1, 500 },
+        { "Window=a,b,c,d,e\r\n", false, -1, 500 }, { "Layout=7,500\r\n", false, -1, 500 },
+        { "Layout=1,5\r\n", false, 1, 500 },        { "Layout=1\r\n", false, -1, 500 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        dir.write(SettingsFileName, c.line);
+        ASSERT_EQ(ReadSettings(dir.folder(), s, notifier), 0);
+        EXPECT_EQ(s.MainWindowPlace.known, c.placeKnown);
+        EXPECT_EQ(s.ClosedLayout, c.layout);
+        EXPECT_EQ(s.SplitPermille, c.split);
+        EXPECT_TRUE(s.OtherLines.empty());
+    }
     EXPECT_TRUE(notifier.messages.empty());
 }
 

@@ -87,6 +87,60 @@ TEST(ChartWidget, TellsTheValuesOfThePointUnderTheMouse)
               "第3節  " + toUtf8(s.team) + "  勝点" + std::to_string(s.values[2]));
 }
 
+// The heat map answers the mouse as the line charts do: the cell under the
+// mouse is told, a click highlights a team's row, a double-click asks for
+// the team as base team.
+TEST(ChartWidget, TheHeatMapAnswersTheMouse)
+{
+    PositionOdds odds;
+    odds.title = "odds";
+    odds.teams = { "A", "B", "C" };
+    odds.positions = 3;
+    odds.probability = { 0.5, 0.3, 0.2, 0.3, 0.4, 0.3, 0.2, 0.3, 0.5 };
+    ChartWidget widget;
+    widget.setHeatMap(odds);
+    widget.resize(600, 300);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    const HeatMapLayout layout = layoutHeatMap(odds, widget.width(), widget.height(), QtTextMeasurer(chartFont()));
+    const auto cell = [&](int team, int position) {
+        return QPoint(layout.cells.Left + (position - 1) * layout.cellWidth + layout.cellWidth / 2,
+                      layout.cells.Top + team * layout.cellHeight + layout.cellHeight / 2);
+    };
+    QSignalSpy told(&widget, &ChartWidget::pointShown);
+    QTest::mouseMove(&widget, cell(1, 2));
+    ASSERT_GE(told.count(), 1);
+    EXPECT_EQ(told.back().front().toString(), QStringLiteral("B  2位  40%"));
+    QTest::mouseMove(&widget, QPoint(layout.nameRight - 2, cell(2, 1).y()));
+    EXPECT_EQ(told.back().front().toString(), QStringLiteral("C"));
+
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, cell(0, 3));
+    EXPECT_EQ(widget.heatMapHighlight(), "A");
+    const QImage highlighted = widget.picture();
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, cell(0, 1));
+    EXPECT_EQ(widget.heatMapHighlight(), "");
+    EXPECT_NE(highlighted, widget.picture()) << "the highlight is drawn";
+
+    QSignalSpy chosen(&widget, &ChartWidget::baseTeamChosen);
+    QTest::mouseDClick(&widget, Qt::LeftButton, {}, cell(2, 2));
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.front().front().value<std::string>(), "C");
+}
+
+// A new chart kind leaves no text of the old one's point behind.
+TEST(ChartWidget, TheHoverTextGoesWhenTheChartKindChanges)
+{
+    ShownChart shown;
+    QSignalSpy told(&shown.widget, &ChartWidget::pointShown);
+    QTest::mouseMove(&shown.widget, shown.pointOf(shown.loneSeries(3), 3));
+    ASSERT_FALSE(told.back().front().toString().isEmpty());
+    ChartOptions options;
+    options.category = "J1";
+    shown.widget.setChart(makeChartData(shown.window.season, ChartKind::Rank, options));
+    EXPECT_TRUE(told.back().front().toString().isEmpty());
+    EXPECT_TRUE(shown.widget.toolTip().isEmpty());
+}
+
 TEST(ChartWidget, ThePictureFollowsTheWidgetsSize)
 {
     ShownChart shown;

@@ -1,4 +1,5 @@
 #include "season/Cp932.h"
+#include "season/FolderLock.h"
 #include "charts/ChartLayout.h"
 #include "ui/ChartPicture.h"
 #include "ui/ChartWidget.h"
@@ -435,6 +436,106 @@ TEST_F(MainWindowTest, AJunkPasteKeepsTheSeasonOnScreen)
     trigger("ReDisp");
     EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), firstRow);
     EXPECT_EQ(temp.read("2019VK.VKG"), test::readTestData("2019VK.VKG"));
+}
+
+TEST_F(MainWindowTest, ASecondCopyShowsItOnlyReads)
+{
+    FolderLock first;
+    ASSERT_TRUE(first.acquire(temp.folder(), 0));
+    start();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tabelix2026 Jリーグ試合結果（読み取り専用）"));
+    QLabel* note = window->findChild<QLabel*>("ReadOnlyNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("読み取り専用：別のTabelix2026がこのフォルダーに書き込みます"));
+    EXPECT_FALSE(window->findChild<QLabel*>("StartHint")->isVisible()) << "no paste guide for a copy that cannot paste";
+    const QRect inWindow(note->mapTo(window.get(), QPoint(0, 0)), note->size());
+    EXPECT_TRUE(window->rect().contains(inWindow));
+    EXPECT_LE(inWindow.left() + note->contentsRect().right(), window->width() - 8) << "a margin to the edge";
+}
+
+// The base team's row is framed; inside the frame every pixel keeps the
+// colour its view gave it.
+TEST_F(MainWindowTest, TheBaseTeamsRowIsFramedWithoutChangingItsColours)
+{
+    startJ1_2019("Team=" + toCp932("横浜FM") + "\r\n");
+    for (int shown : { 10, 41, 110 }) {
+        SCOPED_TRACE(shown);
+        window->showView(shown);
+        QApplication::processEvents();
+        GridWidget* grid = window->grid(1);
+        int row = -1;
+        for (int r = 1; r < grid->model()->rowCount() && row < 0; ++r)
+            if (u(grid->model()->cell(0, r).str()).endsWith(QStringLiteral(" 横浜FM")))
+                row = r;
+        ASSERT_GT(row, 0);
+        const QImage marked = grabGrid(1);
+        view().BaseTeam.clear();
+        grid->refresh();
+        const QImage plain = grabGrid(1);
+        view().BaseTeam = toCp932("横浜FM");
+        grid->refresh();
+
+        const QRect first = grid->cellRect(0, row);
+        const QRect rowArea(first.left(), first.top(), grid->viewport()->width() - first.left(), first.height());
+        int changed = 0;
+        // Below the header row, in device pixels.
+        const int below = static_cast<int>(grid->cellRect(0, 1).top() * plain.devicePixelRatio());
+        const QRect scanned(0, below, plain.width(), plain.height() - below);
+        for (int y = scanned.top(); y <= scanned.bottom(); ++y) {
+            for (int x = scanned.left(); x <= scanned.right(); ++x) {
+                if (marked.pixel(x, y) == plain.pixel(x, y))
+                    continue;
+                ++changed;
+                const QPoint at(static_cast<int>(x / plain.devicePixelRatio()),
+                                static_cast<int>(y / plain.devicePixelRatio()));
+                // A device pixel on the row's edge may round to the logical pixel beside it.
+                ASSERT_TRUE(rowArea.adjusted(0, -1, 0, 1).contains(at)) << "outside the row: " << x << "," << y;
+                const bool onFrame =
+                    at.y() <= first.top() + 2 || at.y() >= first.bottom() - 2 || at.x() <= first.left() + 4;
+                const bool onRightEnd = at.x() >= grid->cellRect(grid->model()->colCount() - 1, row).right() - 2;
+                ASSERT_TRUE(onFrame || onRightEnd) << "inside the frame: " << at.x() << "," << at.y();
+            }
+        }
+        EXPECT_GT(changed, first.width()) << "the frame is drawn";
+        EXPECT_EQ(colorAt(marked, first.topLeft() + QPoint(first.width() / 2, 0)), test::rgb(Colors::clNavy));
+    }
+}
+
+// Size, place and layout are kept across starts; a place off every screen
+// gives the default one.
+TEST_F(MainWindowTest, SizePlaceAndLayoutKeptAcrossStarts)
+{
+    startJ1_2019();
+    const QRect screen = window->screen()->availableGeometry();
+    // Smaller than the screen, whatever its scale.
+    const QSize size(std::min(800, screen.width() - 100), std::min(600, screen.height() - 100));
+    window->resize(size);
+    window->move(screen.left() + 40, screen.top() + 30);
+    QApplication::processEvents();
+    window->layoutSelector()->setCurrentIndex(2);
+    emit window->layoutSelector()->activated(2);
+    const QPoint corner = window->frameGeometry().topLeft();
+    window->close();
+    window.reset();
+    EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nLayout=2,"), std::string::npos) << temp.read("Tabelix2026.ini");
+
+    start();
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(window->frameGeometry().topLeft(), corner);
+    EXPECT_EQ(window->layoutSelector()->currentIndex(), 2);
+    EXPECT_TRUE(window->findChild<QWidget*>("Panel2")->isVisible());
+    window->close();
+    window.reset();
+
+    // The screen it stood on is gone.
+    std::string settings = temp.read("Tabelix2026.ini");
+    const size_t line = settings.find("Window=");
+    settings.replace(line, settings.find("\r\n", line) - line, "Window=-30000,-30000,800,600,0");
+    temp.write("Tabelix2026.ini", settings);
+    start();
+    EXPECT_EQ(window->centralWidget()->size(), QSize(907, 729)) << "the designed size";
+    EXPECT_TRUE(screen.intersects(window->frameGeometry()));
 }
 
 TEST_F(MainWindowTest, CtrlVPastesAndANoteSaysWhatWasRead)

@@ -271,6 +271,11 @@ TEST_F(SimuWindowTest, SeasonWithoutOpenMatches)
     start(test::syntheticLeague(4));
     mainMenu("N14");
     ASSERT_EQ(rows().rowCount(), 1);
+    auto* note = part<QLabel>("NoOpenMatches");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible()) << "an empty list says why it is empty";
+    EXPECT_EQ(note->text(), QStringLiteral("このシーズンに予想する試合（未消化の試合）はありません"));
+    EXPECT_GE(note->y(), rows().totalHeight());
     type("h3\r");
     doubleClick(5, 0);
     EXPECT_TRUE(notifier.messages.empty());
@@ -421,7 +426,9 @@ TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
     EXPECT_EQ(saved.substr(0, 17), "YYYY=2026\r\nL=J1\r\n");
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 5);
     EXPECT_TRUE(part("Panel2")->isVisible());
-    EXPECT_EQ(part("Panel2")->geometry().topLeft(), grid()->geometry().topLeft());
+    const int gridTopBefore = part("Panel2")->y();
+    EXPECT_FALSE(part("Panel2")->geometry().intersects(grid()->geometry())) << "no row hides under the panel";
+    EXPECT_EQ(part("Panel2")->x(), grid()->x());
     EXPECT_FALSE(part("Button1")->isEnabled());
     EXPECT_NE(part("Button1")->palette().color(QPalette::Disabled, QPalette::ButtonText), test::rgb(Colors::clRed))
         << "a disabled button must not look pressable";
@@ -431,6 +438,7 @@ TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
     click("Button3");
     EXPECT_FALSE(part("Panel2")->isVisible());
     EXPECT_TRUE(part("Button1")->isEnabled());
+    EXPECT_EQ(grid()->y(), gridTopBefore) << "the grid takes its place back";
 
     std::vector<std::string> entered;
     for (int r = 1; r < rows().rowCount(); ++r)
@@ -533,6 +541,13 @@ TEST_F(SimuWindowTest, HelpTextAndBaseTeamLabel)
     EXPECT_EQ(memo->geometry().bottom(), grid()->geometry().bottom()) << "follows a resize";
     simuMenu("Help1");
     EXPECT_FALSE(memo->isVisible());
+
+    // "Ver" names the version and the folder.
+    notifier.messages.clear();
+    simuMenu("Ver1");
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(u8(notifier.messages[0].text),
+              "Tabelix2026 バージョン " TABELIX_VERSION "\nフォルダー：" + temp.folder());
 
     // The base-team text follows the main window at every resize.
     view().BaseTeam = toCp932("クラブ002");

@@ -1,4 +1,6 @@
+#include "window/BaseTeamRowMark.h"
 #include "window/BuildNote.h"
+#include "season/FolderLock.h"
 #include "season/Cp932.h"
 #include "window/FileCommands.h"
 #include "views/BaseTeamRoadView.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -549,6 +552,50 @@ TEST_F(Window, WebAddressDialogTakesWebAddressesOrNone)
     EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nWeb=https://example.jp/m\r\n"), std::string::npos);
 }
 
+// A second copy on the folder only reads: its title and a note say so, and
+// the empty window offers no paste guide it could not follow.
+// The base team's row is found in every view that lists teams, by the team
+// its first cell names; the match lists have no such row.
+TEST_F(Window, TheBaseTeamsRowInTheViewsThatListTeams)
+{
+    startWithSeason("Team=" + toCp932("妙義") + "\r\n");
+    const auto markedRows = [&] {
+        std::vector<std::string> rows;
+        for (int r = 0; r < view().Grid[1].rowCount(); ++r)
+            if (isBaseTeamRow(view(), 1, r))
+                rows.push_back(utf8(view().Grid[1].cell(0, r).str()));
+        return rows;
+    };
+    for (int shown : { 10, 11, 41, 110, 111, 112 }) {
+        SCOPED_TRACE(shown);
+        showViewCommand(w, shown);
+        const std::vector<std::string> rows = markedRows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_TRUE(rows[0].ends_with(" 妙義")) << rows[0];
+    }
+    for (int matchList : { 20, 30 }) {
+        showViewCommand(w, matchList);
+        EXPECT_TRUE(markedRows().empty()) << matchList;
+    }
+    view().BaseTeam.clear();
+    showViewCommand(w, 10);
+    EXPECT_TRUE(markedRows().empty());
+}
+
+TEST_F(Window, ASecondCopyShowsItOnlyReads)
+{
+    EXPECT_EQ(utf8(mainWindowTitle(w)), "Tabelix2026 Jリーグ試合結果");
+    EXPECT_EQ(readOnlyNote(w), "");
+    FolderLock first;
+    ASSERT_TRUE(first.acquire(temp.folder(), 0));
+    showStartup(w);
+    ASSERT_TRUE(w.session.readOnly);
+    EXPECT_EQ(utf8(mainWindowTitle(w)), "Tabelix2026 Jリーグ試合結果（読み取り専用）");
+    EXPECT_EQ(utf8(readOnlyNote(w)), "読み取り専用：別のTabelix2026がこのフォルダーに書き込みます");
+    EXPECT_TRUE(w.season().empty());
+    EXPECT_FALSE(startHintShown(w));
+}
+
 TEST_F(Window, PasteAndOpenLeaveANoteOfWhatWasRead)
 {
     EXPECT_TRUE(startHintShown(w));
@@ -663,6 +710,58 @@ TEST(WindowPlacement, BesideTheOwnerElseCascaded)
                   std::make_tuple(c.expected.Left, c.expected.Top, c.expected.Right, c.expected.Bottom))
             << c.owner.Left << "," << c.owner.Top;
     }
+}
+
+TEST(WindowPlacement, TheSavedPlaceOnlyWhileOnAScreen)
+{
+    const std::vector<Rect> screens = { { 0, 0, 1920, 1080 }, { 1920, 0, 3200, 1024 } };
+    const auto place = [](int left, int top, int width, int height) {
+        return WindowPlace { true, left, top, width, height, false };
+    };
+    const struct {
+        WindowPlace saved;
+        std::optional<Rect> expected;
+    } cases[] = {
+        { place(100, 50, 907, 750), Rect { 100, 50, 1007, 800 } },
+        { place(2000, 30, 907, 750), Rect { 2000, 30, 2907, 780 } }, // on the second screen
+        { place(-800, 10, 907, 750), Rect { -800, 10, 107, 760 } }, // a grip of its top edge is on
+        { place(1900, 10, 2000, 2000), Rect { 1900, 10, 3180, 1034 } }, // cut to the screen it is on
+        { place(-2000, 100, 907, 750), std::nullopt }, // a screen on the left was removed
+        { place(100, 1070, 907, 750), std::nullopt }, // its top edge below the screens
+        { place(3180, 100, 907, 750), std::nullopt }, // only 20 pixels on
+        { WindowPlace {}, std::nullopt }, // never saved
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.saved.left << "," << c.saved.top);
+        const std::optional<Rect> r = restoredPlace(c.saved, screens);
+        ASSERT_EQ(r.has_value(), c.expected.has_value());
+        if (r) {
+            EXPECT_EQ(std::make_tuple(r->Left, r->Top, r->Right, r->Bottom),
+                      std::make_tuple(c.expected->Left, c.expected->Top, c.expected->Right, c.expected->Bottom));
+        }
+    }
+}
+
+// The layout the window closed in comes back at the next start; a close
+// without a window (the tool) writes no window lines.
+TEST_F(Window, TheLayoutComesBackAtTheNextStart)
+{
+    startWithSeason("CBOX=2\r\n");
+    EXPECT_EQ(view().LayoutNo, 0) << "no window wrote a layout: one grid";
+    ASSERT_EQ(closeMainWindow(w), 0);
+    EXPECT_EQ(temp.read("Tabelix2026.ini").find("Layout="), std::string::npos);
+    EXPECT_EQ(temp.read("Tabelix2026.ini").find("Window="), std::string::npos);
+
+    pickLayout(w, 2);
+    noteWindowPlace(w, WindowPlace { true, 30, 40, 1000, 800, false }, 620);
+    ASSERT_EQ(closeMainWindow(w), 0);
+    EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nWindow=30,40,1000,800,0\r\nLayout=2,620\r\n"), std::string::npos);
+
+    WindowCore next { parts, notifier, measurer, writer, temp.folder() };
+    ASSERT_EQ(showStartup(next), 0);
+    EXPECT_EQ(next.model.view.LayoutIndex, 2);
+    EXPECT_EQ(next.model.view.LayoutNo, 2);
+    EXPECT_EQ(next.settings().SplitPermille, 620);
 }
 
 // A second window on the same folder says so and only reads: no paste, no

@@ -1,0 +1,36 @@
+#include "window/BaseTeamRowMark.h"
+
+namespace tabelix {
+
+bool isBaseTeamRow(const ViewState& state, int gridNo, int row)
+{
+    if (gridNo < 1 || gridNo > 2 || state.BaseTeam.empty() || row < GridModel::fixedRows())
+        return false;
+    const int view = state.GridView[gridNo];
+    if (view == 20 || view == 30)
+        return false;
+    const GridModel& grid = state.Grid[gridNo];
+    if (row >= grid.rowCount())
+        return false;
+    const std::string text = grid.cell(0, row).str();
+    // A place number right-aligned with a leading blank (" 1 妙義") counts too.
+    const size_t number = text.find_first_not_of(' ');
+    const size_t space = number == std::string::npos ? number : text.find(' ', number);
+    return space != std::string::npos && text.compare(space + 1, std::string::npos, state.BaseTeam) == 0;
+}
+
+void drawBaseTeamRowMark(const GridModel& grid, int col, const Rect& rect, Canvas& canvas)
+{
+    constexpr int Thickness = 2;
+    const Color brush = canvas.brushColor();
+    canvas.setBrushColor(BaseTeamMarkColor);
+    canvas.fillRect(Rect { rect.Left, rect.Top, rect.Right, rect.Top + Thickness });
+    canvas.fillRect(Rect { rect.Left, rect.Bottom - Thickness, rect.Right, rect.Bottom });
+    if (col == 0)
+        canvas.fillRect(Rect { rect.Left, rect.Top, rect.Left + Thickness, rect.Bottom });
+    if (col == grid.colCount() - 1)
+        canvas.fillRect(Rect { rect.Right - Thickness, rect.Top, rect.Right, rect.Bottom });
+    canvas.setBrushColor(brush);
+}
+
+} // namespace tabelix
