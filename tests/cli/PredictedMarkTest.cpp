@@ -89,7 +89,8 @@ TEST(PredictedMark, EveryOutputSaysThatPredictionsAreApplied)
 
     const std::vector<std::string> chart = { "chart", "rank", open20, "--format", "svg" };
     EXPECT_FALSE(marked(run(chart, false).out));
-    EXPECT_NE(run(chart, true).out.find("順位推移グラフ  J1 2019  " + Mark), std::string::npos);
+    // After the matchday the chart stands after.
+    EXPECT_NE(run(chart, true).out.find("順位推移グラフ  J1 2019  第34節終了時点  " + Mark), std::string::npos);
 }
 
 } // namespace
