@@ -87,10 +87,13 @@ TEST(PredictedMark, EveryOutputSaysThatPredictionsAreApplied)
         EXPECT_EQ(test::asCopyText(test::jsonCells(json)), text.out);
     }
 
+#ifdef TABELIX_WITH_PICTURES
+    // Charts need the picture helper, which the sanitizer build leaves out.
     const std::vector<std::string> chart = { "chart", "rank", open20, "--format", "svg" };
     EXPECT_FALSE(marked(run(chart, false).out));
     // After the matchday the chart stands after.
     EXPECT_NE(run(chart, true).out.find("順位推移グラフ  J1 2019  第34節終了時点  " + Mark), std::string::npos);
+#endif
 }
 
 } // namespace
