@@ -16,6 +16,8 @@ struct Zone {
     int first = 1; // positions, inclusive
     int last = 1;
     bool toAvoid = false; // relegation and its play-off: a club wants to stay out
+
+    bool operator==(const Zone&) const = default;
 };
 
 // The zones of a category ("J1", "J2", "J3") in a season as the league's rules

@@ -20,17 +20,6 @@ namespace {
 
 enum Column { NameColumn, FirstColumn, LastColumn, KindColumn };
 
-bool sameZones(const std::vector<outlook::Zone>& a, const std::vector<outlook::Zone>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].name != b[i].name || a[i].first != b[i].first || a[i].last != b[i].last
-            || a[i].toAvoid != b[i].toAvoid)
-            return false;
-    return true;
-}
-
 } // namespace
 
 ZoneSettingsDialog::ZoneSettingsDialog(QWidget* parent, const DataFolder& files, std::string category, int year,
@@ -45,10 +34,8 @@ ZoneSettingsDialog::ZoneSettingsDialog(QWidget* parent, const DataFolder& files,
     setObjectName("ZoneSettings");
     setWindowTitle(QStringLiteral("ゾーン設定"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QString::fromStdString(m_category) + QStringLiteral(" %1年 %2チーム")
-                                     .arg(m_year)
-                                     .arg(m_teamCount),
-                                 this));
+    layout->addWidget(new QLabel(
+        QString::fromStdString(m_category) + QStringLiteral(" %1年 %2チーム").arg(m_year).arg(m_teamCount), this));
     m_table->setObjectName("Zones");
     m_table->setHorizontalHeaderLabels(
         { QStringLiteral("名前"), QStringLiteral("最初"), QStringLiteral("最後"), QStringLiteral("種類") });
@@ -68,7 +55,9 @@ ZoneSettingsDialog::ZoneSettingsDialog(QWidget* parent, const DataFolder& files,
     rowButtons->addStretch();
     rowButtons->addWidget(reset);
     layout->addLayout(rowButtons);
-    connect(add, &QPushButton::clicked, this, [this] { addRow({ cp932(QStringLiteral("新しいゾーン")), 1, 1, false }); });
+    connect(add, &QPushButton::clicked, this, [this] {
+        addRow({ cp932(QStringLiteral("新しいゾーン")), 1, 1, false });
+    });
     connect(remove, &QPushButton::clicked, this, [this] {
         if (m_table->currentRow() >= 0)
             m_table->removeRow(m_table->currentRow());
@@ -146,7 +135,7 @@ void ZoneSettingsDialog::accept()
     // The defaults (or nothing) are stored as no lines, so the season
     // follows the program's defaults.
     std::vector<outlook::Zone> chosen = zones();
-    if (sameZones(chosen, outlook::defaultZones(m_category, m_year, m_teamCount)))
+    if (chosen == outlook::defaultZones(m_category, m_year, m_teamCount))
         chosen.clear();
     if (outlook::saveZones(m_files, m_category, m_year, chosen) != 0)
         return;

@@ -5,21 +5,6 @@
 
 namespace tabelix {
 
-namespace {
-
-bool sameZones(const std::vector<outlook::Zone>& a, const std::vector<outlook::Zone>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].name != b[i].name || a[i].first != b[i].first || a[i].last != b[i].last
-            || a[i].toAvoid != b[i].toAvoid)
-            return false;
-    return true;
-}
-
-} // namespace
-
 std::vector<outlook::Zone> shownSeasonZones(WindowCore& w)
 {
     const Season& season = w.season();
@@ -34,7 +19,7 @@ bool redisplayOnZoneChange(WindowCore& w, ShownZones& shown)
     // Zones never compared, or compared for another season, may be older than
     // the grids' own: refilling is the safe answer.
     const bool sameSeason = shown.known && shown.category == w.session.category && shown.year == year;
-    const bool changed = !sameSeason || !sameZones(shown.zones, zones);
+    const bool changed = !sameSeason || shown.zones != zones;
     shown = { true, w.session.category, year, std::move(zones) };
     if (changed)
         w.redisplay();
