@@ -4,7 +4,7 @@
 #include "ui/GridPicture.h"
 #include "ui/GridWidget.h"
 #include "BenchData.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 #include "SyntheticLeague.h"
 
 #include <QApplication>
@@ -138,12 +138,12 @@ void BM_FirstShowOfView(benchmark::State& bench)
             bench.SkipWithError("build failed");
             return;
         }
-        for (const auto& item : viewCatalogue()) {
-            if (item.view == view)
+        for (const auto& item : viewsIn(ViewMenu::Results)) {
+            if (item.number == view)
                 break;
-            if (item.view == 52)
+            if (!item.fill)
                 continue;
-            window.show(item.view);
+            window.show(item.number);
             paintEarlierView(window.widget, window.target);
         }
         const long faultsBefore = minorFaults();

@@ -5,7 +5,7 @@
 #include "ui/MainWindow.h"
 #include "RecordingNotifier.h"
 #include "TempFolder.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 
 #include <QApplication>
 
@@ -67,10 +67,10 @@ int main(int argc, char** argv)
     b.window->show();
     QApplication::processEvents();
 
-    for (const CatalogueItem& item : viewCatalogue()) {
-        if (item.menuItem != nullptr)
+    for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
+        if (item.caption != nullptr)
             benchmark::RegisterBenchmark("ShowViewAndPaint", showAndPaint)
-                ->Arg(item.view)
+                ->Arg(item.number)
                 ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

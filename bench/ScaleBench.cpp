@@ -8,7 +8,7 @@
 #include "views/FixedWidthMeasurer.h"
 #include "RecordingNotifier.h"
 #include "SyntheticLeague.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 #include "views/ViewContext.h"
 #include "views/ViewProtocol.h"
 
@@ -61,15 +61,15 @@ struct ScaleBench {
     double fillEveryView(int& slowestView)
     {
         double slowest = 0;
-        for (const auto& item : viewCatalogue()) {
-            if (item.view == 52)
+        for (const auto& item : viewsIn(ViewMenu::Results)) {
+            if (!item.fill)
                 continue;
             const double start = cpuSeconds();
-            ShowView(ctx, item.view);
+            ShowView(ctx, item.number);
             const double took = cpuSeconds() - start;
             if (took > slowest) {
                 slowest = took;
-                slowestView = item.view;
+                slowestView = item.number;
             }
         }
         return slowest;

@@ -5,7 +5,7 @@
 #include "BenchApplication.h"
 #include "BenchWindow.h"
 #include "SyntheticLeague.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,11 +49,11 @@ void BM_ScaleViewSwitchWithPaint(benchmark::State& bench)
     std::map<int, Shows> perView;
     bool firstRound = true;
     for (auto _ : bench) {
-        for (const auto& item : viewCatalogue()) {
-            if (item.view == 52)
+        for (const auto& item : viewsIn(ViewMenu::Results)) {
+            if (!item.fill)
                 continue;
             const std::clock_t start = std::clock();
-            window.show(item.view);
+            window.show(item.number);
             const std::clock_t filled = std::clock();
             window.paint();
             // Processor time: other work on a busy machine does not count.
@@ -62,8 +62,8 @@ void BM_ScaleViewSwitchWithPaint(benchmark::State& bench)
             const double fillMs = 1e3 * static_cast<double>(filled - start) / CLOCKS_PER_SEC;
             Slowest& slot = firstRound ? first : later;
             if (ms > slot.ms)
-                slot = { ms, fillMs, item.view };
-            Shows& shows = perView[item.view];
+                slot = { ms, fillMs, item.number };
+            Shows& shows = perView[item.number];
             if (firstRound)
                 shows = { ms, fillMs, 0, 0 };
             else if (ms > shows.later)

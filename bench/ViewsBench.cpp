@@ -2,7 +2,7 @@
 #include "views/FixedWidthMeasurer.h"
 #include "RecordingNotifier.h"
 #include "BenchData.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 #include "views/ViewContext.h"
 #include "views/ViewProtocol.h"
 
@@ -29,9 +29,9 @@ const std::string& j1Bytes()
 std::vector<int> shownViews()
 {
     std::vector<int> views;
-    for (const auto& item : viewCatalogue()) {
-        if (item.view != 52)
-            views.push_back(item.view);
+    for (const auto& item : viewsIn(ViewMenu::Results)) {
+        if (item.fill)
+            views.push_back(item.number);
     }
     return views;
 }

@@ -18,7 +18,7 @@
 #include "cli/PredictionOptions.h"
 #include "output/PredictedExport.h"
 #include "season/Season.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 #include "views/ViewContext.h"
 #include "window/WindowCore.h"
 #include "views/ViewProtocol.h"
@@ -73,11 +73,10 @@ bool parseViewNumber(const std::string& text, int& view)
     return true;
 }
 
-// The reserved view 52 only says "Working" in the window; the tool has
-// nothing to write for it.
 bool offersView(int view)
 {
-    return view != 52 && findViewEntry(view) != nullptr;
+    const ViewDefinition* definition = findView(view);
+    return definition && definition->has(ShownInTool);
 }
 
 // Every view number the tool shows, for the usage error.
@@ -301,7 +300,7 @@ int runView(const Args& args)
 
     state.ActiveGrid = 1;
     // The outlook's views colour the user's zones.
-    if (options.view >= 110 && options.view <= 113)
+    if (viewHas(options.view, UsesZones))
         reportRefusedZones(core.season());
     ShowView(ctx, options.view);
 

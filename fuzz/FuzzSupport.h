@@ -13,7 +13,7 @@
 #include "views/RecordingCanvas.h"
 #include "season/Season.h"
 #include "season/TeamRecords.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 #include "views/ViewContext.h"
 #include "window/WindowCore.h"
 #include "views/ViewProtocol.h"
@@ -107,8 +107,8 @@ inline void drawGrid(ViewContext& ctx, int gridNo)
 // Every view of the catalogue shown on the active grid and painted.
 inline void showEveryView(ViewContext& ctx)
 {
-    for (const CatalogueItem& item : viewCatalogue()) {
-        ShowView(ctx, item.view);
+    for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
+        ShowView(ctx, item.number);
         drawGrid(ctx, ctx.state.ActiveGrid == 2 ? 2 : 1);
     }
 }

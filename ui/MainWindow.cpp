@@ -26,7 +26,7 @@
 #include "outlook/SeasonOutlook.h"
 #include "outlook/ZoneFile.h"
 #include "views/OutlookViews.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 #include "views/PredictedMark.h"
 #include "views/ViewProtocol.h"
 #include "ui/WidgetHelpers.h"
@@ -107,13 +107,11 @@ QString withMnemonic(const QString& caption, size_t place)
 }
 
 // The views used most have Ctrl and a digit, in the order of the menu.
-QKeySequence viewShortcut(int view)
+QKeySequence viewShortcut(const ViewDefinition& view)
 {
-    static const std::map<int, int> digits = { { 10, 1 }, { 11, 2 }, { 20, 3 }, { 30, 4 }, { 40, 5 }, { 41, 6 } };
-    const auto digit = digits.find(view);
-    if (digit == digits.end())
+    if (view.shortcutDigit == 0)
         return {};
-    return QKeySequence(QStringLiteral("Ctrl+%1").arg(digit->second));
+    return QKeySequence(QStringLiteral("Ctrl+%1").arg(view.shortcutDigit));
 }
 
 void setTextColor(QLabel* label, Color color)
@@ -421,10 +419,10 @@ void MainWindow::buildMenus()
     // The outlook beside the views.
     QMenu* outlookMenu = menuBar()->addMenu(QStringLiteral("見通し(&O)"));
     outlookMenu->setObjectName("N110");
-    for (const CatalogueItem& item : outlookCatalogue()) {
+    for (const ViewDefinition& item : viewsIn(ViewMenu::Outlook)) {
         QAction* entry = outlookMenu->addAction(QString::fromUtf8(item.caption));
-        entry->setObjectName(QString::fromLatin1(item.menuItem));
-        const int view = item.view;
+        entry->setObjectName(QString::fromStdString(viewActionName(item.number)));
+        const int view = item.number;
         connect(entry, &QAction::triggered, this, [this, view] { showView(view); });
     }
     // The outlook reads the user's zones from the program's folder; its
@@ -629,22 +627,22 @@ void MainWindow::chooseChartTeam(const std::string& team)
 void MainWindow::buildViewMenu(QMenu* menu)
 {
     std::map<std::string, QMenu*> submenus;
-    for (const CatalogueItem& item : viewCatalogue()) {
+    for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
         if (item.caption == nullptr)
             continue;
         QMenu* parent = menu;
         if (item.submenu != nullptr) {
-            QMenu*& sub = submenus[item.submenu];
+            QMenu*& sub = submenus[item.submenu->caption];
             if (sub == nullptr) {
-                sub = menu->addMenu(withMnemonic(QString::fromUtf8(item.submenu), submenus.size()));
-                sub->setObjectName(QString::fromLatin1(item.submenuItem ? item.submenuItem : ""));
+                sub = menu->addMenu(withMnemonic(QString::fromUtf8(item.submenu->caption), submenus.size()));
+                sub->setObjectName(QString::fromStdString(viewSubmenuName(*item.submenu)));
             }
             parent = sub;
         }
         QAction* action = parent->addAction(QString::fromUtf8(item.caption));
-        action->setObjectName(QString::fromLatin1(item.menuItem ? item.menuItem : ""));
-        const int view = item.view;
-        action->setShortcut(viewShortcut(view));
+        action->setObjectName(QString::fromStdString(viewActionName(item.number)));
+        const int view = item.number;
+        action->setShortcut(viewShortcut(item));
         connect(action, &QAction::triggered, this, [this, view] { showView(view); });
     }
 }

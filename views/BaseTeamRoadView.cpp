@@ -183,13 +183,13 @@ void drawRoad(CellDrawContext& d)
         drawSeparator(d, Colors::clBlue, 2);
 }
 
-const ViewEntry entries[] = {
-    { BaseTeamRoadView, "基準チームの残り日程", setupRoad, fillRoad, drawRoad },
+const ViewFunctions entries[] = {
+    { BaseTeamRoadView, setupRoad, fillRoad, drawRoad },
 };
 
 } // namespace
 
-std::span<const ViewEntry> baseTeamRoadViewEntries()
+std::span<const ViewFunctions> baseTeamRoadViewFunctions()
 {
     return entries;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ViewEntry.h"
+#include "views/ViewFunctions.h"
 
 #include <span>
 
@@ -15,6 +15,6 @@ namespace tabelix {
 // "見通し" menu after the outlook views.
 inline constexpr int BaseTeamRoadView = 114;
 
-std::span<const ViewEntry> baseTeamRoadViewEntries();
+std::span<const ViewFunctions> baseTeamRoadViewFunctions();
 
 } // namespace tabelix

@@ -1,14 +1,13 @@
 #include "views/CellRenderer.h"
 
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 
 namespace tabelix {
 
 namespace {
 
-// Views below 15 and a grid without a view: data from column 2 on and the
-// headers from column 4 on are centred.
-void drawLowViewRule(CellDrawContext& cell)
+// Data from column 2 on and the headers from column 4 on centred.
+void drawCentredFromColumnTwo(CellDrawContext& cell)
 {
     if ((cell.c >= 2 && cell.r >= 1) || (cell.c >= 4 && cell.r == 0))
         drawCentred(cell);
@@ -35,7 +34,7 @@ void drawPlatformCell(const GridModel& grid, int c, int r, const Rect& rect, Can
 
 void DrawGridCell(ViewContext& ctx, int c, int r, const Rect& rect, Canvas& canvas)
 {
-    const int view = ctx.state.CurView;
+    const ViewDefinition& view = viewRules(ctx.state.CurView);
     CellDrawContext cell { ctx, ctx.state.curGrid(), ctx.state.CurGrid, c, r, rect, canvas };
 
     // Common layer, first part. From column 1 on the program repaints the cell,
@@ -45,19 +44,19 @@ void DrawGridCell(ViewContext& ctx, int c, int r, const Rect& rect, Canvas& canv
         canvas.setFontColor(Colors::clBlack);
         drawAt(cell, 0, 2);
     }
-    if (view != 30 && cell.grid.cell(1, r) == "1") {
+    if (view.has(DrawsRowMarks) && cell.grid.cell(1, r) == "1") {
         canvas.setBrushColor(Colors::MarkedRowColor);
         drawAt(cell, 2, 2);
     }
 
     // The view's own rules, its separator lines included.
-    if (view < 15)
-        drawLowViewRule(cell);
-    if (const ViewEntry* entry = findViewEntry(view); entry && entry->draw)
-        entry->draw(cell);
+    if (view.has(CentresFromColumnTwo))
+        drawCentredFromColumnTwo(cell);
+    if (view.draw)
+        view.draw(cell);
 
     // Common layer, last part: the left edge of the first scrolling column.
-    if (c == cell.grid.fixedCols() && r >= 1 && view != 30) {
+    if (c == cell.grid.fixedCols() && r >= 1 && view.has(DrawsFixedEdge)) {
         canvas.setPenColor(Colors::FixedEdgeColor);
         canvas.setPenWidth(1);
         canvas.line(cell.rect.Left, cell.rect.Top, cell.rect.Left, cell.rect.Bottom + 1);

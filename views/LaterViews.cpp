@@ -33,22 +33,22 @@ int lastMatchday(const TeamRec& team, int matchdayCount)
 
 namespace {
 
-const std::array<ViewEntry, 10> entries { {
-    { 40, "基準チーム　勝敗", setupBaseTeamView, FillBaseTeamView, drawBaseTeamView },
-    { 41, "全チーム対戦表", setupCrossTable, FillCrossTable, drawCrossTable },
-    { 50, "Home.Awayマーク", setupHomeAwayMarks, FillHomeAwayMarks, drawHomeAwayMarks },
-    { 51, "Home.Away得失点", setupHomeAwayGoals, FillHomeAwayGoals, drawHomeAwayGoals },
-    { 60, "連勝連敗色表示", setupStreakColours, FillStreakColours, drawStreakColours },
-    { 61, "連勝連敗回数", setupStreakCounts, FillStreakCounts, drawStreakCounts },
-    { 70, "得失点別試合数", setupScoreCounts, FillScoreCounts, drawScoreCounts },
-    { 90, "月別成績", setupMonthlyRecord, FillMonthlyRecord, drawMonthlyRecord },
-    { 100, "入場観客数", setupAttendance, FillAttendance, drawAttendance },
-    { 101, "入場観客数", setupAttendance, FillAttendance, drawAttendance },
+const std::array<ViewFunctions, 10> entries { {
+    { 40, setupBaseTeamView, FillBaseTeamView, drawBaseTeamView },
+    { 41, setupCrossTable, FillCrossTable, drawCrossTable },
+    { 50, setupHomeAwayMarks, FillHomeAwayMarks, drawHomeAwayMarks },
+    { 51, setupHomeAwayGoals, FillHomeAwayGoals, drawHomeAwayGoals },
+    { 60, setupStreakColours, FillStreakColours, drawStreakColours },
+    { 61, setupStreakCounts, FillStreakCounts, drawStreakCounts },
+    { 70, setupScoreCounts, FillScoreCounts, drawScoreCounts },
+    { 90, setupMonthlyRecord, FillMonthlyRecord, drawMonthlyRecord },
+    { 100, setupAttendance, FillAttendance, drawAttendance },
+    { 101, setupAttendance, FillAttendance, drawAttendance },
 } };
 
 } // namespace
 
-std::span<const ViewEntry> laterViewEntries()
+std::span<const ViewFunctions> laterViewFunctions()
 {
     return entries;
 }

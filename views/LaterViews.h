@@ -2,12 +2,13 @@
 
 #include "views/TeamMatchList.h"
 #include "views/ViewContext.h"
-#include "views/ViewEntry.h"
+#include "views/ViewFunctions.h"
 
 namespace tabelix {
 
-// Base-team, home/away, streak, score-count, monthly and attendance views.
-// laterViewEntries() (ViewEntry.h) lists them.
+// The code of views 40 to 101: base-team, home/away, streak, score-count,
+// monthly and attendance views.
+std::span<const ViewFunctions> laterViewFunctions();
 
 namespace later {
 

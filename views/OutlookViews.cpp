@@ -20,17 +20,6 @@ namespace {
 
 using namespace outlook;
 
-constexpr const char* outlookMenu = "見通し";
-
-const CatalogueItem catalogue[] = {
-    { 110, "S110", "公式順位", outlookMenu, "N110", "公式順位" },
-    { 111, "S111", "順位確率", outlookMenu, "N110", "順位確率" },
-    { 113, "S113", "ゾーン確率", outlookMenu, "N110", "ゾーン確率" },
-    { 112, "S112", "確定・可能性", outlookMenu, "N110", "確定・可能性" },
-    // The base team's remaining matches with the forecast's chances (views/BaseTeamRoadView).
-    { 114, "S114", "基準チームの残り日程", outlookMenu, "N110", "基準チームの残り日程" },
-};
-
 std::mutex g_storeLock;
 // The last exact part made: views 110 and 112 of one table share it.
 OutlookExact g_exact;
@@ -458,23 +447,18 @@ void drawZoneProbabilities(CellDrawContext& d)
         drawSeparator(d, Colors::clBlue, 2);
 }
 
-const ViewEntry entries[] = {
-    { 110, "公式順位", setupOfficialOrder, fillOfficialOrder, drawOfficialOrder },
-    { 111, "順位確率", setupPositionProbabilities, fillPositionProbabilities, drawPositionProbabilities },
-    { 113, "ゾーン確率", setupZoneProbabilities, fillZoneProbabilities, drawZoneProbabilities },
-    { 112, "確定・可能性", setupZoneStatus, fillZoneStatus, drawZoneStatus },
+const ViewFunctions entries[] = {
+    { 110, setupOfficialOrder, fillOfficialOrder, drawOfficialOrder },
+    { 111, setupPositionProbabilities, fillPositionProbabilities, drawPositionProbabilities },
+    { 113, setupZoneProbabilities, fillZoneProbabilities, drawZoneProbabilities },
+    { 112, setupZoneStatus, fillZoneStatus, drawZoneStatus },
 };
 
 } // namespace
 
-std::span<const ViewEntry> outlookViewEntries()
+std::span<const ViewFunctions> outlookViewFunctions()
 {
     return entries;
-}
-
-std::span<const CatalogueItem> outlookCatalogue()
-{
-    return catalogue;
 }
 
 SeasonOutlook seasonOutlook(const Season& season, bool withRanges)

@@ -2,8 +2,7 @@
 
 #include "outlook/SeasonOutlook.h"
 #include "outlook/SimulationStore.h"
-#include "views/ViewCatalogue.h"
-#include "views/ViewEntry.h"
+#include "views/ViewFunctions.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,8 +11,8 @@
 
 namespace tabelix {
 
-// Views 110 to 113, the season outlook, and the "見通し" menu that holds them
-// and view 114 (views/BaseTeamRoadView.h).
+// Views 110 to 113, the season outlook. The "見通し" menu holds them and view
+// 114 (views/BaseTeamRoadView.h).
 //   110 "公式順位": the official order with the criterion that decided each
 //       row, the points, the matches left, the most points still possible and
 //       the best and worst final position.
@@ -24,8 +23,7 @@ namespace tabelix {
 //   113 "ゾーン確率" (in the menu after 111): per team the chance of each zone,
 //       the sum of view 111's position chances over the zone, the expected
 //       points and view 112's text for the best zone still open.
-std::span<const ViewEntry> outlookViewEntries();
-std::span<const CatalogueItem> outlookCatalogue();
+std::span<const ViewFunctions> outlookViewFunctions();
 
 // The outlook of the season as the views see it: the table as built, with
 // the predictions applied, the season's own tie-break chain and zones. The

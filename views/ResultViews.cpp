@@ -86,9 +86,9 @@ void drawMatchdayResults(CellDrawContext& cell)
     drawSeparator(cell, Colors::clBlue, 1);
 }
 
-const ViewEntry entries[] = {
-    { 20, "勝敗一覧", setupResultList, FillResultList, drawResultList },
-    { 30, "対戦結果", setupMatchdayResults, FillMatchdayResults, drawMatchdayResults },
+const ViewFunctions entries[] = {
+    { 20, setupResultList, FillResultList, drawResultList },
+    { 30, setupMatchdayResults, FillMatchdayResults, drawMatchdayResults },
 };
 
 // Room for a result cell's text before the opponent: side, mark (at most
@@ -304,7 +304,7 @@ void FillMatchdayResults(ViewContext& ctx)
     g.setColWidth(g.colCount() - 1, unitWidth(ctx, 7));
 }
 
-std::span<const ViewEntry> resultViewEntries()
+std::span<const ViewFunctions> resultViewFunctions()
 {
     return entries;
 }

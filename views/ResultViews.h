@@ -1,7 +1,7 @@
 #pragma once
 
 #include "views/ViewContext.h"
-#include "views/ViewEntry.h"
+#include "views/ViewFunctions.h"
 
 #include <span>
 #include <string>
@@ -17,6 +17,6 @@ void FillMatchdayResults(ViewContext& ctx); // view 30
 // "〇", "△" or "◆" for 3, 1 or 0 points; empty otherwise. Code page 932.
 const std::string& resultMark(int pts);
 
-std::span<const ViewEntry> resultViewEntries();
+std::span<const ViewFunctions> resultViewFunctions();
 
 } // namespace tabelix

@@ -128,14 +128,14 @@ void drawGoalMarks(CellDrawContext& cell)
         drawSeparator(cell, Colors::clBlue, 1);
 }
 
-const ViewEntry entries[] = {
-    { 10, "最新順位", setupStandings, FillStandings, drawStandings },
-    { 11, "順位推移", setupRankProgress, FillRankProgress, nullptr },
-    { 12, "勝点累計", setupRunningTotals, FillRunningTotals, nullptr },
-    { 13, "得点累計", setupRunningTotals, FillRunningTotals, nullptr },
-    { 14, "失点累計", setupRunningTotals, FillRunningTotals, nullptr },
-    { 15, "得失点差累計", setupRunningTotals, FillRunningTotals, drawGoalDifferenceTotals },
-    { 16, "得失点マーク", setupGoalMarks, FillGoalMarks, drawGoalMarks },
+const ViewFunctions entries[] = {
+    { 10, setupStandings, FillStandings, drawStandings },
+    { 11, setupRankProgress, FillRankProgress, nullptr },
+    { 12, setupRunningTotals, FillRunningTotals, nullptr },
+    { 13, setupRunningTotals, FillRunningTotals, nullptr },
+    { 14, setupRunningTotals, FillRunningTotals, nullptr },
+    { 15, setupRunningTotals, FillRunningTotals, drawGoalDifferenceTotals },
+    { 16, setupGoalMarks, FillGoalMarks, drawGoalMarks },
 };
 
 } // namespace
@@ -288,7 +288,7 @@ void drawGoalMarkRules(CellDrawContext& cell)
     }
 }
 
-std::span<const ViewEntry> standingsViewEntries()
+std::span<const ViewFunctions> standingsViewFunctions()
 {
     return entries;
 }

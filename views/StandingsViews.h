@@ -1,7 +1,7 @@
 #pragma once
 
 #include "views/ViewContext.h"
-#include "views/ViewEntry.h"
+#include "views/ViewFunctions.h"
 
 #include <span>
 
@@ -26,6 +26,6 @@ void setupMatchOrderColumns(ViewContext& ctx, int defaultColWidth);
 // across and down.
 void drawGoalMarkRules(CellDrawContext& cell);
 
-std::span<const ViewEntry> standingsViewEntries();
+std::span<const ViewFunctions> standingsViewFunctions();
 
 } // namespace tabelix

@@ -6,7 +6,7 @@
 #include "season/TeamRecords.h"
 #include "views/ColumnFit.h"
 #include "views/PredictedMark.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 
 #include <algorithm>
 #include <span>
@@ -37,20 +37,20 @@ void SetupView(ViewContext& ctx)
     st.messageLine.FontColor = Colors::clBlue;
     st.messageLine.FontSize = 10;
 
-    const ViewEntry* entry = findViewEntry(st.CurView);
-    if (!entry)
+    const ViewDefinition* view = findView(st.CurView);
+    if (!view)
         return;
-    if (entry->title)
-        st.titleLabel(st.ActiveGrid).Text = jp(entry->title);
-    if (entry->setup)
-        entry->setup(ctx);
+    if (view->title)
+        st.titleLabel(st.ActiveGrid).Text = jp(view->title);
+    if (view->setup)
+        view->setup(ctx);
 }
 
 void FillView(ViewContext& ctx)
 {
-    const ViewEntry* entry = findViewEntry(ctx.state.CurView);
-    if (entry && entry->fill)
-        entry->fill(ctx);
+    const ViewDefinition* view = findView(ctx.state.CurView);
+    if (view && view->fill)
+        view->fill(ctx);
     if (ctx.state.fitColumns)
         fitColumnsToTexts(ctx);
     markPredictedState(ctx.state, predictedMatchCount(ctx.season));

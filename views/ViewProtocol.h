@@ -1,7 +1,6 @@
 #pragma once
 
 #include "views/ViewContext.h"
-#include "views/ViewEntry.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,13 +1,14 @@
 #include "window/BaseTeamRowMark.h"
 
+#include "views/ViewRegistry.h"
+
 namespace tabelix {
 
 bool isBaseTeamRow(const ViewState& state, int gridNo, int row)
 {
     if (gridNo < 1 || gridNo > 2 || state.BaseTeam.empty() || row < GridModel::fixedRows())
         return false;
-    const int view = state.GridView[gridNo];
-    if (view == 20 || view == 30)
+    if (!viewHas(state.GridView[gridNo], ListsTeams))
         return false;
     const GridModel& grid = state.Grid[gridNo];
     if (row >= grid.rowCount())

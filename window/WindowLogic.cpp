@@ -2,8 +2,8 @@
 
 #include "season/Cp932.h"
 #include "season/Format.h"
-#include "views/BaseTeamRoadView.h"
 #include "views/ViewProtocol.h"
+#include "views/ViewRegistry.h"
 
 #include <algorithm>
 
@@ -28,15 +28,10 @@ void activateGrid(WindowCore& w, int gridNo)
     MarkActiveGrid(w.model.view);
 }
 
-// Views whose column 1 is no mark column.
-bool marksRows(int view)
-{
-    return view != 20 && view != 30 && view != 40;
-}
-
 void setLineColorCaption(WindowCore& w, int row)
 {
-    w.model.LineColorCaption = marksRows(w.model.view.CurView) ? format(jp("%d行に色を付ける").c_str(), row) : "***";
+    w.model.LineColorCaption =
+        viewHas(w.model.view.CurView, MarksRows) ? format(jp("%d行に色を付ける").c_str(), row) : "***";
 }
 
 // Cuts a code page 932 text to at most `bytes` bytes without splitting a
@@ -123,7 +118,7 @@ void chooseRowAsBaseTeam(WindowCore& w, int gridNo)
     // Paints of the other grid may come in between on this platform, so it is
     // taken from the grid itself.
     state.CurView = state.GridView[gridNo];
-    if (state.CurView == 20 || state.CurView == 30)
+    if (!viewHas(state.CurView, ChoosesBaseTeam))
         return;
     state.CurGrid = gridNo;
     const int y = state.Grid[gridNo].currentRow();
@@ -137,7 +132,7 @@ void chooseRowAsBaseTeam(WindowCore& w, int gridNo)
     state.messageLine.FontSize = 10;
     state.messageLine.Text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), state.CurView, y);
     // The views of the base team follow the new one at once.
-    if (state.CurView == 40 || state.CurView == BaseTeamRoadView) {
+    if (viewHas(state.CurView, FollowsBaseTeam)) {
         ViewContext ctx = w.context();
         StoreGridView(ctx);
         SetupView(ctx);
@@ -153,7 +148,7 @@ bool matchdayEntryKey(WindowCore& w, char key)
     // The view last set up or drawn: the active grid's, whatever paint of the
     // other grid came after it.
     state.CurView = state.GridView[state.ActiveGrid == 2 ? 2 : 1];
-    if (state.CurView != 30)
+    if (!viewHas(state.CurView, UsesMatchdayEntry))
         return false;
     ViewContext ctx = w.context();
     StoreGridView(ctx);
@@ -217,7 +212,7 @@ void clearRowMarks(WindowCore& w)
 {
     ViewState& state = w.model.view;
     const int gridNo = state.ActiveGrid == 2 ? 2 : 1;
-    if (state.GridView[gridNo] == 30)
+    if (!viewHas(state.GridView[gridNo], DrawsRowMarks))
         return;
     GridModel& grid = state.Grid[gridNo];
     for (int r = 1; r < grid.rowCount(); ++r)

@@ -8,7 +8,7 @@
 #include "output/JsonExport.h"
 #include "output/SvgCanvas.h"
 #include "TestData.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 #include "XmlCheck.h"
 #include "views/ViewFixture.h"
 
@@ -133,8 +133,8 @@ TEST_P(EveryViewExport, CsvJsonAndSvgAgreeWithTheCopyText)
     const int teams = static_cast<int>(f.season.TeamL.size());
     f.state.BaseTeam = f.season.TeamL[3]->Name;
 
-    for (const auto& item : viewCatalogue()) {
-        const int v = item.view;
+    for (const auto& item : viewsIn(ViewMenu::Results)) {
+        const int v = item.number;
         if (v == 52)
             continue; // only a "working" box, no grid of its own
         SCOPED_TRACE("view " + std::to_string(v));

@@ -12,7 +12,7 @@
 #include "prediction/SimuGrid.h"
 #include "TestData.h"
 #include "views/PredictedMark.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 #include "views/ViewProtocol.h"
 
 #include <gtest/gtest.h>
@@ -56,10 +56,10 @@ protected:
     std::map<int, ViewPicture> everyView()
     {
         std::map<int, ViewPicture> pictures;
-        for (const CatalogueItem& item : viewCatalogue()) {
-            ShowView(ctx, item.view);
+        for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
+            ShowView(ctx, item.number);
             const GridModel& g = state.Grid[1];
-            ViewPicture& p = pictures[item.view];
+            ViewPicture& p = pictures[item.number];
             p.title = state.grid1Title.Text;
             for (int r = 0; r < g.rowCount(); ++r) {
                 p.cells.emplace_back();
@@ -150,12 +150,12 @@ TEST_F(RealSeason, EveryViewIsMarkedWhilePredictionsAreApplied)
 
     state.LayoutIndex = 1;
     state.GridView[2] = 20;
-    for (const CatalogueItem& item : viewCatalogue()) {
-        ShowView(ctx, item.view);
+    for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
+        ShowView(ctx, item.number);
         redisplayViews(ctx);
-        EXPECT_TRUE(startsWithMark(state.grid1Title.Text)) << item.view << " " << toUtf8(state.grid1Title.Text);
-        EXPECT_TRUE(startsWithMark(state.messageLine.Text)) << item.view << " " << toUtf8(state.messageLine.Text);
-        EXPECT_FALSE(startsWithMark(withoutPredictedMark(state.grid1Title.Text))) << item.view;
+        EXPECT_TRUE(startsWithMark(state.grid1Title.Text)) << item.number << " " << toUtf8(state.grid1Title.Text);
+        EXPECT_TRUE(startsWithMark(state.messageLine.Text)) << item.number << " " << toUtf8(state.messageLine.Text);
+        EXPECT_FALSE(startsWithMark(withoutPredictedMark(state.grid1Title.Text))) << item.number;
     }
     EXPECT_TRUE(startsWithMark(state.grid2Title.Text));
     EXPECT_EQ(state.predictedMatches, 14);

@@ -9,7 +9,7 @@
 #include "RecordingNotifier.h"
 #include "season/Season.h"
 #include "season/Settings.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 #include "views/ViewContext.h"
 #include "window/WindowCore.h"
 #include "views/ViewProtocol.h"
@@ -52,8 +52,8 @@ struct ProofRig {
     bool showEveryView()
     {
         bool ok = true;
-        for (const CatalogueItem& item : viewCatalogue()) {
-            ShowView(ctx, item.view);
+        for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
+            ShowView(ctx, item.number);
             ok = ok && state.Grid[1].rowCount() >= 1;
         }
         return ok;

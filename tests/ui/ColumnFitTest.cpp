@@ -4,7 +4,7 @@
 #include "ui/QtCanvas.h"
 #include "views/CellRenderer.h"
 #include "views/RecordingCanvas.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 #include "views/ViewProtocol.h"
 #include "window/WindowCore.h"
 #include "RecordingNotifier.h"
@@ -54,8 +54,8 @@ TEST(ColumnFit, everyViewShowsEveryTextWholeAtEveryFontSize)
         Cp932TextCache cache;
         QtCanvas qtCanvas(painter, font, cache);
         PainterMeasuredCanvas canvas(qtCanvas);
-        for (const auto& item : viewCatalogue()) {
-            const int v = item.view;
+        for (const auto& item : viewsIn(ViewMenu::Results)) {
+            const int v = item.number;
             // 52 only shows its box.
             if (v == 52)
                 continue;

@@ -11,7 +11,7 @@
 #include "TestData.h"
 #include "ui/Translations.h"
 #include "UiTestSupport.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,24 +164,25 @@ TEST_F(MainWindowTest, EveryViewCommandFromTheMenu)
     QMenu* menu = window->menuBar()->findChild<QMenu*>("N1");
     ASSERT_NE(menu, nullptr);
     int shown = 0;
-    for (const CatalogueItem& item : viewCatalogue()) {
-        if (item.menuItem == nullptr)
+    for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
+        if (item.caption == nullptr)
             continue;
-        SCOPED_TRACE(item.view);
-        QAction* action = window->action(item.menuItem);
+        SCOPED_TRACE(item.number);
+        QAction* action = window->action(QString::fromStdString(viewActionName(item.number)));
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
         action->trigger();
         window->grid(1)->refresh();
-        EXPECT_EQ(view().GridView[1], item.view);
+        EXPECT_EQ(view().GridView[1], item.number);
         EXPECT_TRUE(text("Label101").startsWith(QString::fromUtf8(item.title))); // view 30 adds its matchday
-        EXPECT_EQ(window->findChild<QWidget*>("Panel3")->isVisible(), item.view == 30);
+        EXPECT_EQ(window->findChild<QWidget*>("Panel3")->isVisible(), item.number == 30);
         EXPECT_GT(window->grid(1)->model()->rowCount(), 1);
         ++shown;
     }
     EXPECT_EQ(shown, 19);
-    // Submenus as the catalogue groups them.
-    for (const char* sub : { "N010", "N40", "N50", "N60", "N100" })
+    // Submenus as the registry groups them.
+    for (const char* sub : { "menu.view.standings", "menu.view.teams", "menu.view.homeAway", "menu.view.streaks",
+                             "menu.view.attendance" })
         EXPECT_NE(menu->findChild<QMenu*>(sub), nullptr) << sub;
 }
 
@@ -226,7 +227,7 @@ TEST_F(MainWindowTest, LayoutsAndTheActiveGrid)
               test::rgb(Colors::ActiveTitleColor));
     EXPECT_EQ(text("LabelMess"), QStringLiteral(" アクティブSG=2  レイアウト番号：1"));
 
-    trigger("S41"); // a view for grid 2
+    trigger("action.view.41"); // a view for grid 2
     EXPECT_EQ(view().GridView[2], 41);
     EXPECT_EQ(text("Label102"), QStringLiteral("全チーム対戦表"));
 
@@ -253,7 +254,7 @@ TEST_F(MainWindowTest, DoubleClickInGridTwoPicksItsTeam)
     QComboBox* layout = window->layoutSelector();
     layout->setCurrentIndex(1);
     emit layout->activated(1);
-    trigger("S12"); // grid 2: points in order of play, grid 1 standings
+    trigger("action.view.12"); // grid 2: points in order of play, grid 1 standings
     QWidget* viewport = window->grid(2)->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, cellCentre(2, 2, 5));
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, cellCentre(2, 2, 5));
@@ -266,7 +267,7 @@ TEST_F(MainWindowTest, DoubleClickInGridTwoPicksItsTeam)
 TEST_F(MainWindowTest, EnterInTheMatchdayEntry)
 {
     startJ1_2019();
-    trigger("N30");
+    trigger("action.view.30");
     QLineEdit* edit = window->matchdayEntry();
     EXPECT_TRUE(edit->isVisible());
     edit->setFocus();
@@ -296,7 +297,7 @@ TEST_F(MainWindowTest, RowMarksShowOnTheGrid)
     EXPECT_NE(colorAt(image, row4.topLeft() + QPoint(1, 1)), marked);
 
     // View 30 paints its match columns in two bands and knows no marks.
-    trigger("N30");
+    trigger("action.view.30");
     image = grabGrid(1);
     int even = 0;
     int odd = 0;
@@ -354,7 +355,7 @@ TEST_F(MainWindowTest, CaptureToFileAndClipboard)
 TEST_F(MainWindowTest, FitWindowWiderThanTheScreen)
 {
     startJ1_2019();
-    trigger("S11");
+    trigger("action.view.11");
     GridModel& grid = view().Grid[1];
     for (int c = 0; c < grid.colCount(); ++c)
         grid.setColWidth(c, 200);
@@ -367,7 +368,7 @@ TEST_F(MainWindowTest, FitWindowWiderThanTheScreen)
 TEST_F(MainWindowTest, InitialViewIsWrittenAtClose)
 {
     startJ1_2019();
-    trigger("S13");
+    trigger("action.view.13");
     trigger("N8");
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(toUtf8(notifier.messages[0].text), "画面<1>を初期画面としてセットしました");
@@ -380,12 +381,12 @@ TEST_F(MainWindowTest, EveryViewStartsAtItsFirstScrollingColumn)
     startJ1_2019();
     window->resize(500, 500); // narrow enough that views scroll sideways
     QApplication::processEvents();
-    for (const char* before : { "S10", "S41", "S100" }) {
+    for (const char* before : { "action.view.10", "action.view.41", "action.view.100" }) {
         SCOPED_TRACE(before);
         trigger(before);
         GridWidget* grid = window->grid(1);
         grid->scrollTo(grid->model()->fixedCols() + 3, 1);
-        trigger("N020");
+        trigger("action.view.20");
         EXPECT_EQ(grid->leftCol(), grid->model()->fixedCols());
         EXPECT_FALSE(grid->cellRect(grid->model()->fixedCols(), 1).isEmpty());
     }
@@ -395,11 +396,12 @@ TEST_F(MainWindowTest, TheWindowNeverResizesItself)
 {
     startJ1_2019(); // no base team: view 40 says so in red
     const QSize size = window->size();
-    for (const char* item : { "S40", "S10", "S40", "N30", "S41" }) {
+    for (const char* item :
+         { "action.view.40", "action.view.10", "action.view.40", "action.view.30", "action.view.41" }) {
         trigger(item);
         EXPECT_EQ(window->size(), size) << item;
     }
-    trigger("S40");
+    trigger("action.view.40");
     EXPECT_GT(window->findChild<QLabel*>("LabelMess")->sizeHint().width(), 0);
     EXPECT_EQ(window->centralWidget()->width(), 907);
 }
@@ -568,7 +570,7 @@ TEST_F(MainWindowTest, CtrlVPastesAndANoteSaysWhatWasRead)
     EXPECT_EQ(temp.read("2019VK.VKG"), test::readTestData("2019VK.VKG"));
 
     // The same from the Edit menu, over a season already there.
-    trigger("S10");
+    trigger("action.view.10");
     trigger("Paste");
     EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), QStringLiteral("01 横浜FM"));
 }
@@ -649,9 +651,17 @@ TEST_F(MainWindowTest, KeyboardReachesEveryMenu)
     const struct {
         const char* name;
         const char* shortcut;
-    } keys[] = { { "S10", "Ctrl+1" }, { "S11", "Ctrl+2" }, { "N020", "Ctrl+3" },  { "N30", "Ctrl+4" },
-                 { "S40", "Ctrl+5" }, { "S41", "Ctrl+6" }, { "F2inp", "Ctrl+O" }, { "Paste", "Ctrl+V" },
-                 { "ReDisp", "F5" },  { "N14", "Ctrl+P" }, { "KeyHelp", "F1" } };
+    } keys[] = { { "action.view.10", "Ctrl+1" },
+                 { "action.view.11", "Ctrl+2" },
+                 { "action.view.20", "Ctrl+3" },
+                 { "action.view.30", "Ctrl+4" },
+                 { "action.view.40", "Ctrl+5" },
+                 { "action.view.41", "Ctrl+6" },
+                 { "F2inp", "Ctrl+O" },
+                 { "Paste", "Ctrl+V" },
+                 { "ReDisp", "F5" },
+                 { "N14", "Ctrl+P" },
+                 { "KeyHelp", "F1" } };
     for (const auto& k : keys)
         EXPECT_EQ(window->action(k.name)->shortcut(), QKeySequence(QString::fromLatin1(k.shortcut))) << k.name;
 
@@ -738,7 +748,7 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
 
     // The rank race with the league's zones of 2019, after the matchday the window shows.
     trigger("GraphRank");
-    trigger("N30");
+    trigger("action.view.30");
     QLineEdit* edit = window->matchdayEntry();
     edit->setFocus();
     edit->selectAll();
@@ -921,7 +931,7 @@ TEST_F(MainWindowTest, AChartInPlaceOfTheGrid)
     EXPECT_EQ(chart->size(), before + QSize(120, 80));
 
     // A view brings the grid back.
-    trigger("S10");
+    trigger("action.view.10");
     EXPECT_FALSE(chart->isVisible());
     EXPECT_TRUE(window->grid(1)->isVisible());
     EXPECT_FALSE(window->action("GraphInPlace")->isChecked());
@@ -955,18 +965,18 @@ TEST_F(MainWindowTest, Screenshots)
         empty.grab().save(dir + QStringLiteral("/first-start.png"));
     }
     startJ1_2019("Team=" + toCp932("川崎F") + "\r\n");
-    for (const CatalogueItem& item : viewCatalogue()) {
-        if (item.menuItem == nullptr)
+    for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
+        if (item.caption == nullptr)
             continue;
-        trigger(item.menuItem);
+        trigger(viewActionName(item.number).c_str());
         QApplication::processEvents();
-        window->grab().save(dir + QStringLiteral("/view%1.png").arg(item.view));
+        window->grab().save(dir + QStringLiteral("/view%1.png").arg(item.number));
     }
     QComboBox* layout = window->layoutSelector();
     for (int index : { 1, 2 }) {
         layout->setCurrentIndex(index);
         emit layout->activated(index);
-        trigger("S10");
+        trigger("action.view.10");
         QApplication::processEvents();
         window->grab().save(dir + QStringLiteral("/layout%1.png").arg(index));
     }

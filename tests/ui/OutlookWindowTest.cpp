@@ -81,13 +81,13 @@ struct OutlookWindowTest : ::testing::Test {
 TEST_F(OutlookWindowTest, view111AndTheHeatMapShareOneSimulation)
 {
     const int64_t runs = outlook::simulationStore().runs();
-    trigger("S111");
+    trigger("action.view.111");
     EXPECT_EQ(shownView(), 111);
     EXPECT_EQ(toUtf8(shownGrid().cell(1, 1)), "計算中…");
     // The window answers while the worker runs.
-    trigger("S110");
+    trigger("action.view.110");
     EXPECT_EQ(shownView(), 110);
-    trigger("S111");
+    trigger("action.view.111");
     QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
     EXPECT_NE(message().find(" 100000 シーズンの試行"), std::string::npos) << message();
     EXPECT_EQ(toUtf8(window->core().model.view.grid1Title.Text), "順位確率　100000シーズン　第20節終了時点");
@@ -123,7 +123,7 @@ TEST_F(OutlookWindowTest, view111AndTheHeatMapShareOneSimulation)
 // outlook view and the chart at once, without F5.
 TEST_F(OutlookWindowTest, zoneChangesRedrawTheViewsAndChartsAtOnce)
 {
-    trigger("S112");
+    trigger("action.view.112");
     trigger("GraphRank");
     const auto heading = [&] { return toUtf8(shownGrid().cell(1, 0)); };
     const auto chartZone = [&] { return toUtf8(window->chartWindow()->chartWidget()->chart().zones.at(0).name); };
@@ -150,7 +150,7 @@ TEST_F(OutlookWindowTest, zoneChangesRedrawTheViewsAndChartsAtOnce)
 // chances of the state before, and then the run of the state asked for.
 TEST_F(OutlookWindowTest, aSwitchOfCategoryShowsItComputesUntilItsOwnRunIsIn)
 {
-    trigger("S111");
+    trigger("action.view.111");
     QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
     QComboBox* category = window->categorySelector();
     category->setCurrentIndex(1);
@@ -174,12 +174,12 @@ TEST_F(OutlookWindowTest, roadOfTheBaseTeamFromTheOutlookMenu)
     QStringList names;
     for (const QAction* a : menu->actions())
         names << a->objectName();
-    ASSERT_GE(names.indexOf("S114"), 0);
-    EXPECT_GT(names.indexOf("S114"), names.indexOf("S112"));
-    EXPECT_LT(names.indexOf("S114"), names.indexOf("ZoneSettings"));
+    ASSERT_GE(names.indexOf("action.view.114"), 0);
+    EXPECT_GT(names.indexOf("action.view.114"), names.indexOf("action.view.112"));
+    EXPECT_LT(names.indexOf("action.view.114"), names.indexOf("ZoneSettings"));
 
     window->core().model.view.BaseTeam = toCp932("川崎F");
-    trigger("S114");
+    trigger("action.view.114");
     EXPECT_EQ(shownView(), 114);
     const GridModel* grid = window->grid(window->core().model.view.ActiveGrid)->model();
     ASSERT_EQ(grid->rowCount(), 16);
@@ -200,7 +200,7 @@ TEST(OutlookWindow, exactRangesComeFromTheWorkerWhileTheWindowRuns)
     window.show();
     QApplication::processEvents();
     storeOutlookExact({});
-    QAction* official = window.action("S110");
+    QAction* official = window.action("action.view.110");
     ASSERT_NE(official, nullptr);
     official->trigger();
     const GridModel* grid = window.grid(window.core().model.view.ActiveGrid)->model();
@@ -233,7 +233,7 @@ int inkedPixels(const QImage& image)
 TEST_F(OutlookWindowTest, theHeatMapComputesWhileTheWindowRuns)
 {
     // View 30 sets the matchday the charts start from.
-    trigger("N30");
+    trigger("action.view.30");
     trigger("GraphOdds");
     ChartWindow* charts = window->chartWindow();
     ChartWidget* chart = charts->chartWidget();
@@ -289,14 +289,14 @@ TEST_F(OutlookWindowTest, aHeatMapOfAnOlderStateIsNotShown)
     trigger("GraphOdds");
     ChartWidget* chart = window->chartWindow()->chartWidget();
     EXPECT_TRUE(chart->heatMapComputing());
-    trigger("N30");
+    trigger("action.view.30");
     QLineEdit* matchday = window->matchdayEntry();
     matchday->setFocus();
     matchday->selectAll();
     QTest::keyClicks(matchday, "15");
     QTest::keyClick(matchday, Qt::Key_Return);
     EXPECT_TRUE(chart->heatMapComputing());
-    trigger("S111");
+    trigger("action.view.111");
     EXPECT_EQ(toUtf8(shownGrid().cell(1, 1)), "計算中…");
     QTRY_VERIFY_WITH_TIMEOUT(!chart->heatMapComputing(), 60000);
     const Season& season = window->core().season();
@@ -325,22 +325,22 @@ TEST_F(OutlookWindowTest, zoneChancesFollowTheProbabilitiesAndShareTheirRun)
     QMenu* menu = window->menuBar()->findChild<QMenu*>("N110");
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> items = menu->actions();
-    const qsizetype probabilities = items.indexOf(window->action("S111"));
+    const qsizetype probabilities = items.indexOf(window->action("action.view.111"));
     ASSERT_GE(probabilities, 0);
     ASSERT_LT(probabilities + 2, items.size());
-    EXPECT_EQ(items[probabilities + 1]->objectName(), QStringLiteral("S113"));
+    EXPECT_EQ(items[probabilities + 1]->objectName(), QStringLiteral("action.view.113"));
     EXPECT_EQ(items[probabilities + 1]->text(), QStringLiteral("ゾーン確率"));
-    EXPECT_EQ(items[probabilities + 2]->objectName(), QStringLiteral("S112"));
+    EXPECT_EQ(items[probabilities + 2]->objectName(), QStringLiteral("action.view.112"));
 
     const int64_t runs = outlook::simulationStore().runs();
-    trigger("S113");
+    trigger("action.view.113");
     EXPECT_EQ(shownView(), 113);
     QTRY_VERIFY_WITH_TIMEOUT(message().find(" 100000 シーズンの試行") != std::string::npos, 60000);
     const GridModel zones = shownGrid();
     EXPECT_EQ(toUtf8(zones.cell(2, 0)), "優勝 %");
     ASSERT_FALSE(zones.cell(2, 1).empty());
     // The same seasons without another run: the title is the first place.
-    trigger("S111");
+    trigger("action.view.111");
     EXPECT_EQ(shownView(), 111);
     EXPECT_NE(message().find(" 100000 シーズンの試行"), std::string::npos) << message();
     const GridModel& positions = shownGrid();

@@ -10,7 +10,7 @@
 #include "TestData.h"
 #include "UiTestSupport.h"
 #include "views/BaseTeamRoadView.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 #include "season/Settings.h"
 #include "season/AtomicFile.h"
 #include "window/WindowCore.h"
@@ -80,14 +80,14 @@ int thickBlueLines(const QImage& image, int y)
 
 TEST_F(RealViewPaintTest, EveryViewPaintsIntoAPictureOfTheWholeGrid)
 {
-    for (const CatalogueItem& item : viewCatalogue()) {
-        if (item.view == 52)
+    for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
+        if (item.number == 52)
             continue;
-        show(item.view);
+        show(item.number);
         const GridModel& grid = state.Grid[1];
         const QImage picture = renderGridPicture(grid, font, painterFor(1));
-        EXPECT_EQ(picture.size(), QSize(fullGridWidth(grid), fullGridHeight(grid))) << item.view;
-        EXPECT_GT(grid.rowCount(), 1) << item.view;
+        EXPECT_EQ(picture.size(), QSize(fullGridWidth(grid), fullGridHeight(grid))) << item.number;
+        EXPECT_GT(grid.rowCount(), 1) << item.number;
     }
 }
 

@@ -2,7 +2,7 @@
 #include "DrawHelpers.h"
 #include "Golden.h"
 #include "TestData.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewRegistry.h"
 #include "ViewFixture.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +61,8 @@ TEST_P(RealSeasonViews, EveryViewFillsAndDrawsWithAndWithoutBaseTeam)
         if (withBase)
             f.state.BaseTeam = f.season.TeamL[4]->Name;
 
-        for (const auto& item : viewCatalogue()) {
-            const int v = item.view;
+        for (const auto& item : viewsIn(ViewMenu::Results)) {
+            const int v = item.number;
             SCOPED_TRACE(std::string(sc.file) + " " + sc.category + " view " + std::to_string(v)
                          + (withBase ? " with base team" : ""));
             if (v == 30) {
@@ -88,7 +88,7 @@ TEST_P(RealSeasonViews, EveryViewFillsAndDrawsWithAndWithoutBaseTeam)
             if (v == 20) {
                 EXPECT_EQ(f.grid().rowCount(), n + 1);
                 EXPECT_EQ(f.grid().colCount(), t + 1);
-            } else if (findViewEntry(v) && findViewEntry(v)->fill) {
+            } else if (findView(v) && findView(v)->fill) {
                 EXPECT_EQ(f.grid().rowCount(), t + 1);
             }
             drawWholeGrid(f);

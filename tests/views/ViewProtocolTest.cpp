@@ -1,6 +1,6 @@
 #include "SmallSeason.h"
 #include "SyntheticLeague.h"
-#include "views/ViewCatalogue.h"
+#include "views/ViewProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -220,31 +220,6 @@ TEST(ViewProtocol, TeamPositionNeedsTheNameAndTheRankOrder)
     for (const auto& e : BuildTeamMatchList(f.ctx)) {
         EXPECT_EQ(e.OwnPos, 2); // Charlie still stands where its rank says
         EXPECT_EQ(e.OppPos, -1); // Bravo and Delta do not
-    }
-}
-
-TEST(ViewCatalogue, ListsEveryViewWithItsCommandAndMenuPlace)
-{
-    std::vector<int> views;
-    for (const auto& item : viewCatalogue())
-        views.push_back(item.view);
-    EXPECT_EQ(views,
-              (std::vector<int> { 10, 11, 12, 13, 14, 15, 16, 20, 30, 40, 41, 50, 51, 52, 60, 61, 70, 90, 100, 101 }));
-
-    const CatalogueItem* seventy = findCatalogueItem(70);
-    ASSERT_NE(seventy, nullptr);
-    EXPECT_STREQ(seventy->menuItem, "N80");
-    EXPECT_STREQ(findCatalogueItem(40)->title, "基準チーム　勝敗");
-    EXPECT_STREQ(findCatalogueItem(101)->submenu, "入場者数");
-    EXPECT_EQ(findCatalogueItem(52)->caption, nullptr);
-    EXPECT_EQ(findCatalogueItem(80), nullptr);
-
-    for (int v : { 10, 11, 12, 13, 14, 15, 16, 20, 30, 52 })
-        EXPECT_NE(findViewEntry(v), nullptr) << v;
-    for (const auto& item : viewCatalogue()) {
-        if (const ViewEntry* e = findViewEntry(item.view); e && e->title) {
-            EXPECT_STREQ(e->title, item.title) << item.view;
-        }
     }
 }
 
