@@ -903,6 +903,7 @@ TEST_F(MainWindowTest, AChartInPlaceOfTheGrid)
     trigger("GraphGoalDifference");
     EXPECT_EQ(chart->chart().kind, ChartKind::GoalDifference);
     EXPECT_FALSE(window->chartWindow()->isVisible());
+    EXPECT_EQ(view().slot(GridIndex::First).chartInPlace, InPlaceChart::GoalDifference);
 
     // Its context menu copies it as the chart window would, Ctrl+G included.
     QGuiApplication::clipboard()->clear();
@@ -925,6 +926,7 @@ TEST_F(MainWindowTest, AChartInPlaceOfTheGrid)
     EXPECT_FALSE(chart->isVisible());
     EXPECT_TRUE(window->grid(1)->isVisible());
     EXPECT_FALSE(window->action("GraphInPlace")->isChecked());
+    EXPECT_EQ(view().slot(GridIndex::First).chartInPlace, InPlaceChart::None);
 
     // Beside grid 1 when two grids show, until it is turned off.
     QComboBox* layout = window->layoutSelector();
@@ -934,6 +936,8 @@ TEST_F(MainWindowTest, AChartInPlaceOfTheGrid)
     EXPECT_TRUE(window->chartInPlace(2)->isVisible());
     EXPECT_TRUE(window->grid(1)->isVisible());
     EXPECT_FALSE(window->grid(2)->isVisible());
+    EXPECT_EQ(window->chartInPlace(2)->chart().kind, ChartKind::GoalDifference) << "the chart chosen last";
+    EXPECT_EQ(view().slot(GridIndex::Second).chartInPlace, InPlaceChart::GoalDifference);
     trigger("GraphInPlace");
     EXPECT_FALSE(window->chartInPlace(2)->isVisible());
     EXPECT_TRUE(window->grid(2)->isVisible());
