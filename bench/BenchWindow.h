@@ -40,9 +40,9 @@ struct BenchWindow {
         if (core.showTable(table) != 0)
             return false;
         widget.setGridFont(font);
-        widget.setModel(&state.Grid[1]);
+        widget.setModel(&state.slot(GridIndex::First).grid);
         widget.setCellPainter([this](int c, int r, const Rect& rect, Canvas& canvas) {
-            drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
+            drawGridCellForGrid(state, GridIndex::First, c, r, rect, canvas);
         });
         widget.resize(target.size());
         return true;

@@ -66,7 +66,7 @@ void BM_ScrollAndPaintView(benchmark::State& bench)
     int step = 0;
     for (auto _ : bench) {
         step = (step + 1) % 8;
-        shown.widget.scrollTo(shown.state.Grid[1].fixedCols() + step, 1 + step);
+        shown.widget.scrollTo(shown.state.slot(GridIndex::First).grid.fixedCols() + step, 1 + step);
         shown.paint();
     }
 }
@@ -82,10 +82,10 @@ void BM_RenderPicture(benchmark::State& bench)
         return;
     }
     const CellPainter painter = [&shown](int c, int r, const Rect& rect, Canvas& canvas) {
-        drawGridCellForGrid(shown.ctx, 1, c, r, rect, canvas);
+        drawGridCellForGrid(shown.state, GridIndex::First, c, r, rect, canvas);
     };
     for (auto _ : bench) {
-        QImage picture = renderGridPicture(shown.state.Grid[1], shown.font, painter);
+        QImage picture = renderGridPicture(shown.state.slot(GridIndex::First).grid, shown.font, painter);
         benchmark::DoNotOptimize(picture);
     }
 }

@@ -133,7 +133,7 @@ bool drawsInFont(const std::string& format)
 bool selectBaseTeam(ViewContext& ctx, const std::string& name)
 {
     ViewState& st = ctx.state;
-    const GridModel& g = st.Grid[1];
+    const GridModel& g = ctx.grid();
     for (int y = 1; y < g.rowCount(); ++y) {
         const std::string_view text = g.cell(0, y);
         const size_t space = text.find(' ');
@@ -143,7 +143,7 @@ bool selectBaseTeam(ViewContext& ctx, const std::string& name)
         st.baseTeamLabel.Text = jp("基準チーム： ") + name;
         st.messageLine.FontColor = Colors::clBlue;
         st.messageLine.FontSize = 10;
-        st.messageLine.Text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), st.CurView, y);
+        st.messageLine.Text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), ctx.view(), y);
         return true;
     }
     return false;
@@ -157,7 +157,7 @@ int writeBytes(const std::string& bytes, const std::string& outPath)
 // The copy text of grid 1, as "全セルをコピー(&C)" gives it.
 int writeText(const ViewContext& ctx, const ViewOptions& options)
 {
-    const std::string cp932 = cellCopyText(gridWithPredictedMark(ctx.state.Grid[1], ctx.state.predictedMatches));
+    const std::string cp932 = cellCopyText(gridWithPredictedMark(ctx.slot().grid, ctx.state.predictedMatches));
     return writeBytes(options.get("encoding", "utf-8") == "cp932" ? cp932 : toUtf8(cp932), options.get("out"));
 }
 
@@ -165,7 +165,7 @@ int writeText(const ViewContext& ctx, const ViewOptions& options)
 int writeCsv(const ViewContext& ctx, const ViewOptions& options)
 {
     const bool cp932 = options.get("encoding", "utf-8") == "cp932";
-    const std::string csv = gridCsv(gridWithPredictedMark(ctx.state.Grid[1], ctx.state.predictedMatches),
+    const std::string csv = gridCsv(gridWithPredictedMark(ctx.slot().grid, ctx.state.predictedMatches),
                                     [cp932](const std::string& s) { return cp932 ? s : toUtf8(s); });
     return writeBytes(csv, options.get("out"));
 }
@@ -173,10 +173,9 @@ int writeCsv(const ViewContext& ctx, const ViewOptions& options)
 // Grid 1 as JSON: the cells, and the marks its drawing sets.
 int writeJson(ViewContext& ctx, const ViewOptions& options)
 {
-    const std::vector<CellMark> marks = gridCellMarks(ctx, 1);
+    const std::vector<CellMark> marks = gridCellMarks(ctx, GridIndex::First);
     const std::string json = gridJson(
-        ctx.state.CurView, ctx.state.titleLabel(1).Text,
-        gridWithPredictedMark(ctx.state.Grid[1], ctx.state.predictedMatches), marks,
+        ctx.view(), ctx.slot().title.Text, gridWithPredictedMark(ctx.slot().grid, ctx.state.predictedMatches), marks,
         [](const std::string& s) { return toUtf8(s); }, ctx.state.predictedMatches);
     return writeBytes(json, options.get("out"));
 }
@@ -186,8 +185,8 @@ int writeJson(ViewContext& ctx, const ViewOptions& options)
 int writeSvg(ViewContext& ctx, const ViewOptions& options)
 {
     const std::string svg =
-        renderGridSvg(ctx.state.Grid[1], gridFont(), [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
-            drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
+        renderGridSvg(ctx.slot().grid, gridFont(), [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
+            drawGridCellForGrid(ctx.state, GridIndex::First, c, r, rect, canvas);
         });
     return writeBytes(svg, options.get("out"));
 }
@@ -205,13 +204,13 @@ std::unique_ptr<TextMeasurer> pictureMeasurer(int& unit)
 // A picture of grid 1 as the window draws it, every column and row.
 int writePicture(ViewContext& ctx, const ViewOptions& options)
 {
-    if (const std::string refusal = gridPictureRefusal(ctx.state.Grid[1]); !refusal.empty()) {
+    if (const std::string refusal = gridPictureRefusal(ctx.slot().grid); !refusal.empty()) {
         std::fprintf(stderr, "tabelix view: %s\n", toUtf8(refusal).c_str());
         return 1;
     }
     const QImage picture =
-        renderGridPicture(ctx.state.Grid[1], gridFont(), [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
-            drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
+        renderGridPicture(ctx.slot().grid, gridFont(), [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
+            drawGridCellForGrid(ctx.state, GridIndex::First, c, r, rect, canvas);
         });
     const PictureFormat format = options.get("format") == "png" ? PictureFormat::Png : PictureFormat::Jpeg;
     std::string bytes;
@@ -228,8 +227,10 @@ int writeSvg(ViewContext& ctx, const ViewOptions& options)
 {
     const SvgFont font { "'IPAMincho', 'IPAexMincho', serif", 12, 10, true };
     const std::string svg = gridSvg(
-        ctx.state.Grid[1], ctx.measurer, font, [](const std::string& s) { return toUtf8(s); },
-        [&ctx](int c, int r, const Rect& rect, Canvas& canvas) { drawGridCellForGrid(ctx, 1, c, r, rect, canvas); });
+        ctx.slot().grid, ctx.measurer, font, [](const std::string& s) { return toUtf8(s); },
+        [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
+            drawGridCellForGrid(ctx.state, GridIndex::First, c, r, rect, canvas);
+        });
     return writeBytes(svg, options.get("out"));
 }
 
@@ -270,8 +271,7 @@ int runView(const Args& args)
     core.session.category = toCp932(options.get("category", "J1"));
 
     // The window at start: an empty grid 1 with the standings as its view.
-    state.GridView[1] = 10;
-    state.CurView = 10;
+    state.slot(GridIndex::First).view = 10;
 
     std::string table;
     if (ReadTableFile(options.file, toCp932(options.file), notifier, table) != 0)
@@ -298,13 +298,14 @@ int runView(const Args& args)
     if (options.has("matchday"))
         state.matchdayEntry = toCp932(options.get("matchday"));
 
-    state.ActiveGrid = 1;
+    state.activeGrid = GridIndex::First;
     // The outlook's views colour the user's zones.
     if (viewHas(options.view, UsesZones))
         reportRefusedZones(core.season());
     ShowView(ctx, options.view);
 
-    std::fprintf(stderr, "%s\n%s\n", toUtf8(state.grid1Title.Text).c_str(), toUtf8(state.messageLine.Text).c_str());
+    std::fprintf(stderr, "%s\n%s\n", toUtf8(state.slot(GridIndex::First).title.Text).c_str(),
+                 toUtf8(state.messageLine.Text).c_str());
 
     const std::string fmt = options.get("format", "text");
     if (fmt == "text")

@@ -82,10 +82,10 @@ inline std::vector<int> paintedIndexes(int count, int head, int tail)
     return out;
 }
 
-// Paints grid gridNo cell by cell as the grid widget does.
-inline void drawGrid(ViewContext& ctx, int gridNo)
+// Paints the grid cell by cell as the grid widget does.
+inline void drawGrid(const ViewState& state, GridIndex gridIndex)
 {
-    const GridModel& grid = ctx.state.Grid[gridNo];
+    const GridModel& grid = state.slot(gridIndex).grid;
     FUZZ_CHECK(grid.colCount() >= 0 && grid.rowCount() >= 0);
     std::vector<int> left(static_cast<size_t>(grid.colCount()) + 1, 0);
     for (int c = 0; c < grid.colCount(); ++c)
@@ -99,17 +99,17 @@ inline void drawGrid(ViewContext& ctx, int gridNo)
         for (int c : paintedIndexes(grid.colCount(), 40, 6)) {
             canvas.clear();
             const Rect rect { left[c], top[r], left[c + 1], top[r + 1] };
-            drawGridCellForGrid(ctx, gridNo, c, r, rect, canvas);
+            drawGridCellForGrid(state, gridIndex, c, r, rect, canvas);
         }
     }
 }
 
-// Every view of the catalogue shown on the active grid and painted.
+// Every view of the catalogue shown on the grid of `ctx` and painted.
 inline void showEveryView(ViewContext& ctx)
 {
     for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
         ShowView(ctx, item.number);
-        drawGrid(ctx, ctx.state.ActiveGrid == 2 ? 2 : 1);
+        drawGrid(ctx.state, ctx.index);
     }
 }
 

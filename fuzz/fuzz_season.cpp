@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ViewRig rig;
     rig.state.LayoutIndex = (selector & 4) ? 1 : 0;
-    rig.state.GridView[2] = 41;
+    rig.state.slot(GridIndex::Second).view = 41;
     if (rig.build(std::move(table), categoryName(selector)) != 0) {
         FUZZ_CHECK(rig.season.TeamL.empty());
         FUZZ_CHECK(rig.notifier.count == 1);
@@ -37,10 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             rig.state.BaseTeam = rig.season.TeamL[teamPick % rig.season.TeamL.size()]->Name;
         else
             rig.state.BaseTeam = "NoSuchTeam";
-        rig.state.ActiveGrid = rig.state.LayoutIndex != 0 ? 2 : 1;
+        rig.state.activeGrid = rig.state.LayoutIndex != 0 ? GridIndex::Second : GridIndex::First;
+        rig.ctx.index = rig.state.activeGrid;
         showEveryView(rig.ctx);
         redisplayViews(rig.ctx);
-        drawGrid(rig.ctx, 1);
+        drawGrid(rig.state, GridIndex::First);
     }
     // The views sort TeamL and copy matchdays into the current slot; the
     // records themselves must be as the build left them.

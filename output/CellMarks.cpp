@@ -46,11 +46,10 @@ std::string ruleName(Color color, int width)
 
 } // namespace
 
-std::vector<CellMark> gridCellMarks(ViewContext& ctx, int gridNo)
+std::vector<CellMark> gridCellMarks(ViewContext& ctx, GridIndex gridIndex)
 {
     std::vector<CellMark> marks;
-    const int g = gridNo == 2 ? 2 : 1;
-    GridModel& grid = ctx.state.Grid[g];
+    GridModel& grid = ctx.state.slot(gridIndex).grid;
     // An export shows no selection: the grid's own is put back afterwards.
     const GridSelection selection = grid.selection();
     const int currentCol = grid.currentCol();
@@ -62,7 +61,7 @@ std::vector<CellMark> gridCellMarks(ViewContext& ctx, int gridNo)
         for (int c = 0; c < grid.colCount(); ++c) {
             canvas.clear();
             const Rect rect { 0, 0, grid.colWidth(c), grid.rowHeight(r) };
-            drawGridCellForGrid(ctx, g, c, r, rect, canvas);
+            drawGridCellForGrid(ctx.state, gridIndex, c, r, rect, canvas);
             CellMark mark { c, r, {} };
             if (const RecordingCanvas::Call* paint = canvas.lastPaint()) {
                 if (std::string name = fillName(paint->brush); !name.empty())

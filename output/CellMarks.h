@@ -16,9 +16,8 @@ struct CellMark {
     std::vector<std::string> names; // e.g. "baseTeam", "win", "blueRule"
 };
 
-// Draws every cell of grid gridNo (1 or 2) as the window would, without
-// selection, and names what marks each one. Cells drawn plain are left out.
-// Drawing sets CurGrid and CurView to the grid's as the window's paint does.
-std::vector<CellMark> gridCellMarks(ViewContext& ctx, int gridNo);
+// Draws every cell of the grid as the window would, without selection, and
+// names what marks each one. Cells drawn plain are left out.
+std::vector<CellMark> gridCellMarks(ViewContext& ctx, GridIndex grid);
 
 } // namespace tabelix

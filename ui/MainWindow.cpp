@@ -78,6 +78,28 @@ namespace tabelix {
 
 namespace {
 
+// The chart the slot holds for a chart of the menu.
+InPlaceChart inPlaceChart(ChartKind kind, bool heatMap)
+{
+    if (heatMap)
+        return InPlaceChart::HeatMap;
+    switch (kind) {
+    case ChartKind::Points: return InPlaceChart::Points;
+    case ChartKind::GoalDifference: return InPlaceChart::GoalDifference;
+    case ChartKind::Rank: break;
+    }
+    return InPlaceChart::Rank;
+}
+
+ChartKind chartKindOf(InPlaceChart chart)
+{
+    switch (chart) {
+    case InPlaceChart::Points: return ChartKind::Points;
+    case InPlaceChart::GoalDifference: return ChartKind::GoalDifference;
+    default: return ChartKind::Rank;
+    }
+}
+
 // The client area of the design, below the menu bar.
 constexpr int ClientWidth = 907;
 constexpr int ClientHeight = 729;
@@ -162,7 +184,7 @@ MainWindow::MainWindow(std::string folder, Notifier* notifier, FileWriter* write
     // The chart window, hidden until a chart of the "グラフ" menu is chosen.
     m_chartWindow = new ChartWindow(
         [this](ChartKind kind, const ChartOptions& asked) {
-            return shownChart(m_core.season(), m_core.session.category, m_core.model.view, chartZones(), kind, asked);
+            return shownChart(m_core.season(), m_core.session.category, m_core.model, chartZones(), kind, asked);
         },
         m_core.folder(), m_core.writer(), m_core.notifier(), this);
     m_chartWindow->setHeatMapSource([this] { return shownOdds(); });
@@ -239,7 +261,7 @@ void MainWindow::buildMatchdayPanel()
     m_matchdayEntry->setFixedWidth(48);
     m_matchdayEntry->installEventFilter(this);
     connect(m_matchdayEntry, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_core.model.view.matchdayEntry = cp932(text); });
+            [this](const QString& text) { m_core.model.matchdayEntry = cp932(text); });
     matchdayRow->addWidget(m_matchdayEntry);
     matchdayRow->addWidget(
         makeLabel(m_matchdayPanel, QStringLiteral("節"), designFont(QStringLiteral("ＭＳ ゴシック"), 15)));
@@ -368,17 +390,18 @@ QLayout* MainWindow::buildMessageRow()
     return row;
 }
 
-void MainWindow::wireGrid(int g)
+void MainWindow::wireGrid(int gridNo)
 {
-    GridWidget* grid = m_grids[g];
-    grid->setModel(&m_core.model.view.Grid[g]);
+    GridWidget* grid = m_grids[gridNo];
+    const GridIndex g = gridIndexOfNumber(gridNo);
+    grid->setModel(&m_core.model.slot(g).grid);
     grid->setGridFont(gridFont());
     grid->setCellPainter([this, g](int c, int r, const Rect& rect, Canvas& canvas) {
-        ViewContext ctx = m_core.context();
-        drawGridCellForGrid(ctx, g, c, r, rect, canvas);
+        const ViewState& v = m_core.model;
+        drawGridCellForGrid(v, g, c, r, rect, canvas);
         // The base team's row is framed over whatever colours its view gave it.
-        if (isBaseTeamRow(m_core.model.view, g, r))
-            drawBaseTeamRowMark(m_core.model.view.Grid[g], c, rect, canvas);
+        if (isBaseTeamRow(v, g, r))
+            drawBaseTeamRowMark(v.slot(g).grid, c, rect, canvas);
     });
     connect(grid, &GridWidget::cellClicked, this, [this, g](int, int) { run([&] { clickGrid(m_core, g); }); });
     connect(grid, &GridWidget::fixedCellClicked, this,
@@ -413,7 +436,6 @@ void MainWindow::buildMenus()
 
     QMenu* views = menuBar()->addMenu(QStringLiteral("結果表示(&V)"));
     views->setObjectName("N1");
-    connect(views, &QMenu::aboutToShow, this, &MainWindow::prepareViewMenu);
     buildViewMenu(views);
 
     // The outlook beside the views.
@@ -527,9 +549,12 @@ void MainWindow::openChart(ChartKind kind, bool heatMap)
 {
     m_inPlaceKind = kind;
     m_inPlaceHeatMap = heatMap;
-    if (m_inPlaceGrid != 0) {
-        render();
-        return;
+    for (GridSlot& slot : m_core.model.gridSlots) {
+        if (slot.chartInPlace != InPlaceChart::None) {
+            slot.chartInPlace = inPlaceChart(kind, heatMap);
+            render();
+            return;
+        }
     }
     if (heatMap)
         m_chartWindow->showHeatMap();
@@ -568,7 +593,12 @@ void MainWindow::showChartWindow()
 void MainWindow::setChartInPlace(bool on)
 {
     // Beside a grid when two are shown, else in the one grid's place.
-    m_inPlaceGrid = on ? (m_core.model.view.LayoutNo != 0 ? 2 : 1) : 0;
+    ViewState& v = m_core.model;
+    for (GridSlot& slot : v.gridSlots)
+        slot.chartInPlace = InPlaceChart::None;
+    if (on)
+        v.slot(v.LayoutNo != 0 ? GridIndex::Second : GridIndex::First).chartInPlace =
+            inPlaceChart(m_inPlaceKind, m_inPlaceHeatMap);
     render();
 }
 
@@ -577,7 +607,8 @@ void MainWindow::renderCharts()
     const WindowModel& m = m_core.model;
     for (int g = 1; g <= 2; ++g) {
         ChartWidget* chart = m_panelCharts[g];
-        if (m_inPlaceGrid != g) {
+        const InPlaceChart inPlace = m.slot(gridIndexOfNumber(g)).chartInPlace;
+        if (inPlace == InPlaceChart::None) {
             chart->hide();
             if (g == 2)
                 m_grids[2]->show();
@@ -586,13 +617,13 @@ void MainWindow::renderCharts()
         m_grids[g]->hide();
         chart->setVisible(g != 1 || m.grid1Visible);
         std::string title;
-        if (m_inPlaceHeatMap) {
+        if (inPlace == InPlaceChart::HeatMap) {
             ShownOdds shown = shownOdds();
             chart->setHeatMap(std::move(shown.odds), shown.computing);
             title = chart->heatMap().title;
         } else {
             chart->setChart(
-                shownChart(m_core.season(), m_core.session.category, m.view, chartZones(), m_inPlaceKind, {}));
+                shownChart(m_core.season(), m_core.session.category, m, chartZones(), chartKindOf(inPlace), {}));
             title = chart->chart().title;
         }
         m_gridTitles[g]->setText(qs(title));
@@ -616,7 +647,7 @@ ShownOdds MainWindow::shownOdds()
     if (season.empty())
         return {};
     // View 111 and the heat map share one simulation of the state.
-    return tabelix::shownOdds(season, m_core.session.category, m_core.model.view, chartZones());
+    return tabelix::shownOdds(season, m_core.session.category, m_core.model, chartZones());
 }
 
 void MainWindow::chooseChartTeam(const std::string& team)
@@ -679,7 +710,7 @@ void MainWindow::placeTopBar()
 void MainWindow::render()
 {
     WindowModel& m = m_core.model;
-    ViewState& v = m.view;
+    ViewState& v = m;
 
     m_seasonLabel->setText(qs(v.seasonLabel));
     m_categorySelector->setCurrentIndex(m_core.settings().Categ);
@@ -697,28 +728,28 @@ void MainWindow::render()
     placeTopBar();
     setBackground(m_topBar, m.topBarColor);
 
-    setBackground(m_titleBars[1], v.grid1TitleBarColor);
-    setBackground(m_titleBars[2], v.grid2TitleBarColor);
-    renderLabel(m_gridTitles[1], v.grid1Title, TitlePixels);
-    renderLabel(m_gridTitles[2], v.grid2Title, TitlePixels);
+    for (int g = 1; g <= 2; ++g) {
+        setBackground(m_titleBars[g], v.slot(gridIndexOfNumber(g)).titleBarColor);
+        renderLabel(m_gridTitles[g], v.slot(gridIndexOfNumber(g)).title, TitlePixels);
+    }
     for (int g = 1; g <= 2; ++g)
         m_gridTitles[g]->adjustSize();
     renderLabel(m_messageLine, v.messageLine, MessagePixels);
 
-    m_grids[1]->setVisible(m.grid1Visible && m_inPlaceGrid != 1);
+    m_grids[1]->setVisible(m.grid1Visible && m.slot(GridIndex::First).chartInPlace == InPlaceChart::None);
     m_pastePanel->setVisible(m.pastePanelVisible);
     m_markRowItem->setText(qs(m.LineColorCaption));
-    // Only a grid whose content changed is painted again: every paint of a
-    // grid makes its view the current one.
+    // Only a grid whose content changed is painted again.
     for (int g = 1; g <= 2; ++g) {
-        const unsigned long revision = v.Grid[g].revision();
+        GridSlot& slot = v.slot(gridIndexOfNumber(g));
+        const unsigned long revision = slot.grid.revision();
         if (revision != m_renderedRevision[g]) {
             m_renderedRevision[g] = revision;
             m_grids[g]->modelChanged();
         }
-        if (m.scrollHome[g]) {
-            m.scrollHome[g] = false;
-            m_grids[g]->scrollTo(v.Grid[g].fixedCols(), m_grids[g]->topRow());
+        if (slot.scrollHome) {
+            slot.scrollHome = false;
+            m_grids[g]->scrollTo(slot.grid.fixedCols(), m_grids[g]->topRow());
         }
     }
     renderStartHint();
@@ -765,7 +796,7 @@ void MainWindow::initMainLayout()
 
 void MainWindow::applyLayoutPixels()
 {
-    const ViewState& v = m_core.model.view;
+    const ViewState& v = m_core.model;
     if (v.LayoutNo == 0) {
         m_gridPanels[2]->hide();
         return;
@@ -787,9 +818,9 @@ int MainWindow::applyGridFont(int pointSize)
     return fontUnit(font);
 }
 
-void MainWindow::repaintGrid(int gridNo)
+void MainWindow::repaintGrid(GridIndex grid)
 {
-    m_grids[gridNo == 2 ? 2 : 1]->refresh();
+    m_grids[gridNumber(grid)]->refresh();
 }
 
 void MainWindow::setBusyCursor(bool busy)
@@ -872,8 +903,7 @@ void MainWindow::openZoneSettings()
 void MainWindow::showView(int view)
 {
     // A view chosen for the grid a chart stands in for brings the grid back.
-    const ViewState& v = m_core.model.view;
-    if (m_inPlaceGrid != 0 && m_inPlaceGrid == (v.ActiveGrid == 2 ? 2 : 1))
+    if (m_core.model.activeSlot().chartInPlace != InPlaceChart::None)
         m_inPlaceItem->setChecked(false);
     run([&] { showViewCommand(m_core, view); });
 }
@@ -941,10 +971,10 @@ void MainWindow::captureWindow(CaptureDestination destination)
         localtime_r(&t, &now);
     }
     run([&] {
-        CaptureWindow(destination, *this, m_core.session.category, m_core.model.view, m_core.folder(), m_core.writer(),
+        CaptureWindow(destination, *this, m_core.session.category, m_core.model, m_core.folder(), m_core.writer(),
                       m_core.notifier(), now);
         // The capture's message keeps saying that predictions are applied.
-        markPredictedState(m_core.model.view, m_core.model.view.predictedMatches);
+        markPredictedState(m_core.model, m_core.model.predictedMatches);
     });
 }
 
@@ -981,9 +1011,8 @@ void MainWindow::fitSize()
 
 void MainWindow::copyAllCells()
 {
-    ViewState& v = m_core.model.view;
-    v.CurGrid = v.ActiveGrid == 2 ? 2 : 1;
-    const std::string text = cellCopyText(gridWithPredictedMark(v.Grid[v.CurGrid], v.predictedMatches));
+    const ViewState& v = m_core.model;
+    const std::string text = cellCopyText(gridWithPredictedMark(v.activeSlot().grid, v.predictedMatches));
     QGuiApplication::clipboard()->setText(qs(text));
 }
 
@@ -1033,7 +1062,7 @@ void MainWindow::restoreWindowPlace()
 int MainWindow::splitPermille() const
 {
     const QList<int> sizes = m_gridSplitter->sizes();
-    if (m_core.model.view.LayoutNo == 0 || sizes.size() < 2 || sizes[0] + sizes[1] <= 0)
+    if (m_core.model.LayoutNo == 0 || sizes.size() < 2 || sizes[0] + sizes[1] <= 0)
         return m_splitPermille;
     return static_cast<int>(std::lround(1000.0 * sizes[0] / (sizes[0] + sizes[1])));
 }
@@ -1060,7 +1089,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_matchdayEntry && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_core.model.view.matchdayEntry = cp932(m_matchdayEntry->text());
+            m_core.model.matchdayEntry = cp932(m_matchdayEntry->text());
             bool used = false;
             run([&] { used = matchdayEntryKey(m_core, '\r'); });
             return used;
@@ -1094,11 +1123,6 @@ void MainWindow::saveAsDatedCopy()
 void MainWindow::quitProgram()
 {
     close();
-}
-
-void MainWindow::prepareViewMenu()
-{
-    run([&] { tabelix::prepareViewMenu(m_core); });
 }
 
 void MainWindow::enlargeGridFont()

@@ -64,7 +64,7 @@ public:
     ~MainWindow() override;
 
     WindowCore& core() { return m_core; }
-    GridWidget* grid(int gridNo) const { return m_grids[gridNo == 2 ? 2 : 1]; }
+    GridWidget* grid(int gridNo) const { return m_grids[gridNumber(gridIndexOfNumber(gridNo))]; }
     QAction* action(const QString& name) const;
     QMenu* popupMenu() const { return m_popup; }
     QLineEdit* matchdayEntry() const { return m_matchdayEntry; }
@@ -73,7 +73,7 @@ public:
     SimuWindow* predictionWindow() const { return m_predictionWindow; }
     ChartWindow* chartWindow() const { return m_chartWindow; }
     // The chart standing in a grid's place, shown or not.
-    ChartWidget* chartInPlace(int gridNo) const { return m_panelCharts[gridNo == 2 ? 2 : 1]; }
+    ChartWidget* chartInPlace(int gridNo) const { return m_panelCharts[gridNumber(gridIndexOfNumber(gridNo))]; }
     // Opens a folder or web address on the desktop; false when nothing could
     // open it. Replaceable in tests.
     void setUrlOpener(std::function<bool(const QUrl&)> opener) { m_urlOpener = std::move(opener); }
@@ -86,7 +86,7 @@ public:
     // WindowParts
     void initMainLayout() override;
     int applyGridFont(int pointSize) override;
-    void repaintGrid(int gridNo) override;
+    void repaintGrid(GridIndex grid) override;
     void setBusyCursor(bool busy) override;
     void openUrl(const std::string& url) override;
 
@@ -168,7 +168,6 @@ private:
     void openChosenFile();
     void saveAsDatedCopy();
     void quitProgram();
-    void prepareViewMenu();
     void enlargeGridFont();
     void shrinkGridFont();
     void clearRowMarks();
@@ -220,7 +219,7 @@ private:
     std::array<ChartWidget*, 3> m_panelCharts {};
     QAction* m_inPlaceItem = nullptr;
     int m_splitPermille = 500; // grid 1's share when two grids show
-    int m_inPlaceGrid = 0; // the grid a chart stands in for, 0 for none
+    // The chart last chosen in the menu: what "グリッドの代わりに表示" puts in a grid's place.
     ChartKind m_inPlaceKind = ChartKind::Rank;
     bool m_inPlaceHeatMap = false;
     std::function<bool(const QUrl&)> m_urlOpener;

@@ -267,7 +267,7 @@ QAction* SimuWindow::action(const QString& name) const
 std::string SimuWindow::baseTeam() const
 {
     // A settings file without "Team=" leaves the name empty: no base team either.
-    const std::string& name = m_core.model.view.BaseTeam;
+    const std::string& name = m_core.model.BaseTeam;
     return name.empty() ? std::string("Non") : name;
 }
 

@@ -165,7 +165,7 @@ void fillRoad(ViewContext& ctx)
         + (o.afterMatchday < ctx.season.LatestMatchday ? format(jp("  第%d節終了時点").c_str(), o.afterMatchday)
                                                        : std::string());
     // The title names the matchday the road starts after, as the outlook views' do.
-    state.titleLabel(state.ActiveGrid).Text += format(jp("　第%d節終了時点").c_str(), o.afterMatchday);
+    ctx.slot().title.Text += format(jp("　第%d節終了時点").c_str(), o.afterMatchday);
 }
 
 void drawRoad(CellDrawContext& d)

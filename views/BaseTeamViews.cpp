@@ -96,7 +96,7 @@ void FillBaseTeamView(ViewContext& ctx)
         state.messageLine.FontSize = 18;
         // No row stands for the base team now; a row left from an earlier
         // fill must not be highlighted as if it did.
-        state.BaseRow[state.ActiveGrid] = 0;
+        ctx.slot().baseRow = 0;
         return;
     }
 
@@ -130,13 +130,13 @@ void FillBaseTeamView(ViewContext& ctx)
     grid.setRowHeight(0, tall);
     grid.setColCount(static_cast<int>(matches.size()) + 4);
     grid.setCell(3, b, "Home\nAway");
-    state.messageLine.Text = jp(" 40  基準チームの結果 ") + format("%d", state.ActiveGrid);
-    state.BaseRow[state.ActiveGrid] = b;
+    state.messageLine.Text = jp(" 40  基準チームの結果 ") + format("%d", gridNumber(ctx.index));
+    ctx.slot().baseRow = b;
 }
 
 void drawBaseTeamView(CellDrawContext& d)
 {
-    const int b = d.view.state.BaseRow[d.gridNo];
+    const int b = d.slot.baseRow;
     const bool baseRow = b >= 1 && d.r == b;
     if (baseRow)
         d.canvas.setBrushColor(Colors::BaseTeamRowColor);

@@ -32,10 +32,10 @@ void drawPlatformCell(const GridModel& grid, int c, int r, const Rect& rect, Can
     canvas.textRect(rect, rect.Left + 2, rect.Top + 2, grid.cell(c, r));
 }
 
-void DrawGridCell(ViewContext& ctx, int c, int r, const Rect& rect, Canvas& canvas)
+void DrawGridCell(const ViewState& state, const GridSlot& slot, int c, int r, const Rect& rect, Canvas& canvas)
 {
-    const ViewDefinition& view = viewRules(ctx.state.CurView);
-    CellDrawContext cell { ctx, ctx.state.curGrid(), ctx.state.CurGrid, c, r, rect, canvas };
+    const ViewDefinition& view = viewRules(slot.view);
+    CellDrawContext cell { state, slot, slot.grid, c, r, rect, canvas };
 
     // Common layer, first part. From column 1 on the program repaints the cell,
     // selection included, so selected cells look like all others.
@@ -63,13 +63,11 @@ void DrawGridCell(ViewContext& ctx, int c, int r, const Rect& rect, Canvas& canv
     }
 }
 
-void drawGridCellForGrid(ViewContext& ctx, int gridNo, int c, int r, const Rect& rect, Canvas& canvas)
+void drawGridCellForGrid(const ViewState& state, GridIndex grid, int c, int r, const Rect& rect, Canvas& canvas)
 {
-    const int g = gridNo == 2 ? 2 : 1;
-    ctx.state.CurGrid = g;
-    ctx.state.CurView = ctx.state.GridView[g];
-    drawPlatformCell(ctx.state.Grid[g], c, r, rect, canvas);
-    DrawGridCell(ctx, c, r, rect, canvas);
+    const GridSlot& slot = state.slot(grid);
+    drawPlatformCell(slot.grid, c, r, rect, canvas);
+    DrawGridCell(state, slot, c, r, rect, canvas);
 }
 
 const CellText& cellText(const CellDrawContext& cell)

@@ -23,14 +23,14 @@ namespace tabelix {
 // cell of a grid without the keyboard focus shows as selected.
 void drawPlatformCell(const GridModel& grid, int c, int r, const Rect& rect, Canvas& canvas, bool focused = true);
 
-// The program's drawing of one cell of the grid CurGrid showing CurView: the
-// common first part, the view's rules, and the common last part.
-void DrawGridCell(ViewContext& ctx, int c, int r, const Rect& rect, Canvas& canvas);
+// The program's drawing of one cell of `slot`: the common first part, the
+// view's rules, and the common last part. It reads the state and the slot
+// and writes nothing.
+void DrawGridCell(const ViewState& state, const GridSlot& slot, int c, int r, const Rect& rect, Canvas& canvas);
 
-// The draw event of grid gridNo (1 or 2): CurGrid := gridNo and
-// CurView := GridView[gridNo] (both lasting), then the platform's drawing and
-// DrawGridCell. This is what a widget calls for every cell.
-void drawGridCellForGrid(ViewContext& ctx, int gridNo, int c, int r, const Rect& rect, Canvas& canvas);
+// The draw event of grid `grid`: the platform's drawing and DrawGridCell for
+// the grid's slot. This is what a widget calls for every cell.
+void drawGridCellForGrid(const ViewState& state, GridIndex grid, int c, int r, const Rect& rect, Canvas& canvas);
 
 // Drawing terms shared by the view rules. All use the cell's own text.
 const CellText& cellText(const CellDrawContext& cell);

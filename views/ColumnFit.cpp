@@ -82,13 +82,13 @@ private:
 // How many pixels the column lacks for the cell's texts at its present width.
 int shortfall(ViewContext& ctx, TextExtentCanvas& canvas, int c, int r, int width)
 {
-    const GridModel& grid = ctx.state.curGrid();
+    const GridModel& grid = ctx.grid();
     canvas.extents.clear();
     canvas.setBrushColor(Colors::clWindow);
     canvas.setPenWidth(1);
     const Rect rect { 0, 0, width, std::max(grid.rowHeight(r), 1) };
     drawPlatformCell(grid, c, r, rect, canvas);
-    DrawGridCell(ctx, c, r, rect, canvas);
+    DrawGridCell(ctx.state, ctx.slot(), c, r, rect, canvas);
     int lack = 0;
     for (const auto& e : canvas.extents) {
         const int before = std::max(0, e.rect.Left - e.left);
@@ -139,7 +139,7 @@ bool fitsEasily(const TextMeasurer& measurer, std::string_view text, int room, i
 
 void fitColumnsToTexts(ViewContext& ctx)
 {
-    GridModel& grid = ctx.state.curGrid();
+    GridModel& grid = ctx.grid();
     TextExtentCanvas canvas(ctx.measurer);
     const int perByte = widestPerByte(ctx.measurer);
     for (int c = 0; c < grid.colCount(); ++c) {

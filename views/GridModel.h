@@ -16,6 +16,7 @@ struct GridSelection {
     int Bottom = 1;
 
     bool contains(int col, int row) const { return col >= Left && col <= Right && row >= Top && row <= Bottom; }
+    bool operator==(const GridSelection&) const = default;
 };
 
 // What a view produces for one grid: counts, fixed columns, one fixed header
@@ -77,6 +78,8 @@ public:
 
     // Counts every change, so a widget knows when to repaint.
     unsigned long revision() const { return m_revision; }
+
+    bool operator==(const GridModel&) const = default;
 
 private:
     CellText& growForWrite(int col, int row);

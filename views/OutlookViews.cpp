@@ -88,7 +88,7 @@ std::string seenFrom(const SeasonOutlook& o, const Season& season)
 // entry of view 30 moves it, and the other views may stand elsewhere.
 void nameMatchdayInTitle(ViewContext& ctx, const SeasonOutlook& o)
 {
-    ctx.state.titleLabel(ctx.state.ActiveGrid).Text += format(jp("　第%d節終了時点").c_str(), o.afterMatchday);
+    ctx.slot().title.Text += format(jp("　第%d節終了時点").c_str(), o.afterMatchday);
 }
 
 void setupOfficialOrder(ViewContext& ctx)
@@ -224,7 +224,7 @@ void fillPositionProbabilities(ViewContext& ctx)
             + seenFrom(o, ctx.season);
     // The title goes with the grid into the CSV's name and the JSON: the
     // chances there carry their number of seasons too.
-    ctx.state.titleLabel(ctx.state.ActiveGrid).Text = computing
+    ctx.slot().title.Text = computing
         ? jp("順位確率")
         : format(jp("順位確率　%lldシーズン").c_str(), static_cast<long long>(o.simulation.seasons));
     nameMatchdayInTitle(ctx, o);

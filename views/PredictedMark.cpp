@@ -37,8 +37,8 @@ void markPredictedState(ViewState& state, int matches)
 {
     state.predictedMatches = matches > 0 ? matches : 0;
     const std::string mark = state.predictedMatches > 0 ? predictedMark(state.predictedMatches) : std::string();
-    markLabel(state.grid1Title, mark);
-    markLabel(state.grid2Title, mark);
+    for (GridSlot& slot : state.gridSlots)
+        markLabel(slot.title, mark);
     markLabel(state.messageLine, mark);
     MarkActiveGrid(state);
 }

@@ -300,7 +300,7 @@ void FillMatchdayResults(ViewContext& ctx)
 
     st.matchdayEntryFocusRequested = true;
     st.messageLine.Text = jp(" 30  指定節の対戦結果");
-    st.titleLabel(st.ActiveGrid).Text = format(jp("対戦結果　第%d節").c_str(), m);
+    ctx.slot().title.Text = format(jp("対戦結果　第%d節").c_str(), m);
     g.setColWidth(g.colCount() - 1, unitWidth(ctx, 7));
 }
 

@@ -288,7 +288,7 @@ void setupAttendance(ViewContext& ctx)
     GridModel& grid = ctx.grid();
     const int u = ctx.u();
     grid.setColCount(6);
-    grid.setDefaultColWidth((ctx.state.CurView == 101 ? 13 : 8) * u);
+    grid.setDefaultColWidth((ctx.view() == 101 ? 13 : 8) * u);
     grid.setColWidth(0, 10 * u);
     grid.setColWidth(1, 0);
     grid.setColWidth(2, 3 * u);
@@ -304,7 +304,7 @@ void FillAttendance(ViewContext& ctx)
     GridModel& grid = ctx.grid();
     const TeamList& teams = ctx.season.TeamL;
     const int n = ctx.season.MatchdayCount;
-    const bool withOpponent = ctx.state.CurView == 101;
+    const bool withOpponent = ctx.view() == 101;
 
     int most = 0;
     for (size_t i = 0; i < teams.size(); ++i) {

@@ -40,7 +40,7 @@ int teamCount(const ViewContext& ctx)
 
 void setSwMessage(ViewContext& ctx)
 {
-    ctx.state.messageLine.Text = format("  SW:%d", ctx.state.CurView);
+    ctx.state.messageLine.Text = format("  SW:%d", ctx.view());
 }
 
 void writeTeamHeaders(GridModel& g)
@@ -78,7 +78,7 @@ void setupRankProgress(ViewContext& ctx)
 
 void setupRunningTotals(ViewContext& ctx)
 {
-    setupMatchOrderColumns(ctx, unitWidth(ctx, ctx.state.CurView == 15 ? 4 : 3));
+    setupMatchOrderColumns(ctx, unitWidth(ctx, ctx.view() == 15 ? 4 : 3));
     setSwMessage(ctx);
 }
 
@@ -201,7 +201,7 @@ void FillRunningTotals(ViewContext& ctx)
 {
     FillTeamRows(ctx, MatchColumns::LeftToFiller);
     GridModel& g = ctx.grid();
-    const int view = ctx.state.CurView;
+    const int view = ctx.view();
     const int t = teamCount(ctx);
     const int columns = std::max(ctx.season.MatchdayCount + 4, 4);
     for (int r = 1; r <= t; ++r) {
@@ -277,7 +277,7 @@ void drawGoalMarkRules(CellDrawContext& cell)
 {
     if (cell.c >= 4 || ((cell.c == 2 || cell.c == 3) && cell.r == 0)) {
         cell.canvas.fillRect(cell.rect);
-        cell.rect.Left = static_cast<int>(cell.rect.Left + 0.4 * cell.view.u() + 1e-9);
+        cell.rect.Left = static_cast<int>(cell.rect.Left + 0.4 * cell.u() + 1e-9);
         cell.canvas.drawMultiLine(cell.rect, cellText(cell));
     }
     if (cell.c <= 3 && cell.r >= 1) {

@@ -12,7 +12,7 @@ namespace tabelix {
 
 void FillStandings(ViewContext& ctx); // view 10
 void FillRankProgress(ViewContext& ctx); // view 11
-void FillRunningTotals(ViewContext& ctx); // views 12 to 15, after CurView
+void FillRunningTotals(ViewContext& ctx); // views 12 to 15, after the slot's view
 void FillGoalMarks(ViewContext& ctx); // view 16
 
 // The set-up shared by views 12 to 15 and view 60: N + 4 columns of the given

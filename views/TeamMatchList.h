@@ -34,6 +34,8 @@ struct TeamMatchEntry {
     std::string_view opp() const { return OppText ? std::string_view(*OppText) : std::string_view(); }
     // The order of play: the date, or NoResultSortKey without a result.
     std::string_view sortKey() const { return Pts != -1 ? date() : NoResultSortKey; }
+
+    bool operator==(const TeamMatchEntry&) const = default;
 };
 
 // The main window keeps one list; BuildTeamMatchList refills it for the current
@@ -63,6 +65,8 @@ public:
     // The list of TeamL[teamIndex], empty for an index outside TeamL. Stays
     // valid until the next call after the results changed.
     const TeamMatchList& of(const Season& season, int teamIndex);
+
+    bool operator==(const TeamMatchLists&) const = default;
 
 private:
     uint64_t m_version = 0;

@@ -7,28 +7,40 @@
 
 namespace tabelix {
 
-// What a view's set-up, filler and drawing rules work on: the season records,
-// the main window's view state, the notifier and the grid font's measurer.
+// What a view's set-up and filler work on: the season records, the main
+// window's state, the notifier, the grid font's measurer, and the one grid
+// slot being set up and filled.
 struct ViewContext {
     Season& season;
     ViewState& state;
     Notifier& notifier;
     const TextMeasurer& measurer;
+    GridIndex index = GridIndex::First; // the slot this context works on
 
-    GridModel& grid() { return state.curGrid(); }
+    GridSlot& slot() { return state.slot(index); }
+    const GridSlot& slot() const { return state.slot(index); }
+    GridModel& grid() { return slot().grid; }
+    // The view of the slot: the view being set up and filled.
+    int view() const { return slot().view; }
     int u() const { return state.FontUnit; }
+    // The same context bound to another slot.
+    ViewContext forGrid(GridIndex grid) const { return ViewContext { season, state, notifier, measurer, grid }; }
 };
 
-// One cell being drawn. The rectangle is one object for all steps of the
-// cell: a step that moves its left edge affects the later steps.
+// One cell being drawn. Drawing reads the window's state and the slot; it
+// writes nothing but the canvas. The rectangle is one object for all steps of
+// the cell: a step that moves its left edge affects the later steps.
 struct CellDrawContext {
-    ViewContext& view;
+    const ViewState& state;
+    const GridSlot& slot;
     const GridModel& grid;
-    int gridNo; // 1 or 2; BaseRow is read per grid
     int c;
     int r;
     Rect rect;
     Canvas& canvas;
+
+    int view() const { return slot.view; }
+    int u() const { return state.FontUnit; }
 };
 
 } // namespace tabelix

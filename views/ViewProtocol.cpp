@@ -15,21 +15,14 @@ namespace tabelix {
 
 void ShowView(ViewContext& ctx, int v)
 {
-    ctx.state.CurView = v;
-    StoreGridView(ctx);
+    ctx.slot().view = v;
     SetupView(ctx);
     FillView(ctx);
-}
-
-void StoreGridView(ViewContext& ctx)
-{
-    ctx.state.GridView[ctx.state.ActiveGrid == 2 ? 2 : 1] = ctx.state.CurView;
 }
 
 void SetupView(ViewContext& ctx)
 {
     ViewState& st = ctx.state;
-    st.CurGrid = st.ActiveGrid == 1 ? 1 : 2;
     MarkActiveGrid(st);
     ctx.grid().setDefaultRowHeight(unitWidth(ctx, 2.2));
     st.matchdayEntryVisible = false;
@@ -37,18 +30,18 @@ void SetupView(ViewContext& ctx)
     st.messageLine.FontColor = Colors::clBlue;
     st.messageLine.FontSize = 10;
 
-    const ViewDefinition* view = findView(st.CurView);
+    const ViewDefinition* view = findView(ctx.view());
     if (!view)
         return;
     if (view->title)
-        st.titleLabel(st.ActiveGrid).Text = jp(view->title);
+        ctx.slot().title.Text = jp(view->title);
     if (view->setup)
         view->setup(ctx);
 }
 
 void FillView(ViewContext& ctx)
 {
-    const ViewDefinition* view = findView(ctx.state.CurView);
+    const ViewDefinition* view = findView(ctx.view());
     if (view && view->fill)
         view->fill(ctx);
     if (ctx.state.fitColumns)
@@ -59,21 +52,12 @@ void FillView(ViewContext& ctx)
 void redisplayViews(ViewContext& ctx)
 {
     ViewState& st = ctx.state;
-    const int active = st.ActiveGrid;
-
-    st.ActiveGrid = 1;
-    st.CurView = st.GridView[1];
-    SetupView(ctx);
-    FillView(ctx);
-
-    if (st.LayoutIndex != 0) {
-        st.ActiveGrid = 2;
-        st.CurView = st.GridView[2];
-        SetupView(ctx);
-        FillView(ctx);
+    const int shown = st.LayoutIndex != 0 ? 2 : 1;
+    for (int i = 0; i < shown; ++i) {
+        ViewContext slotContext = ctx.forGrid(BothGrids[i]);
+        SetupView(slotContext);
+        FillView(slotContext);
     }
-
-    st.ActiveGrid = active;
     MarkActiveGrid(st);
 }
 
@@ -82,13 +66,8 @@ void MarkActiveGrid(ViewState& state)
     const bool predicted = state.predictedMatches > 0;
     const Color active = predicted ? Colors::PredictedActiveTitleColor : Colors::ActiveTitleColor;
     const Color other = predicted ? Colors::PredictedTitleColor : Colors::clBtnFace;
-    if (state.ActiveGrid == 1) {
-        state.grid1TitleBarColor = active;
-        state.grid2TitleBarColor = other;
-    } else if (state.ActiveGrid == 2) {
-        state.grid1TitleBarColor = other;
-        state.grid2TitleBarColor = active;
-    }
+    for (GridIndex g : BothGrids)
+        state.slot(g).titleBarColor = g == state.activeGrid ? active : other;
 }
 
 void writeMatchdayHeader(CellText& cell, int matchday)

@@ -9,20 +9,19 @@ namespace tabelix {
 
 // The view protocol: how a view number becomes a set-up and filled grid.
 
-// The body of every view command: CurView := v, StoreGridView, SetupView, FillView.
+// The body of every view command on the slot of `ctx`: its view := v,
+// SetupView, FillView.
 void ShowView(ViewContext& ctx, int v);
-// GridView[ActiveGrid] := CurView.
-void StoreGridView(ViewContext& ctx);
-// Sets up the active grid for CurView: the common prologue, the view's title on
-// the grid's title label, then the view's own block. View 52 only shows its
-// "Working" box; a number without a block gets the prologue alone.
+// Sets up the slot of `ctx` for its view: the common prologue, the view's
+// title on the slot's title label, then the view's own block. View 52 only
+// shows its "Working" box; a number without a block gets the prologue alone.
 void SetupView(ViewContext& ctx);
-// Runs the filler of CurView on CurGrid (nothing for a view without one),
-// then widens the columns whose texts would be cut and marks the titles and
-// the message line while predictions are applied.
+// Runs the filler of the slot's view on its grid (nothing for a view without
+// one), then widens the columns whose texts would be cut and marks the titles
+// and the message line while predictions are applied.
 void FillView(ViewContext& ctx);
-// Refills grid 1, and grid 2 when the layout shows two grids, then restores the
-// active grid. CurView keeps the last view set up.
+// Refills grid 1, and grid 2 when the layout shows two grids; the active grid
+// stays as it is.
 void redisplayViews(ViewContext& ctx);
 // Colours the title bars: the active grid's in ActiveTitleColor, the other in
 // the button face colour; while predictions are applied in the predicted

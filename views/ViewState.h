@@ -2,6 +2,7 @@
 
 #include "views/Color.h"
 #include "views/GridModel.h"
+#include "views/GridSlot.h"
 #include "views/TeamMatchList.h"
 
 #include <array>
@@ -9,23 +10,15 @@
 
 namespace tabelix {
 
-// A label's text and style as the views write them.
-struct LabelState {
-    std::string Text; // code page 932
-    Color FontColor = Colors::clBlack;
-    int FontSize = 0; // points; 0 keeps the designed size
-};
-
-// The platform-free state of the main window's view side. The window renders
-// it; tests drive it directly. Index 1 and 2 are grid 1 and grid 2; index 0 is
-// unused so the numbers read as the window names them.
+// The main window's state without pixels besides the season: its two grid
+// slots, the active grid, the view side's labels and the few window flags the
+// commands change. The window renders it after each command; tests drive it
+// directly. It lives with the views because their set-up, fillers and drawing
+// rules work on its slots. Texts are code page 932.
 struct ViewState {
-    std::array<GridModel, 3> Grid;
-    std::array<int, 3> GridView { 0, 10, 0 };
-    std::array<int, 3> BaseRow { 0, 0, 0 };
-    int ActiveGrid = 1;
-    int CurView = 10;
-    int CurGrid = 1; // the grid being set up, filled or drawn
+    // At start grid 1 is active and shows the standings.
+    std::array<GridSlot, 2> gridSlots { activeStartSlot(), GridSlot {} };
+    GridIndex activeGrid = GridIndex::First;
     int LayoutNo = 0; // 0 one grid, 1 side by side, 2 one above the other
     int LayoutIndex = 0; // the layout selector's item index
     std::string BaseTeam = "Non"; // code page 932; "Non" means none
@@ -35,8 +28,6 @@ struct ViewState {
     // the views' own rules turn it off to see the widths the views write.
     bool fitColumns = true;
 
-    LabelState grid1Title; // title of grid 1
-    LabelState grid2Title; // title of grid 2
     LabelState messageLine; // message line
     LabelState baseTeamLabel; // base-team label
     bool matchdayEntryVisible = false; // the matchday entry
@@ -44,19 +35,41 @@ struct ViewState {
     bool matchdayEntryFocusRequested = false; // view 30 asks for the keyboard focus
     std::string seasonLabel; // season label, "%s年"
     std::string resultsFileLabel; // name of the loaded results file
-    Color grid1TitleBarColor = Colors::ActiveTitleColor; // title bar of grid 1
-    Color grid2TitleBarColor = Colors::clBtnFace; // title bar of grid 2
     // Predicted matches the shown views count as played; 0 for none. Chooses
     // the title bars' colours.
     int predictedMatches = 0;
+
+    Color topBarColor = Colors::clBtnHighlight; // top bar
+    bool pastePanelVisible = false; // the paste panel
+    bool grid1Visible = true; // hidden while the paste panel stands in its place
+    std::string LineColorCaption; // the pop-up item that marks a row
+    // What the last paste or open read, shown for a while beside the message
+    // line (never in its place); empty when there is nothing to tell.
+    std::string buildNote;
 
     // The team match list (BuildTeamMatchList), owned by the window.
     TeamMatchList TeamMatches;
     // Every team's match list, kept while the season's results stay the same.
     TeamMatchLists TeamMatchCache;
 
-    GridModel& curGrid() { return Grid[CurGrid]; }
-    LabelState& titleLabel(int grid) { return grid == 2 ? grid2Title : grid1Title; }
+    GridSlot& slot(GridIndex grid) { return gridSlots[static_cast<size_t>(grid)]; }
+    const GridSlot& slot(GridIndex grid) const { return gridSlots[static_cast<size_t>(grid)]; }
+    GridSlot& activeSlot() { return slot(activeGrid); }
+    const GridSlot& activeSlot() const { return slot(activeGrid); }
+
+    bool operator==(const ViewState&) const = default;
+
+private:
+    static GridSlot activeStartSlot()
+    {
+        GridSlot slot;
+        slot.view = 10;
+        slot.titleBarColor = Colors::ActiveTitleColor;
+        return slot;
+    }
 };
+
+// Both grids in window order, for loops over the slots.
+inline constexpr std::array<GridIndex, 2> BothGrids { GridIndex::First, GridIndex::Second };
 
 } // namespace tabelix

@@ -4,16 +4,17 @@
 
 namespace tabelix {
 
-bool isBaseTeamRow(const ViewState& state, int gridNo, int row)
+bool isBaseTeamRow(const ViewState& state, GridIndex grid, int row)
 {
-    if (gridNo < 1 || gridNo > 2 || state.BaseTeam.empty() || row < GridModel::fixedRows())
+    if (state.BaseTeam.empty() || row < GridModel::fixedRows())
         return false;
-    if (!viewHas(state.GridView[gridNo], ListsTeams))
+    const GridSlot& slot = state.slot(grid);
+    if (!viewHas(slot.view, ListsTeams))
         return false;
-    const GridModel& grid = state.Grid[gridNo];
-    if (row >= grid.rowCount())
+    const GridModel& cells = slot.grid;
+    if (row >= cells.rowCount())
         return false;
-    const std::string text = grid.cell(0, row).str();
+    const std::string text = cells.cell(0, row).str();
     // A place number right-aligned with a leading blank (" 1 妙義") counts too.
     const size_t number = text.find_first_not_of(' ');
     const size_t space = number == std::string::npos ? number : text.find(' ', number);

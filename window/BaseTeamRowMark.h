@@ -5,11 +5,11 @@
 
 namespace tabelix {
 
-// Whether row `row` of grid `gridNo` is the base team's: a row below the
+// Whether row `row` of the grid is the base team's: a row below the
 // header whose first cell names the team after its number ("05 横浜FM",
 // " 1 横浜FM"), in
 // a view that lists teams (not the match lists 20 and 30).
-bool isBaseTeamRow(const ViewState& state, int gridNo, int row);
+bool isBaseTeamRow(const ViewState& state, GridIndex grid, int row);
 
 // The base team's mark over a cell the view has painted: a two-pixel frame
 // around the row (top and bottom edges, both ends). The view's own colours

@@ -65,7 +65,7 @@ int pasteFromClipboard(WindowCore& w, const std::u16string* clipboardText)
     const int result = w.runBuild([&] {
         BuildResult built = w.session.paste(*clipboardText);
         if (!built.refused)
-            w.model.view.BaseTeam = "Non";
+            w.model.BaseTeam = "Non";
         return built;
     });
     w.model.pastePanelVisible = false;
@@ -78,7 +78,7 @@ int pasteDroppedFile(WindowCore& w, const std::string& path)
     const int result = w.runBuild([&] {
         BuildResult built = w.session.pasteFile(path);
         if (!built.refused)
-            w.model.view.BaseTeam = "Non";
+            w.model.BaseTeam = "Non";
         return built;
     });
     w.model.pastePanelVisible = false;
@@ -94,10 +94,10 @@ void cancelPaste(WindowCore& w)
 
 int openChosenFile(WindowCore& w, const std::string& chosenPath)
 {
-    std::string message = w.model.view.messageLine.Text;
-    w.model.view.BaseTeam = "Non";
+    std::string message = w.model.messageLine.Text;
+    w.model.BaseTeam = "Non";
     const int result = w.runBuild([&] { return w.session.openChosenFile(chosenPath, message); });
-    w.model.view.messageLine.Text = message;
+    w.model.messageLine.Text = message;
     return result;
 }
 
@@ -105,14 +105,14 @@ int saveAsDatedCopy(WindowCore& w, const std::string& date)
 {
     std::string message;
     const int result = w.session.saveDatedCopy(date, message);
-    w.model.view.messageLine.Text = message;
+    w.model.messageLine.Text = message;
     return result;
 }
 
 int pickCategory(WindowCore& w, int index)
 {
-    w.model.view.baseTeamLabel.Text = jp("基準チーム： Non");
-    w.model.view.BaseTeam = "Non";
+    w.model.baseTeamLabel.Text = jp("基準チーム： Non");
+    w.model.BaseTeam = "Non";
     return w.runBuild([&] { return w.session.reloadCategory(index); });
 }
 

@@ -9,15 +9,15 @@ namespace tabelix {
 int showStartup(WindowCore& w)
 {
     WindowModel& m = w.model;
-    ViewState& view = m.view;
+    ViewState& view = m;
 
     ClearSeason(w.season());
     w.settings() = Settings {};
-    view.CurView = 10;
-    view.GridView = { 0, 10, 0 };
+    view.slot(GridIndex::First).view = 10;
+    view.slot(GridIndex::Second).view = 0;
     view.TallRowFactor = 3.9;
     view.LayoutNo = 0;
-    view.ActiveGrid = 1;
+    view.activeGrid = GridIndex::First;
 
     w.lockFolder();
     w.parts().initMainLayout();
@@ -30,13 +30,13 @@ int showStartup(WindowCore& w)
     view.LayoutIndex = settings.LayoutIndex;
     // The font is set whether or not the file was read, so the unit is never 0.
     view.FontUnit = std::max(1, w.parts().applyGridFont(settings.fontPoints()));
-    for (int g = 1; g <= 2; ++g)
-        view.Grid[g].setDefaultRowHeight(static_cast<int>(view.FontUnit * 2.2));
+    for (GridSlot& slot : view.gridSlots)
+        slot.grid.setDefaultRowHeight(static_cast<int>(view.FontUnit * 2.2));
 
-    view.CurView = view.GridView[1] = settings.InitialView;
+    view.slot(GridIndex::First).view = settings.InitialView;
     // The layout a window closed in comes back; without one, one grid.
     view.LayoutIndex = std::max(0, settings.ClosedLayout);
-    view.ActiveGrid = 1;
+    view.activeGrid = GridIndex::First;
     ApplyScreenLayout(w);
 
     if (w.session.loadResultsFile(settings.ResultsFile) != 0) {
@@ -51,15 +51,15 @@ int showStartup(WindowCore& w)
 void noteWindowPlace(WindowCore& w, const WindowPlace& place, int splitPermille)
 {
     w.settings().MainWindowPlace = place;
-    w.settings().ClosedLayout = w.model.view.LayoutIndex;
+    w.settings().ClosedLayout = w.model.LayoutIndex;
     w.settings().SplitPermille = std::clamp(splitPermille, 50, 950);
 }
 
 int closeMainWindow(WindowCore& w)
 {
     WindowModel& m = w.model;
-    w.settings().BaseTeam = m.view.BaseTeam;
-    w.settings().LayoutIndex = m.view.LayoutIndex;
+    w.settings().BaseTeam = m.BaseTeam;
+    w.settings().LayoutIndex = m.LayoutIndex;
     return w.session.writeSettings();
 }
 

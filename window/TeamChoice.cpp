@@ -16,8 +16,8 @@ bool chooseTeamAsBaseTeam(WindowCore& w, const std::string& team)
     // Views that list the base team's matches take the new one, and every
     // grid marks its row; the message line then says what happened.
     w.redisplay();
-    w.parts().repaintGrid(1);
-    w.parts().repaintGrid(2);
+    for (GridIndex grid : BothGrids)
+        w.parts().repaintGrid(grid);
     state.baseTeamLabel.Text = jp("基準チーム： ") + team;
     state.messageLine.FontColor = Colors::clBlue;
     state.messageLine.FontSize = 10;

@@ -48,11 +48,11 @@ void WindowCore::redisplay()
 int WindowCore::showBuild(const BuildResult& result)
 {
     if (result.built()) {
-        model.view.matchdayEntry = std::to_string(result.latestMatchday);
+        model.matchdayEntry = std::to_string(result.latestMatchday);
         redisplay();
-        model.view.seasonLabel = result.year + jp("年");
+        model.seasonLabel = result.year + jp("年");
     }
-    model.view.resultsFileLabel = session.loadedFile;
+    model.resultsFileLabel = session.loadedFile;
     model.buildNote = buildNote(result, session.category);
     return result.status;
 }

@@ -24,8 +24,8 @@ public:
     // Gives both grids the grid font of `pointSize` points and returns the
     // font unit u, the width of "0" in it (never 0).
     virtual int applyGridFont(int pointSize) = 0;
-    // Paints the grid (1 or 2) now; its draw handler runs for every visible cell.
-    virtual void repaintGrid(int gridNo) = 0;
+    // Paints the grid now; its draw handler runs for every visible cell.
+    virtual void repaintGrid(GridIndex grid) = 0;
     // The hourglass cursor while a season is built.
     virtual void setBusyCursor(bool busy) = 0;
     // Opens an http or https address with the desktop's handler. UTF-8.
@@ -38,27 +38,14 @@ class NoWindowParts : public WindowParts {
 public:
     void initMainLayout() override { }
     int applyGridFont(int) override { return 8; }
-    void repaintGrid(int) override { }
+    void repaintGrid(GridIndex) override { }
     void setBusyCursor(bool) override { }
     void openUrl(const std::string&) override { }
 };
 
-// The main window's state without pixels besides the season: the view state
-// and the few window flags the commands change. The window renders it after
-// each command. Texts are code page 932.
-struct WindowModel {
-    ViewState view;
-    Color topBarColor = Colors::clBtnHighlight; // top bar
-    bool pastePanelVisible = false; // the paste panel
-    bool grid1Visible = true; // hidden while the paste panel stands in its place
-    std::string LineColorCaption; // the pop-up item that marks a row
-    // What the last paste or open read, shown for a while beside the message
-    // line (never in its place); empty when there is nothing to tell.
-    std::string buildNote;
-    // Grids (1, 2) a view command filled: they show the view from its first
-    // scrolling column. The window clears the flags when it has scrolled.
-    std::array<bool, 3> scrollHome {};
-};
+// The main window's state without pixels besides the season (views/ViewState):
+// the grid slots, the active grid and the window flags the commands change.
+using WindowModel = ViewState;
 
 // The main window's logic: the season session, the view state and the
 // window's parts. Every command works on this; after a command the window
@@ -78,13 +65,18 @@ public:
     // view state; they are copied into the settings when those are written.
     Season& season() { return session.season; }
     Settings& settings() { return session.settings; }
-    ViewState& view() { return model.view; }
+    ViewState& view() { return model; }
 
     WindowParts& parts() { return *m_parts; }
     Notifier& notifier() { return session.notifier(); }
     FileWriter& writer() { return session.writer(); }
     const std::string& folder() const { return session.folder(); }
-    ViewContext context() { return ViewContext { session.season, model.view, session.notifier(), m_measurer }; }
+    // A context bound to the active grid's slot.
+    ViewContext context() { return context(model.activeGrid); }
+    ViewContext context(GridIndex grid)
+    {
+        return ViewContext { session.season, model, session.notifier(), m_measurer, grid };
+    }
 
     // The redisplay command: refills the grids of the view state.
     void redisplay();

@@ -6,32 +6,23 @@
 #include "views/ViewRegistry.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tabelix {
 
 namespace {
 
-// Repaints a grid now. Its draw handler leaves CurGrid and CurView on that
-// grid, so the commands that read them afterwards see the same on every
-// platform, whether or not a cell was actually painted.
-void repaintGrid(WindowCore& w, int gridNo)
+void activateGrid(WindowCore& w, GridIndex grid)
 {
-    w.parts().repaintGrid(gridNo);
-    w.model.view.CurGrid = gridNo;
-    w.model.view.CurView = w.model.view.GridView[gridNo];
+    w.model.activeGrid = grid;
+    MarkActiveGrid(w.model);
 }
 
-void activateGrid(WindowCore& w, int gridNo)
+void setLineColorCaption(WindowCore& w, GridIndex grid)
 {
-    w.model.view.CurGrid = gridNo;
-    w.model.view.ActiveGrid = gridNo;
-    MarkActiveGrid(w.model.view);
-}
-
-void setLineColorCaption(WindowCore& w, int row)
-{
-    w.model.LineColorCaption =
-        viewHas(w.model.view.CurView, MarksRows) ? format(jp("%d行に色を付ける").c_str(), row) : "***";
+    const GridSlot& slot = w.model.slot(grid);
+    w.model.LineColorCaption
+        = viewHas(slot.view, MarksRows) ? format(jp("%d行に色を付ける").c_str(), slot.grid.currentRow()) : "***";
 }
 
 // Cuts a code page 932 text to at most `bytes` bytes without splitting a
@@ -64,65 +55,62 @@ int contentHeight(const GridModel& grid)
 
 void ApplyScreenLayout(WindowCore& w)
 {
-    ViewState& state = w.model.view;
+    ViewState& state = w.model;
     switch (state.LayoutIndex) {
     case 1:
     case 2:
         if (state.LayoutNo == 0) {
-            repaintGrid(w, 1);
-            state.ActiveGrid = 2;
+            w.parts().repaintGrid(GridIndex::First);
+            state.activeGrid = GridIndex::Second;
         }
         state.LayoutNo = state.LayoutIndex;
         break;
     default:
-        state.ActiveGrid = 1;
+        state.activeGrid = GridIndex::First;
         state.LayoutNo = 0;
         break;
     }
     MarkActiveGrid(state);
     state.messageLine.Text =
-        format(jp(" アクティブSG=%d  レイアウト番号：%d").c_str(), state.ActiveGrid, state.LayoutNo);
+        format(jp(" アクティブSG=%d  レイアウト番号：%d").c_str(), gridNumber(state.activeGrid), state.LayoutNo);
 }
 
 void pickLayout(WindowCore& w, int index)
 {
-    w.model.view.LayoutIndex = std::clamp(index, 0, 2);
+    w.model.LayoutIndex = std::clamp(index, 0, 2);
     ApplyScreenLayout(w);
 }
 
-void clickGrid(WindowCore& w, int gridNo)
+void clickGrid(WindowCore& w, GridIndex gridIndex)
 {
-    activateGrid(w, gridNo);
-    repaintGrid(w, gridNo);
-    setLineColorCaption(w, w.model.view.Grid[gridNo].currentRow());
+    activateGrid(w, gridIndex);
+    w.parts().repaintGrid(gridIndex);
+    setLineColorCaption(w, gridIndex);
 }
 
-void clickFixedCell(WindowCore& w, int gridNo, int col, int row)
+void clickFixedCell(WindowCore& w, GridIndex gridIndex, int col, int row)
 {
     (void)col;
-    activateGrid(w, gridNo);
-    GridModel& grid = w.model.view.Grid[gridNo];
+    activateGrid(w, gridIndex);
+    GridModel& grid = w.model.slot(gridIndex).grid;
     // The header row cannot be the current row; a click there selects nothing.
     if (row >= 1 && row < grid.rowCount()) {
         const int current = std::max(grid.currentCol(), grid.fixedCols());
         grid.setCurrentCell(current, row);
         grid.setSelection(GridSelection { current, row, current, row });
     }
-    setLineColorCaption(w, grid.currentRow());
+    setLineColorCaption(w, gridIndex);
 }
 
-void chooseRowAsBaseTeam(WindowCore& w, int gridNo)
+void chooseRowAsBaseTeam(WindowCore& w, GridIndex gridIndex)
 {
-    ViewState& state = w.model.view;
-    // The click before every double-click leaves CurView on this grid's view.
-    // Paints of the other grid may come in between on this platform, so it is
-    // taken from the grid itself.
-    state.CurView = state.GridView[gridNo];
-    if (!viewHas(state.CurView, ChoosesBaseTeam))
+    ViewState& state = w.model;
+    const GridSlot& slot = state.slot(gridIndex);
+    const int view = slot.view;
+    if (!viewHas(view, ChoosesBaseTeam))
         return;
-    state.CurGrid = gridNo;
-    const int y = state.Grid[gridNo].currentRow();
-    const std::string text = cutText(state.Grid[gridNo].cell(0, y).str(), 20);
+    const int y = slot.grid.currentRow();
+    const std::string text = cutText(slot.grid.cell(0, y).str(), 20);
     const size_t space = text.find(' ');
     if (space == std::string::npos)
         return;
@@ -130,11 +118,10 @@ void chooseRowAsBaseTeam(WindowCore& w, int gridNo)
     state.baseTeamLabel.Text = jp("基準チーム： ") + state.BaseTeam;
     state.messageLine.FontColor = Colors::clBlue;
     state.messageLine.FontSize = 10;
-    state.messageLine.Text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), state.CurView, y);
+    state.messageLine.Text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), view, y);
     // The views of the base team follow the new one at once.
-    if (viewHas(state.CurView, FollowsBaseTeam)) {
-        ViewContext ctx = w.context();
-        StoreGridView(ctx);
+    if (viewHas(view, FollowsBaseTeam)) {
+        ViewContext ctx = w.context(gridIndex);
         SetupView(ctx);
         FillView(ctx);
     }
@@ -142,16 +129,9 @@ void chooseRowAsBaseTeam(WindowCore& w, int gridNo)
 
 bool matchdayEntryKey(WindowCore& w, char key)
 {
-    ViewState& state = w.model.view;
-    if (key != '\r')
-        return false;
-    // The view last set up or drawn: the active grid's, whatever paint of the
-    // other grid came after it.
-    state.CurView = state.GridView[state.ActiveGrid == 2 ? 2 : 1];
-    if (!viewHas(state.CurView, UsesMatchdayEntry))
+    if (key != '\r' || !viewHas(w.model.activeSlot().view, UsesMatchdayEntry))
         return false;
     ViewContext ctx = w.context();
-    StoreGridView(ctx);
     SetupView(ctx);
     FillView(ctx);
     return true;
@@ -159,13 +139,13 @@ bool matchdayEntryKey(WindowCore& w, char key)
 
 void showViewCommand(WindowCore& w, int view)
 {
-    ViewState& v = w.model.view;
-    const unsigned long before[3] = { 0, v.Grid[1].revision(), v.Grid[2].revision() };
+    ViewState& v = w.model;
+    const std::array<unsigned long, 2> before { v.gridSlots[0].grid.revision(), v.gridSlots[1].grid.revision() };
     ViewContext ctx = w.context();
     ShowView(ctx, view);
-    for (int g = 1; g <= 2; ++g)
-        if (v.Grid[g].revision() != before[g])
-            w.model.scrollHome[g] = true;
+    for (size_t g = 0; g < v.gridSlots.size(); ++g)
+        if (v.gridSlots[g].grid.revision() != before[g])
+            v.gridSlots[g].scrollHome = true;
 }
 
 bool startHintShown(WindowCore& w)
@@ -188,62 +168,56 @@ std::string readOnlyNote(WindowCore& w)
     return jp("読み取り専用：別のTabelix2026がこのフォルダーに書き込みます");
 }
 
-void prepareViewMenu(WindowCore& w)
-{
-    if (w.model.view.ActiveGrid == 0)
-        w.notifier().messageBox(jp("どちらの表か選択されていません"), "ERR");
-}
-
 void enlargeGridFont(WindowCore& w)
 {
     ++w.settings().FontDelta;
-    w.model.view.messageLine.Text =
+    w.model.messageLine.Text =
         format(jp(" ◎Fontサイズを%+d調整します。再起動すると有効になります。").c_str(), w.settings().FontDelta);
 }
 
 void shrinkGridFont(WindowCore& w)
 {
     --w.settings().FontDelta;
-    w.model.view.messageLine.Text =
+    w.model.messageLine.Text =
         format(jp(" ◆Fontサイズを%+d調整します。再起動すると有効になります。").c_str(), w.settings().FontDelta);
 }
 
 void clearRowMarks(WindowCore& w)
 {
-    ViewState& state = w.model.view;
-    const int gridNo = state.ActiveGrid == 2 ? 2 : 1;
-    if (!viewHas(state.GridView[gridNo], DrawsRowMarks))
+    GridSlot& slot = w.model.activeSlot();
+    if (!viewHas(slot.view, DrawsRowMarks))
         return;
-    GridModel& grid = state.Grid[gridNo];
+    GridModel& grid = slot.grid;
     for (int r = 1; r < grid.rowCount(); ++r)
         grid.setCell(1, r, std::string());
-    repaintGrid(w, gridNo);
+    w.parts().repaintGrid(w.model.activeGrid);
 }
 
 void setInitialView(WindowCore& w)
 {
-    ViewState& state = w.model.view;
-    const int gridNo = state.ActiveGrid == 2 ? 2 : 1;
-    w.notifier().messageBox(gridNo == 1 ? jp("画面<1>を初期画面としてセットしました")
-                                        : jp("画面<2>を初期画面としてセットしました"),
+    ViewState& state = w.model;
+    w.notifier().messageBox(state.activeGrid == GridIndex::First ? jp("画面<1>を初期画面としてセットしました")
+                                                                 : jp("画面<2>を初期画面としてセットしました"),
                             jp("初期画面の設定"));
-    w.settings().InitialView = state.GridView[gridNo];
+    w.settings().InitialView = state.activeSlot().view;
     state.messageLine.Text = jp("次回起動時に、初期画面として表示されます");
 }
 
 FitResult fitWindowToGrids(WindowCore& w, const FitMetrics& m)
 {
-    const ViewState& state = w.model.view;
+    const ViewState& state = w.model;
     const int layout = state.LayoutIndex;
+    const GridModel& first = state.slot(GridIndex::First).grid;
+    const GridModel& second = state.slot(GridIndex::Second).grid;
     FitResult result;
-    result.grid1PanelWidth = contentWidth(state.Grid[1]);
-    result.grid1PanelHeight = contentHeight(state.Grid[1]) + m.grid1TitleBarHeight;
+    result.grid1PanelWidth = contentWidth(first);
+    result.grid1PanelHeight = contentHeight(first) + m.grid1TitleBarHeight;
     int width = result.grid1PanelWidth;
     int height = result.grid1PanelHeight;
     if (layout > 0) {
         result.grid2PanelSized = true;
-        result.grid2PanelWidth = contentWidth(state.Grid[2]);
-        result.grid2PanelHeight = contentHeight(state.Grid[2]) + m.grid2TitleBarHeight;
+        result.grid2PanelWidth = contentWidth(second);
+        result.grid2PanelHeight = contentHeight(second) + m.grid2TitleBarHeight;
     }
     if (layout == 1) {
         width = result.grid1PanelWidth + result.grid2PanelWidth;
@@ -269,14 +243,12 @@ void markCurrentRow(WindowCore& w)
 {
     if (w.model.LineColorCaption == "***")
         return;
-    ViewState& state = w.model.view;
-    const int gridNo = state.ActiveGrid == 2 ? 2 : 1;
-    GridModel& grid = state.Grid[gridNo];
+    GridModel& grid = w.model.activeSlot().grid;
     const int row = grid.currentRow();
     if (row < 1 || row >= grid.rowCount())
         return;
     grid.setCell(1, row, "1");
-    repaintGrid(w, gridNo);
+    w.parts().repaintGrid(w.model.activeGrid);
 }
 
 void clearRowMarksFromPopup(WindowCore& w)

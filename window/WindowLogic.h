@@ -14,13 +14,13 @@ void ApplyScreenLayout(WindowCore& w);
 // The layout selector picked item `index`.
 void pickLayout(WindowCore& w, int index);
 
-// A click on grid `gridNo` (1 or 2): activates it and names its current row
-// in the pop-up menu.
-void clickGrid(WindowCore& w, int gridNo);
+// A click on a grid: activates it and names its current row in the pop-up
+// menu.
+void clickGrid(WindowCore& w, GridIndex grid);
 // A click on a fixed cell: activates the grid and selects the clicked row.
-void clickFixedCell(WindowCore& w, int gridNo, int col, int row);
-// A double-click: the team of the current row becomes the base team.
-void chooseRowAsBaseTeam(WindowCore& w, int gridNo);
+void clickFixedCell(WindowCore& w, GridIndex grid, int col, int row);
+// A double-click: the team of the grid's current row becomes the base team.
+void chooseRowAsBaseTeam(WindowCore& w, GridIndex grid);
 
 // A key typed into the matchday entry; Enter shows the matchday's results.
 // view.matchdayEntry holds the entry's text. Returns true when the key was used.
@@ -38,8 +38,6 @@ std::string mainWindowTitle(WindowCore& w);
 // that writes.
 std::string readOnlyNote(WindowCore& w);
 
-// The "結果表示" menu opens.
-void prepareViewMenu(WindowCore& w);
 // "文字：大" and "文字：小": the grid font size for the next start.
 void enlargeGridFont(WindowCore& w);
 void shrinkGridFont(WindowCore& w);

@@ -182,7 +182,7 @@ TEST(ShownOdds, TheHeatMapAndView111AgreeCellForCell)
     f.season.SelMatchday -= 1;
     EXPECT_NE(shownOdds(f.season, "J1", f.state, {}).odds.probability, odds.probability);
     EXPECT_EQ(outlook::simulationStore().runs(), runs + 1);
-    f.state.ActiveGrid = 1;
+    f.state.activeGrid = GridIndex::First;
     ShowView(f.ctx, 111);
     EXPECT_EQ(outlook::simulationStore().runs(), runs + 1);
     outlook::simulationStore().clear();

@@ -144,8 +144,8 @@ TEST_P(EveryViewExport, CsvJsonAndSvgAgreeWithTheCopyText)
 
         EXPECT_EQ(asCopyText(readCsv(gridCsv(g, utf8))), copy);
 
-        const auto marks = gridCellMarks(f.ctx, 1);
-        const auto doc = nlohmann::json::parse(gridJson(v, f.state.titleLabel(1).Text, g, marks, utf8));
+        const auto marks = gridCellMarks(f.ctx, GridIndex::First);
+        const auto doc = nlohmann::json::parse(gridJson(v, f.state.slot(GridIndex::First).title.Text, g, marks, utf8));
         EXPECT_EQ(asCopyText(jsonCells(doc)), copy);
         EXPECT_EQ(doc.at("view"), v);
         EXPECT_EQ(doc.at("title"), f.title());
@@ -153,7 +153,7 @@ TEST_P(EveryViewExport, CsvJsonAndSvgAgreeWithTheCopyText)
 
         const std::string svg =
             gridSvg(g, f.measurer, testFont(), utf8, [&f](int c, int r, const Rect& rect, Canvas& canvas) {
-                drawGridCellForGrid(f.ctx, 1, c, r, rect, canvas);
+                drawGridCellForGrid(f.state, GridIndex::First, c, r, rect, canvas);
             });
         ASSERT_EQ(xmllintErrors(svg), "");
         const std::string texts = svgTexts(svg);
@@ -164,9 +164,9 @@ TEST_P(EveryViewExport, CsvJsonAndSvgAgreeWithTheCopyText)
 
     // The base team's view marks its row.
     ShowView(f.ctx, 40);
-    const int baseRow = f.state.BaseRow[1];
+    const int baseRow = f.state.slot(GridIndex::First).baseRow;
     ASSERT_GT(baseRow, 0);
-    const auto marks = gridCellMarks(f.ctx, 1);
+    const auto marks = gridCellMarks(f.ctx, GridIndex::First);
     bool marked = false;
     for (const CellMark& m : marks) {
         if (m.row == baseRow && m.col >= 1)

@@ -46,8 +46,7 @@ protected:
     void SetUp() override
     {
         const std::string bytes = test::readTestData("2019-open20VK.VKG");
-        state.GridView[1] = 10;
-        state.CurView = 10;
+        state.slot(GridIndex::First).view = 10;
         season.TableText = bytes.substr(0, bytes.find('\0'));
         ASSERT_EQ(BuildSeason(season, "J1", notifier).status, 0);
         state.BaseTeam = marinos;
@@ -58,9 +57,9 @@ protected:
         std::map<int, ViewPicture> pictures;
         for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
             ShowView(ctx, item.number);
-            const GridModel& g = state.Grid[1];
+            const GridModel& g = state.slot(GridIndex::First).grid;
             ViewPicture& p = pictures[item.number];
-            p.title = state.grid1Title.Text;
+            p.title = state.slot(GridIndex::First).title.Text;
             for (int r = 0; r < g.rowCount(); ++r) {
                 p.cells.emplace_back();
                 for (int c = 0; c < g.colCount(); ++c)
@@ -149,30 +148,32 @@ TEST_F(RealSeason, EveryViewIsMarkedWhilePredictionsAreApplied)
     applyPredictions(form.Grid, season, notifier);
 
     state.LayoutIndex = 1;
-    state.GridView[2] = 20;
+    state.slot(GridIndex::Second).view = 20;
     for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
         ShowView(ctx, item.number);
         redisplayViews(ctx);
-        EXPECT_TRUE(startsWithMark(state.grid1Title.Text)) << item.number << " " << toUtf8(state.grid1Title.Text);
+        EXPECT_TRUE(startsWithMark(state.slot(GridIndex::First).title.Text))
+            << item.number << " " << toUtf8(state.slot(GridIndex::First).title.Text);
         EXPECT_TRUE(startsWithMark(state.messageLine.Text)) << item.number << " " << toUtf8(state.messageLine.Text);
-        EXPECT_FALSE(startsWithMark(withoutPredictedMark(state.grid1Title.Text))) << item.number;
+        EXPECT_FALSE(startsWithMark(withoutPredictedMark(state.slot(GridIndex::First).title.Text))) << item.number;
     }
-    EXPECT_TRUE(startsWithMark(state.grid2Title.Text));
+    EXPECT_TRUE(startsWithMark(state.slot(GridIndex::Second).title.Text));
     EXPECT_EQ(state.predictedMatches, 14);
-    EXPECT_EQ(state.grid1TitleBarColor, Colors::PredictedActiveTitleColor);
-    EXPECT_EQ(state.grid2TitleBarColor, Colors::PredictedTitleColor);
-    state.ActiveGrid = 2;
+    EXPECT_EQ(state.slot(GridIndex::First).titleBarColor, Colors::PredictedActiveTitleColor);
+    EXPECT_EQ(state.slot(GridIndex::Second).titleBarColor, Colors::PredictedTitleColor);
+    state.activeGrid = GridIndex::Second;
     MarkActiveGrid(state);
-    EXPECT_EQ(state.grid1TitleBarColor, Colors::PredictedTitleColor);
-    EXPECT_EQ(state.grid2TitleBarColor, Colors::PredictedActiveTitleColor);
+    EXPECT_EQ(state.slot(GridIndex::First).titleBarColor, Colors::PredictedTitleColor);
+    EXPECT_EQ(state.slot(GridIndex::Second).titleBarColor, Colors::PredictedActiveTitleColor);
 
     cancelPredictions(season);
     redisplayViews(ctx);
-    for (const std::string* text : { &state.grid1Title.Text, &state.grid2Title.Text, &state.messageLine.Text })
+    for (const std::string* text : { &state.slot(GridIndex::First).title.Text,
+                                     &state.slot(GridIndex::Second).title.Text, &state.messageLine.Text })
         EXPECT_EQ(toUtf8(*text).find("予想反映中"), std::string::npos) << toUtf8(*text);
     EXPECT_EQ(state.predictedMatches, 0);
-    EXPECT_EQ(state.grid1TitleBarColor, Colors::clBtnFace);
-    EXPECT_EQ(state.grid2TitleBarColor, Colors::ActiveTitleColor);
+    EXPECT_EQ(state.slot(GridIndex::First).titleBarColor, Colors::clBtnFace);
+    EXPECT_EQ(state.slot(GridIndex::Second).titleBarColor, Colors::ActiveTitleColor);
 }
 
 } // namespace

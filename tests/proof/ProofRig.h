@@ -54,7 +54,7 @@ struct ProofRig {
         bool ok = true;
         for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
             ShowView(ctx, item.number);
-            ok = ok && state.Grid[1].rowCount() >= 1;
+            ok = ok && state.slot(GridIndex::First).grid.rowCount() >= 1;
         }
         return ok;
     }

@@ -62,7 +62,7 @@ TEST(ColumnFit, everyViewShowsEveryTextWholeAtEveryFontSize)
             SCOPED_TRACE(v);
             ViewContext ctx = core.context();
             ShowView(ctx, v);
-            const GridModel& grid = core.view().Grid[1];
+            const GridModel& grid = core.view().slot(GridIndex::First).grid;
             int cut = 0;
             for (int c = 0; c < grid.colCount(); ++c) {
                 if (grid.colWidth(c) <= 0)
@@ -72,7 +72,7 @@ TEST(ColumnFit, everyViewShowsEveryTextWholeAtEveryFontSize)
                         continue;
                     const Rect rect { 0, 0, grid.colWidth(c), grid.rowHeight(r) };
                     canvas.clear();
-                    drawGridCellForGrid(ctx, 1, c, r, rect, canvas);
+                    drawGridCellForGrid(ctx.state, GridIndex::First, c, r, rect, canvas);
                     const RecordingCanvas::Call* text = canvas.lastText();
                     if (!text || text->op != RecordingCanvas::Op::TextRect || text->text.empty())
                         continue;

@@ -68,7 +68,7 @@ struct MainWindowTest : ::testing::Test {
     }
     void startJ1_2019(const std::string& extra = "") { start("FILE=2019VK.VKG\r\n" + extra, "2019VK.VKG"); }
 
-    ViewState& view() { return window->core().model.view; }
+    ViewState& view() { return window->core().model; }
     QString text(const char* label) { return window->findChild<QLabel*>(label)->text(); }
     void trigger(const char* action)
     {
@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, StartWithSeasonShowsTheSavedView)
 {
     startJ1_2019("SW=11\r\nCBOX=2\r\n");
     EXPECT_TRUE(notifier.messages.empty());
-    EXPECT_EQ(view().GridView[1], 11);
+    EXPECT_EQ(view().slot(GridIndex::First).view, 11);
     EXPECT_EQ(text("Label101"), QStringLiteral("順位推移"));
     EXPECT_EQ(window->matchdayEntry()->text(), QStringLiteral("34"));
     EXPECT_EQ(window->layoutSelector()->currentIndex(), 0);
@@ -173,7 +173,7 @@ TEST_F(MainWindowTest, EveryViewCommandFromTheMenu)
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
         action->trigger();
         window->grid(1)->refresh();
-        EXPECT_EQ(view().GridView[1], item.number);
+        EXPECT_EQ(view().slot(GridIndex::First).view, item.number);
         EXPECT_TRUE(text("Label101").startsWith(QString::fromUtf8(item.title))); // view 30 adds its matchday
         EXPECT_EQ(window->findChild<QWidget*>("Panel3")->isVisible(), item.number == 30);
         EXPECT_GT(window->grid(1)->model()->rowCount(), 1);
@@ -222,30 +222,30 @@ TEST_F(MainWindowTest, LayoutsAndTheActiveGrid)
     EXPECT_TRUE(panel2->isVisible());
     EXPECT_EQ(panel1->y(), panel2->y());
     EXPECT_NEAR(panel1->width(), 907 / 2, 2);
-    EXPECT_EQ(view().ActiveGrid, 2);
+    EXPECT_EQ(view().activeGrid, GridIndex::Second);
     EXPECT_EQ(window->findChild<QWidget*>("SubP2")->palette().color(QPalette::Window),
               test::rgb(Colors::ActiveTitleColor));
     EXPECT_EQ(text("LabelMess"), QStringLiteral(" アクティブSG=2  レイアウト番号：1"));
 
     trigger("action.view.41"); // a view for grid 2
-    EXPECT_EQ(view().GridView[2], 41);
+    EXPECT_EQ(view().slot(GridIndex::Second).view, 41);
     EXPECT_EQ(text("Label102"), QStringLiteral("全チーム対戦表"));
 
     layout->setCurrentIndex(2);
     emit layout->activated(2);
     EXPECT_EQ(panel1->x(), panel2->x());
     EXPECT_LT(panel1->y(), panel2->y());
-    EXPECT_EQ(view().ActiveGrid, 2);
+    EXPECT_EQ(view().activeGrid, GridIndex::Second);
 
     QTest::mouseClick(window->grid(1)->viewport(), Qt::LeftButton, {}, cellCentre(1, 2, 3));
-    EXPECT_EQ(view().ActiveGrid, 1);
+    EXPECT_EQ(view().activeGrid, GridIndex::First);
     EXPECT_EQ(window->findChild<QWidget*>("SubP1")->palette().color(QPalette::Window),
               test::rgb(Colors::ActiveTitleColor));
 
     layout->setCurrentIndex(0);
     emit layout->activated(0);
     EXPECT_FALSE(panel2->isVisible());
-    EXPECT_EQ(view().ActiveGrid, 1);
+    EXPECT_EQ(view().activeGrid, GridIndex::First);
 }
 
 TEST_F(MainWindowTest, DoubleClickInGridTwoPicksItsTeam)
@@ -356,7 +356,7 @@ TEST_F(MainWindowTest, FitWindowWiderThanTheScreen)
 {
     startJ1_2019();
     trigger("action.view.11");
-    GridModel& grid = view().Grid[1];
+    GridModel& grid = view().slot(GridIndex::First).grid;
     for (int c = 0; c < grid.colCount(); ++c)
         grid.setColWidth(c, 200);
     trigger("FitSize");
@@ -913,6 +913,7 @@ TEST_F(MainWindowTest, AChartInPlaceOfTheGrid)
     trigger("GraphGoalDifference");
     EXPECT_EQ(chart->chart().kind, ChartKind::GoalDifference);
     EXPECT_FALSE(window->chartWindow()->isVisible());
+    EXPECT_EQ(view().slot(GridIndex::First).chartInPlace, InPlaceChart::GoalDifference);
 
     // Its context menu copies it as the chart window would, Ctrl+G included.
     QGuiApplication::clipboard()->clear();
@@ -935,6 +936,7 @@ TEST_F(MainWindowTest, AChartInPlaceOfTheGrid)
     EXPECT_FALSE(chart->isVisible());
     EXPECT_TRUE(window->grid(1)->isVisible());
     EXPECT_FALSE(window->action("GraphInPlace")->isChecked());
+    EXPECT_EQ(view().slot(GridIndex::First).chartInPlace, InPlaceChart::None);
 
     // Beside grid 1 when two grids show, until it is turned off.
     QComboBox* layout = window->layoutSelector();
@@ -944,6 +946,8 @@ TEST_F(MainWindowTest, AChartInPlaceOfTheGrid)
     EXPECT_TRUE(window->chartInPlace(2)->isVisible());
     EXPECT_TRUE(window->grid(1)->isVisible());
     EXPECT_FALSE(window->grid(2)->isVisible());
+    EXPECT_EQ(window->chartInPlace(2)->chart().kind, ChartKind::GoalDifference) << "the chart chosen last";
+    EXPECT_EQ(view().slot(GridIndex::Second).chartInPlace, InPlaceChart::GoalDifference);
     trigger("GraphInPlace");
     EXPECT_FALSE(window->chartInPlace(2)->isVisible());
     EXPECT_TRUE(window->grid(2)->isVisible());

@@ -71,9 +71,9 @@ struct OutlookWindowTest : ::testing::Test {
         a->trigger();
         QApplication::processEvents();
     }
-    int shownView() { return window->core().model.view.GridView[window->core().model.view.ActiveGrid]; }
-    const GridModel& shownGrid() { return *window->grid(window->core().model.view.ActiveGrid)->model(); }
-    std::string message() { return toUtf8(window->core().model.view.messageLine.Text); }
+    int shownView() { return window->core().model.activeSlot().view; }
+    const GridModel& shownGrid() { return *window->grid(gridNumber(window->core().model.activeGrid))->model(); }
+    std::string message() { return toUtf8(window->core().model.messageLine.Text); }
 };
 
 // View 111 and the heat map of one state show the counts of one simulation,
@@ -90,7 +90,8 @@ TEST_F(OutlookWindowTest, view111AndTheHeatMapShareOneSimulation)
     trigger("action.view.111");
     QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
     EXPECT_NE(message().find(" 100000 シーズンの試行"), std::string::npos) << message();
-    EXPECT_EQ(toUtf8(window->core().model.view.grid1Title.Text), "順位確率　100000シーズン　第20節終了時点");
+    EXPECT_EQ(toUtf8(window->core().model.slot(GridIndex::First).title.Text),
+              "順位確率　100000シーズン　第20節終了時点");
 
     trigger("GraphOdds");
     ChartWidget* chart = window->chartWindow()->chartWidget();
@@ -158,7 +159,7 @@ TEST_F(OutlookWindowTest, aSwitchOfCategoryShowsItComputesUntilItsOwnRunIsIn)
     EXPECT_EQ(shownView(), 111);
     EXPECT_EQ(shownGrid().rowCount(), 23);
     EXPECT_EQ(toUtf8(shownGrid().cell(1, 1)), "計算中…");
-    EXPECT_EQ(toUtf8(window->core().model.view.grid1Title.Text), "順位確率　第20節終了時点");
+    EXPECT_EQ(toUtf8(window->core().model.slot(GridIndex::First).title.Text), "順位確率　第20節終了時点");
     EXPECT_EQ(message().find("シーズンの試行"), std::string::npos) << message();
     QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
     EXPECT_NE(message().find(" 100000 シーズンの試行"), std::string::npos) << message();
@@ -178,10 +179,10 @@ TEST_F(OutlookWindowTest, roadOfTheBaseTeamFromTheOutlookMenu)
     EXPECT_GT(names.indexOf("action.view.114"), names.indexOf("action.view.112"));
     EXPECT_LT(names.indexOf("action.view.114"), names.indexOf("ZoneSettings"));
 
-    window->core().model.view.BaseTeam = toCp932("川崎F");
+    window->core().model.BaseTeam = toCp932("川崎F");
     trigger("action.view.114");
     EXPECT_EQ(shownView(), 114);
-    const GridModel* grid = window->grid(window->core().model.view.ActiveGrid)->model();
+    const GridModel* grid = window->grid(gridNumber(window->core().model.activeGrid))->model();
     ASSERT_EQ(grid->rowCount(), 16);
     EXPECT_EQ(toUtf8(grid->cell(4, 1)), "松本");
     EXPECT_TRUE(notifier.messages.empty());
@@ -203,16 +204,16 @@ TEST(OutlookWindow, exactRangesComeFromTheWorkerWhileTheWindowRuns)
     QAction* official = window.action("action.view.110");
     ASSERT_NE(official, nullptr);
     official->trigger();
-    const GridModel* grid = window.grid(window.core().model.view.ActiveGrid)->model();
+    const GridModel* grid = window.grid(gridNumber(window.core().model.activeGrid))->model();
     EXPECT_EQ(toUtf8(grid->cell(11, 1)), "計算中…");
     int ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
     timer.start(1);
     QTRY_VERIFY_WITH_TIMEOUT(
-        toUtf8(window.grid(window.core().model.view.ActiveGrid)->model()->cell(11, 1)) != "計算中…", 30000);
+        toUtf8(window.grid(gridNumber(window.core().model.activeGrid))->model()->cell(11, 1)) != "計算中…", 30000);
     EXPECT_GT(ticks, 0);
-    grid = window.grid(window.core().model.view.ActiveGrid)->model();
+    grid = window.grid(gridNumber(window.core().model.activeGrid))->model();
     // Counted out in full: proven, so unmarked.
     EXPECT_EQ(toUtf8(grid->cell(11, 1)).find('*'), std::string::npos);
     EXPECT_TRUE(notifier.messages.empty());
@@ -259,7 +260,7 @@ TEST_F(OutlookWindowTest, theHeatMapComputesWhileTheWindowRuns)
     EXPECT_GT(ticks, 0);
     EXPECT_EQ(chart->heatMap().teams.size(), 18u);
     const Season& season = window->core().season();
-    EXPECT_EQ(chart->heatMap().probability, shownPositionOdds(season, "J1", window->core().model.view, {}).probability);
+    EXPECT_EQ(chart->heatMap().probability, shownPositionOdds(season, "J1", window->core().model, {}).probability);
     EXPECT_GT(inkedPixels(chart->picture()), 10 * notePixels);
     const std::vector<double> first = chart->heatMap().probability;
 
@@ -275,8 +276,7 @@ TEST_F(OutlookWindowTest, theHeatMapComputesWhileTheWindowRuns)
     QTest::keyClick(matchday, Qt::Key_Return);
     EXPECT_TRUE(inPlace->heatMapComputing());
     QTRY_VERIFY_WITH_TIMEOUT(!inPlace->heatMapComputing(), 60000);
-    EXPECT_EQ(inPlace->heatMap().probability,
-              shownPositionOdds(season, "J1", window->core().model.view, {}).probability);
+    EXPECT_EQ(inPlace->heatMap().probability, shownPositionOdds(season, "J1", window->core().model, {}).probability);
     EXPECT_NE(inPlace->heatMap().probability, first);
     EXPECT_TRUE(notifier.messages.empty());
 }
@@ -301,7 +301,7 @@ TEST_F(OutlookWindowTest, aHeatMapOfAnOlderStateIsNotShown)
     QTRY_VERIFY_WITH_TIMEOUT(!chart->heatMapComputing(), 60000);
     const Season& season = window->core().season();
     ASSERT_EQ(season.SelMatchday, 15);
-    EXPECT_EQ(chart->heatMap().probability, shownPositionOdds(season, "J1", window->core().model.view, {}).probability);
+    EXPECT_EQ(chart->heatMap().probability, shownPositionOdds(season, "J1", window->core().model, {}).probability);
     QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
     // The first state's run, cancelled or not, and the second's.
     EXPECT_EQ(outlook::simulationStore().runs(), runs + 2);
@@ -372,7 +372,7 @@ TEST(OutlookWindow, zoneChancesColumnsFitTheirTextsAtEveryFontSize)
         core.season().SelMatchday = 30;
         ViewContext ctx = core.context();
         ShowView(ctx, 113);
-        const GridModel& grid = core.view().Grid[1];
+        const GridModel& grid = core.view().slot(GridIndex::First).grid;
         const int magic = grid.colCount() - 1;
         ASSERT_NE(toUtf8(grid.cell(magic, 9)).find("あと勝点"), std::string::npos);
 

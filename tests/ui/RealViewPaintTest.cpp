@@ -41,14 +41,14 @@ protected:
     CellPainter painterFor(int gridNo)
     {
         return [this, gridNo](int c, int r, const Rect& rect, Canvas& canvas) {
-            drawGridCellForGrid(ctx, gridNo, c, r, rect, canvas);
+            drawGridCellForGrid(ctx.state, gridIndexOfNumber(gridNo), c, r, rect, canvas);
         };
     }
 
     void show(int view)
     {
         ShowView(ctx, view);
-        ASSERT_EQ(state.GridView[1], view);
+        ASSERT_EQ(state.slot(GridIndex::First).view, view);
     }
 
     const QFont font = gridFont();
@@ -84,7 +84,7 @@ TEST_F(RealViewPaintTest, EveryViewPaintsIntoAPictureOfTheWholeGrid)
         if (item.number == 52)
             continue;
         show(item.number);
-        const GridModel& grid = state.Grid[1];
+        const GridModel& grid = state.slot(GridIndex::First).grid;
         const QImage picture = renderGridPicture(grid, font, painterFor(1));
         EXPECT_EQ(picture.size(), QSize(fullGridWidth(grid), fullGridHeight(grid))) << item.number;
         EXPECT_GT(grid.rowCount(), 1) << item.number;
@@ -94,7 +94,7 @@ TEST_F(RealViewPaintTest, EveryViewPaintsIntoAPictureOfTheWholeGrid)
 TEST_F(RealViewPaintTest, StandingsShowTheirThickSeparatorsInEveryRow)
 {
     show(10);
-    const QImage picture = renderGridPicture(state.Grid[1], font, painterFor(1));
+    const QImage picture = renderGridPicture(state.slot(GridIndex::First).grid, font, painterFor(1));
     EXPECT_EQ(thickBlueLines(picture, 3), 2);
     EXPECT_EQ(thickBlueLines(picture, picture.height() - 3), 2);
 }
@@ -102,7 +102,7 @@ TEST_F(RealViewPaintTest, StandingsShowTheirThickSeparatorsInEveryRow)
 TEST_F(RealViewPaintTest, MarkedRowShowsInTheWidgetAcrossAllColumns)
 {
     show(12);
-    GridModel& grid = state.Grid[1];
+    GridModel& grid = state.slot(GridIndex::First).grid;
     grid.setCell(1, 3, "1");
     GridWidget widget;
     widget.setGridFont(font);
@@ -141,7 +141,7 @@ TEST(BaseTeamRoadViewFont, ColumnsFitTheirTextsAtEveryGridFontSize)
         core.view().BaseTeam = toCp932("川崎F");
         ViewContext ctx = core.context();
         ShowView(ctx, BaseTeamRoadView);
-        const GridModel& grid = core.view().Grid[1];
+        const GridModel& grid = core.view().slot(GridIndex::First).grid;
         ASSERT_EQ(grid.rowCount(), 16);
         for (int c = 0; c < grid.colCount(); ++c) {
             if (c == 1) // the hidden column of row marks
@@ -175,7 +175,9 @@ TEST_F(RealViewPaintTest, CommandLinePicturesDecode)
         EXPECT_EQ(picture.size(), pngSize);
     }
     show(10);
-    EXPECT_EQ(pngSize, QSize(fullGridWidth(state.Grid[1]), fullGridHeight(state.Grid[1])));
+    EXPECT_EQ(
+        pngSize,
+        QSize(fullGridWidth(state.slot(GridIndex::First).grid), fullGridHeight(state.slot(GridIndex::First).grid)));
 }
 
 } // namespace

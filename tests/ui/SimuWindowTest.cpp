@@ -83,7 +83,7 @@ struct SimuWindowTest : ::testing::Test {
     }
 
     Season& season() { return window->core().season(); }
-    ViewState& view() { return window->core().model.view; }
+    ViewState& view() { return window->core().model; }
     GridModel& rows() { return simu->form().Grid; }
     GridWidget* grid() { return simu->grid(); }
 
@@ -303,7 +303,7 @@ TEST_F(SimuWindowTest, DoubleClicksCountTheScoresUp)
 
 TEST_F(SimuWindowTest, ApplyFromTheButtonAndCancelFromTheMainMenu)
 {
-    const std::string before = cellCopyText(view().Grid[1]);
+    const std::string before = cellCopyText(view().slot(GridIndex::First).grid);
     mainMenu("N14");
 
     simuMenu("N9");
@@ -332,10 +332,10 @@ TEST_F(SimuWindowTest, ApplyFromTheButtonAndCancelFromTheMainMenu)
     }
     EXPECT_EQ(team->Played, 6);
     // The main window's grid shows the season with the predictions.
-    const std::string applied = cellCopyText(view().Grid[1]);
+    const std::string applied = cellCopyText(view().slot(GridIndex::First).grid);
     EXPECT_NE(applied, before);
     EXPECT_NE(applied.find(base), std::string::npos);
-    EXPECT_EQ(window->grid(1)->model(), &view().Grid[1]);
+    EXPECT_EQ(window->grid(1)->model(), &view().slot(GridIndex::First).grid);
     // The rows stay until the window is shown anew; then the applied ones are
     // gone. Closing asks first: the applied predictions are not saved.
     EXPECT_EQ(rows().rowCount(), 9);
@@ -346,7 +346,7 @@ TEST_F(SimuWindowTest, ApplyFromTheButtonAndCancelFromTheMainMenu)
     EXPECT_EQ(rows().rowCount(), 5);
 
     mainMenu("N15");
-    EXPECT_EQ(cellCopyText(view().Grid[1]), before);
+    EXPECT_EQ(cellCopyText(view().slot(GridIndex::First).grid), before);
     EXPECT_EQ(team->Played, 2);
     click("Button2");
     mainMenu("N14");
@@ -366,7 +366,7 @@ TEST_F(SimuWindowTest, AppliedPredictionsAreMarkedUntilCancelled)
     const QString realTitle = title->text();
     const QString realMessage = message->text();
     const QColor realBar = barColour();
-    const std::string realCopy = cellCopyText(view().Grid[1]);
+    const std::string realCopy = cellCopyText(view().slot(GridIndex::First).grid);
     EXPECT_FALSE(realTitle.contains(QStringLiteral("予想")));
 
     mainMenu("N14");
@@ -378,7 +378,7 @@ TEST_F(SimuWindowTest, AppliedPredictionsAreMarkedUntilCancelled)
     EXPECT_TRUE(message->text().startsWith(mark)) << message->text().toStdString();
     EXPECT_EQ(barColour(), QColor(0xFF, 0xA0, 0x1E));
     // The other grid's bar, once a second grid is shown, in the pale amber.
-    EXPECT_EQ(view().grid2TitleBarColor, Colors::PredictedTitleColor);
+    EXPECT_EQ(view().slot(GridIndex::Second).titleBarColor, Colors::PredictedTitleColor);
     mainMenu("N9");
     const std::string copied = QApplication::clipboard()->text().toStdString();
     EXPECT_EQ(copied.rfind("予想反映中: 4試合", 0), 0u) << copied;
@@ -400,7 +400,7 @@ TEST_F(SimuWindowTest, AppliedPredictionsAreMarkedUntilCancelled)
     EXPECT_EQ(title->text(), realTitle);
     EXPECT_EQ(message->text(), realMessage);
     EXPECT_EQ(barColour(), realBar);
-    EXPECT_EQ(cellCopyText(view().Grid[1]), realCopy);
+    EXPECT_EQ(cellCopyText(view().slot(GridIndex::First).grid), realCopy);
     EXPECT_EQ(view().predictedMatches, 0);
 }
 

@@ -65,7 +65,7 @@ TEST(BaseTeamRoadView, OpponentsWithPositionPointsAndLastFiveResults)
     LaterViewFixture f = fourClubs();
     f.state.BaseTeam = "A";
     f.show(BaseTeamRoadView);
-    EXPECT_EQ(toUtf8(f.state.grid1Title.Text), "基準チームの残り日程　第6節終了時点");
+    EXPECT_EQ(toUtf8(f.state.slot(GridIndex::First).title.Text), "基準チームの残り日程　第6節終了時点");
     ASSERT_EQ(f.grid().colCount(), 13);
     ASSERT_EQ(f.grid().rowCount(), 5);
     EXPECT_EQ(opponentCells(f, 0), (Row { "節", "日付", "H/A", "相手", "順位", "勝点", "直近5試合" }));

@@ -63,7 +63,7 @@ TEST_F(BaseTeamView, OneColumnPerMatchInOrderOfPlay)
     EXPECT_EQ(f.grid().rowHeight(0), 31);
     EXPECT_EQ(f.grid().rowHeight(b), 31);
     EXPECT_EQ(f.grid().rowHeight(rowB), 17);
-    EXPECT_EQ(f.state.BaseRow[1], b);
+    EXPECT_EQ(f.state.slot(GridIndex::First).baseRow, b);
     EXPECT_EQ(toUtf8(f.state.messageLine.Text), " 40  基準チームの結果 1");
     EXPECT_EQ(f.state.messageLine.FontColor, Colors::clBlue);
 }
@@ -74,7 +74,7 @@ TEST_F(BaseTeamView, WithoutBaseTeamOnlyTheTeamRowsAndARedMessage)
         SCOPED_TRACE(base);
         f.state.BaseTeam = "A";
         f.show(40);
-        ASSERT_EQ(f.state.BaseRow[1], 2);
+        ASSERT_EQ(f.state.slot(GridIndex::First).baseRow, 2);
         f.grid().setCell(4, 0, "x");
 
         f.state.BaseTeam = toCp932(base);
@@ -90,7 +90,7 @@ TEST_F(BaseTeamView, WithoutBaseTeamOnlyTheTeamRowsAndARedMessage)
         EXPECT_EQ(f.cell(4, 0), "x");
         EXPECT_EQ(f.grid().colCount(), 8);
         // No row is highlighted as the base team's any more.
-        EXPECT_EQ(f.state.BaseRow[1], 0);
+        EXPECT_EQ(f.state.slot(GridIndex::First).baseRow, 0);
         EXPECT_NE(f.draw(0, 2).lastPaint()->brush, Colors::BaseTeamRowColor);
         EXPECT_NE(f.draw(0, 0).lastPaint()->brush, Colors::BaseTeamRowColor);
     }
@@ -126,8 +126,8 @@ TEST_F(BaseTeamView, EachGridKeepsItsOwnBaseRow)
 {
     f.show(10, 1);
     f.show(40, 2);
-    EXPECT_EQ(f.state.BaseRow[2], 2);
-    EXPECT_EQ(f.state.BaseRow[1], 0);
+    EXPECT_EQ(f.state.slot(GridIndex::Second).baseRow, 2);
+    EXPECT_EQ(f.state.slot(GridIndex::First).baseRow, 0);
     EXPECT_EQ(toUtf8(f.state.messageLine.Text), " 40  基準チームの結果 2");
     EXPECT_EQ(f.grid(2).rowHeight(2), 31);
     EXPECT_EQ(f.draw(1, 2, 2).lastPaint()->brush, Colors::BaseTeamRowColor);

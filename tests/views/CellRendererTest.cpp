@@ -104,7 +104,7 @@ TEST(CellRenderer, MarkedRowIsColouredInEveryColumnButNotInMatchdayResults)
     EXPECT_EQ(finalText(f, 4, 3), (TextPlace { (w - 8) / 2, 2, Colors::MarkedRowColor }));
     EXPECT_EQ(finalText(f, 4, 2), (TextPlace { (w - 8) / 2, 2, Colors::clWindow }));
 
-    f.state.GridView[1] = 30;
+    f.state.slot(GridIndex::First).view = 30;
     EXPECT_EQ(finalText(f, 0, 3).brush, Colors::clBtnFace);
     EXPECT_EQ(finalText(f, 1, 3).brush, Colors::clWindow);
 }
@@ -129,15 +129,31 @@ TEST(CellRenderer, GridWithoutViewUsesCommonLayerAndCentringOnly)
     EXPECT_TRUE(linesOf(drawCell(f, 2, 1)).empty());
 }
 
-TEST(CellRenderer, DrawEventMakesItsGridAndViewCurrent)
+// Painting reads the model: every cell of both grids, each drawn by the
+// rules of its own slot's view, leaves the whole window model as it was.
+TEST(CellRenderer, PaintingBothGridsLeavesTheWindowModelAsItWas)
 {
     ViewFixture f(10);
-    f.state.GridView[2] = 20;
-    f.state.CurGrid = 1;
-    f.state.CurView = 10;
-    drawCell(f, 0, 0, 2);
-    EXPECT_EQ(f.state.CurGrid, 2);
-    EXPECT_EQ(f.state.CurView, 20);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    f.state.LayoutIndex = 1;
+    f.state.BaseTeam = "Delta";
+    f.state.slot(GridIndex::Second).view = 40;
+    f.core.redisplay();
+    f.grid(1).setCell(1, 2, "1");
+    const int baseRow = f.state.slot(GridIndex::Second).baseRow;
+    ASSERT_GE(baseRow, 1);
+
+    const ViewState before = f.state;
+    for (int g : { 2, 1, 2 }) {
+        for (int r = 0; r < f.grid(g).rowCount(); ++r)
+            for (int c = 0; c < f.grid(g).colCount(); ++c)
+                drawCell(f, c, r, g);
+    }
+    EXPECT_TRUE(f.state == before);
+
+    // Grid 2 draws its base row by view 40's rule, grid 1 the same row by view 10's.
+    EXPECT_EQ(drawCell(f, 0, baseRow, 2).lastPaint()->brush, Colors::BaseTeamRowColor);
+    EXPECT_NE(drawCell(f, 0, baseRow, 1).lastPaint()->brush, Colors::BaseTeamRowColor);
 }
 
 TEST(CellRenderer, GoalDifferenceTotalsEndTwoPixelsBeforeTheRightEdge)

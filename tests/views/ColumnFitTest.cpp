@@ -35,7 +35,7 @@ TEST(ColumnFit, widensOnlyTheColumnsATextWouldOverrun)
         RecordingCanvas canvas;
         for (int r = 0; r < g.rowCount() && g.colWidth(c) > 0; ++r) {
             canvas.clear();
-            drawGridCellForGrid(f.ctx, 1, c, r, Rect { 0, 0, g.colWidth(c), g.rowHeight(r) }, canvas);
+            drawGridCellForGrid(f.state, GridIndex::First, c, r, Rect { 0, 0, g.colWidth(c), g.rowHeight(r) }, canvas);
             const RecordingCanvas::Call* text = canvas.lastText();
             if (!text || text->text.empty())
                 continue;

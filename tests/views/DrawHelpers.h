@@ -24,7 +24,7 @@ inline Rect cellRect(const GridModel& g, int c, int r)
 inline RecordingCanvas drawCell(ViewFixture& f, int c, int r, int gridNo = 1)
 {
     RecordingCanvas canvas;
-    drawGridCellForGrid(f.ctx, gridNo, c, r, cellRect(f.state.Grid[gridNo], c, r), canvas);
+    drawGridCellForGrid(f.state, gridIndexOfNumber(gridNo), c, r, cellRect(f.grid(gridNo), c, r), canvas);
     return canvas;
 }
 
@@ -39,7 +39,7 @@ struct TextPlace {
 inline TextPlace finalText(ViewFixture& f, int c, int r, int gridNo = 1)
 {
     RecordingCanvas canvas = drawCell(f, c, r, gridNo);
-    const Rect rect = cellRect(f.state.Grid[gridNo], c, r);
+    const Rect rect = cellRect(f.grid(gridNo), c, r);
     const auto* t = canvas.lastText();
     if (!t)
         return { -1, -1, 0 };

@@ -18,7 +18,7 @@ TEST(HomeAwayMarksView, RecordsAndMarksPerSide)
         seasonLine(5, "26/03/29", "X", "VS", "R"),
     } };
     f.show(50);
-    EXPECT_EQ(toUtf8(f.state.grid1Title.Text), "Home.Awayマーク");
+    EXPECT_EQ(toUtf8(f.state.slot(GridIndex::First).title.Text), "Home.Awayマーク");
     const int x = f.rowOf("X");
     EXPECT_EQ(f.cell(4, x), "1-1-0");
     EXPECT_EQ(f.cell(5, x), "0-0-2");

@@ -40,7 +40,7 @@ struct LaterViewFixture {
         state.fitColumns = false;
     }
 
-    GridModel& grid(int g = 1) { return state.Grid[g]; }
+    GridModel& grid(int g = 1) { return state.slot(gridIndexOfNumber(g)).grid; }
     // A cell as UTF-8.
     std::string cell(int c, int r, int g = 1) { return toUtf8(grid(g).cell(c, r)); }
     // The row a team stands in, or -1.
@@ -55,7 +55,8 @@ struct LaterViewFixture {
 
     void show(int view, int g = 1)
     {
-        state.ActiveGrid = g;
+        state.activeGrid = gridIndexOfNumber(g);
+        ctx.index = state.activeGrid;
         ShowView(ctx, view);
     }
 
@@ -64,7 +65,7 @@ struct LaterViewFixture {
     {
         RecordingCanvas canvas;
         Rect rect { 100, 50, 100 + grid(g).colWidth(c), 50 + grid(g).rowHeight(r) };
-        drawGridCellForGrid(ctx, g, c, r, rect, canvas);
+        drawGridCellForGrid(state, gridIndexOfNumber(g), c, r, rect, canvas);
         return canvas;
     }
 

@@ -43,7 +43,7 @@ TEST(OutlookViews, officialOrderWithCriterionAndRange)
     LaterViewFixture f = smallLeague();
     f.show(110);
     // The title names the matchday the outlook stands after.
-    EXPECT_EQ(toUtf8(f.state.grid1Title.Text), "公式順位　第2節終了時点");
+    EXPECT_EQ(toUtf8(f.state.slot(GridIndex::First).title.Text), "公式順位　第2節終了時点");
     using Row = std::vector<std::string>;
     EXPECT_EQ(row(f, 1), (Row { " 1 A", "勝点", "6", "2", "1", "9", "1", "2", "3", "3", "2", "1-2" }));
     EXPECT_EQ(row(f, 2), (Row { " 2 D", "得失点差", "1", "1", "2", "7", "1", "4", "0", "1", "0", "1-4" }));
@@ -122,7 +122,7 @@ TEST(OutlookViews, storedSimulationOfTheStateIsShownAndNoSmallerRun)
     f.show(111);
     const int64_t runs = store.runs();
     EXPECT_NE(toUtf8(f.state.messageLine.Text).find(" 100000 シーズンの試行"), std::string::npos);
-    EXPECT_EQ(toUtf8(f.state.grid1Title.Text), "順位確率　100000シーズン　第2節終了時点");
+    EXPECT_EQ(toUtf8(f.state.slot(GridIndex::First).title.Text), "順位確率　100000シーズン　第2節終了時点");
 
     made.seasons = outlook::ShownSeasons;
     for (int t = 0; t < 4; ++t)
@@ -170,7 +170,7 @@ TEST(OutlookViews, exactPartAskedOfTheRunnerAndMarkedWhenNotProven)
     EXPECT_EQ(asked[1].kind, OutlookJob::Kind::Simulation);
     EXPECT_EQ(f.cell(1, 1), "計算中…");
     // No number of seasons is shown for counts not yet made.
-    EXPECT_EQ(toUtf8(f.state.grid1Title.Text), "順位確率　第2節終了時点");
+    EXPECT_EQ(toUtf8(f.state.slot(GridIndex::First).title.Text), "順位確率　第2節終了時点");
 
     OutlookExact exact = computeOutlookExact(asked[0], outlook::SearchDeadline());
     ASSERT_TRUE(exact.proven);

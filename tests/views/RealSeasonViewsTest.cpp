@@ -41,7 +41,7 @@ void drawWholeGrid(ViewFixture& f)
     RecordingCanvas canvas;
     for (int r = 0; r < g.rowCount(); ++r) {
         for (int c = 0; c < g.colCount(); ++c)
-            drawGridCellForGrid(f.ctx, 1, c, r, cellRect(g, c, r), canvas);
+            drawGridCellForGrid(f.state, GridIndex::First, c, r, cellRect(g, c, r), canvas);
     }
     EXPECT_FALSE(canvas.calls.empty());
 }

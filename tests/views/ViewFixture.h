@@ -32,8 +32,7 @@ struct ViewFixture {
         // These tests check the widths the views write, in a measurer no
         // painter uses.
         state.fitColumns = false;
-        state.GridView[1] = view;
-        state.CurView = view;
+        state.slot(GridIndex::First).view = view;
     }
 
     int load(const std::string& cp932Table, const char* category = "J1")
@@ -41,11 +40,11 @@ struct ViewFixture {
         return core.showTable(cp932Table, category);
     }
 
-    GridModel& grid(int n = 1) { return state.Grid[n]; }
+    GridModel& grid(int n = 1) { return state.slot(gridIndexOfNumber(n)).grid; }
     // A cell as UTF-8, for readable expectations.
-    std::string cell(int c, int r, int n = 1) { return toUtf8(state.Grid[n].cell(c, r)); }
+    std::string cell(int c, int r, int n = 1) { return toUtf8(grid(n).cell(c, r)); }
     std::string mess() { return toUtf8(state.messageLine.Text); }
-    std::string title(int n = 1) { return toUtf8(state.titleLabel(n).Text); }
+    std::string title(int n = 1) { return toUtf8(state.slot(gridIndexOfNumber(n)).title.Text); }
 };
 
 // A J1 line of the usual columns with the given matchday, date, teams and score.

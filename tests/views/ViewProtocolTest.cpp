@@ -28,7 +28,7 @@ TEST(ViewProtocol, BuildFillsGridOneWithItsViewAndLeavesGridTwoInOneGridLayout)
 
     f.core.redisplay();
     EXPECT_EQ(f.grid(2).cell(0, 0), "keep");
-    EXPECT_EQ(f.state.grid2Title.Text, "");
+    EXPECT_EQ(f.state.slot(GridIndex::Second).title.Text, "");
 
     // Two grids, grid 2 still without a view: the prologue only, cells kept.
     f.state.LayoutIndex = 2;
@@ -36,8 +36,8 @@ TEST(ViewProtocol, BuildFillsGridOneWithItsViewAndLeavesGridTwoInOneGridLayout)
     f.core.redisplay();
     EXPECT_EQ(f.grid(2).cell(0, 0), "keep");
     EXPECT_EQ(f.grid(2).defaultRowHeight(), 17);
-    EXPECT_EQ(f.state.grid2Title.Text, "");
-    EXPECT_EQ(f.state.ActiveGrid, 1);
+    EXPECT_EQ(f.state.slot(GridIndex::Second).title.Text, "");
+    EXPECT_EQ(f.state.activeGrid, GridIndex::First);
 }
 
 TEST(ViewProtocol, RedisplayInTwoGridLayoutFillsBothAndRestoresTheActiveGrid)
@@ -45,30 +45,29 @@ TEST(ViewProtocol, RedisplayInTwoGridLayoutFillsBothAndRestoresTheActiveGrid)
     ViewFixture f(11);
     ASSERT_EQ(f.load(smallSeason()), 0);
     f.state.LayoutIndex = 1;
-    f.state.ActiveGrid = 2;
-    f.state.GridView[2] = 20;
+    f.state.activeGrid = GridIndex::Second;
+    f.state.slot(GridIndex::Second).view = 20;
     f.core.redisplay();
 
     EXPECT_EQ(f.title(1), "順位推移");
     EXPECT_EQ(f.title(2), "勝敗一覧");
     EXPECT_EQ(f.grid(2).rowCount(), 4); // one row per matchday
-    EXPECT_EQ(f.state.ActiveGrid, 2);
-    EXPECT_EQ(f.state.CurView, 20);
-    EXPECT_EQ(f.state.grid2TitleBarColor, Colors::ActiveTitleColor);
-    EXPECT_EQ(f.state.grid1TitleBarColor, Colors::clBtnFace);
+    EXPECT_EQ(f.state.activeGrid, GridIndex::Second);
+    EXPECT_EQ(f.state.slot(GridIndex::Second).titleBarColor, Colors::ActiveTitleColor);
+    EXPECT_EQ(f.state.slot(GridIndex::First).titleBarColor, Colors::clBtnFace);
 }
 
 TEST(ViewProtocol, ShowViewStoresTheViewForTheActiveGridAndTitlesItsLabel)
 {
     ViewFixture f(10);
     ASSERT_EQ(f.load(smallSeason()), 0);
-    f.state.ActiveGrid = 2;
+    f.state.activeGrid = GridIndex::Second;
     f.state.BaseTeam = "Delta";
-    ShowView(f.ctx, 12);
+    ViewContext second = f.core.context();
+    ShowView(second, 12);
 
-    EXPECT_EQ(f.state.GridView[2], 12);
-    EXPECT_EQ(f.state.GridView[1], 10);
-    EXPECT_EQ(f.state.CurGrid, 2);
+    EXPECT_EQ(f.state.slot(GridIndex::Second).view, 12);
+    EXPECT_EQ(f.state.slot(GridIndex::First).view, 10);
     EXPECT_EQ(f.title(2), "勝点累計");
     EXPECT_EQ(f.title(1), "最新順位");
     EXPECT_EQ(toUtf8(f.state.baseTeamLabel.Text), "基準チーム： Delta");
@@ -100,7 +99,7 @@ TEST(ViewProtocol, ViewWithoutBlockGetsOnlyThePrologue)
     EXPECT_FALSE(f.state.matchdayEntryVisible);
     EXPECT_EQ(f.title(1), "最新順位");
     EXPECT_EQ(f.cell(0, 1), "01 Delta");
-    EXPECT_EQ(f.state.GridView[1], 80);
+    EXPECT_EQ(f.state.slot(GridIndex::First).view, 80);
 }
 
 TEST(ViewProtocol, TeamRowViewOnEmptySeasonIsTheHeaderRowAlone)
@@ -118,7 +117,6 @@ TEST(ViewProtocol, FillTeamRowsWritesPositionNameMarkGamesPointsAndBlanksTheRest
     ASSERT_EQ(f.load(smallSeason()), 0);
     f.grid().setCell(1, 2, "1");
     f.grid().setCell(6, 2, "old");
-    f.state.CurGrid = 1;
     FillTeamRows(f.ctx);
     EXPECT_EQ(f.cell(0, 2), "02 Charlie");
     EXPECT_EQ(f.cell(1, 2), "");

@@ -20,7 +20,7 @@ namespace {
 
 class CountingParts : public NoWindowParts {
 public:
-    void repaintGrid(int gridNo) override { repaints.push_back(gridNo); }
+    void repaintGrid(GridIndex grid) override { repaints.push_back(gridNumber(grid)); }
     std::vector<int> repaints;
 };
 
@@ -34,12 +34,12 @@ struct TwoGrids : ::testing::Test {
     test::FailingFileWriter writer;
     WindowCore w { parts, notifier, measurer, writer, temp.folder() };
 
-    ViewState& view() { return w.model.view; }
+    ViewState& view() { return w.model; }
     void start(int second)
     {
         ASSERT_EQ(w.showTable(test::syntheticLeague(8, 6, "2026", "J1")), 0);
         pickLayout(w, 1);
-        clickGrid(w, 2);
+        clickGrid(w, GridIndex::Second);
         showViewCommand(w, second);
         notifier.messages.clear();
         parts.repaints.clear();
@@ -56,15 +56,15 @@ TEST_F(TwoGrids, ATeamChosenOnAChartBecomesTheBaseTeamAsItsRowWould)
     EXPECT_EQ(toUtf8(view().messageLine.Text), " " + toUtf8(team) + "　基準チーム　選択完了");
     EXPECT_EQ(view().messageLine.FontColor, Colors::clBlue);
     EXPECT_EQ(parts.repaints, (std::vector<int> { 1, 2 }));
-    EXPECT_EQ(view().ActiveGrid, 2);
+    EXPECT_EQ(view().activeGrid, GridIndex::Second);
 
     // The base team's view in grid 2 is already the one for the new team.
-    const GridModel refilled = view().Grid[2];
+    const GridModel refilled = view().slot(GridIndex::Second).grid;
     showViewCommand(w, 40);
-    ASSERT_EQ(refilled.rowCount(), view().Grid[2].rowCount());
+    ASSERT_EQ(refilled.rowCount(), view().slot(GridIndex::Second).grid.rowCount());
     for (int r = 0; r < refilled.rowCount(); ++r) {
         for (int c = 0; c < refilled.colCount(); ++c)
-            EXPECT_EQ(refilled.cell(c, r), view().Grid[2].cell(c, r)) << c << "," << r;
+            EXPECT_EQ(refilled.cell(c, r), view().slot(GridIndex::Second).grid.cell(c, r)) << c << "," << r;
     }
 
     EXPECT_FALSE(chooseTeamAsBaseTeam(w, toCp932("どこにもいない")));
@@ -74,15 +74,15 @@ TEST_F(TwoGrids, ATeamChosenOnAChartBecomesTheBaseTeamAsItsRowWould)
 TEST_F(TwoGrids, CsvOfTheActiveGridInTheProgramsFolder)
 {
     start(12);
-    const std::string title = view().grid2Title.Text;
+    const std::string title = view().slot(GridIndex::Second).title.Text;
     ASSERT_FALSE(title.empty());
     const std::string path = proposedCsvPath(w);
     EXPECT_EQ(path, temp.folder() + toUtf8(csvFileName("2026", title, 12)));
 
     ASSERT_TRUE(saveActiveGridCsv(w, path));
     const std::string bytes = temp.read(path.substr(temp.folder().size()));
-    EXPECT_EQ(bytes, gridCsvFile(view().Grid[2]));
-    EXPECT_NE(bytes, gridCsvFile(view().Grid[1]));
+    EXPECT_EQ(bytes, gridCsvFile(view().slot(GridIndex::Second).grid));
+    EXPECT_NE(bytes, gridCsvFile(view().slot(GridIndex::First).grid));
     EXPECT_TRUE(notifier.messages.empty());
 
     writer.failName = ".csv";

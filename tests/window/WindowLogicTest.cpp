@@ -36,7 +36,7 @@ public:
         fontPoints = points;
         return 8;
     }
-    void repaintGrid(int gridNo) override { repaints.push_back(gridNo); }
+    void repaintGrid(GridIndex grid) override { repaints.push_back(gridNumber(grid)); }
     void setBusyCursor(bool busy) override { busyCalls.push_back(busy); }
     void openUrl(const std::string& url) override { urls.push_back(url); }
 
@@ -72,7 +72,7 @@ struct Window : ::testing::Test {
     AtomicFileWriter writer;
     WindowCore w { parts, notifier, measurer, writer, temp.folder() };
 
-    ViewState& view() { return w.model.view; }
+    ViewState& view() { return w.model; }
     std::string utf8(std::string_view cp932) { return toUtf8(cp932); }
 
     // Starts the window on the small table saved as its results file.
@@ -99,10 +99,10 @@ TEST_F(Window, FirstStartWithoutFilesLeavesEmptyGridsAndWritesSettingsAtClose)
     EXPECT_EQ(utf8(notifier.messages[1].text), "INP-OPEN出来ません");
     EXPECT_EQ(notifier.messages[1].caption, "");
     EXPECT_EQ(w.model.topBarColor, Colors::clBtnHighlight);
-    EXPECT_EQ(view().Grid[1].rowCount(), 5);
-    EXPECT_EQ(view().Grid[1].cell(0, 1), "");
+    EXPECT_EQ(view().slot(GridIndex::First).grid.rowCount(), 5);
+    EXPECT_EQ(view().slot(GridIndex::First).grid.cell(0, 1), "");
     EXPECT_EQ(view().FontUnit, 8);
-    EXPECT_EQ(view().Grid[1].defaultRowHeight(), 17);
+    EXPECT_EQ(view().slot(GridIndex::First).grid.defaultRowHeight(), 17);
     EXPECT_EQ(parts.layouts, 1);
 
     enlargeGridFont(w);
@@ -117,10 +117,10 @@ TEST_F(Window, StartWithSeasonShowsInitialViewInOneGrid)
     startWithSeason("CBOX=1\r\nSW=20\r\nTeam=" + toCp932("妙義") + "\r\n");
     EXPECT_EQ(view().LayoutNo, 0);
     EXPECT_EQ(view().LayoutIndex, 0);
-    EXPECT_EQ(view().ActiveGrid, 1);
-    EXPECT_EQ(view().GridView[1], 20);
-    EXPECT_EQ(view().GridView[2], 0);
-    EXPECT_EQ(utf8(view().grid1Title.Text), "勝敗一覧");
+    EXPECT_EQ(view().activeGrid, GridIndex::First);
+    EXPECT_EQ(view().slot(GridIndex::First).view, 20);
+    EXPECT_EQ(view().slot(GridIndex::Second).view, 0);
+    EXPECT_EQ(utf8(view().slot(GridIndex::First).title.Text), "勝敗一覧");
     EXPECT_EQ(view().matchdayEntry, "2");
     EXPECT_EQ(w.model.topBarColor, Colors::MarkedRowColor);
     EXPECT_EQ(utf8(view().baseTeamLabel.Text), "基準チーム： 妙義");
@@ -146,12 +146,14 @@ TEST_F(Window, LayoutsPickTheActiveGrid)
         if (std::string(s.action) == "layout")
             pickLayout(w, s.arg);
         else
-            clickGrid(w, s.arg);
+            clickGrid(w, gridIndexOfNumber(s.arg));
         SCOPED_TRACE(std::string(s.action) + " " + std::to_string(s.arg));
-        EXPECT_EQ(view().ActiveGrid, s.activeGrid);
+        EXPECT_EQ(gridNumber(view().activeGrid), s.activeGrid);
         EXPECT_EQ(view().LayoutNo, s.layoutNo);
-        EXPECT_EQ(view().grid1TitleBarColor, s.activeGrid == 1 ? Colors::ActiveTitleColor : Colors::clBtnFace);
-        EXPECT_EQ(view().grid2TitleBarColor, s.activeGrid == 2 ? Colors::ActiveTitleColor : Colors::clBtnFace);
+        EXPECT_EQ(view().slot(GridIndex::First).titleBarColor,
+                  s.activeGrid == 1 ? Colors::ActiveTitleColor : Colors::clBtnFace);
+        EXPECT_EQ(view().slot(GridIndex::Second).titleBarColor,
+                  s.activeGrid == 2 ? Colors::ActiveTitleColor : Colors::clBtnFace);
         if (std::string(s.action) == "layout") {
             EXPECT_EQ(utf8(view().messageLine.Text),
                       " アクティブSG=" + std::to_string(s.activeGrid) + "  レイアウト番号："
@@ -163,9 +165,9 @@ TEST_F(Window, LayoutsPickTheActiveGrid)
 TEST_F(Window, LayoutChangeLeavesGridTwoAsItWas)
 {
     startWithSeason();
-    view().Grid[2].setCell(0, 1, "old");
+    view().slot(GridIndex::Second).grid.setCell(0, 1, "old");
     pickLayout(w, 1);
-    EXPECT_EQ(view().Grid[2].cell(0, 1), "old");
+    EXPECT_EQ(view().slot(GridIndex::Second).grid.cell(0, 1), "old");
     EXPECT_EQ(parts.repaints, std::vector<int> { 1 });
 }
 
@@ -179,10 +181,9 @@ TEST_F(Window, ClickSetsThePopupCaptionFromTheGridsView)
     } cases[] = { { 10, "3行に色を付ける" }, { 20, "***" }, { 30, "***" }, { 40, "***" }, { 41, "3行に色を付ける" } };
     for (const auto& c : cases) {
         show(c.view);
-        view().Grid[2].setCurrentCell(1, 3);
-        clickGrid(w, 2);
+        view().slot(GridIndex::Second).grid.setCurrentCell(1, 3);
+        clickGrid(w, GridIndex::Second);
         EXPECT_EQ(utf8(w.model.LineColorCaption), c.caption) << c.view;
-        EXPECT_EQ(view().CurView, c.view);
     }
 }
 
@@ -191,30 +192,29 @@ TEST_F(Window, RowMarksFollowTheActiveGrid)
     startWithSeason();
     pickLayout(w, 1);
     show(10); // grid 2 shows view 10, grid 1 view 10 from the start
-    clickFixedCell(w, 1, 0, 2);
-    EXPECT_EQ(view().Grid[1].currentRow(), 2);
+    clickFixedCell(w, GridIndex::First, 0, 2);
+    EXPECT_EQ(view().slot(GridIndex::First).grid.currentRow(), 2);
     EXPECT_EQ(utf8(w.model.LineColorCaption), "2行に色を付ける");
     markCurrentRow(w);
-    clickFixedCell(w, 2, 0, 4);
+    clickFixedCell(w, GridIndex::Second, 0, 4);
     markCurrentRow(w);
-    EXPECT_EQ(view().Grid[1].cell(1, 2), "1");
-    EXPECT_EQ(view().Grid[2].cell(1, 4), "1");
+    EXPECT_EQ(view().slot(GridIndex::First).grid.cell(1, 2), "1");
+    EXPECT_EQ(view().slot(GridIndex::Second).grid.cell(1, 4), "1");
 
     clearRowMarksFromPopup(w); // grid 2 is active: only its marks go
-    EXPECT_EQ(view().Grid[2].cell(1, 4), "");
-    EXPECT_EQ(view().Grid[1].cell(1, 2), "1");
+    EXPECT_EQ(view().slot(GridIndex::Second).grid.cell(1, 4), "");
+    EXPECT_EQ(view().slot(GridIndex::First).grid.cell(1, 2), "1");
 
     show(30); // view 30 has no marks to clear
-    view().Grid[2].setCell(1, 2, "x");
+    view().slot(GridIndex::Second).grid.setCell(1, 2, "x");
     clearRowMarks(w);
-    EXPECT_EQ(view().Grid[2].cell(1, 2), "x");
+    EXPECT_EQ(view().slot(GridIndex::Second).grid.cell(1, 2), "x");
 
     w.model.LineColorCaption = "***";
-    clickFixedCell(w, 1, 0, 3);
-    view().CurView = 20;
+    clickFixedCell(w, GridIndex::First, 0, 3);
     w.model.LineColorCaption = "***";
     markCurrentRow(w);
-    EXPECT_EQ(view().Grid[1].cell(1, 3), "");
+    EXPECT_EQ(view().slot(GridIndex::First).grid.cell(1, 3), "");
 }
 
 TEST_F(Window, DoubleClickPicksTheBaseTeamOfTheRow)
@@ -222,23 +222,23 @@ TEST_F(Window, DoubleClickPicksTheBaseTeamOfTheRow)
     startWithSeason();
     pickLayout(w, 1);
     show(40); // grid 2: base-team view
-    clickGrid(w, 1); // grid 1 still shows view 10
-    view().Grid[1].setCurrentCell(2, 1);
-    chooseRowAsBaseTeam(w, 1);
+    clickGrid(w, GridIndex::First); // grid 1 still shows view 10
+    view().slot(GridIndex::First).grid.setCurrentCell(2, 1);
+    chooseRowAsBaseTeam(w, GridIndex::First);
     const std::string leader = view().BaseTeam;
-    EXPECT_EQ(view().Grid[1].cell(0, 1), "01 " + leader);
+    EXPECT_EQ(view().slot(GridIndex::First).grid.cell(0, 1), "01 " + leader);
     EXPECT_EQ(utf8(view().messageLine.Text), " 10 1行目　基準チーム　選択完了");
     EXPECT_EQ(view().messageLine.FontColor, Colors::clBlue);
 
     // In grid 2 the base-team view is refilled at once for the new team.
-    clickGrid(w, 2);
-    view().Grid[2].setCurrentCell(2, 3);
-    const std::string third = view().Grid[2].cell(0, 3).str();
-    chooseRowAsBaseTeam(w, 2);
+    clickGrid(w, GridIndex::Second);
+    view().slot(GridIndex::Second).grid.setCurrentCell(2, 3);
+    const std::string third = view().slot(GridIndex::Second).grid.cell(0, 3).str();
+    chooseRowAsBaseTeam(w, GridIndex::Second);
     EXPECT_EQ("03 " + view().BaseTeam, third);
     EXPECT_EQ(utf8(view().baseTeamLabel.Text), "基準チーム： " + utf8(view().BaseTeam));
-    EXPECT_EQ(view().BaseRow[2], 3) << "view 40 refilled for the new base team";
-    EXPECT_EQ(view().Grid[2].cell(3, 3), "Home\nAway");
+    EXPECT_EQ(view().slot(GridIndex::Second).baseRow, 3) << "view 40 refilled for the new base team";
+    EXPECT_EQ(view().slot(GridIndex::Second).grid.cell(3, 3), "Home\nAway");
     EXPECT_NE(view().BaseTeam, leader);
 }
 
@@ -250,19 +250,19 @@ TEST_F(Window, DoubleClickInTheRoadViewShowsTheChosenTeamsMatches)
     startWithSeason();
     view().BaseTeam = "Non";
     show(BaseTeamRoadView);
-    ASSERT_EQ(utf8(view().Grid[1].cell(0, 0)), "順.Team");
-    clickGrid(w, 1);
-    view().Grid[1].setCurrentCell(2, 1);
-    const std::string first = view().Grid[1].cell(0, 1).str();
-    chooseRowAsBaseTeam(w, 1);
+    ASSERT_EQ(utf8(view().slot(GridIndex::First).grid.cell(0, 0)), "順.Team");
+    clickGrid(w, GridIndex::First);
+    view().slot(GridIndex::First).grid.setCurrentCell(2, 1);
+    const std::string first = view().slot(GridIndex::First).grid.cell(0, 1).str();
+    chooseRowAsBaseTeam(w, GridIndex::First);
     EXPECT_EQ("01 " + view().BaseTeam, first);
-    EXPECT_EQ(utf8(view().Grid[1].cell(0, 0)), "節");
-    ASSERT_EQ(view().Grid[1].rowCount(), 3) << "one match left, and the total";
-    EXPECT_EQ(view().Grid[1].cell(0, 1), "3");
+    EXPECT_EQ(utf8(view().slot(GridIndex::First).grid.cell(0, 0)), "節");
+    ASSERT_EQ(view().slot(GridIndex::First).grid.rowCount(), 3) << "one match left, and the total";
+    EXPECT_EQ(view().slot(GridIndex::First).grid.cell(0, 1), "3");
 
     const std::string chosen = view().BaseTeam;
-    view().Grid[1].setCurrentCell(2, 1);
-    chooseRowAsBaseTeam(w, 1);
+    view().slot(GridIndex::First).grid.setCurrentCell(2, 1);
+    chooseRowAsBaseTeam(w, GridIndex::First);
     EXPECT_EQ(view().BaseTeam, chosen);
 }
 
@@ -271,16 +271,15 @@ TEST_F(Window, DoubleClickSelectsNothingInResultViewsOrWithoutSpace)
     startWithSeason();
     for (int v : { 20, 30 }) {
         show(v);
-        clickGrid(w, 1);
-        view().CurView = 10; // a paint of the other grid came in between
-        chooseRowAsBaseTeam(w, 1);
+        clickGrid(w, GridIndex::First);
+        chooseRowAsBaseTeam(w, GridIndex::First);
         EXPECT_EQ(view().BaseTeam, "") << v;
     }
     show(10);
-    view().Grid[1].setCell(0, 1, "nospace");
-    clickGrid(w, 1);
-    view().Grid[1].setCurrentCell(2, 1);
-    chooseRowAsBaseTeam(w, 1);
+    view().slot(GridIndex::First).grid.setCell(0, 1, "nospace");
+    clickGrid(w, GridIndex::First);
+    view().slot(GridIndex::First).grid.setCurrentCell(2, 1);
+    chooseRowAsBaseTeam(w, GridIndex::First);
     EXPECT_EQ(view().BaseTeam, "");
 }
 
@@ -289,14 +288,14 @@ TEST_F(Window, EnterInMatchdayEntryShowsThatMatchdayOnlyInView30)
     startWithSeason();
     view().matchdayEntry = "1";
     EXPECT_FALSE(matchdayEntryKey(w, '\r'));
-    EXPECT_EQ(view().GridView[1], 10);
+    EXPECT_EQ(view().slot(GridIndex::First).view, 10);
 
     show(30);
     EXPECT_TRUE(view().matchdayEntryVisible);
     view().matchdayEntry = "1";
     EXPECT_FALSE(matchdayEntryKey(w, '1'));
     EXPECT_TRUE(matchdayEntryKey(w, '\r'));
-    EXPECT_EQ(utf8(view().grid1Title.Text), "対戦結果　第1節");
+    EXPECT_EQ(utf8(view().slot(GridIndex::First).title.Text), "対戦結果　第1節");
     EXPECT_EQ(w.season().SelMatchday, 1);
 }
 
@@ -317,10 +316,10 @@ TEST_F(Window, MatchdayEntryShowsTheMatchdayUsedAndTheOutlookNamesIt)
         EXPECT_EQ(std::to_string(w.season().SelMatchday), c.shown) << c.typed;
     }
     show(110);
-    EXPECT_EQ(utf8(view().grid1Title.Text), "公式順位　第1節終了時点");
+    EXPECT_EQ(utf8(view().slot(GridIndex::First).title.Text), "公式順位　第1節終了時点");
     w.season().SelMatchday = 2;
     show(112);
-    EXPECT_EQ(utf8(view().grid1Title.Text), "確定・可能性　第2節終了時点");
+    EXPECT_EQ(utf8(view().slot(GridIndex::First).title.Text), "確定・可能性　第2節終了時点");
 }
 
 TEST_F(Window, InitialViewCommandSavesTheActiveGridsView)
@@ -356,12 +355,12 @@ TEST_F(Window, FontCommandsShowTheSignedPendingChange)
 
 TEST_F(Window, FitWindowAddsLinesTitleBarsAndWindowParts)
 {
-    GridModel& g1 = view().Grid[1];
+    GridModel& g1 = view().slot(GridIndex::First).grid;
     g1.setColCount(3);
     g1.setRowCount(2);
     g1.setDefaultColWidth(100);
     g1.setDefaultRowHeight(20);
-    GridModel& g2 = view().Grid[2];
+    GridModel& g2 = view().slot(GridIndex::Second).grid;
     g2.setColCount(2);
     g2.setRowCount(4);
     g2.setDefaultColWidth(50);
@@ -453,7 +452,7 @@ TEST_F(Window, PasteStoresTheSeasonFileAndClosesThePanel)
     EXPECT_EQ(temp.read("2026VK.VKG"), smallTable());
     EXPECT_EQ(view().resultsFileLabel, "2026VK.VKG");
     EXPECT_EQ(view().BaseTeam, "Non");
-    EXPECT_EQ(view().Grid[1].rowCount(), 5);
+    EXPECT_EQ(view().slot(GridIndex::First).grid.rowCount(), 5);
     ASSERT_EQ(closeMainWindow(w), 0);
     EXPECT_EQ(temp.read("Tabelix2026.ini").rfind("FILE=2026VK.VKG\r\n", 0), 0u);
 }
@@ -475,11 +474,11 @@ TEST_F(Window, CancelOfThePastePanelRedisplays)
 {
     startWithSeason();
     openWebPage(w);
-    view().Grid[1].setCell(0, 1, "stale");
+    view().slot(GridIndex::First).grid.setCell(0, 1, "stale");
     cancelPaste(w);
     EXPECT_FALSE(w.model.pastePanelVisible);
     EXPECT_TRUE(w.model.grid1Visible);
-    EXPECT_NE(view().Grid[1].cell(0, 1), "stale");
+    EXPECT_NE(view().slot(GridIndex::First).grid.cell(0, 1), "stale");
 }
 
 TEST_F(Window, CategorySwitchRereadsTheFileAndResetsTheBaseTeam)
@@ -487,8 +486,8 @@ TEST_F(Window, CategorySwitchRereadsTheFileAndResetsTheBaseTeam)
     startWithSeason("Team=" + toCp932("赤城") + "\r\n");
     EXPECT_EQ(pickCategory(w, 1), 0);
     EXPECT_EQ(view().BaseTeam, "Non");
-    EXPECT_EQ(view().Grid[1].rowCount(), 3);
-    EXPECT_EQ(utf8(view().Grid[1].cell(0, 1)), "01 白根");
+    EXPECT_EQ(view().slot(GridIndex::First).grid.rowCount(), 3);
+    EXPECT_EQ(utf8(view().slot(GridIndex::First).grid.cell(0, 1)), "01 白根");
     EXPECT_EQ(utf8(view().baseTeamLabel.Text), "基準チーム： Non");
     ASSERT_EQ(closeMainWindow(w), 0);
     EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nCateg=1\r\n"), std::string::npos);
@@ -510,17 +509,6 @@ TEST_F(Window, SaveAsWritesTheDatedCopy)
     EXPECT_EQ(saveAsDatedCopy(w, "20260315"), 0);
     EXPECT_EQ(temp.read("2026VK_20260315.VKG"), smallTable());
     EXPECT_EQ(utf8(view().messageLine.Text), "  出力ファイル名： " + temp.path("2026VK_20260315.VKG"));
-}
-
-TEST_F(Window, MenuGuardWhenNoGridIsActive)
-{
-    prepareViewMenu(w);
-    EXPECT_TRUE(notifier.messages.empty());
-    view().ActiveGrid = 0;
-    prepareViewMenu(w);
-    ASSERT_EQ(notifier.messages.size(), 1u);
-    EXPECT_EQ(utf8(notifier.messages[0].text), "どちらの表か選択されていません");
-    EXPECT_EQ(notifier.messages[0].caption, "ERR");
 }
 
 TEST_F(Window, WebPageWithoutAddressShowsOnlyThePastePanel)
@@ -561,9 +549,9 @@ TEST_F(Window, TheBaseTeamsRowInTheViewsThatListTeams)
     startWithSeason("Team=" + toCp932("妙義") + "\r\n");
     const auto markedRows = [&] {
         std::vector<std::string> rows;
-        for (int r = 0; r < view().Grid[1].rowCount(); ++r)
-            if (isBaseTeamRow(view(), 1, r))
-                rows.push_back(utf8(view().Grid[1].cell(0, r).str()));
+        for (int r = 0; r < view().slot(GridIndex::First).grid.rowCount(); ++r)
+            if (isBaseTeamRow(view(), GridIndex::First, r))
+                rows.push_back(utf8(view().slot(GridIndex::First).grid.cell(0, r).str()));
         return rows;
     };
     for (int shown : { 10, 11, 41, 110, 111, 112 }) {
@@ -628,7 +616,7 @@ TEST_F(Window, AFailedPasteKeepsTheSeasonShown)
         startWithSeason();
         show(10);
         const std::string settingsBefore = temp.read("Tabelix2026.ini");
-        const GridModel before = view().Grid[1];
+        const GridModel before = view().slot(GridIndex::First).grid;
         ASSERT_GT(before.rowCount(), 1);
 
         EXPECT_EQ(pasteFromClipboard(w, &text), -1);
@@ -643,10 +631,10 @@ TEST_F(Window, AFailedPasteKeepsTheSeasonShown)
             << "the text waits in the work file";
         // Drawn again, the views still show the season.
         w.redisplay();
-        ASSERT_EQ(view().Grid[1].rowCount(), before.rowCount());
+        ASSERT_EQ(view().slot(GridIndex::First).grid.rowCount(), before.rowCount());
         for (int r = 0; r < before.rowCount(); ++r)
             for (int c = 0; c < before.colCount(); ++c)
-                EXPECT_EQ(view().Grid[1].cell(c, r), before.cell(c, r)) << c << " " << r;
+                EXPECT_EQ(view().slot(GridIndex::First).grid.cell(c, r), before.cell(c, r)) << c << " " << r;
         std::filesystem::remove(temp.path("TabelixWORK.VKG"));
     }
 }
@@ -660,8 +648,8 @@ TEST_F(Window, ZoneChangesRefillTheOutlookViews)
     show(112);
     const auto headings = [&] {
         std::string row;
-        for (int c = 0; c < view().Grid[1].colCount(); ++c)
-            row += utf8(view().Grid[1].cell(c, 0).str()) + "|";
+        for (int c = 0; c < view().slot(GridIndex::First).grid.colCount(); ++c)
+            row += utf8(view().slot(GridIndex::First).grid.cell(c, 0).str()) + "|";
         return row;
     };
     ShownZones shown;
@@ -670,10 +658,10 @@ TEST_F(Window, ZoneChangesRefillTheOutlookViews)
     const std::string before = headings();
     EXPECT_EQ(before.find("首位"), std::string::npos);
 
-    const unsigned long revision = view().Grid[1].revision();
+    const unsigned long revision = view().slot(GridIndex::First).grid.revision();
     temp.write(outlook::ZoneFileName, toCp932("J1\t2026\t首位\t1\t1\t+\r\n"));
     EXPECT_TRUE(redisplayOnZoneChange(w, shown));
-    EXPECT_NE(view().Grid[1].revision(), revision);
+    EXPECT_NE(view().slot(GridIndex::First).grid.revision(), revision);
     EXPECT_EQ(headings(), "順.Team|首位 (1)|") << before;
     EXPECT_FALSE(redisplayOnZoneChange(w, shown)) << "the same zones again";
     outlook::useZoneFolder({});
@@ -683,11 +671,11 @@ TEST_F(Window, ViewCommandsScrollToTheFirstScrollingColumn)
 {
     startWithSeason();
     showViewCommand(w, 10);
-    EXPECT_TRUE(w.model.scrollHome[1]);
-    EXPECT_FALSE(w.model.scrollHome[2]) << "grid 2 kept its view";
-    w.model.scrollHome = {};
+    EXPECT_TRUE(w.model.slot(GridIndex::First).scrollHome);
+    EXPECT_FALSE(w.model.slot(GridIndex::Second).scrollHome) << "grid 2 kept its view";
+    w.model.slot(GridIndex::First).scrollHome = false;
     showViewCommand(w, 20);
-    EXPECT_TRUE(w.model.scrollHome[1]);
+    EXPECT_TRUE(w.model.slot(GridIndex::First).scrollHome);
 }
 
 TEST(WindowPlacement, BesideTheOwnerElseCascaded)
@@ -759,8 +747,8 @@ TEST_F(Window, TheLayoutComesBackAtTheNextStart)
 
     WindowCore next { parts, notifier, measurer, writer, temp.folder() };
     ASSERT_EQ(showStartup(next), 0);
-    EXPECT_EQ(next.model.view.LayoutIndex, 2);
-    EXPECT_EQ(next.model.view.LayoutNo, 2);
+    EXPECT_EQ(next.model.LayoutIndex, 2);
+    EXPECT_EQ(next.model.LayoutNo, 2);
     EXPECT_EQ(next.settings().SplitPermille, 620);
 }
 
@@ -784,7 +772,7 @@ TEST_F(Window, SecondWindowOnTheFolderOnlyReads)
     EXPECT_EQ(saveAsDatedCopy(second, "20260315"), -1);
     EXPECT_FALSE(temp.exists("2026VK_20260315.VKG"));
     const std::string settings = temp.read("Tabelix2026.ini");
-    second.model.view.BaseTeam = "X";
+    second.model.BaseTeam = "X";
     EXPECT_EQ(closeMainWindow(second), 0);
     EXPECT_EQ(temp.read("Tabelix2026.ini"), settings);
     EXPECT_FALSE(w.session.readOnly) << "the first window still writes";
