@@ -1,5 +1,6 @@
 #include "season/BuildSeason.h"
 
+#include "season/CompetitionGroup.h"
 #include "season/Cp932.h"
 #include "season/InputLimits.h"
 #include "season/TableColumns.h"
@@ -135,6 +136,31 @@ bool passesFilter(const LineKeys& keys, std::string_view category)
         && isTwoStageYear(keys.Year);
 }
 
+// A site copy may break a score cell before its shoot-out, so that a line
+// begins with "(PK"; such a line continues the row before it. The text is
+// joined where it breaks, so that the season file keeps the row whole.
+void joinShootOutLines(std::string& text)
+{
+    static constexpr std::string_view broken = "\n(PK";
+    size_t at = text.find(broken);
+    if (at == std::string::npos)
+        return;
+    std::string joined;
+    joined.reserve(text.size());
+    size_t from = 0;
+    while (at != std::string::npos) {
+        // '\n' and '\r' are never trail bytes in code page 932.
+        size_t end = at;
+        if (end > from && text[end - 1] == '\r')
+            --end;
+        joined.append(text, from, end - from);
+        from = at + 1;
+        at = text.find(broken, from);
+    }
+    joined.append(text, from, std::string::npos);
+    text.swap(joined);
+}
+
 // Puts rows into RowOrder. The rows come in row-number order, so a stable
 // distribution by matchday gives that order while copying each row once; a
 // comparison sort would move the large rows many times. The order is found
@@ -180,17 +206,24 @@ void ClearSeason(Season& season)
     season.GameL.clear();
     season.TableText.clear();
     season.TableText.shrink_to_fit();
+    season.playOffRows.clear();
+    season.groups.clear();
+    season.group.clear();
     season.CurrentTeam = -1;
     ++season.ResultsVersion;
 }
 
-BuildResult BuildSeason(Season& season, std::string_view category, Notifier& notifier)
+BuildResult BuildSeason(Season& season, std::string_view category, Notifier& notifier, std::string_view group)
 {
     BuildResult result;
 
     // The rows point into the current text; rows of an older text must go.
     season.GameL.clear();
+    season.playOffRows.clear();
+    season.groups.clear();
+    season.group = group.empty() ? std::string() : groupName(group);
     season.SkippedRows = 0;
+    joinShootOutLines(season.TableText);
 
     // First pass: lines. CR LF or a bare LF ends a line; a last line without
     // a line end counts like any other.
@@ -205,6 +238,10 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
     std::string_view otherYear;
     bool hasYear = false;
     bool hasOtherYear = false;
+    // Groups in order of first appearance; rows name them by this place
+    // until they are sorted.
+    std::vector<std::string> groups;
+    int32_t playOffNo = 0;
     size_t lineStart = 0;
     while (lineStart < text.size()) {
         size_t lineEnd = text.find('\n', lineStart);
@@ -217,9 +254,18 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
         lineStart = next;
 
         const LineKeys keys = lineKeys(line);
-        if (!passesFilter(keys, category))
+        CompetitionGroup grouped;
+        if (!passesFilter(keys, category)) {
+            if (!keys.HasCompetition)
+                continue;
+            grouped = readCompetitionGroup(keys.Competition);
+            if (!grouped.grouped || !grouped.takes(category))
+                continue;
+        } else if (!season.group.empty()) {
+            // A group is asked for: rows without one are no part of it.
             continue;
-        if (rowNo == MaxTableRows) {
+        }
+        if (rowNo + playOffNo == MaxTableRows) {
             tooManyRows = true;
             break;
         }
@@ -230,18 +276,37 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
             otherYear = keys.Year;
             hasOtherYear = true;
         }
+        if (grouped.playOff) {
+            GameRec& row = season.playOffRows.emplace_back();
+            row.RowNo = ++playOffNo;
+            row.playOff = true;
+            splitColumns(line, row);
+            continue;
+        }
+        int32_t groupIndex = -1;
+        if (grouped.grouped) {
+            const auto found = std::find(groups.begin(), groups.end(), grouped.group);
+            groupIndex = static_cast<int32_t>(found - groups.begin());
+            if (found == groups.end())
+                groups.push_back(grouped.group);
+            if (!season.group.empty() && grouped.group != season.group)
+                continue;
+        }
         GameRec& row = season.GameL.emplace_back();
         row.RowNo = ++rowNo;
+        row.group = groupIndex;
         splitColumns(line, row);
     }
 
     if (tooManyRows) {
         season.GameL.clear();
         season.GameL.shrink_to_fit();
+        season.playOffRows.clear();
         reportTooManyRows(notifier);
         return result;
     }
     if (season.GameL.empty()) {
+        season.playOffRows.clear();
         notifier.messageBox(jp("登録がゼロ件です。"), "GameL->Count");
         return result;
     }
@@ -249,10 +314,26 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
         // Two seasons in one category: either year would name a file that
         // holds the other's matches.
         season.GameL.clear();
+        season.playOffRows.clear();
         reportTwoYears(notifier, category, year, otherYear);
         return result;
     }
     season.SeasonYear = seasonYear(year);
+
+    // The groups sorted, and each row's group with them.
+    std::vector<int32_t> sortedPlace(groups.size());
+    season.groups = groups;
+    std::sort(season.groups.begin(), season.groups.end());
+    for (size_t i = 0; i < groups.size(); ++i)
+        sortedPlace[i] = static_cast<int32_t>(
+            std::lower_bound(season.groups.begin(), season.groups.end(), groups[i]) - season.groups.begin());
+    for (GameRec& row : season.GameL) {
+        if (row.group >= 0)
+            row.group = sortedPlace[static_cast<size_t>(row.group)];
+    }
+    for (GameRec& row : season.playOffRows)
+        row.Matchday = readMatchdayText(row.Col[2]);
+    std::stable_sort(season.playOffRows.begin(), season.playOffRows.end(), RowOrder);
 
     // Second pass: matchday numbers and the first-stage length of a
     // two-stage season.
@@ -285,6 +366,10 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
         }
     }
     season.Competition.assign(competition);
+    // A season in groups is named by its category: the competition text
+    // names one group of it.
+    if (!season.groups.empty())
+        season.Competition.assign(category);
     if (twoStage) {
         season.MatchdayCount += firstStage;
         if (season.Competition.size() > 2)
@@ -298,6 +383,7 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
     if (!BuildTeamRecords(season, MaxTeams)) {
         season.GameL.clear();
         season.GameL.shrink_to_fit();
+        season.playOffRows.clear();
         reportTooManyTeams(notifier);
         return result;
     }
