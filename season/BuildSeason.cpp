@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <map>
 
 namespace tabelix {
 
@@ -238,9 +239,10 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
     std::string_view otherYear;
     bool hasYear = false;
     bool hasOtherYear = false;
-    // Groups in order of first appearance; rows name them by this place
-    // until they are sorted.
-    std::vector<std::string> groups;
+    // Each group with its place in order of first appearance, by which rows
+    // name it until the groups are sorted. A table of junk may name a group a
+    // row: the look-up must not grow with their number.
+    std::map<std::string, int32_t, std::less<>> groupPlace;
     int32_t playOffNo = 0;
     size_t lineStart = 0;
     while (lineStart < text.size()) {
@@ -285,10 +287,7 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
         }
         int32_t groupIndex = -1;
         if (grouped.grouped) {
-            const auto found = std::find(groups.begin(), groups.end(), grouped.group);
-            groupIndex = static_cast<int32_t>(found - groups.begin());
-            if (found == groups.end())
-                groups.push_back(grouped.group);
+            groupIndex = groupPlace.try_emplace(grouped.group, static_cast<int32_t>(groupPlace.size())).first->second;
             if (!season.group.empty() && grouped.group != season.group)
                 continue;
         }
@@ -320,13 +319,14 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
     }
     season.SeasonYear = seasonYear(year);
 
-    // The groups sorted, and each row's group with them.
-    std::vector<int32_t> sortedPlace(groups.size());
-    season.groups = groups;
-    std::sort(season.groups.begin(), season.groups.end());
-    for (size_t i = 0; i < groups.size(); ++i)
-        sortedPlace[i] = static_cast<int32_t>(
-            std::lower_bound(season.groups.begin(), season.groups.end(), groups[i]) - season.groups.begin());
+    // The groups sorted, and each row's group with them: the map holds them
+    // in order.
+    std::vector<int32_t> sortedPlace(groupPlace.size());
+    season.groups.reserve(groupPlace.size());
+    for (const auto& [name, place] : groupPlace) {
+        sortedPlace[static_cast<size_t>(place)] = static_cast<int32_t>(season.groups.size());
+        season.groups.push_back(name);
+    }
     for (GameRec& row : season.GameL) {
         if (row.group >= 0)
             row.group = sortedPlace[static_cast<size_t>(row.group)];
