@@ -138,8 +138,11 @@ bool passesFilter(const LineKeys& keys, std::string_view category)
 }
 
 // A site copy may break a score cell before its shoot-out, so that a line
-// begins with "(PK"; such a line continues the row before it. The text is
-// joined where it breaks, so that the season file keeps the row whole.
+// begins with "(PK"; such a line continues the row before it.
+constexpr std::string_view BrokenScore = "(PK";
+
+// Joins the text where a score cell breaks, so that the season file keeps
+// the row whole.
 void joinShootOutLines(std::string& text)
 {
     static constexpr std::string_view broken = "\n(PK";
@@ -224,7 +227,6 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
     season.groups.clear();
     season.group = group.empty() ? std::string() : groupName(group);
     season.SkippedRows = 0;
-    joinShootOutLines(season.TableText);
 
     // First pass: lines. CR LF or a bare LF ends a line; a last line without
     // a line end counts like any other.
@@ -253,12 +255,19 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
         else if (lineEnd > lineStart && text[lineEnd - 1] == '\r')
             --lineEnd;
         const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+        if (lineStart > 0 && line.starts_with(BrokenScore)) {
+            // Rare: the text is joined and read again, so that no other
+            // table pays for a search of the whole text.
+            joinShootOutLines(season.TableText);
+            return BuildSeason(season, category, notifier, group);
+        }
         lineStart = next;
 
         const LineKeys keys = lineKeys(line);
         CompetitionGroup grouped;
         if (!passesFilter(keys, category)) {
-            if (!keys.HasCompetition)
+            // No competition of groups is as short as the part all share.
+            if (keys.Competition.size() < CompetitionGroup::ShortestText)
                 continue;
             grouped = readCompetitionGroup(keys.Competition);
             if (!grouped.grouped || !grouped.takes(category))

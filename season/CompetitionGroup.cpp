@@ -100,9 +100,10 @@ bool CompetitionGroup::takes(std::string_view category) const
 CompetitionGroup readCompetitionGroup(std::string_view competition)
 {
     CompetitionGroup out;
-    // A short test first: most lines of a table are of other competitions.
+    // A byte search first, which a match at a character boundary needs too:
+    // most lines of a table are of other competitions.
     static const std::string& centenary = jp("百年構想");
-    if (competition.size() < centenary.size() || findCharacters(competition, centenary) == std::string_view::npos)
+    if (competition.find(centenary) == std::string_view::npos)
         return out;
     const std::string text = normalised(competition);
     const size_t at = findCharacters(text, centenary);

@@ -13,6 +13,9 @@ struct CompetitionGroup {
     std::string leagues; // the league names run together: "J1", "J2J3"
     std::string group; // "EAST", "WEST-A"; empty for the play-off
 
+    // The bytes of "百年構想", which every competition of groups holds.
+    static constexpr size_t ShortestText = 8;
+
     // Whether the category ("J1", "J2", "J3") plays in this competition.
     bool takes(std::string_view category) const;
 };
