@@ -60,8 +60,11 @@ void reportGroups(const Season& season, const std::string& asked)
 
 int runStandings(const Args& args)
 {
-    const SeasonCommand command { "standings", "FILE [--category J1|J2|J3] [--group NAME]",
-                                  "one results file and a category J1, J2 or J3", { "group" }, {} };
+    const SeasonCommand command { "standings",
+                                  "FILE [--category J1|J2|J3] [--group NAME]",
+                                  "one results file and a category J1, J2 or J3",
+                                  { "group" },
+                                  {} };
     CliOptions options;
     Season season;
     if (const int status = openSeason(args, command, options, season); status != 0)

@@ -48,7 +48,8 @@ struct Built {
         std::vector<const TeamRec*> teams;
         for (const auto& t : season.TeamL)
             teams.push_back(t.get());
-        std::sort(teams.begin(), teams.end(), [](const TeamRec* a, const TeamRec* b) { return a->Rank[0] < b->Rank[0]; });
+        std::sort(teams.begin(), teams.end(),
+                  [](const TeamRec* a, const TeamRec* b) { return a->Rank[0] < b->Rank[0]; });
         std::vector<std::string> out;
         for (const TeamRec* t : teams)
             out.push_back(toUtf8(t->Name) + " " + std::to_string(t->CumPts[0]));
@@ -266,8 +267,8 @@ TEST(GroupSeason, PasteStoresTheSpecialSeasonFileAndReadsItBack)
 // A season from August into May is one season, named by its two years.
 TEST(GroupSeason, ASeasonAcrossTwoYearsBuildsAsOne)
 {
-    const std::string text
-        = test::tableLine({ "シーズン", "大会", "節", "試合日", "K/O時刻", "ホーム", "スコア", "アウェイ" })
+    const std::string text =
+        test::tableLine({ "シーズン", "大会", "節", "試合日", "K/O時刻", "ホーム", "スコア", "アウェイ" })
         + test::matchLine("2026/27", "J1", "第1節第1日", "08/08(土)", "A", "2-1", "B")
         + test::matchLine("2026/27", "J1", "第2節第1日", "12/05(土)", "B", "1-1", "A")
         + test::matchLine("2026/27", "J1", "第3節第1日", "02/20(土)", "A", "0-1", "B")
