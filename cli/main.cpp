@@ -27,7 +27,7 @@ struct Command {
 };
 
 const Command commands[] = {
-    { "standings", tabelix::cli::runStandings, "standings FILE [--category J1|J2|J3]",
+    { "standings", tabelix::cli::runStandings, "standings FILE [--category J1|J2|J3] [--group NAME]",
       "Prints the table after the last matchday of a results file." },
     { "paste", tabelix::cli::runPaste, "paste TEXTFILE --dir DIR [--category J1|J2|J3]",
       "Stores a pasted match list into the season file of the program folder DIR." },

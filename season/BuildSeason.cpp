@@ -1,5 +1,6 @@
 #include "season/BuildSeason.h"
 
+#include "season/CompetitionGroup.h"
 #include "season/Cp932.h"
 #include "season/InputLimits.h"
 #include "season/TableColumns.h"
@@ -9,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <map>
 
 namespace tabelix {
 
@@ -135,6 +137,34 @@ bool passesFilter(const LineKeys& keys, std::string_view category)
         && isTwoStageYear(keys.Year);
 }
 
+// A site copy may break a score cell before its shoot-out, so that a line
+// begins with "(PK"; such a line continues the row before it.
+constexpr std::string_view BrokenScore = "(PK";
+
+// Joins the text where a score cell breaks, so that the season file keeps
+// the row whole.
+void joinShootOutLines(std::string& text)
+{
+    static constexpr std::string_view broken = "\n(PK";
+    size_t at = text.find(broken);
+    if (at == std::string::npos)
+        return;
+    std::string joined;
+    joined.reserve(text.size());
+    size_t from = 0;
+    while (at != std::string::npos) {
+        // '\n' and '\r' are never trail bytes in code page 932.
+        size_t end = at;
+        if (end > from && text[end - 1] == '\r')
+            --end;
+        joined.append(text, from, end - from);
+        from = at + 1;
+        at = text.find(broken, from);
+    }
+    joined.append(text, from, std::string::npos);
+    text.swap(joined);
+}
+
 // Puts rows into RowOrder. The rows come in row-number order, so a stable
 // distribution by matchday gives that order while copying each row once; a
 // comparison sort would move the large rows many times. The order is found
@@ -180,16 +210,22 @@ void ClearSeason(Season& season)
     season.GameL.clear();
     season.TableText.clear();
     season.TableText.shrink_to_fit();
+    season.playOffRows.clear();
+    season.groups.clear();
+    season.group.clear();
     season.CurrentTeam = -1;
     ++season.ResultsVersion;
 }
 
-BuildResult BuildSeason(Season& season, std::string_view category, Notifier& notifier)
+BuildResult BuildSeason(Season& season, std::string_view category, Notifier& notifier, std::string_view group)
 {
     BuildResult result;
 
     // The rows point into the current text; rows of an older text must go.
     season.GameL.clear();
+    season.playOffRows.clear();
+    season.groups.clear();
+    season.group = group.empty() ? std::string() : groupName(group);
     season.SkippedRows = 0;
 
     // First pass: lines. CR LF or a bare LF ends a line; a last line without
@@ -205,6 +241,11 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
     std::string_view otherYear;
     bool hasYear = false;
     bool hasOtherYear = false;
+    // Each group with its place in order of first appearance, by which rows
+    // name it until the groups are sorted. A table of junk may name a group a
+    // row: the look-up must not grow with their number.
+    std::map<std::string, int32_t, std::less<>> groupPlace;
+    int32_t playOffNo = 0;
     size_t lineStart = 0;
     while (lineStart < text.size()) {
         size_t lineEnd = text.find('\n', lineStart);
@@ -214,12 +255,28 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
         else if (lineEnd > lineStart && text[lineEnd - 1] == '\r')
             --lineEnd;
         const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+        if (lineStart > 0 && line.starts_with(BrokenScore)) {
+            // Rare: the text is joined and read again, so that no other
+            // table pays for a search of the whole text.
+            joinShootOutLines(season.TableText);
+            return BuildSeason(season, category, notifier, group);
+        }
         lineStart = next;
 
         const LineKeys keys = lineKeys(line);
-        if (!passesFilter(keys, category))
+        CompetitionGroup grouped;
+        if (!passesFilter(keys, category)) {
+            // No competition of groups is as short as the part all share.
+            if (keys.Competition.size() < CompetitionGroup::ShortestText)
+                continue;
+            grouped = readCompetitionGroup(keys.Competition);
+            if (!grouped.grouped || !grouped.takes(category))
+                continue;
+        } else if (!season.group.empty()) {
+            // A group is asked for: rows without one are no part of it.
             continue;
-        if (rowNo == MaxTableRows) {
+        }
+        if (rowNo + playOffNo == MaxTableRows) {
             tooManyRows = true;
             break;
         }
@@ -230,18 +287,34 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
             otherYear = keys.Year;
             hasOtherYear = true;
         }
+        if (grouped.playOff) {
+            GameRec& row = season.playOffRows.emplace_back();
+            row.RowNo = ++playOffNo;
+            row.playOff = true;
+            splitColumns(line, row);
+            continue;
+        }
+        int32_t groupIndex = -1;
+        if (grouped.grouped) {
+            groupIndex = groupPlace.try_emplace(grouped.group, static_cast<int32_t>(groupPlace.size())).first->second;
+            if (!season.group.empty() && grouped.group != season.group)
+                continue;
+        }
         GameRec& row = season.GameL.emplace_back();
         row.RowNo = ++rowNo;
+        row.group = groupIndex;
         splitColumns(line, row);
     }
 
     if (tooManyRows) {
         season.GameL.clear();
         season.GameL.shrink_to_fit();
+        season.playOffRows.clear();
         reportTooManyRows(notifier);
         return result;
     }
     if (season.GameL.empty()) {
+        season.playOffRows.clear();
         notifier.messageBox(jp("登録がゼロ件です。"), "GameL->Count");
         return result;
     }
@@ -249,10 +322,27 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
         // Two seasons in one category: either year would name a file that
         // holds the other's matches.
         season.GameL.clear();
+        season.playOffRows.clear();
         reportTwoYears(notifier, category, year, otherYear);
         return result;
     }
     season.SeasonYear = seasonYear(year);
+
+    // The groups sorted, and each row's group with them: the map holds them
+    // in order.
+    std::vector<int32_t> sortedPlace(groupPlace.size());
+    season.groups.reserve(groupPlace.size());
+    for (const auto& [name, place] : groupPlace) {
+        sortedPlace[static_cast<size_t>(place)] = static_cast<int32_t>(season.groups.size());
+        season.groups.push_back(name);
+    }
+    for (GameRec& row : season.GameL) {
+        if (row.group >= 0)
+            row.group = sortedPlace[static_cast<size_t>(row.group)];
+    }
+    for (GameRec& row : season.playOffRows)
+        row.Matchday = readMatchdayText(row.Col[2]);
+    std::stable_sort(season.playOffRows.begin(), season.playOffRows.end(), RowOrder);
 
     // Second pass: matchday numbers and the first-stage length of a
     // two-stage season.
@@ -285,6 +375,10 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
         }
     }
     season.Competition.assign(competition);
+    // A season in groups is named by its category: the competition text
+    // names one group of it.
+    if (!season.groups.empty())
+        season.Competition.assign(category);
     if (twoStage) {
         season.MatchdayCount += firstStage;
         if (season.Competition.size() > 2)
@@ -298,6 +392,7 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
     if (!BuildTeamRecords(season, MaxTeams)) {
         season.GameL.clear();
         season.GameL.shrink_to_fit();
+        season.playOffRows.clear();
         reportTooManyTeams(notifier);
         return result;
     }

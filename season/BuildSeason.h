@@ -31,7 +31,14 @@ struct BuildResult {
 // holds no row of the category, rows of the category with two different year
 // texts, or too many rows or teams, after telling the user, with nothing else
 // changed. The caller clears the season first.
-BuildResult BuildSeason(Season& season, std::string_view category, Notifier& notifier);
+//
+// A season played in groups (its competitions name a group, see
+// CompetitionGroup) lists the category's groups in season.groups and keeps
+// its play-off legs in season.playOffRows, out of the records. With `group`
+// ("EAST", any case or width) only that group's rows build, as a league of
+// its own; without, every group's rows do. A score cell broken onto a line
+// of its own before "(PK" is joined back to its row in the table text first.
+BuildResult BuildSeason(Season& season, std::string_view category, Notifier& notifier, std::string_view group = {});
 
 // Releases the team records, the match rows and the table text.
 void ClearSeason(Season& season);

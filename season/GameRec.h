@@ -16,6 +16,10 @@ struct GameRec {
     std::array<std::string_view, MaxColumns> Col {};
     int32_t RowNo = 0;
     int32_t Matchday = 0;
+    // The row's place in Season::groups, -1 in a season without groups.
+    int32_t group = -1;
+    // A play-off leg: its Matchday is the leg, 1 or 2.
+    bool playOff = false;
 };
 
 using GameList = std::vector<GameRec>;

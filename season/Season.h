@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tabelix {
 
@@ -20,6 +21,12 @@ struct Season {
     TeamList SpareTeams;
     std::string SeasonYear;
     std::string Competition;
+    // A season played in groups: the category's groups ("EAST", "WEST"),
+    // sorted, and the one this build is for, empty for all of them. The
+    // group rounds build the records; the play-off legs never count in them.
+    std::vector<std::string> groups;
+    std::string group;
+    GameList playOffRows;
     int32_t MatchdayCount = 0;
     int32_t LatestMatchday = 0;
     int32_t SelMatchday = 0;

@@ -119,7 +119,35 @@ Score readScore(std::string_view text)
         return {};
     if (home < 0 || away < 0 || home > MaxGoals || away > MaxGoals)
         return {};
-    return { static_cast<int32_t>(home), static_cast<int32_t>(away) };
+    Score score;
+    score.Home = static_cast<int32_t>(home);
+    score.Away = static_cast<int32_t>(away);
+    // A shoot-out follows a draw only, in one exact form; any other tail
+    // leaves the goals as they read.
+    if (home != away)
+        return score;
+    while (pos < text.size() && text[pos] == ' ')
+        ++pos;
+    if (text.substr(pos, 3) != "(PK")
+        return score;
+    pos += 3;
+    const auto digits = [&](int64_t& value) {
+        const size_t first = pos;
+        value = 0;
+        while (pos < text.size() && isDigit(text[pos]) && pos - first < 4)
+            value = value * 10 + (text[pos++] - '0');
+        return pos > first;
+    };
+    int64_t penaltyHome = 0;
+    int64_t penaltyAway = 0;
+    if (!digits(penaltyHome) || pos >= text.size() || text[pos] != '-')
+        return score;
+    ++pos;
+    if (!digits(penaltyAway) || pos >= text.size() || text[pos] != ')' || penaltyHome == penaltyAway)
+        return score;
+    score.penaltyHome = static_cast<int32_t>(penaltyHome);
+    score.penaltyAway = static_cast<int32_t>(penaltyAway);
+    return score;
 }
 
 int32_t readAttendance(std::string_view text)

@@ -31,11 +31,15 @@ std::string readDateText(std::string_view text, int rowYear, int firstMonth);
 
 // Score column: home and away goals, or both -1 when the match has no result
 // ("VS" in any case, "中止", or a text that does not read as two numbers of 0
-// or more).
+// or more). A draw decided on penalties carries the shoot-out after the
+// goals, "1-1(PK4-3)" or "1-1 (PK4-3)"; the goals stay the match's score.
 struct Score {
     int32_t Home = -1;
     int32_t Away = -1;
+    int32_t penaltyHome = -1; // -1 without a shoot-out
+    int32_t penaltyAway = -1;
     bool hasResult() const { return Home >= 0; }
+    bool hasPenalties() const { return penaltyHome >= 0; }
 };
 Score readScore(std::string_view text);
 

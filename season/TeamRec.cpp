@@ -28,10 +28,14 @@ void TeamRec::reset(std::string name, int matchdayCount)
     CumGA.assign(n, 0);
     CumGD.assign(n, 0);
     Pred.assign(n, -1);
+    penaltyFor.assign(n, -1);
+    penaltyAgainst.assign(n, -1);
     Played = 0;
     Won = 0;
     Drawn = 0;
     Lost = 0;
+    penaltyWins = 0;
+    penaltyLosses = 0;
 }
 
 } // namespace tabelix

@@ -139,7 +139,7 @@ bool BuildTeamRecords(Season& season, int32_t maxTeams)
         // matchday replaces the whole slot: points of the first with the
         // goals of the second would count -1 goals.
         const auto record = [&](int32_t team, std::string_view opp, char side, int32_t gf, int32_t ga,
-                                int32_t att) {
+                                int32_t penaltyFor, int32_t penaltyAgainst, int32_t att) {
             if (team < 0)
                 return;
             TeamRec& t = *season.TeamL[team];
@@ -151,15 +151,20 @@ bool BuildTeamRecords(Season& season, int32_t maxTeams)
             t.GF[m] = gf;
             t.GA[m] = ga;
             t.Pts[m] = !played ? -1 : (gf > ga ? 3 : (gf < ga ? 0 : 1));
+            // A draw decided on penalties: 2 for the winner, 1 for the loser.
+            if (played && gf == ga && penaltyFor > penaltyAgainst)
+                t.Pts[m] = 2;
+            t.penaltyFor[m] = played ? penaltyFor : -1;
+            t.penaltyAgainst[m] = played ? penaltyAgainst : -1;
             t.Att[m] = played ? att : 0;
             t.Pred[m] = played ? 0 : -1;
             t.Seq[m] = seq;
         };
         // Only the home row carries the attendance.
-        record(teams.Home, row.Col[7], 'H', h, a, readAttendance(row.Col[9]));
+        record(teams.Home, row.Col[7], 'H', h, a, score.penaltyHome, score.penaltyAway, readAttendance(row.Col[9]));
         if (h >= 0 && m > season.LatestMatchday)
             season.LatestMatchday = m;
-        record(teams.Away, row.Col[5], 'A', a, h, 0);
+        record(teams.Away, row.Col[5], 'A', a, h, score.penaltyAway, score.penaltyHome, 0);
         ++seq;
     }
 
@@ -175,12 +180,19 @@ void Accumulate(Season& season)
     ++season.ResultsVersion;
     for (auto& rec : season.TeamL) {
         TeamRec& t = *rec;
-        t.Played = t.Won = t.Drawn = t.Lost = 0;
+        t.Played = t.Won = t.Drawn = t.Lost = t.penaltyWins = t.penaltyLosses = 0;
         const int n = lastMatchday(t);
-        auto count = [&t](int m) {
+        // A record made without the shoot-out vectors has none.
+        const bool shootOuts = t.penaltyFor.size() == t.Pts.size();
+        auto count = [&t, shootOuts](int m) {
             ++t.Played;
+            const bool shootOut = shootOuts && t.penaltyFor[m] >= 0;
             if (t.Pts[m] == 3)
                 ++t.Won;
+            else if (t.Pts[m] == 2 && shootOut)
+                ++t.penaltyWins;
+            else if (t.Pts[m] == 1 && shootOut)
+                ++t.penaltyLosses;
             else if (t.Pts[m] == 1)
                 ++t.Drawn;
             else if (t.Pts[m] == 0)

@@ -50,6 +50,45 @@ TEST(CliStandings, RealJ1Season2019)
     }
 }
 
+// A season in groups prints a group alone with penalty wins and losses in
+// place of draws, or every group under its name.
+TEST(CliStandings, SeasonInGroups)
+{
+    const std::string file = test::testDataPath("paste-2026special-J1.txt");
+    CliRun east = tabelix({ "standings", file, "--group", "east" });
+    ASSERT_EQ(east.exitCode, 0) << east.err;
+    const auto table = lines(east.out);
+    ASSERT_EQ(table.size(), 10u);
+    // position, name, played, points, goals for and against, difference,
+    // wins, penalty wins, penalty losses, losses
+    EXPECT_EQ(table[0], "1\t鹿島\t18\t45\t29\t9\t20\t13\t2\t2\t1");
+    EXPECT_EQ(column(table[9], 1), "千葉");
+
+    CliRun all = tabelix({ "standings", file });
+    ASSERT_EQ(all.exitCode, 0) << all.err;
+    const auto both = lines(all.out);
+    ASSERT_EQ(both.size(), 22u);
+    EXPECT_EQ(both[0], "EASTグループ");
+    EXPECT_EQ(std::vector<std::string>(both.begin() + 1, both.begin() + 11), table);
+    EXPECT_EQ(both[11], "WESTグループ");
+    EXPECT_EQ(column(both[12], 1), "神戸");
+
+    const struct {
+        std::string file;
+        const char* group;
+        const char* message;
+    } refused[] = {
+        { file, "north", "no group north in J1 (groups: EAST, WEST)" },
+        { test::testDataPath("2019VK.VKG"), "EAST", "J1 of 2019 is not played in groups" },
+    };
+    for (const auto& r : refused) {
+        CliRun run = tabelix({ "standings", r.file, "--group", r.group });
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find(r.message), std::string::npos) << run.err;
+    }
+}
+
 TEST(CliStandings, ErrorsGoToStderrWithExitCode)
 {
     TempFolder dir;

@@ -58,6 +58,9 @@ TEST(DataFiles, FileNames)
 {
     EXPECT_EQ(seasonFileName("2026"), "2026VK.VKG");
     EXPECT_EQ(seasonFileName("2026.27"), "2026.27VK.VKG");
+    // A double-byte character stays whole, also one whose second byte is '\\'.
+    EXPECT_EQ(seasonFileName(jp("2026特別")), jp("2026特別VK.VKG"));
+    EXPECT_EQ(seasonFileName(jp("2026表")), jp("2026表VK.VKG"));
     EXPECT_EQ(seasonFileName(""), "VK.VKG");
     EXPECT_EQ(seasonFileName("../2026"), ".._2026VK.VKG");
     EXPECT_EQ(datedCopyName("2026", "20260315"), "2026VK_20260315.VKG");

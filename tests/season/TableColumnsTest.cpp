@@ -98,7 +98,42 @@ TEST(TableColumns, Score)
         const Score s = readScore(toCp932(std::string_view(c.text)));
         EXPECT_EQ(s.Home, c.home);
         EXPECT_EQ(s.Away, c.away);
+        EXPECT_FALSE(s.hasPenalties());
     }
+}
+
+TEST(TableColumns, ScoreWithAShootOut)
+{
+    struct Case {
+        const char* text;
+        int32_t goals;
+        int32_t penaltyHome;
+        int32_t penaltyAway;
+    };
+    const Case cases[] = {
+        { "1-1(PK4-3)", 1, 4, 3 },
+        { "1-1 (PK4-3)", 1, 4, 3 },
+        { "0-0(PK14-13)", 0, 14, 13 },
+        { "2-2(PK2-4)", 2, 2, 4 },
+        // Anything else after the goals leaves them as they read, without a
+        // shoot-out: a tail cut short, level penalties, a win in 90 minutes.
+        { "1-1(PK4-3", 1, -1, -1 },
+        { "1-1(PK4)", 1, -1, -1 },
+        { "1-1(PK3-3)", 1, -1, -1 },
+        { "1-1(pk4-3)", 1, -1, -1 },
+        { "1-1(PK12345-1)", 1, -1, -1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Score s = readScore(c.text);
+        EXPECT_EQ(s.Home, c.goals);
+        EXPECT_EQ(s.Away, c.goals);
+        EXPECT_EQ(s.penaltyHome, c.penaltyHome);
+        EXPECT_EQ(s.penaltyAway, c.penaltyAway);
+    }
+    const Score won = readScore("2-1(PK4-3)");
+    EXPECT_EQ(won.Home, 2);
+    EXPECT_FALSE(won.hasPenalties());
 }
 
 TEST(TableColumns, Attendance)

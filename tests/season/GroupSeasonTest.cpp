@@ -1,0 +1,289 @@
+#include "season/BuildSeason.h"
+#include "season/CompetitionGroup.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "season/SeasonSession.h"
+#include "FailingFileWriter.h"
+#include "RecordingNotifier.h"
+#include "TableFixture.h"
+#include "TempFolder.h"
+#include "TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tabelix {
+namespace {
+
+// J1's special season of 2026 as pasted: two groups of ten, 18 rounds, then
+// the play-off legs.
+std::string specialSeasonText()
+{
+    return pasteTextFromUtf8(test::readTestData("paste-2026special-J1.txt"));
+}
+
+// Every occurrence of `from` in `text` replaced.
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+struct Built {
+    Season season;
+    test::RecordingNotifier notifier;
+    BuildResult built;
+
+    explicit Built(std::string text, const char* category = "J1", const char* group = "")
+    {
+        season.TableText = std::move(text);
+        built = BuildSeason(season, category, notifier, group);
+    }
+
+    // "name points" a team in the order of the last matchday.
+    std::vector<std::string> order() const
+    {
+        std::vector<const TeamRec*> teams;
+        for (const auto& t : season.TeamL)
+            teams.push_back(t.get());
+        std::sort(teams.begin(), teams.end(),
+                  [](const TeamRec* a, const TeamRec* b) { return a->Rank[0] < b->Rank[0]; });
+        std::vector<std::string> out;
+        for (const TeamRec* t : teams)
+            out.push_back(toUtf8(t->Name) + " " + std::to_string(t->CumPts[0]));
+        return out;
+    }
+
+    const TeamRec* team(const char* utf8Name) const
+    {
+        for (const auto& t : season.TeamL)
+            if (t->Name == toCp932(std::string_view(utf8Name)))
+                return t.get();
+        return nullptr;
+    }
+};
+
+TEST(CompetitionGroup, ReadsTheCompetitionByItsParts)
+{
+    struct Case {
+        const char* text;
+        const char* leagues;
+        const char* group; // "" for no group
+        bool playOff;
+    };
+    const Case cases[] = {
+        { "明治安田Ｊ１百年構想 EASTグループ", "J1", "EAST", false },
+        { "明治安田J1百年構想 WESTｸﾞﾙｰﾌﾟ", "J1", "WEST", false },
+        { "明治安田Ｊ１百年構想　ＷＥＳＴグループ", "J1", "WEST", false },
+        { "明治安田J1百年構想WESTグループ", "J1", "WEST", false },
+        { "明治安田Ｊ１百年構想 プレーオフラウンド", "J1", "", true },
+        { "明治安田J1百年構想 ﾌﾟﾚｰｵﾌﾗｳﾝﾄﾞ", "J1", "", true },
+        { "明治安田Ｊ２・Ｊ３百年構想 EAST-Aグループ", "J2J3", "EAST-A", false },
+        { "明治安田J2･J3百年構想 ＥＡＳＴ－Ｂｸﾞﾙｰﾌﾟ", "J2J3", "EAST-B", false },
+        { "明治安田Ｊ２・Ｊ３百年構想　west-aグループ", "J2J3", "WEST-A", false },
+        { "明治安田J2・J3百年構想 WEST Bグループ", "J2J3", "WEST-B", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CompetitionGroup read = readCompetitionGroup(toCp932(std::string_view(c.text)));
+        EXPECT_TRUE(read.grouped);
+        EXPECT_EQ(read.leagues, c.leagues);
+        EXPECT_EQ(read.group, c.group);
+        EXPECT_EQ(read.playOff, c.playOff);
+    }
+    const CompetitionGroup j2j3 = readCompetitionGroup(toCp932("明治安田Ｊ２・Ｊ３百年構想 WEST-Bグループ"));
+    EXPECT_FALSE(j2j3.takes("J1"));
+    EXPECT_TRUE(j2j3.takes("J2"));
+    EXPECT_TRUE(j2j3.takes("J3"));
+
+    // Competitions of a season without groups, and a competition of the
+    // centenary with neither a group nor the play-off.
+    for (const char* other : { "J1", "Ｊ１", "ルヴァンカップ", "", "明治安田Ｊ１百年構想", "百年構想 EASTグループ" }) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(readCompetitionGroup(toCp932(std::string_view(other))).grouped);
+    }
+    EXPECT_EQ(groupName("east"), "EAST");
+    EXPECT_EQ(groupName(toCp932("ｗｅｓｔ－ａ")), "WEST-A");
+    EXPECT_EQ(groupName("West A"), "WEST-A");
+}
+
+// The published order of each group after its 18 rounds, with 3, 2, 1 and 0
+// points for a win, a penalty win, a penalty loss and a loss.
+TEST(GroupSeason, EachGroupBuildsAsALeagueInThePublishedOrder)
+{
+    const std::string text = specialSeasonText();
+    const struct {
+        const char* group;
+        std::vector<const char*> published;
+    } groups[] = {
+        { "EAST", { "鹿島", "FC東京", "町田", "川崎F", "東京V", "浦和", "横浜FM", "柏", "水戸", "千葉" } },
+        { "west", { "神戸", "C大阪", "名古屋", "広島", "G大阪", "岡山", "清水", "京都", "長崎", "福岡" } },
+    };
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.group);
+        Built b(text, "J1", g.group);
+        ASSERT_TRUE(b.built.built());
+        EXPECT_EQ(b.season.groups, (std::vector<std::string> { "EAST", "WEST" }));
+        EXPECT_EQ(b.season.group, groupName(g.group));
+        EXPECT_EQ(b.season.GameL.size(), 90u);
+        EXPECT_EQ(b.season.MatchdayCount, 18);
+        EXPECT_EQ(b.season.SeasonYear, jp("2026特別"));
+        EXPECT_EQ(b.season.Competition, "J1");
+        EXPECT_EQ(b.season.playOffRows.size(), 20u) << "the play-off legs are kept beside the group";
+        ASSERT_EQ(b.season.TeamL.size(), 10u);
+        const std::vector<std::string> order = b.order();
+        for (size_t i = 0; i < order.size(); ++i)
+            EXPECT_EQ(order[i].substr(0, order[i].find(' ')), g.published[i]) << "position " << i + 1;
+        for (const auto& t : b.season.TeamL) {
+            SCOPED_TRACE(toUtf8(t->Name));
+            EXPECT_EQ(t->Played, 18) << "the play-off legs never count in the group's table";
+            EXPECT_EQ(t->Won + t->penaltyWins + t->penaltyLosses + t->Lost, 18);
+            EXPECT_EQ(t->Drawn, 0);
+            EXPECT_EQ(t->CumPts[0], 3 * t->Won + 2 * t->penaltyWins + t->penaltyLosses);
+        }
+    }
+
+    // Kashima drew 1-1 at FC Tokyo on the first matchday and lost the
+    // shoot-out 4-5: one point, the goals stay the draw's.
+    Built east(text, "J1", "EAST");
+    const TeamRec* kashima = east.team("鹿島");
+    const TeamRec* tokyo = east.team("FC東京");
+    ASSERT_TRUE(kashima && tokyo);
+    EXPECT_EQ(kashima->Pts[1], 1);
+    EXPECT_EQ(kashima->GF[1], 1);
+    EXPECT_EQ(kashima->GA[1], 1);
+    EXPECT_EQ(kashima->penaltyFor[1], 4);
+    EXPECT_EQ(kashima->penaltyAgainst[1], 5);
+    EXPECT_EQ(tokyo->Pts[1], 2);
+    EXPECT_EQ(tokyo->penaltyFor[1], 5);
+    // A match won in 90 minutes has no shoot-out.
+    EXPECT_EQ(kashima->Pts[2], 3);
+    EXPECT_EQ(kashima->penaltyFor[2], -1);
+}
+
+TEST(GroupSeason, WithoutAGroupEveryGroupRoundBuildsAndThePlayOffStaysApart)
+{
+    Built b(specialSeasonText());
+    ASSERT_TRUE(b.built.built());
+    EXPECT_EQ(b.season.group, "");
+    EXPECT_EQ(b.season.GameL.size(), 180u);
+    EXPECT_EQ(b.season.TeamL.size(), 20u);
+    const auto rowsOf = [&](int32_t group) {
+        return std::count_if(b.season.GameL.begin(), b.season.GameL.end(),
+                             [group](const GameRec& row) { return row.group == group; });
+    };
+    EXPECT_EQ(rowsOf(0), 90);
+    EXPECT_EQ(rowsOf(1), 90);
+    // The legs in order: the first leg's ten matches, then the second's.
+    ASSERT_EQ(b.season.playOffRows.size(), 20u);
+    for (size_t i = 0; i < 20; ++i) {
+        EXPECT_TRUE(b.season.playOffRows[i].playOff);
+        EXPECT_EQ(b.season.playOffRows[i].Matchday, i < 10 ? 1 : 2);
+    }
+    EXPECT_EQ(toUtf8(b.season.playOffRows[0].Col[5]), "神戸");
+
+    // J2 and J3 are not in J1's competitions; a group the season lacks and
+    // a group asked of a season without groups build nothing.
+    for (const auto& [category, group] : { std::pair { "J2", "" }, std::pair { "J1", "EAST-A" } }) {
+        Built none(specialSeasonText(), category, group);
+        EXPECT_FALSE(none.built.built());
+    }
+    Built regular(test::matchLine("2026", "J1", "第1節", "26/02/14(土)", "A", "1-0", "B"), "J1", "EAST");
+    EXPECT_FALSE(regular.built.built());
+}
+
+TEST(GroupSeason, J2AndJ3TakeTheSameFourGroups)
+{
+    std::string text;
+    const char* const groups[] = { "WEST-B", "EAST-A", "WEST-A", "EAST-B" };
+    for (const char* group : groups) {
+        const std::string competition = std::string("明治安田Ｊ２・Ｊ３百年構想 ") + group + "グループ";
+        const std::string home = std::string(group) + "1";
+        const std::string away = std::string(group) + "2";
+        text += test::matchLine("2026特別", competition.c_str(), "第1節第1日", "26/02/14(土)", home.c_str(),
+                                "1-1(PK3-2)", away.c_str());
+    }
+    for (const char* category : { "J2", "J3" }) {
+        SCOPED_TRACE(category);
+        Built all(text, category);
+        ASSERT_TRUE(all.built.built());
+        EXPECT_EQ(all.season.groups, (std::vector<std::string> { "EAST-A", "EAST-B", "WEST-A", "WEST-B" }));
+        EXPECT_EQ(all.season.TeamL.size(), 8u);
+        Built one(text, category, "west-a");
+        ASSERT_TRUE(one.built.built());
+        EXPECT_EQ(one.order(), (std::vector<std::string> { "WEST-A1 2", "WEST-A2 1" }));
+    }
+}
+
+// The three ways a site copy writes a penalty score give the same season.
+TEST(GroupSeason, TheThreeScoreFormsReadAlike)
+{
+    const std::string text = specialSeasonText();
+    ASSERT_NE(text.find("1-1(PK4-3)"), std::string::npos);
+    const std::string spaced = replaced(text, "(PK", " (PK");
+    const std::string broken = replaced(text, "(PK", "\r\n(PK");
+    const std::string brokenLf = replaced(text, "(PK", "\n(PK");
+    Built reference(text, "J1", "WEST");
+    for (const std::string* form : { &spaced, &broken, &brokenLf }) {
+        Built b(*form, "J1", "WEST");
+        ASSERT_TRUE(b.built.built());
+        EXPECT_EQ(b.order(), reference.order());
+        EXPECT_EQ(b.season.GameL.size(), 90u);
+        for (const auto& t : b.season.TeamL) {
+            const TeamRec* same = reference.team(toUtf8(t->Name).c_str());
+            ASSERT_TRUE(same);
+            EXPECT_EQ(t->penaltyFor, same->penaltyFor);
+            EXPECT_EQ(t->penaltyAgainst, same->penaltyAgainst);
+            EXPECT_EQ(t->Pts, same->Pts);
+        }
+    }
+    // The broken cells are joined in the table text, which the season file keeps.
+    Built b(broken);
+    EXPECT_EQ(b.season.TableText, text);
+}
+
+TEST(GroupSeason, PasteStoresTheSpecialSeasonFileAndReadsItBack)
+{
+    test::TempFolder dir;
+    test::FailingFileWriter writer;
+    test::RecordingNotifier notifier;
+    SeasonSession session(dir.folder(), writer, notifier);
+    const std::string text = specialSeasonText();
+    const BuildResult pasted = session.pasteConverted(replaced(text, "(PK", "\r\n(PK"));
+    ASSERT_EQ(pasted.status, 0);
+    EXPECT_TRUE(pasted.stored);
+    // The file's name keeps the year whole; on disk names are UTF-8.
+    EXPECT_EQ(dir.listing(), "2026特別VK.VKG TabelixWORK.VKG");
+    const std::string stored = dir.read("2026特別VK.VKG");
+    EXPECT_TRUE(stored == text) << "the season file holds the rows whole, \"1-1(PK4-3)\" included";
+
+    Built again(stored, "J1", "EAST");
+    Built first(text, "J1", "EAST");
+    EXPECT_EQ(again.order(), first.order());
+}
+
+// A season from August into May is one season, named by its two years.
+TEST(GroupSeason, ASeasonAcrossTwoYearsBuildsAsOne)
+{
+    const std::string text =
+        test::tableLine({ "シーズン", "大会", "節", "試合日", "K/O時刻", "ホーム", "スコア", "アウェイ" })
+        + test::matchLine("2026/27", "J1", "第1節第1日", "08/08(土)", "A", "2-1", "B")
+        + test::matchLine("2026/27", "J1", "第2節第1日", "12/05(土)", "B", "1-1", "A")
+        + test::matchLine("2026/27", "J1", "第3節第1日", "02/20(土)", "A", "0-1", "B")
+        + test::matchLine("2026/27", "J1", "第4節第1日", "05/29(土)", "B", "VS", "A");
+    Built b(text);
+    ASSERT_TRUE(b.built.built());
+    EXPECT_EQ(b.season.SeasonYear, "2026.27");
+    EXPECT_EQ(seasonFileName(b.season.SeasonYear), "2026.27VK.VKG");
+    EXPECT_TRUE(b.season.groups.empty());
+    const TeamRec* a = b.team("A");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Date, (std::vector<std::string> { "", "26/08/08", "26/12/05", "27/02/20", "27/05/29" }));
+    EXPECT_EQ(a->Drawn, 1) << "a draw without a shoot-out stays a draw";
+    EXPECT_EQ(a->CumPts[0], 4);
+}
+
+} // namespace
+} // namespace tabelix
