@@ -1,0 +1,137 @@
+#include "ui/MainWindowCharts.h"
+
+#include "outlook/SeasonOutlook.h"
+#include "outlook/ZoneFile.h"
+#include "ui/CalibrationRun.h"
+#include "ui/ChartCommands.h"
+#include "ui/ChartWidget.h"
+#include "ui/ChartWindow.h"
+#include "ui/GridPanel.h"
+#include "ui/GridWidget.h"
+#include "ui/WidgetHelpers.h"
+#include "window/WindowCore.h"
+#include "window/WindowPlacement.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace tabelix {
+
+MainWindowCharts::MainWindowCharts(WindowCore& core, QWidget* window, std::array<GridPanel*, 3> panels,
+                                   std::function<void()> render)
+    : QObject(window)
+    , m_core(core)
+    , m_window(window)
+    , m_panels(panels)
+    , m_render(std::move(render))
+{
+    for (int g = 1; g <= 2; ++g) {
+        ChartWidget* chart = m_panels[g]->chart();
+        connect(chart, &ChartWidget::baseTeamChosen, this, &MainWindowCharts::baseTeamChosen);
+        addChartCommands(chart, m_core.folder(), m_core.writer(), m_core.notifier());
+    }
+    // Hidden until a chart of the menu is chosen.
+    m_chartWindow = new ChartWindow(
+        [this](ChartKind kind, const ChartOptions& asked) {
+            return shownChart(m_core.season(), m_core.session.category, m_core.model.view, zones(), kind, asked);
+        },
+        m_core.folder(), m_core.writer(), m_core.notifier(), window);
+    m_chartWindow->setHeatMapSource([this] { return odds(); });
+    connect(m_chartWindow, &ChartWindow::baseTeamChosen, this, &MainWindowCharts::baseTeamChosen);
+}
+
+void MainWindowCharts::open(ChartKind kind, bool heatMap)
+{
+    m_inPlaceKind = kind;
+    m_inPlaceHeatMap = heatMap;
+    if (m_inPlaceGrid != 0) {
+        m_render();
+        return;
+    }
+    if (heatMap)
+        m_chartWindow->showHeatMap();
+    else
+        m_chartWindow->showChart(kind);
+    showChartWindow();
+}
+
+void MainWindowCharts::openCalibration()
+{
+    startCalibrationRun(m_window, m_core.folder(), m_core.notifier(), [this](CalibrationDiagram diagram) {
+        m_chartWindow->showCalibration(std::move(diagram));
+        showChartWindow();
+    });
+}
+
+void MainWindowCharts::showChartWindow()
+{
+    if (!m_chartWindow->isVisible() && m_window->screen() != nullptr) {
+        // Beside the main window where it fits, as the prediction window opens;
+        // before its first show the chart window's frame is guessed from this one's.
+        const QRect frame = m_window->frameGeometry();
+        const QRect available = m_window->screen()->availableGeometry();
+        const QSize decoration = frame.size() - m_window->size();
+        const Rect place =
+            placeBeside(Rect { frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1 },
+                        m_chartWindow->width() + decoration.width(), m_chartWindow->height() + decoration.height(),
+                        Rect { available.left(), available.top(), available.right() + 1, available.bottom() + 1 });
+        m_chartWindow->move(place.Left, place.Top);
+    }
+    m_chartWindow->show();
+    m_chartWindow->raise();
+    m_chartWindow->activateWindow();
+}
+
+void MainWindowCharts::setInPlace(bool on)
+{
+    m_inPlaceGrid = on ? (m_core.model.view.LayoutNo != 0 ? 2 : 1) : 0;
+    m_render();
+}
+
+void MainWindowCharts::render(bool grid1Visible)
+{
+    for (int g = 1; g <= 2; ++g) {
+        GridPanel* panel = m_panels[g];
+        ChartWidget* chart = panel->chart();
+        if (m_inPlaceGrid != g) {
+            chart->hide();
+            if (g == 2)
+                panel->grid()->show();
+            continue;
+        }
+        panel->grid()->hide();
+        chart->setVisible(g != 1 || grid1Visible);
+        std::string title;
+        if (m_inPlaceHeatMap) {
+            ShownOdds shown = odds();
+            chart->setHeatMap(std::move(shown.odds), shown.computing);
+            title = chart->heatMap().title;
+        } else {
+            chart->setChart(shownChart(m_core.season(), m_core.session.category, m_core.model.view, zones(),
+                                       m_inPlaceKind, {}));
+            title = chart->chart().title;
+        }
+        panel->setChartTitle(qs(title));
+    }
+    if (m_chartWindow->isVisible())
+        m_chartWindow->refresh();
+}
+
+std::vector<outlook::Zone> MainWindowCharts::zones()
+{
+    // The zones the user set for the category and season, as the outlook views use them.
+    const Season& season = m_core.season();
+    return outlook::zonesFor(m_core.folder(), m_core.session.category, outlook::seasonYear(season),
+                             static_cast<int>(season.TeamL.size()));
+}
+
+ShownOdds MainWindowCharts::odds()
+{
+    const Season& season = m_core.season();
+    if (season.empty())
+        return {};
+    // View 111 and the heat map share one simulation of the state.
+    return shownOdds(season, m_core.session.category, m_core.model.view, zones());
+}
+
+} // namespace tabelix
