@@ -50,14 +50,16 @@ ChartWindow::ChartWindow(std::function<ChartData(ChartKind, const ChartOptions&)
     m_possible->setCheckable(true);
     connect(m_possible, &QAction::toggled, this, &ChartWindow::refresh);
     menu->addSeparator();
-    connect(addMenuItem(menu, objectNames::chartWindowCopyAction, "画像コピー(&G)", QKeySequence(QStringLiteral("Ctrl+G"))),
-            &QAction::triggered, this, &ChartWindow::copyPicture);
-    connect(addMenuItem(menu, objectNames::chartWindowPngAction, "PNGで保存…", QKeySequence()), &QAction::triggered, this,
-            [this] { saveWithDialog("PNG (*.png)", ".png"); });
-    connect(addMenuItem(menu, objectNames::chartWindowSvgAction, "SVGで保存…", QKeySequence()), &QAction::triggered, this,
-            [this] { saveWithDialog("SVG (*.svg)", ".svg"); });
+    connect(
+        addMenuItem(menu, objectNames::chartWindowCopyAction, "画像コピー(&G)", QKeySequence(QStringLiteral("Ctrl+G"))),
+        &QAction::triggered, this, &ChartWindow::copyPicture);
+    connect(addMenuItem(menu, objectNames::chartWindowPngAction, "PNGで保存…", QKeySequence()), &QAction::triggered,
+            this, [this] { saveWithDialog("PNG (*.png)", ".png"); });
+    connect(addMenuItem(menu, objectNames::chartWindowSvgAction, "SVGで保存…", QKeySequence()), &QAction::triggered,
+            this, [this] { saveWithDialog("SVG (*.svg)", ".svg"); });
     menu->addSeparator();
-    connect(addMenuItem(menu, objectNames::chartWindowCloseAction, "閉じる", QKeySequence()), &QAction::triggered, this, &QWidget::close);
+    connect(addMenuItem(menu, objectNames::chartWindowCloseAction, "閉じる", QKeySequence()), &QAction::triggered, this,
+            &QWidget::close);
     resize(m_chart->sizeHint());
 }
 

@@ -25,10 +25,10 @@ QString chooseCsvPath(QWidget* parent, const QString& proposed)
 std::optional<QString> askWebAddress(QWidget* parent, const QString& current)
 {
     bool accepted = false;
-    const QString address = QInputDialog::getText(
-        parent, QStringLiteral("Webアドレスの設定"),
-        QStringLiteral("貼り付ける試合一覧のページのアドレス（http:// または https://）："), QLineEdit::Normal,
-        current, &accepted);
+    const QString address =
+        QInputDialog::getText(parent, QStringLiteral("Webアドレスの設定"),
+                              QStringLiteral("貼り付ける試合一覧のページのアドレス（http:// または https://）："),
+                              QLineEdit::Normal, current, &accepted);
     if (!accepted)
         return std::nullopt;
     return address.trimmed();

@@ -117,7 +117,7 @@ void MainWindow::buildControls()
     }
     column->addWidget(m_gridSplitter, 1);
 
-    m_pastePanel = new PastePanel(m_panels[1]);
+    m_pastePanel = new PastePanel(m_panels[1], font());
     m_panels[1]->addAtTop(m_pastePanel);
     connect(m_pastePanel, &PastePanel::pasteClicked, this, &MainWindow::pasteFromClipboard);
     connect(m_pastePanel, &PastePanel::cancelClicked, this, [this] { run([&] { cancelPaste(m_core); }); });
@@ -369,8 +369,8 @@ void MainWindow::captureWindow(CaptureDestination destination)
         localtime_r(&t, &now);
     }
     run([&] {
-        CaptureWindow(destination, *m_capture, m_core.session.category, m_core.model.view, m_core.folder(), m_core.writer(),
-                      m_core.notifier(), now);
+        CaptureWindow(destination, *m_capture, m_core.session.category, m_core.model.view, m_core.folder(),
+                      m_core.writer(), m_core.notifier(), now);
         // The capture's message keeps saying that predictions are applied.
         markPredictedState(m_core.model.view, m_core.model.view.predictedMatches);
     });
@@ -489,6 +489,5 @@ void MainWindow::render()
     setWindowTitle(qs(mainWindowTitle(m_core)));
     m_charts->render(m.grid1Visible);
 }
-
 
 } // namespace tabelix

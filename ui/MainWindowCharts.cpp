@@ -107,8 +107,8 @@ void MainWindowCharts::render(bool grid1Visible)
             chart->setHeatMap(std::move(shown.odds), shown.computing);
             title = chart->heatMap().title;
         } else {
-            chart->setChart(shownChart(m_core.season(), m_core.session.category, m_core.model.view, zones(),
-                                       m_inPlaceKind, {}));
+            chart->setChart(
+                shownChart(m_core.season(), m_core.session.category, m_core.model.view, zones(), m_inPlaceKind, {}));
             title = chart->chart().title;
         }
         panel->setChartTitle(qs(title));

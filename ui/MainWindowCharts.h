@@ -26,8 +26,7 @@ class MainWindowCharts : public QObject {
 public:
     // `panels` are the grid panels 1 and 2 (index 0 unused); `render` shows
     // the window's state again.
-    MainWindowCharts(WindowCore& core, QWidget* window, std::array<GridPanel*, 3> panels,
-                     std::function<void()> render);
+    MainWindowCharts(WindowCore& core, QWidget* window, std::array<GridPanel*, 3> panels, std::function<void()> render);
 
     ChartWindow* chartWindow() const { return m_chartWindow; }
     // The grid a chart stands in for, 0 for none.

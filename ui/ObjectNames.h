@@ -23,12 +23,30 @@ inline constexpr const char* captureCategoryLabel = "captureCategoryLabel";
 // The grids: one panel per grid (1 or 2), with its title bar, marker, title,
 // grid and the chart that may stand in the grid's place.
 inline constexpr const char* gridSplitter = "gridSplitter";
-inline QString gridPanel(int gridNo) { return QStringLiteral("gridPanel.%1").arg(gridNo); }
-inline QString gridTitleBar(int gridNo) { return QStringLiteral("gridTitleBar.%1").arg(gridNo); }
-inline QString gridMarker(int gridNo) { return QStringLiteral("gridMarker.%1").arg(gridNo); }
-inline QString gridTitle(int gridNo) { return QStringLiteral("gridTitle.%1").arg(gridNo); }
-inline QString grid(int gridNo) { return QStringLiteral("grid.%1").arg(gridNo); }
-inline QString chartInPlace(int gridNo) { return QStringLiteral("chartInPlace.%1").arg(gridNo); }
+inline QString gridPanel(int gridNo)
+{
+    return QStringLiteral("gridPanel.%1").arg(gridNo);
+}
+inline QString gridTitleBar(int gridNo)
+{
+    return QStringLiteral("gridTitleBar.%1").arg(gridNo);
+}
+inline QString gridMarker(int gridNo)
+{
+    return QStringLiteral("gridMarker.%1").arg(gridNo);
+}
+inline QString gridTitle(int gridNo)
+{
+    return QStringLiteral("gridTitle.%1").arg(gridNo);
+}
+inline QString grid(int gridNo)
+{
+    return QStringLiteral("grid.%1").arg(gridNo);
+}
+inline QString chartInPlace(int gridNo)
+{
+    return QStringLiteral("chartInPlace.%1").arg(gridNo);
+}
 inline constexpr const char* startHint = "startHint";
 
 // The paste panel over grid 1.
@@ -53,10 +71,19 @@ inline const char* menu(MenuId id)
     }
     return "";
 }
-inline const char* action(CommandId id) { return findCommand(id).objectName; }
-inline QString viewAction(int view) { return QStringLiteral("action.view.%1").arg(view); }
+inline const char* action(CommandId id)
+{
+    return findCommand(id).objectName;
+}
+inline QString viewAction(int view)
+{
+    return QStringLiteral("action.view.%1").arg(view);
+}
 // A submenu of the views, named by the first view it holds.
-inline QString viewSubmenu(int firstView) { return QStringLiteral("menu.views.%1").arg(firstView); }
+inline QString viewSubmenu(int firstView)
+{
+    return QStringLiteral("menu.views.%1").arg(firstView);
+}
 
 // The prediction window.
 inline constexpr const char* predictionWindow = "predictionWindow";

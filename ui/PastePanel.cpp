@@ -9,7 +9,7 @@
 
 namespace tabelix {
 
-PastePanel::PastePanel(QWidget* parent)
+PastePanel::PastePanel(QWidget* parent, const QFont& textFont)
     : QFrame(parent)
 {
     setObjectName(objectNames::pastePanel);
@@ -17,7 +17,7 @@ PastePanel::PastePanel(QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(12);
-    row->addWidget(makeLabel(this, QStringLiteral("Webサイトを貼り付ける"), font()));
+    row->addWidget(makeLabel(this, QStringLiteral("Webサイトを貼り付ける"), textFont));
     auto* pasteButton = new QPushButton(QStringLiteral("貼付け"), this);
     pasteButton->setObjectName(objectNames::pasteButton);
     connect(pasteButton, &QPushButton::clicked, this, &PastePanel::pasteClicked);

@@ -10,7 +10,8 @@ class PastePanel : public QFrame {
     Q_OBJECT
 
 public:
-    explicit PastePanel(QWidget* parent);
+    // The panel's text is in `textFont`, the window's own.
+    PastePanel(QWidget* parent, const QFont& textFont);
 
 signals:
     void pasteClicked();

@@ -248,8 +248,8 @@ void SimuWindow::buildMenus()
     operate->addSeparator();
     addCommand(operate, objectNames::copyPredictionTextAction, "コピー(&C)", QKeySequence(QStringLiteral("Ctrl+C")),
                &SimuWindow::copyPredictionText);
-    addCommand(operate, objectNames::copyPredictionPictureAction, "画像コピー(&G)", QKeySequence(QStringLiteral("Ctrl+G")),
-               &SimuWindow::copyPredictionPicture);
+    addCommand(operate, objectNames::copyPredictionPictureAction, "画像コピー(&G)",
+               QKeySequence(QStringLiteral("Ctrl+G")), &SimuWindow::copyPredictionPicture);
 
     // Help and Ver are commands on the menu bar itself.
     QAction* help = menuBar()->addAction(QStringLiteral("Help(&H)"));

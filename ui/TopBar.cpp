@@ -37,8 +37,7 @@ TopBar::TopBar(QWidget* parent)
     connect(m_layoutSelector, &QComboBox::activated, this, &TopBar::layoutPicked);
     m_resultsFileLabel = makeLabel(this, QString(), font());
     m_resultsFileLabel->setObjectName(objectNames::resultsFileLabel);
-    m_captureCategory =
-        makeLabel(this, QStringLiteral("L123"), designFont(QStringLiteral("ＭＳ ゴシック"), 24, true));
+    m_captureCategory = makeLabel(this, QStringLiteral("L123"), designFont(QStringLiteral("ＭＳ ゴシック"), 24, true));
     m_captureCategory->setObjectName(objectNames::captureCategoryLabel);
     m_captureCategory->hide();
 }

@@ -19,8 +19,7 @@ WindowCapture::WindowCapture(QWidget* window, TopBar* topBar, MessageRow* messag
     : m_window(window)
     , m_topBar(topBar)
     , m_messageRow(messageRow)
-{
-}
+{ }
 
 void WindowCapture::dress(const std::string& category)
 {

@@ -177,7 +177,8 @@ TEST_F(MainWindowTest, EveryViewCommandFromTheMenu)
         action->trigger();
         window->grid(1)->refresh();
         EXPECT_EQ(view().GridView[1], item.view);
-        EXPECT_TRUE(text(objectNames::gridTitle(1)).startsWith(QString::fromUtf8(item.title))); // view 30 adds its matchday
+        EXPECT_TRUE(
+            text(objectNames::gridTitle(1)).startsWith(QString::fromUtf8(item.title))); // view 30 adds its matchday
         EXPECT_EQ(window->findChild<QWidget*>(objectNames::matchdayPanel)->isVisible(), item.view == 30);
         EXPECT_GT(window->grid(1)->model()->rowCount(), 1);
         ++shown;
@@ -452,7 +453,8 @@ TEST_F(MainWindowTest, ASecondCopyShowsItOnlyReads)
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text(), QStringLiteral("読み取り専用：別のTabelix2026がこのフォルダーに書き込みます"));
-    EXPECT_FALSE(window->findChild<QLabel*>(objectNames::startHint)->isVisible()) << "no paste guide for a copy that cannot paste";
+    EXPECT_FALSE(window->findChild<QLabel*>(objectNames::startHint)->isVisible())
+        << "no paste guide for a copy that cannot paste";
     const QRect inWindow(note->mapTo(window.get(), QPoint(0, 0)), note->size());
     EXPECT_TRUE(window->rect().contains(inWindow));
     EXPECT_LE(inWindow.left() + note->contentsRect().right(), window->width() - 8) << "a margin to the edge";
@@ -681,7 +683,8 @@ TEST_F(MainWindowTest, KeyboardReachesEveryMenu)
     QTest::keyClick(window.get(), Qt::Key_F10);
     QApplication::processEvents();
     ASSERT_NE(window->menuBar()->activeAction(), nullptr);
-    EXPECT_EQ(window->menuBar()->activeAction()->menu()->objectName(), QString::fromLatin1(objectNames::menu(MenuId::File)));
+    EXPECT_EQ(window->menuBar()->activeAction()->menu()->objectName(),
+              QString::fromLatin1(objectNames::menu(MenuId::File)));
 }
 
 TEST_F(MainWindowTest, ProgramFolderWithoutFileManagerSaysWhereItIs)
@@ -733,8 +736,9 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
 {
     startJ1_2019();
     const QList<QAction*> menus = window->menuBar()->actions();
-    const auto outlookAt = std::find_if(menus.begin(), menus.end(),
-                                        [](QAction* a) { return a->menu()->objectName() == QString::fromLatin1(objectNames::menu(MenuId::Outlook)); });
+    const auto outlookAt = std::find_if(menus.begin(), menus.end(), [](QAction* a) {
+        return a->menu()->objectName() == QString::fromLatin1(objectNames::menu(MenuId::Outlook));
+    });
     ASSERT_NE(outlookAt + 1, menus.end());
     EXPECT_EQ((*(outlookAt + 1))->text(), QStringLiteral("グラフ(&G)"));
 

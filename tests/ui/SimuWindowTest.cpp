@@ -428,10 +428,12 @@ TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 5);
     EXPECT_TRUE(part(objectNames::outputFilePanel)->isVisible());
     const int gridTopBefore = part(objectNames::outputFilePanel)->y();
-    EXPECT_FALSE(part(objectNames::outputFilePanel)->geometry().intersects(grid()->geometry())) << "no row hides under the panel";
+    EXPECT_FALSE(part(objectNames::outputFilePanel)->geometry().intersects(grid()->geometry()))
+        << "no row hides under the panel";
     EXPECT_EQ(part(objectNames::outputFilePanel)->x(), grid()->x());
     EXPECT_FALSE(part(objectNames::applyButton)->isEnabled());
-    EXPECT_NE(part(objectNames::applyButton)->palette().color(QPalette::Disabled, QPalette::ButtonText), test::rgb(Colors::clRed))
+    EXPECT_NE(part(objectNames::applyButton)->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              test::rgb(Colors::clRed))
         << "a disabled button must not look pressable";
     EXPECT_TRUE(simu->action(objectNames::applyPredictionsAction)->isEnabled());
     EXPECT_EQ(part<QLabel>(objectNames::outputFileLabel)->text(), QStringLiteral("J1_2026_1214J5.jsm"));
@@ -513,7 +515,8 @@ TEST_F(SimuWindowTest, TextAndPictureCopies)
     type("h");
     goTo(5, 1);
     EXPECT_EQ(simu->action(objectNames::copyPredictionTextAction)->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
-    EXPECT_EQ(simu->action(objectNames::copyPredictionPictureAction)->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+    EXPECT_EQ(simu->action(objectNames::copyPredictionPictureAction)->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+G")));
     simuMenu(objectNames::copyPredictionTextAction);
     const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 10); // header, 8 matches, the empty rest after the last CR LF
@@ -525,7 +528,8 @@ TEST_F(SimuWindowTest, TextAndPictureCopies)
     simuMenu(objectNames::copyPredictionPictureAction);
     const QImage picture = QGuiApplication::clipboard()->image();
     EXPECT_EQ(picture.size(), simu->centralWidget()->size() * simu->devicePixelRatio());
-    EXPECT_EQ(part<QLabel>(objectNames::predictionLegend)->text(), QStringLiteral("画面画像をクリップボードにCOPYしました"));
+    EXPECT_EQ(part<QLabel>(objectNames::predictionLegend)->text(),
+              QStringLiteral("画面画像をクリップボードにCOPYしました"));
 }
 
 TEST_F(SimuWindowTest, HelpTextAndBaseTeamLabel)
