@@ -5,6 +5,8 @@
 #include "window/FileCommands.h"
 #include "window/WindowLogic.h"
 
+#include <iterator>
+
 namespace tabelix {
 
 namespace {
@@ -79,6 +81,9 @@ const Command commands[] = {
     { ClearRowMarksFromPopup, GridPopup, "action.gridPopup.clearRowMarks", "行の色をクリアー", "",
       clearRowMarksFromPopup },
 };
+
+// One entry per id: with the ids told apart in the tests, every id has its command.
+static_assert(std::size(commands) == static_cast<size_t>(ClearRowMarksFromPopup) + 1);
 
 } // namespace
 

@@ -11,7 +11,7 @@ namespace tabelix {
 enum class MenuId { File, Edit, Views, Outlook, Charts, Screen, Predictions, Info, GridPopup };
 
 // Every command of the main window's menus, the views aside (they come from
-// the view catalogue).
+// the view catalogue). A new id goes last: the table checks its size by the last.
 enum class CommandId {
     OpenWebPage,
     EditWebAddress,
