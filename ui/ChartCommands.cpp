@@ -1,4 +1,5 @@
 #include "ui/ChartCommands.h"
+#include "ui/ObjectNames.h"
 
 #include "season/AtomicFile.h"
 #include "season/Cp932.h"
@@ -72,7 +73,7 @@ void addChartCommands(ChartWidget* chart, const std::string& folder, FileWriter&
     // Clicking the chart gives it the focus, so Ctrl+G copies the chart the user looks at.
     chart->setFocusPolicy(Qt::ClickFocus);
     auto* copy = new QAction(QStringLiteral("画像コピー(&G)"), chart);
-    copy->setObjectName(QStringLiteral("ChartCopy"));
+    copy->setObjectName(objectNames::chartCopyAction);
     copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     copy->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(copy, &QAction::triggered, chart, [chart, &notifier] { copyChartPicture(*chart, notifier); });
@@ -83,8 +84,8 @@ void addChartCommands(ChartWidget* chart, const std::string& folder, FileWriter&
         const char* filter;
         const char* extension;
     } saves[] = {
-        { "ChartPng", "PNGで保存…", "PNG (*.png)", ".png" },
-        { "ChartSvg", "SVGで保存…", "SVG (*.svg)", ".svg" },
+        { objectNames::chartPngAction, "PNGで保存…", "PNG (*.png)", ".png" },
+        { objectNames::chartSvgAction, "SVGで保存…", "SVG (*.svg)", ".svg" },
     };
     for (const auto& s : saves) {
         auto* save = new QAction(QString::fromUtf8(s.caption), chart);

@@ -1,4 +1,5 @@
 #include "ui/ChartWindow.h"
+#include "ui/ObjectNames.h"
 
 #include "ui/ChartCommands.h"
 #include "ui/ChartWidget.h"
@@ -19,7 +20,7 @@ ChartWindow::ChartWindow(std::function<ChartData(ChartKind, const ChartOptions&)
     , m_writer(writer)
     , m_notifier(notifier)
 {
-    setObjectName(QStringLiteral("ChartWindow"));
+    setObjectName(objectNames::chartWindow);
     m_chart = new ChartWidget(this);
     setCentralWidget(m_chart);
     m_point = new QLabel(this);
@@ -34,29 +35,31 @@ ChartWindow::ChartWindow(std::function<ChartData(ChartKind, const ChartOptions&)
         const char* caption;
     };
     const KindItem kinds[] = {
-        { ChartKind::Rank, "ChartRank", "順位推移グラフ(&R)" },
-        { ChartKind::Points, "ChartPoints", "勝点推移グラフ(&P)" },
-        { ChartKind::GoalDifference, "ChartGoalDifference", "得失点差推移グラフ(&D)" },
+        { ChartKind::Rank, objectNames::chartWindowRankAction, "順位推移グラフ(&R)" },
+        { ChartKind::Points, objectNames::chartWindowPointsAction, "勝点推移グラフ(&P)" },
+        { ChartKind::GoalDifference, objectNames::chartWindowGoalDifferenceAction, "得失点差推移グラフ(&D)" },
     };
     for (const auto& [kind, name, caption] : kinds) {
         QAction* action = addMenuItem(menu, name, caption, QKeySequence());
         connect(action, &QAction::triggered, this, [this, kind = kind] { showChart(kind); });
     }
-    m_heatMapItem = addMenuItem(menu, "ChartOdds", "順位確率グラフ(&O)", QKeySequence());
+    m_heatMapItem = addMenuItem(menu, objectNames::chartWindowOddsAction, "順位確率グラフ(&O)", QKeySequence());
     m_heatMapItem->setVisible(false);
     connect(m_heatMapItem, &QAction::triggered, this, &ChartWindow::showHeatMap);
-    m_possible = addMenuItem(menu, "PossiblePoints", "取り得る勝点を表示", QKeySequence());
+    m_possible = addMenuItem(menu, objectNames::possiblePointsAction, "取り得る勝点を表示", QKeySequence());
     m_possible->setCheckable(true);
     connect(m_possible, &QAction::toggled, this, &ChartWindow::refresh);
     menu->addSeparator();
-    connect(addMenuItem(menu, "ChartCopy", "画像コピー(&G)", QKeySequence(QStringLiteral("Ctrl+G"))),
-            &QAction::triggered, this, &ChartWindow::copyPicture);
-    connect(addMenuItem(menu, "ChartPng", "PNGで保存…", QKeySequence()), &QAction::triggered, this,
-            [this] { saveWithDialog("PNG (*.png)", ".png"); });
-    connect(addMenuItem(menu, "ChartSvg", "SVGで保存…", QKeySequence()), &QAction::triggered, this,
-            [this] { saveWithDialog("SVG (*.svg)", ".svg"); });
+    connect(
+        addMenuItem(menu, objectNames::chartWindowCopyAction, "画像コピー(&G)", QKeySequence(QStringLiteral("Ctrl+G"))),
+        &QAction::triggered, this, &ChartWindow::copyPicture);
+    connect(addMenuItem(menu, objectNames::chartWindowPngAction, "PNGで保存…", QKeySequence()), &QAction::triggered,
+            this, [this] { saveWithDialog("PNG (*.png)", ".png"); });
+    connect(addMenuItem(menu, objectNames::chartWindowSvgAction, "SVGで保存…", QKeySequence()), &QAction::triggered,
+            this, [this] { saveWithDialog("SVG (*.svg)", ".svg"); });
     menu->addSeparator();
-    connect(addMenuItem(menu, "ChartClose", "閉じる", QKeySequence()), &QAction::triggered, this, &QWidget::close);
+    connect(addMenuItem(menu, objectNames::chartWindowCloseAction, "閉じる", QKeySequence()), &QAction::triggered, this,
+            &QWidget::close);
     resize(m_chart->sizeHint());
 }
 

@@ -1,4 +1,5 @@
 #include "ui/SimuWindow.h"
+#include "ui/ObjectNames.h"
 
 #include "window/WindowPlacement.h"
 
@@ -53,7 +54,7 @@ constexpr int OutputPanelHeight = 73;
 // The inactive caption's gradient colour of the classic desktop.
 constexpr Color GradientInactiveCaption = 0xF2E4D7;
 
-// A label of the design: named and placed where the design has it.
+// A label named by its role and placed where the design has it.
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, int x, int y)
 {
     QLabel* label = tabelix::makeLabel(parent, text, font);
@@ -90,7 +91,7 @@ SimuWindow::SimuWindow(WindowCore& core, QWidget* parent)
     , m_chooser(choosePredictionFile)
     , m_clock(localNow)
 {
-    setObjectName(QStringLiteral("SimuF"));
+    setObjectName(objectNames::predictionWindow);
     setFont(designFont(QStringLiteral("Tahoma"), 11));
     buildControls();
     buildMenus();
@@ -122,29 +123,29 @@ void SimuWindow::buildControls()
 QWidget* SimuWindow::buildTopBar(QWidget* parent)
 {
     m_topBar = new QFrame(parent);
-    m_topBar->setObjectName(QStringLiteral("Panel1"));
+    m_topBar->setObjectName(objectNames::predictionTopBar);
     m_topBar->setFixedHeight(TopBarHeight);
     setBackground(m_topBar, GradientInactiveCaption);
-    m_baseTeamLabel = makeLabel(m_topBar, "Label2", QString(), font(), 16, 6);
+    m_baseTeamLabel = makeLabel(m_topBar, objectNames::predictionBaseTeamLabel, QString(), font(), 16, 6);
     buildApplyButton();
 
     m_closeButton = new QPushButton(QStringLiteral("閉じる"), m_topBar);
-    m_closeButton->setObjectName(QStringLiteral("Button2"));
+    m_closeButton->setObjectName(objectNames::predictionCloseButton);
     m_closeButton->setGeometry(144, 23, 75, 28);
     connect(m_closeButton, &QPushButton::clicked, this, &SimuWindow::closePredictionWindow);
 
     // The keys that enter a whole result.
     const QFont legend = designFont(QString::fromUtf16(u"ＭＳ ゴシック"), 15);
-    makeLabel(m_topBar, "Label6", QStringLiteral("H: Homeの勝 (1-0)"), legend, 277, 6);
-    makeLabel(m_topBar, "Label7", QStringLiteral("A: Awayの勝 (0-1)"), legend, 277, 22);
-    makeLabel(m_topBar, "Label8", QStringLiteral("D: ドロー   (0-0)"), legend, 277, 38);
+    makeLabel(m_topBar, objectNames::homeWinKeyLabel, QStringLiteral("H: Homeの勝 (1-0)"), legend, 277, 6);
+    makeLabel(m_topBar, objectNames::awayWinKeyLabel, QStringLiteral("A: Awayの勝 (0-1)"), legend, 277, 22);
+    makeLabel(m_topBar, objectNames::drawKeyLabel, QStringLiteral("D: ドロー   (0-0)"), legend, 277, 38);
     return m_topBar;
 }
 
 void SimuWindow::buildApplyButton()
 {
     m_applyButton = new QPushButton(QStringLiteral("元画面に反映"), m_topBar);
-    m_applyButton->setObjectName(QStringLiteral("Button1"));
+    m_applyButton->setObjectName(objectNames::applyButton);
     m_applyButton->setFont(designFont(QString::fromUtf16(u"ＭＳ Ｐゴシック"), 13, true));
     // Red while it can be pressed; disabled it greys out like any button.
     QPalette red = m_applyButton->palette();
@@ -158,7 +159,7 @@ void SimuWindow::buildApplyButton()
 QWidget* SimuWindow::buildGrid(QWidget* parent)
 {
     m_grid = new GridWidget(parent);
-    m_grid->setObjectName(QStringLiteral("StringGrid1"));
+    m_grid->setObjectName(objectNames::predictionList);
     m_grid->setModel(&m_form.Grid);
     m_grid->setGridFont(m_gridFont);
     m_grid->setEditableColumns({ SimuCol::HomeGoals, SimuCol::AwayGoals });
@@ -174,7 +175,7 @@ void SimuWindow::buildNoOpenMatchesNote()
     // Lies below the header row when the season has nothing left to predict.
     m_noOpenMatchesNote =
         tabelix::makeLabel(m_grid->viewport(), QString(), designFont(QString::fromUtf16(u"メイリオ"), 15));
-    m_noOpenMatchesNote->setObjectName(QStringLiteral("NoOpenMatches"));
+    m_noOpenMatchesNote->setObjectName(objectNames::noOpenMatchesNote);
     m_noOpenMatchesNote->setContentsMargins(12, 10, 12, 10);
     m_noOpenMatchesNote->hide();
 }
@@ -182,7 +183,7 @@ void SimuWindow::buildNoOpenMatchesNote()
 QWidget* SimuWindow::buildLegendLabel(QWidget* parent)
 {
     m_legendLabel = new QLabel(parent);
-    m_legendLabel->setObjectName(QStringLiteral("Label1"));
+    m_legendLabel->setObjectName(objectNames::predictionLegend);
     m_legendLabel->setFont(designFont(QString::fromUtf16(u"ＭＳ Ｐゴシック"), 16));
     // The designed 16 pixels would clip the 16-pixel font's descenders.
     m_legendLabel->setFixedHeight(std::max(LegendLabelHeight, m_legendLabel->sizeHint().height()));
@@ -192,7 +193,7 @@ QWidget* SimuWindow::buildLegendLabel(QWidget* parent)
 void SimuWindow::buildHelpText(QWidget* parent)
 {
     m_helpText = new QPlainTextEdit(parent);
-    m_helpText->setObjectName(QStringLiteral("Memo1"));
+    m_helpText->setObjectName(objectNames::predictionHelp);
     m_helpText->setFont(designFont(QString::fromUtf16(u"メイリオ"), 15));
     m_helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_helpText->setReadOnly(true);
@@ -207,17 +208,17 @@ void SimuWindow::buildHelpText(QWidget* parent)
 void SimuWindow::buildOutputFilePanel(QWidget* parent)
 {
     m_outputFilePanel = new QFrame(parent);
-    m_outputFilePanel->setObjectName(QStringLiteral("Panel2"));
+    m_outputFilePanel->setObjectName(objectNames::outputFilePanel);
     m_outputFilePanel->setFrameShape(QFrame::Panel);
     m_outputFilePanel->setFrameShadow(QFrame::Raised);
     setBackground(m_outputFilePanel, Colors::clMoneyGreen);
-    makeLabel(m_outputFilePanel, "Label3", QStringLiteral("出力File名"),
+    makeLabel(m_outputFilePanel, objectNames::outputFileHeading, QStringLiteral("出力File名"),
               designFont(QString::fromUtf16(u"ＭＳ Ｐ明朝"), 13, true), 8, 8);
     const QFont names = designFont(QString::fromUtf16(u"ＭＳ 明朝"), 15);
-    m_outputFolderLabel = makeLabel(m_outputFilePanel, "Label4", QString(), names, 8, 30);
-    m_outputFileLabel = makeLabel(m_outputFilePanel, "Label5", QString(), names, 8, 50);
+    m_outputFolderLabel = makeLabel(m_outputFilePanel, objectNames::outputFolderLabel, QString(), names, 8, 30);
+    m_outputFileLabel = makeLabel(m_outputFilePanel, objectNames::outputFileLabel, QString(), names, 8, 50);
     m_outputFileOkButton = new QPushButton(QStringLiteral("確認"), m_outputFilePanel);
-    m_outputFileOkButton->setObjectName(QStringLiteral("Button3"));
+    m_outputFileOkButton->setObjectName(objectNames::outputFileOkButton);
     m_outputFileOkButton->setGeometry(112, 6, 75, 19);
     connect(m_outputFileOkButton, &QPushButton::clicked, this, &SimuWindow::closeOutputFilePanel);
     m_outputFilePanel->setFixedSize(OutputPanelWidth, OutputPanelHeight);
@@ -235,27 +236,27 @@ QAction* SimuWindow::addCommand(QMenu* menu, const char* name, const char* capti
 void SimuWindow::buildMenus()
 {
     QMenu* process = menuBar()->addMenu(QStringLiteral("処理(&S)"));
-    process->setObjectName(QStringLiteral("N1"));
-    addCommand(process, "N3", "前回予想FLを開く", {}, &SimuWindow::openPredictionFile);
-    addCommand(process, "N6", "予想を保管", {}, &SimuWindow::savePredictions);
+    process->setObjectName(objectNames::predictionProcessMenu);
+    addCommand(process, objectNames::openPredictionFileAction, "前回予想FLを開く", {}, &SimuWindow::openPredictionFile);
+    addCommand(process, objectNames::savePredictionsAction, "予想を保管", {}, &SimuWindow::savePredictions);
     process->addSeparator();
-    addCommand(process, "N5", "元画面に反映", {}, &SimuWindow::applyPredictions);
+    addCommand(process, objectNames::applyPredictionsAction, "元画面に反映", {}, &SimuWindow::applyPredictions);
 
     QMenu* operate = menuBar()->addMenu(QStringLiteral("操作(&O)"));
-    operate->setObjectName(QStringLiteral("N7"));
-    addCommand(operate, "N9", "基準チームを勝にする", {}, &SimuWindow::makeBaseTeamWin);
+    operate->setObjectName(objectNames::predictionOperateMenu);
+    addCommand(operate, objectNames::baseTeamWinsAction, "基準チームを勝にする", {}, &SimuWindow::makeBaseTeamWin);
     operate->addSeparator();
-    addCommand(operate, "extCopy1", "コピー(&C)", QKeySequence(QStringLiteral("Ctrl+C")),
+    addCommand(operate, objectNames::copyPredictionTextAction, "コピー(&C)", QKeySequence(QStringLiteral("Ctrl+C")),
                &SimuWindow::copyPredictionText);
-    addCommand(operate, "Copy1", "画像コピー(&G)", QKeySequence(QStringLiteral("Ctrl+G")),
-               &SimuWindow::copyPredictionPicture);
+    addCommand(operate, objectNames::copyPredictionPictureAction, "画像コピー(&G)",
+               QKeySequence(QStringLiteral("Ctrl+G")), &SimuWindow::copyPredictionPicture);
 
     // Help and Ver are commands on the menu bar itself.
     QAction* help = menuBar()->addAction(QStringLiteral("Help(&H)"));
-    help->setObjectName(QStringLiteral("Help1"));
+    help->setObjectName(objectNames::predictionHelpAction);
     connect(help, &QAction::triggered, this, &SimuWindow::togglePredictionHelp);
     QAction* ver = menuBar()->addAction(QStringLiteral("Ver"));
-    ver->setObjectName(QStringLiteral("Ver1"));
+    ver->setObjectName(objectNames::predictionVersionAction);
     connect(ver, &QAction::triggered, this, &SimuWindow::showVersion);
 }
 

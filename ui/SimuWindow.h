@@ -22,7 +22,7 @@ namespace tabelix {
 class GridWidget;
 class WindowCore;
 
-// The prediction window `SimuF`: the open matches of the main window's season,
+// The prediction window: the open matches of the main window's season,
 // the entry of predicted scores, applying them to the season, the prediction
 // file and the copies. Its state lives in a SimuForm; this class forwards the
 // events to the prediction core and shows the state afterwards. It reads the

@@ -1,6 +1,7 @@
 #include "ui/WidgetHelpers.h"
 
 #include "season/Cp932.h"
+#include "ui/GridFont.h"
 #include "ui/QtCanvas.h"
 
 #include <QAction>
@@ -27,6 +28,22 @@ void setBackground(QWidget* widget, Color color, QPalette::ColorRole role)
     palette.setColor(role, toQColor(color));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void setTextColor(QLabel* label, Color color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, toQColor(color));
+    label->setPalette(palette);
+}
+
+void renderLabel(QLabel* label, const LabelState& state, int designPixels)
+{
+    label->setText(qs(state.Text));
+    setTextColor(label, state.FontColor);
+    QFont font = label->font();
+    font.setPixelSize(state.FontSize > 0 ? pointsToPixels(state.FontSize) : designPixels);
+    label->setFont(font);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font)

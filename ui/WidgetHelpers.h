@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/Color.h"
+#include "views/ViewState.h"
 
 #include <QFont>
 #include <QPalette>
@@ -23,10 +24,16 @@ std::string cp932(const QString& text);
 // Fills a widget's role (its background by default) with a colour.
 void setBackground(QWidget* widget, Color color, QPalette::ColorRole role = QPalette::Window);
 
+// A label's text colour.
+void setTextColor(QLabel* label, Color color);
+// A label as the views left it: text, colour, and a size in points (0 keeps
+// the designed pixel size).
+void renderLabel(QLabel* label, const LabelState& state, int designPixels);
+
 // A label of the text in the font, sized to it.
 QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font);
 
-// A menu item of the caption (UTF-8), named as the design names it, with its
+// A menu item of the caption (UTF-8), named by its role, with its
 // shortcut when one is given.
 QAction* addMenuItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut);
 

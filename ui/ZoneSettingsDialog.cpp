@@ -1,4 +1,5 @@
 #include "ui/ZoneSettingsDialog.h"
+#include "ui/ObjectNames.h"
 
 #include "outlook/ZoneFile.h"
 #include "season/DataFiles.h"
@@ -31,12 +32,12 @@ ZoneSettingsDialog::ZoneSettingsDialog(QWidget* parent, const DataFolder& files,
     , m_teamCount(std::max(1, teamCount))
     , m_table(new QTableWidget(0, 4, this))
 {
-    setObjectName("ZoneSettings");
+    setObjectName(objectNames::zoneSettingsDialog);
     setWindowTitle(QStringLiteral("ゾーン設定"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
         QString::fromStdString(m_category) + QStringLiteral(" %1年 %2チーム").arg(m_year).arg(m_teamCount), this));
-    m_table->setObjectName("Zones");
+    m_table->setObjectName(objectNames::zoneTable);
     m_table->setHorizontalHeaderLabels(
         { QStringLiteral("名前"), QStringLiteral("最初"), QStringLiteral("最後"), QStringLiteral("種類") });
     m_table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
@@ -45,11 +46,11 @@ ZoneSettingsDialog::ZoneSettingsDialog(QWidget* parent, const DataFolder& files,
 
     auto* rowButtons = new QHBoxLayout;
     auto* add = new QPushButton(QStringLiteral("追加"), this);
-    add->setObjectName("AddZone");
+    add->setObjectName(objectNames::addZoneButton);
     auto* remove = new QPushButton(QStringLiteral("削除"), this);
-    remove->setObjectName("RemoveZone");
+    remove->setObjectName(objectNames::removeZoneButton);
     auto* reset = new QPushButton(QStringLiteral("既定に戻す"), this);
-    reset->setObjectName("ResetZones");
+    reset->setObjectName(objectNames::resetZonesButton);
     rowButtons->addWidget(add);
     rowButtons->addWidget(remove);
     rowButtons->addStretch();
@@ -73,7 +74,7 @@ ZoneSettingsDialog::ZoneSettingsDialog(QWidget* parent, const DataFolder& files,
         for (const std::string& line : refused)
             text += QLatin1Char('\n') + qs(line);
         auto* note = new QLabel(text, this);
-        note->setObjectName("RefusedZoneLines");
+        note->setObjectName(objectNames::refusedZoneLinesNote);
         note->setWordWrap(true);
         layout->addWidget(note);
     }

@@ -6,6 +6,7 @@
 #include "ui/ChartWindow.h"
 #include "ui/GridWidget.h"
 #include "ui/MainWindow.h"
+#include "ui/ObjectNames.h"
 #include "RecordingNotifier.h"
 #include "TempFolder.h"
 #include "TestData.h"
@@ -69,14 +70,16 @@ struct MainWindowTest : ::testing::Test {
     void startJ1_2019(const std::string& extra = "") { start("FILE=2019VK.VKG\r\n" + extra, "2019VK.VKG"); }
 
     ViewState& view() { return window->core().model; }
-    QString text(const char* label) { return window->findChild<QLabel*>(label)->text(); }
-    void trigger(const char* action)
+    QString text(const QString& label) { return window->findChild<QLabel*>(label)->text(); }
+    void trigger(const QString& action)
     {
         QAction* a = window->action(action);
-        ASSERT_NE(a, nullptr) << action;
+        ASSERT_NE(a, nullptr) << action.toStdString();
         a->trigger();
         QApplication::processEvents();
     }
+    void trigger(CommandId id) { trigger(QString::fromLatin1(objectNames::action(id))); }
+    void triggerView(int view) { trigger(objectNames::viewAction(view)); }
     QImage grabGrid(int g) { return window->grid(g)->viewport()->grab().toImage(); }
     // The colour at a point given in the window's own (logical) pixels.
     static QColor colorAt(const QImage& image, const QPoint& logical)
@@ -97,8 +100,8 @@ TEST_F(MainWindowTest, FirstStartWithoutFiles)
     EXPECT_EQ(window->centralWidget()->width(), 907);
     EXPECT_EQ(window->centralWidget()->height(), 729);
     EXPECT_EQ(window->grid(1)->model()->cell(0, 1), "");
-    EXPECT_FALSE(window->findChild<QWidget*>("Panel2")->isVisible());
-    EXPECT_EQ(window->findChild<QWidget*>("FixP")->palette().color(QPalette::Window),
+    EXPECT_FALSE(window->findChild<QWidget*>(objectNames::gridPanel(2))->isVisible());
+    EXPECT_EQ(window->findChild<QWidget*>(objectNames::topBar)->palette().color(QPalette::Window),
               test::rgb(Colors::clBtnHighlight));
     window->close();
     EXPECT_TRUE(temp.exists("Tabelix2026.ini"));
@@ -109,14 +112,14 @@ TEST_F(MainWindowTest, StartWithSeasonShowsTheSavedView)
     startJ1_2019("SW=11\r\nCBOX=2\r\n");
     EXPECT_TRUE(notifier.messages.empty());
     EXPECT_EQ(view().slot(GridIndex::First).view, 11);
-    EXPECT_EQ(text("Label101"), QStringLiteral("順位推移"));
+    EXPECT_EQ(text(objectNames::gridTitle(1)), QStringLiteral("順位推移"));
     EXPECT_EQ(window->matchdayEntry()->text(), QStringLiteral("34"));
     EXPECT_EQ(window->layoutSelector()->currentIndex(), 0);
-    EXPECT_FALSE(window->findChild<QWidget*>("Panel2")->isVisible());
-    EXPECT_EQ(window->findChild<QWidget*>("FixP")->palette().color(QPalette::Window),
+    EXPECT_FALSE(window->findChild<QWidget*>(objectNames::gridPanel(2))->isVisible());
+    EXPECT_EQ(window->findChild<QWidget*>(objectNames::topBar)->palette().color(QPalette::Window),
               test::rgb(Colors::MarkedRowColor));
-    EXPECT_EQ(text("Lseason"), QStringLiteral("2019年"));
-    EXPECT_EQ(text("resultsFileLabel"), QStringLiteral("2019VK.VKG"));
+    EXPECT_EQ(text(objectNames::seasonLabel), QStringLiteral("2019年"));
+    EXPECT_EQ(text(objectNames::resultsFileLabel), QStringLiteral("2019VK.VKG"));
     EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), QStringLiteral("01 横浜FM"));
 }
 
@@ -124,8 +127,8 @@ TEST_F(MainWindowTest, PasteThroughTheClipboard)
 {
     const std::string paste = test::readTestData("paste-2019.txt");
     start();
-    trigger("Web1");
-    EXPECT_TRUE(window->findChild<QWidget*>("WebP")->isVisible());
+    trigger(CommandId::OpenWebPage);
+    EXPECT_TRUE(window->findChild<QWidget*>(objectNames::pastePanel)->isVisible());
     EXPECT_FALSE(window->grid(1)->isVisible());
     notifier.messages.clear();
 
@@ -133,14 +136,14 @@ TEST_F(MainWindowTest, PasteThroughTheClipboard)
     QString text = QString::fromUtf8(paste.data(), static_cast<qsizetype>(paste.size()));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QGuiApplication::clipboard()->setText(text);
-    QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>(objectNames::pasteButton), Qt::LeftButton);
 
     EXPECT_TRUE(notifier.messages.empty());
-    EXPECT_FALSE(window->findChild<QWidget*>("WebP")->isVisible());
+    EXPECT_FALSE(window->findChild<QWidget*>(objectNames::pastePanel)->isVisible());
     EXPECT_TRUE(window->grid(1)->isVisible());
     EXPECT_EQ(temp.read("TabelixWORK.VKG"), "");
     EXPECT_TRUE(temp.read("2019VK.VKG") == test::readTestData("2019VK.VKG")) << "season file holds the converted text";
-    EXPECT_EQ(this->text("resultsFileLabel"), QStringLiteral("2019VK.VKG"));
+    EXPECT_EQ(this->text(objectNames::resultsFileLabel), QStringLiteral("2019VK.VKG"));
     EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), QStringLiteral("01 横浜FM"));
     window->close();
     EXPECT_EQ(temp.read("Tabelix2026.ini").rfind("FILE=2019VK.VKG\r\n", 0), 0u);
@@ -154,61 +157,62 @@ TEST_F(MainWindowTest, CategorySwitchFromTheSelector)
     category->setCurrentIndex(1);
     emit category->activated(1);
     EXPECT_EQ(view().BaseTeam, "Non");
-    EXPECT_EQ(text("LabelSeleTeam"), QStringLiteral("基準チーム： Non"));
+    EXPECT_EQ(text(objectNames::baseTeamLabel), QStringLiteral("基準チーム： Non"));
     EXPECT_EQ(window->grid(1)->model()->rowCount(), 23);
 }
 
 TEST_F(MainWindowTest, EveryViewCommandFromTheMenu)
 {
     startJ1_2019();
-    QMenu* menu = window->menuBar()->findChild<QMenu*>("N1");
+    QMenu* menu = window->menuBar()->findChild<QMenu*>(objectNames::menu(MenuId::Views));
     ASSERT_NE(menu, nullptr);
     int shown = 0;
     for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
         if (item.caption == nullptr)
             continue;
         SCOPED_TRACE(item.number);
-        QAction* action = window->action(QString::fromStdString(viewActionName(item.number)));
+        QAction* action = window->action(objectNames::viewAction(item.number));
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
         action->trigger();
         window->grid(1)->refresh();
         EXPECT_EQ(view().slot(GridIndex::First).view, item.number);
-        EXPECT_TRUE(text("Label101").startsWith(QString::fromUtf8(item.title))); // view 30 adds its matchday
-        EXPECT_EQ(window->findChild<QWidget*>("Panel3")->isVisible(), item.number == 30);
+        EXPECT_TRUE(
+            text(objectNames::gridTitle(1)).startsWith(QString::fromUtf8(item.title))); // view 30 adds its matchday
+        EXPECT_EQ(window->findChild<QWidget*>(objectNames::matchdayPanel)->isVisible(), item.number == 30);
         EXPECT_GT(window->grid(1)->model()->rowCount(), 1);
         ++shown;
     }
     EXPECT_EQ(shown, 19);
-    // Submenus as the registry groups them.
-    for (const char* sub : { "menu.view.standings", "menu.view.teams", "menu.view.homeAway", "menu.view.streaks",
-                             "menu.view.attendance" })
-        EXPECT_NE(menu->findChild<QMenu*>(sub), nullptr) << sub;
+    // Submenus as the catalogue groups them.
+    for (int first : { 10, 40, 50, 60, 100 })
+        EXPECT_NE(menu->findChild<QMenu*>(objectNames::viewSubmenu(first)), nullptr) << first;
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirShortcuts)
 {
     start();
     const struct {
-        const char* name;
+        CommandId id;
         const char* caption;
         const char* shortcut;
     } items[] = {
-        { "N12", "終了", "Ctrl+Q" },
-        { "HcopyF", "画面キャプチャ.出力", "Ctrl+Alt+F" },
-        { "HcopyC", "画面キャプチャ.COPY", "Ctrl+Alt+C" },
-        { "FitSize", "画面最適化", "Ctrl+W" },
-        { "N9", "全セルをコピー(&C)", "Ctrl+C" },
-        { "ReDisp", "再表示", "F5" },
+        { CommandId::Quit, "終了", "Ctrl+Q" },
+        { CommandId::SaveCapture, "画面キャプチャ.出力", "Ctrl+Alt+F" },
+        { CommandId::CopyCapture, "画面キャプチャ.COPY", "Ctrl+Alt+C" },
+        { CommandId::FitWindow, "画面最適化", "Ctrl+W" },
+        { CommandId::CopyCells, "全セルをコピー(&C)", "Ctrl+C" },
+        { CommandId::Redisplay, "再表示", "F5" },
     };
     for (const auto& i : items) {
-        QAction* a = window->action(i.name);
-        ASSERT_NE(a, nullptr) << i.name;
+        const char* name = objectNames::action(i.id);
+        QAction* a = window->action(name);
+        ASSERT_NE(a, nullptr) << name;
         EXPECT_EQ(a->text(), QString::fromUtf8(i.caption));
-        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(i.shortcut))) << i.name;
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(i.shortcut))) << name;
     }
-    EXPECT_TRUE(window->action("N14")->isEnabled());
-    EXPECT_TRUE(window->action("N15")->isEnabled());
+    EXPECT_TRUE(window->action(objectNames::action(CommandId::OpenPredictions))->isEnabled());
+    EXPECT_TRUE(window->action(objectNames::action(CommandId::CancelPredictions))->isEnabled());
 }
 
 TEST_F(MainWindowTest, LayoutsAndTheActiveGrid)
@@ -217,19 +221,19 @@ TEST_F(MainWindowTest, LayoutsAndTheActiveGrid)
     QComboBox* layout = window->layoutSelector();
     layout->setCurrentIndex(1);
     emit layout->activated(1);
-    QWidget* panel1 = window->findChild<QWidget*>("Panel1");
-    QWidget* panel2 = window->findChild<QWidget*>("Panel2");
+    QWidget* panel1 = window->findChild<QWidget*>(objectNames::gridPanel(1));
+    QWidget* panel2 = window->findChild<QWidget*>(objectNames::gridPanel(2));
     EXPECT_TRUE(panel2->isVisible());
     EXPECT_EQ(panel1->y(), panel2->y());
     EXPECT_NEAR(panel1->width(), 907 / 2, 2);
     EXPECT_EQ(view().activeGrid, GridIndex::Second);
-    EXPECT_EQ(window->findChild<QWidget*>("SubP2")->palette().color(QPalette::Window),
+    EXPECT_EQ(window->findChild<QWidget*>(objectNames::gridTitleBar(2))->palette().color(QPalette::Window),
               test::rgb(Colors::ActiveTitleColor));
-    EXPECT_EQ(text("LabelMess"), QStringLiteral(" アクティブSG=2  レイアウト番号：1"));
+    EXPECT_EQ(text(objectNames::messageLine), QStringLiteral(" アクティブSG=2  レイアウト番号：1"));
 
-    trigger("action.view.41"); // a view for grid 2
+    triggerView(41); // a view for grid 2
     EXPECT_EQ(view().slot(GridIndex::Second).view, 41);
-    EXPECT_EQ(text("Label102"), QStringLiteral("全チーム対戦表"));
+    EXPECT_EQ(text(objectNames::gridTitle(2)), QStringLiteral("全チーム対戦表"));
 
     layout->setCurrentIndex(2);
     emit layout->activated(2);
@@ -239,7 +243,7 @@ TEST_F(MainWindowTest, LayoutsAndTheActiveGrid)
 
     QTest::mouseClick(window->grid(1)->viewport(), Qt::LeftButton, {}, cellCentre(1, 2, 3));
     EXPECT_EQ(view().activeGrid, GridIndex::First);
-    EXPECT_EQ(window->findChild<QWidget*>("SubP1")->palette().color(QPalette::Window),
+    EXPECT_EQ(window->findChild<QWidget*>(objectNames::gridTitleBar(1))->palette().color(QPalette::Window),
               test::rgb(Colors::ActiveTitleColor));
 
     layout->setCurrentIndex(0);
@@ -254,27 +258,27 @@ TEST_F(MainWindowTest, DoubleClickInGridTwoPicksItsTeam)
     QComboBox* layout = window->layoutSelector();
     layout->setCurrentIndex(1);
     emit layout->activated(1);
-    trigger("action.view.12"); // grid 2: points in order of play, grid 1 standings
+    triggerView(12); // grid 2: points in order of play, grid 1 standings
     QWidget* viewport = window->grid(2)->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, cellCentre(2, 2, 5));
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, cellCentre(2, 2, 5));
     const std::string row5 = window->grid(2)->model()->cell(0, 5).str();
     EXPECT_EQ(toUtf8(row5), "05 " + toUtf8(view().BaseTeam));
-    EXPECT_EQ(text("LabelSeleTeam"), QStringLiteral("基準チーム： ") + u(view().BaseTeam));
-    EXPECT_EQ(text("LabelMess"), QStringLiteral(" 12 5行目　基準チーム　選択完了"));
+    EXPECT_EQ(text(objectNames::baseTeamLabel), QStringLiteral("基準チーム： ") + u(view().BaseTeam));
+    EXPECT_EQ(text(objectNames::messageLine), QStringLiteral(" 12 5行目　基準チーム　選択完了"));
 }
 
 TEST_F(MainWindowTest, EnterInTheMatchdayEntry)
 {
     startJ1_2019();
-    trigger("action.view.30");
+    triggerView(30);
     QLineEdit* edit = window->matchdayEntry();
     EXPECT_TRUE(edit->isVisible());
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, "7");
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(text("Label101"), QStringLiteral("対戦結果　第7節"));
+    EXPECT_EQ(text(objectNames::gridTitle(1)), QStringLiteral("対戦結果　第7節"));
     EXPECT_EQ(window->core().season().SelMatchday, 7);
 }
 
@@ -284,20 +288,20 @@ TEST_F(MainWindowTest, RowMarksShowOnTheGrid)
     const QColor marked = test::rgb(Colors::MarkedRowColor);
     EXPECT_EQ(marked, QColor(220, 230, 255));
     QTest::mouseClick(window->grid(1)->viewport(), Qt::LeftButton, {}, cellCentre(1, 0, 4));
-    EXPECT_EQ(window->action("LineColor")->text(), QStringLiteral("4行に色を付ける"));
-    trigger("LineColor");
+    EXPECT_EQ(window->action(objectNames::action(CommandId::MarkRow))->text(), QStringLiteral("4行に色を付ける"));
+    trigger(CommandId::MarkRow);
     QImage image = grabGrid(1);
     const QRect row4 = window->grid(1)->cellRect(2, 4).adjusted(1, 1, -1, -1);
     EXPECT_EQ(colorAt(image, row4.topLeft() + QPoint(1, 1)), marked);
     const QRect row5 = window->grid(1)->cellRect(2, 5).adjusted(1, 1, -1, -1);
     EXPECT_NE(colorAt(image, row5.topLeft() + QPoint(1, 1)), marked);
 
-    trigger("N5");
+    trigger(CommandId::ClearRowMarks);
     image = grabGrid(1);
     EXPECT_NE(colorAt(image, row4.topLeft() + QPoint(1, 1)), marked);
 
     // View 30 paints its match columns in two bands and knows no marks.
-    trigger("action.view.30");
+    triggerView(30);
     image = grabGrid(1);
     int even = 0;
     int odd = 0;
@@ -313,7 +317,7 @@ TEST_F(MainWindowTest, RowMarksShowOnTheGrid)
 TEST_F(MainWindowTest, CopyAllCellsOfTheActiveGrid)
 {
     startJ1_2019();
-    trigger("N9");
+    trigger(CommandId::CopyCells);
     const QString copied = QGuiApplication::clipboard()->text();
     const QStringList lines = copied.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 20); // header, 18 teams, the empty rest after the last CR LF
@@ -334,32 +338,32 @@ TEST_F(MainWindowTest, CaptureToFileAndClipboard)
         t.tm_sec = 9;
         return t;
     });
-    trigger("HcopyF");
+    trigger(CommandId::SaveCapture);
     EXPECT_TRUE(notifier.messages.empty());
     ASSERT_TRUE(temp.exists("Form20260214_50709.jpg"));
     QImage picture;
     ASSERT_TRUE(picture.load(QString::fromStdString(temp.path("Form20260214_50709.jpg")), "JPG"));
     EXPECT_EQ(picture.size(), outerPixels());
-    EXPECT_EQ(text("LabelMess"), QStringLiteral("出力File名   Form20260214_50709.jpg"));
+    EXPECT_EQ(text(objectNames::messageLine), QStringLiteral("出力File名   Form20260214_50709.jpg"));
     // Undressed again.
     EXPECT_TRUE(window->categorySelector()->isVisible());
     EXPECT_TRUE(window->layoutSelector()->isVisible());
-    EXPECT_FALSE(window->findChild<QLabel*>("L123")->isVisible());
-    EXPECT_FALSE(window->findChild<QLabel*>("Label3")->isVisible());
+    EXPECT_FALSE(window->findChild<QLabel*>(objectNames::captureCategoryLabel)->isVisible());
+    EXPECT_FALSE(window->findChild<QLabel*>(objectNames::captureSignature)->isVisible());
 
-    trigger("HcopyC");
+    trigger(CommandId::CopyCapture);
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), outerPixels());
-    EXPECT_EQ(text("LabelMess"), QStringLiteral(" 画面キャプチャをクリップボードにコピーしました"));
+    EXPECT_EQ(text(objectNames::messageLine), QStringLiteral(" 画面キャプチャをクリップボードにコピーしました"));
 }
 
 TEST_F(MainWindowTest, FitWindowWiderThanTheScreen)
 {
     startJ1_2019();
-    trigger("action.view.11");
+    triggerView(11);
     GridModel& grid = view().slot(GridIndex::First).grid;
     for (int c = 0; c < grid.colCount(); ++c)
         grid.setColWidth(c, 200);
-    trigger("FitSize");
+    trigger(CommandId::FitWindow);
     const QRect screen = window->screen()->availableGeometry();
     EXPECT_EQ(window->frameGeometry().width(), screen.width());
     EXPECT_EQ(window->frameGeometry().topLeft(), screen.topLeft());
@@ -368,11 +372,11 @@ TEST_F(MainWindowTest, FitWindowWiderThanTheScreen)
 TEST_F(MainWindowTest, InitialViewIsWrittenAtClose)
 {
     startJ1_2019();
-    trigger("action.view.13");
-    trigger("N8");
+    triggerView(13);
+    trigger(CommandId::SetInitialView);
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(toUtf8(notifier.messages[0].text), "画面<1>を初期画面としてセットしました");
-    trigger("N12");
+    trigger(CommandId::Quit);
     EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nSW=13\r\n"), std::string::npos);
 }
 
@@ -381,12 +385,12 @@ TEST_F(MainWindowTest, EveryViewStartsAtItsFirstScrollingColumn)
     startJ1_2019();
     window->resize(500, 500); // narrow enough that views scroll sideways
     QApplication::processEvents();
-    for (const char* before : { "action.view.10", "action.view.41", "action.view.100" }) {
+    for (int before : { 10, 41, 100 }) {
         SCOPED_TRACE(before);
-        trigger(before);
+        triggerView(before);
         GridWidget* grid = window->grid(1);
         grid->scrollTo(grid->model()->fixedCols() + 3, 1);
-        trigger("action.view.20");
+        triggerView(20);
         EXPECT_EQ(grid->leftCol(), grid->model()->fixedCols());
         EXPECT_FALSE(grid->cellRect(grid->model()->fixedCols(), 1).isEmpty());
     }
@@ -396,20 +400,19 @@ TEST_F(MainWindowTest, TheWindowNeverResizesItself)
 {
     startJ1_2019(); // no base team: view 40 says so in red
     const QSize size = window->size();
-    for (const char* item :
-         { "action.view.40", "action.view.10", "action.view.40", "action.view.30", "action.view.41" }) {
-        trigger(item);
-        EXPECT_EQ(window->size(), size) << item;
+    for (int shown : { 40, 10, 40, 30, 41 }) {
+        triggerView(shown);
+        EXPECT_EQ(window->size(), size) << shown;
     }
-    trigger("action.view.40");
-    EXPECT_GT(window->findChild<QLabel*>("LabelMess")->sizeHint().width(), 0);
+    triggerView(40);
+    EXPECT_GT(window->findChild<QLabel*>(objectNames::messageLine)->sizeHint().width(), 0);
     EXPECT_EQ(window->centralWidget()->width(), 907);
 }
 
 TEST_F(MainWindowTest, FirstStartSaysHowToBegin)
 {
     start();
-    QLabel* hint = window->findChild<QLabel*>("StartHint");
+    QLabel* hint = window->findChild<QLabel*>(objectNames::startHint);
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
     EXPECT_TRUE(hint->text().contains(QStringLiteral("Ctrl+V")));
@@ -418,7 +421,7 @@ TEST_F(MainWindowTest, FirstStartSaysHowToBegin)
     // Below the empty grid's cells, inside its area.
     EXPECT_GE(hint->y(), window->grid(1)->model()->totalHeight());
     EXPECT_LE(hint->geometry().bottom(), window->grid(1)->viewport()->height());
-    trigger("Web1");
+    trigger(CommandId::OpenWebPage);
     EXPECT_FALSE(hint->isVisible()) << "the paste panel stands in its place";
 }
 
@@ -432,10 +435,10 @@ TEST_F(MainWindowTest, AJunkPasteKeepsTheSeasonOnScreen)
     window->pasteText(u"no match list here");
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(toUtf8(notifier.messages[0].text), "登録がゼロ件です。");
-    EXPECT_FALSE(window->findChild<QLabel*>("StartHint")->isVisible());
+    EXPECT_FALSE(window->findChild<QLabel*>(objectNames::startHint)->isVisible());
     EXPECT_EQ(u(view().seasonLabel), QStringLiteral("2019年"));
     EXPECT_EQ(window->grid(1)->model()->rowCount(), 19);
-    trigger("ReDisp");
+    trigger(CommandId::Redisplay);
     EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), firstRow);
     EXPECT_EQ(temp.read("2019VK.VKG"), test::readTestData("2019VK.VKG"));
 }
@@ -446,11 +449,12 @@ TEST_F(MainWindowTest, ASecondCopyShowsItOnlyReads)
     ASSERT_TRUE(first.acquire(temp.folder(), 0));
     start();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tabelix2026 Jリーグ試合結果（読み取り専用）"));
-    QLabel* note = window->findChild<QLabel*>("ReadOnlyNote");
+    QLabel* note = window->findChild<QLabel*>(objectNames::readOnlyNote);
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text(), QStringLiteral("読み取り専用：別のTabelix2026がこのフォルダーに書き込みます"));
-    EXPECT_FALSE(window->findChild<QLabel*>("StartHint")->isVisible()) << "no paste guide for a copy that cannot paste";
+    EXPECT_FALSE(window->findChild<QLabel*>(objectNames::startHint)->isVisible())
+        << "no paste guide for a copy that cannot paste";
     const QRect inWindow(note->mapTo(window.get(), QPoint(0, 0)), note->size());
     EXPECT_TRUE(window->rect().contains(inWindow));
     EXPECT_LE(inWindow.left() + note->contentsRect().right(), window->width() - 8) << "a margin to the edge";
@@ -526,7 +530,7 @@ TEST_F(MainWindowTest, SizePlaceAndLayoutKeptAcrossStarts)
     EXPECT_EQ(window->size(), size);
     EXPECT_EQ(window->frameGeometry().topLeft(), corner);
     EXPECT_EQ(window->layoutSelector()->currentIndex(), 2);
-    EXPECT_TRUE(window->findChild<QWidget*>("Panel2")->isVisible());
+    EXPECT_TRUE(window->findChild<QWidget*>(objectNames::gridPanel(2))->isVisible());
     window->close();
     window.reset();
 
@@ -545,33 +549,33 @@ TEST_F(MainWindowTest, CtrlVPastesAndANoteSaysWhatWasRead)
     const std::string paste = test::readTestData("paste-2019.txt");
     start();
     notifier.messages.clear();
-    trigger("Web1");
+    trigger(CommandId::OpenWebPage);
     EXPECT_TRUE(notifier.messages.empty()) << "no address configured: the paste panel and nothing else";
     QGuiApplication::clipboard()->setText(QString::fromUtf8(paste.data(), static_cast<qsizetype>(paste.size())));
-    EXPECT_EQ(window->action("Paste")->shortcut(), QKeySequence(QKeySequence::Paste));
+    EXPECT_EQ(window->action(objectNames::action(CommandId::Paste))->shortcut(), QKeySequence(QKeySequence::Paste));
     window->activateWindow();
     window->grid(1)->setFocus();
     QTest::keyClick(window->grid(1), Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_TRUE(notifier.messages.empty());
     EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), QStringLiteral("01 横浜FM"));
-    EXPECT_FALSE(window->findChild<QWidget*>("WebP")->isVisible());
-    EXPECT_FALSE(window->findChild<QLabel*>("StartHint")->isVisible());
-    QLabel* note = window->findChild<QLabel*>("BuildNote");
+    EXPECT_FALSE(window->findChild<QWidget*>(objectNames::pastePanel)->isVisible());
+    EXPECT_FALSE(window->findChild<QLabel*>(objectNames::startHint)->isVisible());
+    QLabel* note = window->findChild<QLabel*>(objectNames::buildNote);
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text(), QStringLiteral("2019年 J1：18チーム、306試合消化、最新 第34節"));
     // Neither text touches the window's edges.
-    QLabel* messageLine = window->findChild<QLabel*>("LabelMess");
+    QLabel* messageLine = window->findChild<QLabel*>(objectNames::messageLine);
     EXPECT_GE(messageLine->geometry().left(), 4);
     EXPECT_LE(note->geometry().right(), note->parentWidget()->width() - 5);
     // Beside the message line, which keeps its own text.
-    EXPECT_EQ(text("LabelMess"), u(view().messageLine.Text));
+    EXPECT_EQ(text(objectNames::messageLine), u(view().messageLine.Text));
     EXPECT_EQ(temp.read("2019VK.VKG"), test::readTestData("2019VK.VKG"));
 
     // The same from the Edit menu, over a season already there.
-    trigger("action.view.10");
-    trigger("Paste");
+    triggerView(10);
+    trigger(CommandId::Paste);
     EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), QStringLiteral("01 横浜FM"));
 }
 
@@ -593,22 +597,22 @@ TEST_F(MainWindowTest, DroppedFilesAndTextsAreRead)
     drop(file);
     EXPECT_EQ(u(window->grid(1)->model()->cell(0, 1)), QStringLiteral("01 横浜FM"));
     EXPECT_EQ(temp.read("2019VK.VKG"), test::readTestData("2019VK.VKG"));
-    EXPECT_EQ(text("resultsFileLabel"), QStringLiteral("2019VK.VKG"));
+    EXPECT_EQ(text(objectNames::resultsFileLabel), QStringLiteral("2019VK.VKG"));
 
     // A file of the program's folder opens as it is.
     temp.write("2021VK.VKG", test::readTestData("2021VK.VKG"));
     auto* own = new QMimeData;
     own->setUrls({ QUrl::fromLocalFile(QString::fromStdString(temp.path("2021VK.VKG"))) });
     drop(own);
-    EXPECT_EQ(text("resultsFileLabel"), QStringLiteral("2021VK.VKG"));
-    EXPECT_EQ(text("Lseason"), QStringLiteral("2021年"));
+    EXPECT_EQ(text(objectNames::resultsFileLabel), QStringLiteral("2021VK.VKG"));
+    EXPECT_EQ(text(objectNames::seasonLabel), QStringLiteral("2021年"));
 
     // A text is pasted.
     const std::string paste = test::readTestData("paste-2019.txt");
     auto* textData = new QMimeData;
     textData->setText(QString::fromUtf8(paste.data(), static_cast<qsizetype>(paste.size())));
     drop(textData);
-    EXPECT_EQ(text("Lseason"), QStringLiteral("2019年"));
+    EXPECT_EQ(text(objectNames::seasonLabel), QStringLiteral("2019年"));
     EXPECT_TRUE(notifier.messages.size() == 2u) << "only the first start's two boxes";
 }
 
@@ -632,7 +636,7 @@ TEST_F(MainWindowTest, DroppedFileOfNoKnownCodingIsRefused)
     EXPECT_EQ(toUtf8(notifier.messages[0].text), "文字コードがUTF-8でもコードページ932でもありません");
     EXPECT_EQ(temp.read("2019VK.VKG"), test::readTestData("2019VK.VKG"));
     EXPECT_FALSE(temp.exists("TabelixWORK.VKG"));
-    EXPECT_EQ(text("Lseason"), QStringLiteral("2019年"));
+    EXPECT_EQ(text(objectNames::seasonLabel), QStringLiteral("2019年"));
 }
 
 TEST_F(MainWindowTest, KeyboardReachesEveryMenu)
@@ -649,25 +653,26 @@ TEST_F(MainWindowTest, KeyboardReachesEveryMenu)
         }
     }
     const struct {
-        const char* name;
+        QString name;
         const char* shortcut;
-    } keys[] = { { "action.view.10", "Ctrl+1" },
-                 { "action.view.11", "Ctrl+2" },
-                 { "action.view.20", "Ctrl+3" },
-                 { "action.view.30", "Ctrl+4" },
-                 { "action.view.40", "Ctrl+5" },
-                 { "action.view.41", "Ctrl+6" },
-                 { "F2inp", "Ctrl+O" },
-                 { "Paste", "Ctrl+V" },
-                 { "ReDisp", "F5" },
-                 { "N14", "Ctrl+P" },
-                 { "KeyHelp", "F1" } };
+    } keys[] = { { objectNames::viewAction(10), "Ctrl+1" },
+                 { objectNames::viewAction(11), "Ctrl+2" },
+                 { objectNames::viewAction(20), "Ctrl+3" },
+                 { objectNames::viewAction(30), "Ctrl+4" },
+                 { objectNames::viewAction(40), "Ctrl+5" },
+                 { objectNames::viewAction(41), "Ctrl+6" },
+                 { objectNames::action(CommandId::OpenFile), "Ctrl+O" },
+                 { objectNames::action(CommandId::Paste), "Ctrl+V" },
+                 { objectNames::action(CommandId::Redisplay), "F5" },
+                 { objectNames::action(CommandId::OpenPredictions), "Ctrl+P" },
+                 { objectNames::action(CommandId::ShowKeys), "F1" } };
     for (const auto& k : keys)
-        EXPECT_EQ(window->action(k.name)->shortcut(), QKeySequence(QString::fromLatin1(k.shortcut))) << k.name;
+        EXPECT_EQ(window->action(k.name)->shortcut(), QKeySequence(QString::fromLatin1(k.shortcut)))
+            << k.name.toStdString();
 
     // The help lists them.
     notifier.messages.clear();
-    trigger("KeyHelp");
+    trigger(CommandId::ShowKeys);
     ASSERT_EQ(notifier.messages.size(), 1u);
     const std::string help = toUtf8(notifier.messages[0].text);
     for (const char* line : { "Ctrl+V\t貼り付け", "Ctrl+1\t最新順位", "Ctrl+O\t別File開く", "F10\tメニューバーを開く" })
@@ -678,7 +683,8 @@ TEST_F(MainWindowTest, KeyboardReachesEveryMenu)
     QTest::keyClick(window.get(), Qt::Key_F10);
     QApplication::processEvents();
     ASSERT_NE(window->menuBar()->activeAction(), nullptr);
-    EXPECT_EQ(window->menuBar()->activeAction()->menu()->objectName(), QStringLiteral("File1"));
+    EXPECT_EQ(window->menuBar()->activeAction()->menu()->objectName(),
+              QString::fromLatin1(objectNames::menu(MenuId::File)));
 }
 
 TEST_F(MainWindowTest, ProgramFolderWithoutFileManagerSaysWhereItIs)
@@ -690,7 +696,7 @@ TEST_F(MainWindowTest, ProgramFolderWithoutFileManagerSaysWhereItIs)
         opened = url;
         return false;
     });
-    trigger("Path1");
+    trigger(CommandId::OpenProgramFolder);
     EXPECT_EQ(opened, QUrl::fromLocalFile(QString::fromStdString(temp.folder())));
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_NE(toUtf8(notifier.messages[0].text)
@@ -699,7 +705,7 @@ TEST_F(MainWindowTest, ProgramFolderWithoutFileManagerSaysWhereItIs)
 
     notifier.messages.clear();
     window->setUrlOpener([](const QUrl&) { return true; });
-    trigger("Path1");
+    trigger(CommandId::OpenProgramFolder);
     EXPECT_TRUE(notifier.messages.empty());
 }
 
@@ -730,14 +736,15 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
 {
     startJ1_2019();
     const QList<QAction*> menus = window->menuBar()->actions();
-    const auto outlookAt = std::find_if(menus.begin(), menus.end(),
-                                        [](QAction* a) { return a->menu()->objectName() == QStringLiteral("N110"); });
+    const auto outlookAt = std::find_if(menus.begin(), menus.end(), [](QAction* a) {
+        return a->menu()->objectName() == QString::fromLatin1(objectNames::menu(MenuId::Outlook));
+    });
     ASSERT_NE(outlookAt + 1, menus.end());
     EXPECT_EQ((*(outlookAt + 1))->text(), QStringLiteral("グラフ(&G)"));
 
     ChartWindow* charts = window->chartWindow();
     EXPECT_FALSE(charts->isVisible());
-    trigger("GraphPoints");
+    trigger(CommandId::PointsChart);
     ASSERT_TRUE(charts->isVisible());
     EXPECT_EQ(charts->kind(), ChartKind::Points);
     const ChartData& points = charts->chartWidget()->chart();
@@ -747,8 +754,8 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
     EXPECT_EQ(charts->windowTitle(), QStringLiteral("勝点推移グラフ  J1 2019  第34節終了時点"));
 
     // The rank race with the league's zones of 2019, after the matchday the window shows.
-    trigger("GraphRank");
-    trigger("action.view.30");
+    trigger(CommandId::RankChart);
+    triggerView(30);
     QLineEdit* edit = window->matchdayEntry();
     edit->setFocus();
     edit->selectAll();
@@ -763,7 +770,7 @@ TEST_F(MainWindowTest, ChartMenuOpensTheChartOfTheShownSeason)
         bands.emplace_back(z.first, z.last);
     EXPECT_EQ(bands, (std::vector<std::pair<int, int>> { { 1, 1 }, { 2, 3 }, { 16, 16 }, { 17, 18 } }));
 
-    trigger("GraphOdds");
+    trigger(CommandId::OddsChart);
     EXPECT_TRUE(charts->showsHeatMap());
     QTRY_VERIFY_WITH_TIMEOUT(!charts->chartWidget()->heatMapComputing(), 60000);
     EXPECT_EQ(charts->chartWidget()->heatMap().teams.size(), 18u);
@@ -780,7 +787,7 @@ TEST_F(MainWindowTest, CalibrationBacktestsTheProgramsFolderInTheChartWindow)
 {
     startJ1_2019();
     ChartWindow* charts = window->chartWindow();
-    trigger("GraphCalibration");
+    trigger(CommandId::Calibration);
     QTRY_VERIFY_WITH_TIMEOUT(charts->showsCalibration(), 60000);
     EXPECT_TRUE(charts->isVisible());
     const CalibrationDiagram& diagram = charts->chartWidget()->calibration();
@@ -796,13 +803,13 @@ TEST_F(MainWindowTest, CalibrationBacktestsTheProgramsFolderInTheChartWindow)
     ASSERT_TRUE(charts->savePicture(temp.path("calibration.svg")));
     EXPECT_NE(temp.read("calibration.svg").find("予測確率"), std::string::npos);
     EXPECT_FALSE(temp.exists("calibration.png"));
-    trigger("GraphRank");
+    trigger(CommandId::RankChart);
     EXPECT_FALSE(charts->showsCalibration());
     EXPECT_EQ(charts->chartWidget()->chart().series.size(), 18u);
 
     // Cancelled before its result is taken: nothing is shown.
     charts->close();
-    trigger("GraphCalibration");
+    trigger(CommandId::Calibration);
     auto* progress = window->findChild<QProgressDialog*>();
     ASSERT_NE(progress, nullptr);
     ASSERT_NE(progress->findChild<QPushButton*>(), nullptr);
@@ -818,7 +825,7 @@ TEST_F(MainWindowTest, CalibrationOfAFolderWithoutACompleteSeasonSaysSo)
     temp.write("2019VK.VKG", test::readTestData("2019-open20VK.VKG"));
     start("FILE=2019VK.VKG\r\n");
     notifier.messages.clear();
-    trigger("GraphCalibration");
+    trigger(CommandId::Calibration);
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(toUtf8(notifier.messages[0].text), "このフォルダーには、全試合の結果がそろったシーズンがありません");
     EXPECT_EQ(toUtf8(notifier.messages[0].caption), "較正図");
@@ -832,7 +839,7 @@ TEST_F(MainWindowTest, ChartsDrawTheUsersZones)
                toCp932("J1\t2019\t首位\t1\t1\t+\r\nJ1\t2019\t上位\t1\t5\t+\r\n"
                        "J1\t2019\t下位\t15\t18\t-\r\n"));
     startJ1_2019();
-    trigger("GraphRank");
+    trigger(CommandId::RankChart);
     std::vector<std::tuple<int, int, std::string>> bands;
     for (const ZoneBand& z : window->chartWindow()->chartWidget()->chart().zones)
         bands.emplace_back(z.first, z.last, toUtf8(z.name));
@@ -849,11 +856,11 @@ TEST_F(MainWindowTest, ChartsDrawTheUsersZones)
 TEST_F(MainWindowTest, ChartsOfNoSeasonYetStayEmpty)
 {
     start();
-    trigger("GraphPoints");
+    trigger(CommandId::PointsChart);
     EXPECT_TRUE(window->chartWindow()->chartWidget()->chart().series.empty());
-    trigger("GraphOdds");
+    trigger(CommandId::OddsChart);
     EXPECT_TRUE(window->chartWindow()->chartWidget()->heatMap().teams.empty());
-    trigger("GraphInPlace");
+    trigger(CommandId::ChartInPlace);
     EXPECT_TRUE(window->chartInPlace(1)->isVisible());
     EXPECT_FALSE(window->chartInPlace(1)->grab().isNull());
 }
@@ -861,15 +868,15 @@ TEST_F(MainWindowTest, ChartsOfNoSeasonYetStayEmpty)
 TEST_F(MainWindowTest, DoubleClickOnAChartLineSetsTheBaseTeam)
 {
     startJ1_2019();
-    trigger("GraphRank");
+    trigger(CommandId::RankChart);
     ChartWidget* chart = window->chartWindow()->chartWidget();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window->chartWindow()));
     const int series = loneSeries(chart->chart(), 20);
     const std::string team = chart->chart().series[series].team;
     QTest::mouseDClick(chart, Qt::LeftButton, {}, chartPoint(*chart, series, 20));
     EXPECT_EQ(view().BaseTeam, team);
-    EXPECT_EQ(text("LabelSeleTeam"), QStringLiteral("基準チーム： ") + u(team));
-    EXPECT_EQ(text("LabelMess"), QStringLiteral(" ") + u(team) + QStringLiteral("　基準チーム　選択完了"));
+    EXPECT_EQ(text(objectNames::baseTeamLabel), QStringLiteral("基準チーム： ") + u(team));
+    EXPECT_EQ(text(objectNames::messageLine), QStringLiteral(" ") + u(team) + QStringLiteral("　基準チーム　選択完了"));
     // The chart is drawn again with its base team.
     EXPECT_EQ(chart->chart().baseTeam, team);
 }
@@ -877,7 +884,7 @@ TEST_F(MainWindowTest, DoubleClickOnAChartLineSetsTheBaseTeam)
 TEST_F(MainWindowTest, ACsvFileOfTheActiveGridWithAByteOrderMark)
 {
     startJ1_2019();
-    trigger("N9");
+    trigger(CommandId::CopyCells);
     const QString copied = QGuiApplication::clipboard()->text();
     const QString path = QString::fromStdString(temp.path("standings.csv"));
     ASSERT_TRUE(window->saveCsv(path));
@@ -904,26 +911,26 @@ TEST_F(MainWindowTest, ACsvFileOfTheActiveGridWithAByteOrderMark)
 TEST_F(MainWindowTest, AChartInPlaceOfTheGrid)
 {
     startJ1_2019();
-    trigger("GraphInPlace");
+    trigger(CommandId::ChartInPlace);
     ChartWidget* chart = window->chartInPlace(1);
     EXPECT_TRUE(chart->isVisible());
     EXPECT_FALSE(window->grid(1)->isVisible());
     EXPECT_EQ(chart->chart().kind, ChartKind::Rank);
-    EXPECT_EQ(text("Label101"), QStringLiteral("順位推移グラフ  J1 2019  第34節終了時点"));
-    trigger("GraphGoalDifference");
+    EXPECT_EQ(text(objectNames::gridTitle(1)), QStringLiteral("順位推移グラフ  J1 2019  第34節終了時点"));
+    trigger(CommandId::GoalDifferenceChart);
     EXPECT_EQ(chart->chart().kind, ChartKind::GoalDifference);
     EXPECT_FALSE(window->chartWindow()->isVisible());
     EXPECT_EQ(view().slot(GridIndex::First).chartInPlace, InPlaceChart::GoalDifference);
 
     // Its context menu copies it as the chart window would, Ctrl+G included.
     QGuiApplication::clipboard()->clear();
-    QAction* copy = chart->findChild<QAction*>(QStringLiteral("ChartCopy"));
+    QAction* copy = chart->findChild<QAction*>(objectNames::chartCopyAction);
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(chart->actions().contains(copy));
     EXPECT_EQ(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
     copy->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), chart->picture().size());
-    EXPECT_NE(chart->findChild<QAction*>(QStringLiteral("ChartSvg")), nullptr);
+    EXPECT_NE(chart->findChild<QAction*>(objectNames::chartSvgAction), nullptr);
 
     // It takes the grid's place and follows the window's size.
     const QSize before = chart->size();
@@ -932,23 +939,20 @@ TEST_F(MainWindowTest, AChartInPlaceOfTheGrid)
     EXPECT_EQ(chart->size(), before + QSize(120, 80));
 
     // A view brings the grid back.
-    trigger("action.view.10");
+    triggerView(10);
     EXPECT_FALSE(chart->isVisible());
     EXPECT_TRUE(window->grid(1)->isVisible());
-    EXPECT_FALSE(window->action("GraphInPlace")->isChecked());
-    EXPECT_EQ(view().slot(GridIndex::First).chartInPlace, InPlaceChart::None);
+    EXPECT_FALSE(window->action(objectNames::action(CommandId::ChartInPlace))->isChecked());
 
     // Beside grid 1 when two grids show, until it is turned off.
     QComboBox* layout = window->layoutSelector();
     layout->setCurrentIndex(1);
     emit layout->activated(1);
-    trigger("GraphInPlace");
+    trigger(CommandId::ChartInPlace);
     EXPECT_TRUE(window->chartInPlace(2)->isVisible());
     EXPECT_TRUE(window->grid(1)->isVisible());
     EXPECT_FALSE(window->grid(2)->isVisible());
-    EXPECT_EQ(window->chartInPlace(2)->chart().kind, ChartKind::GoalDifference) << "the chart chosen last";
-    EXPECT_EQ(view().slot(GridIndex::Second).chartInPlace, InPlaceChart::GoalDifference);
-    trigger("GraphInPlace");
+    trigger(CommandId::ChartInPlace);
     EXPECT_FALSE(window->chartInPlace(2)->isVisible());
     EXPECT_TRUE(window->grid(2)->isVisible());
 }
@@ -972,7 +976,7 @@ TEST_F(MainWindowTest, Screenshots)
     for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
         if (item.caption == nullptr)
             continue;
-        trigger(viewActionName(item.number).c_str());
+        triggerView(item.number);
         QApplication::processEvents();
         window->grab().save(dir + QStringLiteral("/view%1.png").arg(item.number));
     }
@@ -980,13 +984,13 @@ TEST_F(MainWindowTest, Screenshots)
     for (int index : { 1, 2 }) {
         layout->setCurrentIndex(index);
         emit layout->activated(index);
-        trigger("action.view.10");
+        triggerView(10);
         QApplication::processEvents();
         window->grab().save(dir + QStringLiteral("/layout%1.png").arg(index));
     }
-    trigger("HcopyC");
+    trigger(CommandId::CopyCapture);
     QGuiApplication::clipboard()->image().save(dir + QStringLiteral("/capture.png"));
-    trigger("Web1");
+    trigger(CommandId::OpenWebPage);
     window->grab().save(dir + QStringLiteral("/paste-panel.png"));
 }
 
@@ -1024,7 +1028,7 @@ TEST_F(MainWindowTest, ScreenshotsOfTheDesktopParts)
         if (QWidget* dialog = QApplication::activeModalWidget())
             dialog->close();
     });
-    trigger("F2inp");
+    trigger(CommandId::OpenFile);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/ChartWidget.h"
 #include "ui/ChartWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/ObjectNames.h"
 #include "ui/ZoneSettingsDialog.h"
 #include "views/GridModel.h"
 #include "views/OutlookViews.h"
@@ -64,13 +65,15 @@ struct OutlookWindowTest : ::testing::Test {
         window->show();
         QApplication::processEvents();
     }
-    void trigger(const char* name)
+    void trigger(const QString& name)
     {
         QAction* a = window->action(name);
-        ASSERT_NE(a, nullptr) << name;
+        ASSERT_NE(a, nullptr) << name.toStdString();
         a->trigger();
         QApplication::processEvents();
     }
+    void trigger(CommandId id) { trigger(QString::fromLatin1(objectNames::action(id))); }
+    void triggerView(int view) { trigger(objectNames::viewAction(view)); }
     int shownView() { return window->core().model.activeSlot().view; }
     const GridModel& shownGrid() { return *window->grid(gridNumber(window->core().model.activeGrid))->model(); }
     std::string message() { return toUtf8(window->core().model.messageLine.Text); }
@@ -81,19 +84,19 @@ struct OutlookWindowTest : ::testing::Test {
 TEST_F(OutlookWindowTest, view111AndTheHeatMapShareOneSimulation)
 {
     const int64_t runs = outlook::simulationStore().runs();
-    trigger("action.view.111");
+    triggerView(111);
     EXPECT_EQ(shownView(), 111);
     EXPECT_EQ(toUtf8(shownGrid().cell(1, 1)), "計算中…");
     // The window answers while the worker runs.
-    trigger("action.view.110");
+    triggerView(110);
     EXPECT_EQ(shownView(), 110);
-    trigger("action.view.111");
+    triggerView(111);
     QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
     EXPECT_NE(message().find(" 100000 シーズンの試行"), std::string::npos) << message();
     EXPECT_EQ(toUtf8(window->core().model.slot(GridIndex::First).title.Text),
               "順位確率　100000シーズン　第20節終了時点");
 
-    trigger("GraphOdds");
+    trigger(CommandId::OddsChart);
     ChartWidget* chart = window->chartWindow()->chartWidget();
     ASSERT_FALSE(chart->heatMapComputing());
     EXPECT_EQ(outlook::simulationStore().runs(), runs + 1);
@@ -124,8 +127,8 @@ TEST_F(OutlookWindowTest, view111AndTheHeatMapShareOneSimulation)
 // outlook view and the chart at once, without F5.
 TEST_F(OutlookWindowTest, zoneChangesRedrawTheViewsAndChartsAtOnce)
 {
-    trigger("action.view.112");
-    trigger("GraphRank");
+    triggerView(112);
+    trigger(CommandId::RankChart);
     const auto heading = [&] { return toUtf8(shownGrid().cell(1, 0)); };
     const auto chartZone = [&] { return toUtf8(window->chartWindow()->chartWidget()->chart().zones.at(0).name); };
     ASSERT_NE(heading(), "首位 (1)");
@@ -133,10 +136,10 @@ TEST_F(OutlookWindowTest, zoneChangesRedrawTheViewsAndChartsAtOnce)
     QTimer::singleShot(0, [] {
         auto* dialog = dynamic_cast<ZoneSettingsDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QTableWidget*>("Zones")->item(0, 0)->setText(QStringLiteral("首位"));
+        dialog->findChild<QTableWidget*>(objectNames::zoneTable)->item(0, 0)->setText(QStringLiteral("首位"));
         dialog->accept();
     });
-    trigger("ZoneSettings");
+    trigger(CommandId::ZoneSettings);
     EXPECT_EQ(heading(), "首位 (1)");
     EXPECT_EQ(chartZone(), "首位");
 
@@ -151,7 +154,7 @@ TEST_F(OutlookWindowTest, zoneChangesRedrawTheViewsAndChartsAtOnce)
 // chances of the state before, and then the run of the state asked for.
 TEST_F(OutlookWindowTest, aSwitchOfCategoryShowsItComputesUntilItsOwnRunIsIn)
 {
-    trigger("action.view.111");
+    triggerView(111);
     QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
     QComboBox* category = window->categorySelector();
     category->setCurrentIndex(1);
@@ -170,17 +173,18 @@ TEST_F(OutlookWindowTest, aSwitchOfCategoryShowsItComputesUntilItsOwnRunIsIn)
 // The base team's matches left stand in the outlook menu after its views.
 TEST_F(OutlookWindowTest, roadOfTheBaseTeamFromTheOutlookMenu)
 {
-    QMenu* menu = window->findChild<QMenu*>("N110");
+    QMenu* menu = window->findChild<QMenu*>(objectNames::menu(MenuId::Outlook));
     ASSERT_NE(menu, nullptr);
     QStringList names;
     for (const QAction* a : menu->actions())
         names << a->objectName();
-    ASSERT_GE(names.indexOf("action.view.114"), 0);
-    EXPECT_GT(names.indexOf("action.view.114"), names.indexOf("action.view.112"));
-    EXPECT_LT(names.indexOf("action.view.114"), names.indexOf("ZoneSettings"));
+    const qsizetype road = names.indexOf(objectNames::viewAction(114));
+    ASSERT_GE(road, 0);
+    EXPECT_GT(road, names.indexOf(objectNames::viewAction(112)));
+    EXPECT_LT(road, names.indexOf(QString::fromLatin1(objectNames::action(CommandId::ZoneSettings))));
 
     window->core().model.BaseTeam = toCp932("川崎F");
-    trigger("action.view.114");
+    triggerView(114);
     EXPECT_EQ(shownView(), 114);
     const GridModel* grid = window->grid(gridNumber(window->core().model.activeGrid))->model();
     ASSERT_EQ(grid->rowCount(), 16);
@@ -201,7 +205,7 @@ TEST(OutlookWindow, exactRangesComeFromTheWorkerWhileTheWindowRuns)
     window.show();
     QApplication::processEvents();
     storeOutlookExact({});
-    QAction* official = window.action("action.view.110");
+    QAction* official = window.action(objectNames::viewAction(110));
     ASSERT_NE(official, nullptr);
     official->trigger();
     const GridModel* grid = window.grid(gridNumber(window.core().model.activeGrid))->model();
@@ -234,8 +238,8 @@ int inkedPixels(const QImage& image)
 TEST_F(OutlookWindowTest, theHeatMapComputesWhileTheWindowRuns)
 {
     // View 30 sets the matchday the charts start from.
-    trigger("action.view.30");
-    trigger("GraphOdds");
+    triggerView(30);
+    trigger(CommandId::OddsChart);
     ChartWindow* charts = window->chartWindow();
     ChartWidget* chart = charts->chartWidget();
     EXPECT_TRUE(chart->heatMapComputing());
@@ -265,7 +269,7 @@ TEST_F(OutlookWindowTest, theHeatMapComputesWhileTheWindowRuns)
     const std::vector<double> first = chart->heatMap().probability;
 
     // In a grid's place the same chances show at once; another matchday computes anew.
-    trigger("GraphInPlace");
+    trigger(CommandId::ChartInPlace);
     ChartWidget* inPlace = window->chartInPlace(1);
     EXPECT_FALSE(inPlace->heatMapComputing());
     EXPECT_EQ(inPlace->heatMap().probability, first);
@@ -286,17 +290,17 @@ TEST_F(OutlookWindowTest, theHeatMapComputesWhileTheWindowRuns)
 TEST_F(OutlookWindowTest, aHeatMapOfAnOlderStateIsNotShown)
 {
     const int64_t runs = outlook::simulationStore().runs();
-    trigger("GraphOdds");
+    trigger(CommandId::OddsChart);
     ChartWidget* chart = window->chartWindow()->chartWidget();
     EXPECT_TRUE(chart->heatMapComputing());
-    trigger("action.view.30");
+    triggerView(30);
     QLineEdit* matchday = window->matchdayEntry();
     matchday->setFocus();
     matchday->selectAll();
     QTest::keyClicks(matchday, "15");
     QTest::keyClick(matchday, Qt::Key_Return);
     EXPECT_TRUE(chart->heatMapComputing());
-    trigger("action.view.111");
+    triggerView(111);
     EXPECT_EQ(toUtf8(shownGrid().cell(1, 1)), "計算中…");
     QTRY_VERIFY_WITH_TIMEOUT(!chart->heatMapComputing(), 60000);
     const Season& season = window->core().season();
@@ -311,7 +315,7 @@ TEST_F(OutlookWindowTest, aHeatMapOfAnOlderStateIsNotShown)
 // Closing while the seasons are simulated does not wait for the run.
 TEST_F(OutlookWindowTest, closingDuringTheHeatMapDoesNotWaitForIt)
 {
-    trigger("GraphOdds");
+    trigger(CommandId::OddsChart);
     ASSERT_TRUE(window->chartWindow()->chartWidget()->heatMapComputing());
     const auto started = std::chrono::steady_clock::now();
     window.reset();
@@ -322,25 +326,25 @@ TEST_F(OutlookWindowTest, closingDuringTheHeatMapDoesNotWaitForIt)
 // view 111 does, and both views show that one run.
 TEST_F(OutlookWindowTest, zoneChancesFollowTheProbabilitiesAndShareTheirRun)
 {
-    QMenu* menu = window->menuBar()->findChild<QMenu*>("N110");
+    QMenu* menu = window->menuBar()->findChild<QMenu*>(objectNames::menu(MenuId::Outlook));
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> items = menu->actions();
-    const qsizetype probabilities = items.indexOf(window->action("action.view.111"));
+    const qsizetype probabilities = items.indexOf(window->action(objectNames::viewAction(111)));
     ASSERT_GE(probabilities, 0);
     ASSERT_LT(probabilities + 2, items.size());
-    EXPECT_EQ(items[probabilities + 1]->objectName(), QStringLiteral("action.view.113"));
+    EXPECT_EQ(items[probabilities + 1]->objectName(), objectNames::viewAction(113));
     EXPECT_EQ(items[probabilities + 1]->text(), QStringLiteral("ゾーン確率"));
-    EXPECT_EQ(items[probabilities + 2]->objectName(), QStringLiteral("action.view.112"));
+    EXPECT_EQ(items[probabilities + 2]->objectName(), objectNames::viewAction(112));
 
     const int64_t runs = outlook::simulationStore().runs();
-    trigger("action.view.113");
+    triggerView(113);
     EXPECT_EQ(shownView(), 113);
     QTRY_VERIFY_WITH_TIMEOUT(message().find(" 100000 シーズンの試行") != std::string::npos, 60000);
     const GridModel zones = shownGrid();
     EXPECT_EQ(toUtf8(zones.cell(2, 0)), "優勝 %");
     ASSERT_FALSE(zones.cell(2, 1).empty());
     // The same seasons without another run: the title is the first place.
-    trigger("action.view.111");
+    triggerView(111);
     EXPECT_EQ(shownView(), 111);
     EXPECT_NE(message().find(" 100000 シーズンの試行"), std::string::npos) << message();
     const GridModel& positions = shownGrid();
@@ -401,7 +405,7 @@ TEST(ZoneSettingsDialog, editsResetsAndStoresTheZonesOfTheSeason)
     const std::vector<outlook::Zone> defaults = outlook::defaultZones("J2", 2022, 22);
     {
         ZoneSettingsDialog dialog(nullptr, files, "J2", 2022, 22);
-        auto* table = dialog.findChild<QTableWidget*>("Zones");
+        auto* table = dialog.findChild<QTableWidget*>(objectNames::zoneTable);
         ASSERT_EQ(table->rowCount(), static_cast<int>(defaults.size()));
         // The last zone (relegation) moved up one place and made a zone to reach.
         const int last = table->rowCount() - 1;
@@ -416,9 +420,9 @@ TEST(ZoneSettingsDialog, editsResetsAndStoresTheZonesOfTheSeason)
     {
         // Opening again shows the stored zones; reset and OK go back to the defaults.
         ZoneSettingsDialog dialog(nullptr, files, "J2", 2022, 22);
-        auto* table = dialog.findChild<QTableWidget*>("Zones");
+        auto* table = dialog.findChild<QTableWidget*>(objectNames::zoneTable);
         EXPECT_EQ(static_cast<QSpinBox*>(table->cellWidget(table->rowCount() - 1, 1))->value(), 20);
-        dialog.findChild<QPushButton*>("ResetZones")->click();
+        dialog.findChild<QPushButton*>(objectNames::resetZonesButton)->click();
         EXPECT_EQ(static_cast<QSpinBox*>(table->cellWidget(table->rowCount() - 1, 1))->value(), defaults.back().first);
         dialog.accept();
     }
@@ -436,15 +440,15 @@ TEST(ZoneSettingsDialog, showsTheLinesItCannotRead)
     const DataFolder files { temp.folder(), writer, notifier };
     temp.write(outlook::ZoneFileName, "J2\t2022\tA\t1\t2\t+\r\nJ2\t2022\tB\t1\t4294967297\t+\r\n");
     ZoneSettingsDialog dialog(nullptr, files, "J2", 2022, 22);
-    const auto* note = dialog.findChild<QLabel*>("RefusedZoneLines");
+    const auto* note = dialog.findChild<QLabel*>(objectNames::refusedZoneLinesNote);
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->text().contains(QStringLiteral("2行目")));
     EXPECT_TRUE(note->text().contains(QStringLiteral("4294967297")));
-    EXPECT_EQ(dialog.findChild<QTableWidget*>("Zones")->rowCount(), 1);
+    EXPECT_EQ(dialog.findChild<QTableWidget*>(objectNames::zoneTable)->rowCount(), 1);
 
     temp.write(outlook::ZoneFileName, "J2\t2022\tA\t1\t2\t+\r\n");
     ZoneSettingsDialog clean(nullptr, files, "J2", 2022, 22);
-    EXPECT_EQ(clean.findChild<QLabel*>("RefusedZoneLines"), nullptr);
+    EXPECT_EQ(clean.findChild<QLabel*>(objectNames::refusedZoneLinesNote), nullptr);
 }
 
 } // namespace

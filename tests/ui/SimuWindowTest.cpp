@@ -2,6 +2,7 @@
 #include "season/Cp932.h"
 #include "ui/GridWidget.h"
 #include "ui/MainWindow.h"
+#include "ui/ObjectNames.h"
 #include "RecordingNotifier.h"
 #include "prediction/SimuGrid.h"
 #include "ui/SimuWindow.h"
@@ -87,9 +88,9 @@ struct SimuWindowTest : ::testing::Test {
     GridModel& rows() { return simu->form().Grid; }
     GridWidget* grid() { return simu->grid(); }
 
-    void mainMenu(const char* name)
+    void mainMenu(CommandId id)
     {
-        window->action(QString::fromLatin1(name))->trigger();
+        window->action(QString::fromLatin1(objectNames::action(id)))->trigger();
         QApplication::processEvents();
     }
     void simuMenu(const char* name)
@@ -171,14 +172,14 @@ std::shared_ptr<AnsweredBox> answerNextBox(QMessageBox::StandardButton button)
 TEST_F(SimuWindowTest, ShownFromTheMainMenuKeepsEntriesWhileVisible)
 {
     EXPECT_FALSE(simu->isVisible());
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     ASSERT_TRUE(simu->isVisible());
     EXPECT_EQ(simu->windowTitle(), QStringLiteral("Simulation  <J1>  2026年"));
-    EXPECT_EQ(part<QLabel>("Label2")->text(), QStringLiteral("基準チーム： Non"));
-    EXPECT_EQ(part<QLabel>("Label1")->text(), QStringLiteral("色付きチーム：上位チーム"));
-    EXPECT_TRUE(part("Button1")->isEnabled());
-    EXPECT_FALSE(part("Panel2")->isVisible());
-    EXPECT_FALSE(part("Memo1")->isVisible());
+    EXPECT_EQ(part<QLabel>(objectNames::predictionBaseTeamLabel)->text(), QStringLiteral("基準チーム： Non"));
+    EXPECT_EQ(part<QLabel>(objectNames::predictionLegend)->text(), QStringLiteral("色付きチーム：上位チーム"));
+    EXPECT_TRUE(part(objectNames::applyButton)->isEnabled());
+    EXPECT_FALSE(part(objectNames::outputFilePanel)->isVisible());
+    EXPECT_FALSE(part(objectNames::predictionHelp)->isVisible());
     ASSERT_EQ(rows().rowCount(), 9);
     EXPECT_EQ(rows().colCount(), 7);
     EXPECT_EQ(u8(rows().cell(0, 1)), "03節");
@@ -189,21 +190,21 @@ TEST_F(SimuWindowTest, ShownFromTheMainMenuKeepsEntriesWhileVisible)
 
     type("h");
     EXPECT_EQ(entry(1), "home 1-0");
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     EXPECT_EQ(entry(1), "home 1-0") << "a visible window keeps its entries";
 
     answerNextBox(QMessageBox::Discard);
-    click("Button2");
+    click(objectNames::predictionCloseButton);
     EXPECT_FALSE(simu->isVisible());
     EXPECT_TRUE(simu->form().SimuL.empty());
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     EXPECT_TRUE(simu->isVisible());
     EXPECT_EQ(entry(1), "- ---") << "discarded at the close";
 }
 
 TEST_F(SimuWindowTest, KeysInTheGridAndItsEditor)
 {
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     const int last = rows().rowCount() - 1;
 
     // H, A, D act at once, in either case, and move down to the next home score.
@@ -269,9 +270,9 @@ TEST_F(SimuWindowTest, SeasonWithoutOpenMatches)
 {
     window.reset();
     start(test::syntheticLeague(4));
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     ASSERT_EQ(rows().rowCount(), 1);
-    auto* note = part<QLabel>("NoOpenMatches");
+    auto* note = part<QLabel>(objectNames::noOpenMatchesNote);
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isVisible()) << "an empty list says why it is empty";
     EXPECT_EQ(note->text(), QStringLiteral("このシーズンに予想する試合（未消化の試合）はありません"));
@@ -281,14 +282,14 @@ TEST_F(SimuWindowTest, SeasonWithoutOpenMatches)
     EXPECT_TRUE(notifier.messages.empty());
     EXPECT_FALSE(grid()->isEditing());
     EXPECT_EQ(u8(rows().cell(SimuCol::HomeGoals, 0)), "H.得点");
-    click("Button1");
-    click("Button2");
+    click(objectNames::applyButton);
+    click(objectNames::predictionCloseButton);
     EXPECT_FALSE(simu->isVisible());
 }
 
 TEST_F(SimuWindowTest, DoubleClicksCountTheScoresUp)
 {
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     doubleClick(6, 2);
     EXPECT_EQ(entry(2), "away 0-1");
     doubleClick(5, 2);
@@ -304,23 +305,23 @@ TEST_F(SimuWindowTest, DoubleClicksCountTheScoresUp)
 TEST_F(SimuWindowTest, ApplyFromTheButtonAndCancelFromTheMainMenu)
 {
     const std::string before = cellCopyText(view().slot(GridIndex::First).grid);
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
 
-    simuMenu("N9");
+    simuMenu(objectNames::baseTeamWinsAction);
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(u8(notifier.messages[0].text), "基準チームが指定されていません");
     EXPECT_EQ(notifier.messages[0].caption, "Non");
 
     const std::string base = toCp932("クラブ001");
     view().BaseTeam = base;
-    simuMenu("N9");
-    EXPECT_EQ(part<QLabel>("Label2")->text(), QStringLiteral("基準チーム： クラブ001"));
+    simuMenu(objectNames::baseTeamWinsAction);
+    EXPECT_EQ(part<QLabel>(objectNames::predictionBaseTeamLabel)->text(), QStringLiteral("基準チーム： クラブ001"));
     int filled = 0;
     for (int r = 1; r < rows().rowCount(); ++r)
         filled += rows().cell(SimuCol::Winner, r) == base;
     EXPECT_EQ(filled, 4);
 
-    click("Button1");
+    click(objectNames::applyButton);
     const TeamRec* team = nullptr;
     for (const auto& t : season().TeamL)
         if (t->Name == base)
@@ -340,16 +341,16 @@ TEST_F(SimuWindowTest, ApplyFromTheButtonAndCancelFromTheMainMenu)
     // gone. Closing asks first: the applied predictions are not saved.
     EXPECT_EQ(rows().rowCount(), 9);
     answerNextBox(QMessageBox::Discard);
-    click("Button2");
+    click(objectNames::predictionCloseButton);
     EXPECT_FALSE(simu->isVisible());
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     EXPECT_EQ(rows().rowCount(), 5);
 
-    mainMenu("N15");
+    mainMenu(CommandId::CancelPredictions);
     EXPECT_EQ(cellCopyText(view().slot(GridIndex::First).grid), before);
     EXPECT_EQ(team->Played, 2);
-    click("Button2");
-    mainMenu("N14");
+    click(objectNames::predictionCloseButton);
+    mainMenu(CommandId::OpenPredictions);
     EXPECT_EQ(rows().rowCount(), 9);
 }
 
@@ -357,9 +358,9 @@ TEST_F(SimuWindowTest, ApplyFromTheButtonAndCancelFromTheMainMenu)
 // message line, the copy and the title bars' colour; cancelling takes it all back.
 TEST_F(SimuWindowTest, AppliedPredictionsAreMarkedUntilCancelled)
 {
-    auto* title = window->findChild<QLabel*>(QStringLiteral("Label101"));
-    auto* message = window->findChild<QLabel*>(QStringLiteral("LabelMess"));
-    auto* bar = window->findChild<QWidget*>(QStringLiteral("SubP1"));
+    auto* title = window->findChild<QLabel*>(objectNames::gridTitle(1));
+    auto* message = window->findChild<QLabel*>(objectNames::messageLine);
+    auto* bar = window->findChild<QWidget*>(objectNames::gridTitleBar(1));
     ASSERT_TRUE(title && message && bar);
     // The colour a user sees: the title bar as drawn, beside its texts.
     const auto barColour = [&] { return bar->grab().toImage().pixelColor(bar->width() - 2, 1); };
@@ -369,21 +370,21 @@ TEST_F(SimuWindowTest, AppliedPredictionsAreMarkedUntilCancelled)
     const std::string realCopy = cellCopyText(view().slot(GridIndex::First).grid);
     EXPECT_FALSE(realTitle.contains(QStringLiteral("予想")));
 
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     view().BaseTeam = toCp932("クラブ001");
-    simuMenu("N9");
-    click("Button1");
+    simuMenu(objectNames::baseTeamWinsAction);
+    click(objectNames::applyButton);
     const QString mark = QStringLiteral("予想反映中: 4試合　");
     EXPECT_EQ(title->text(), mark + realTitle);
     EXPECT_TRUE(message->text().startsWith(mark)) << message->text().toStdString();
     EXPECT_EQ(barColour(), QColor(0xFF, 0xA0, 0x1E));
     // The other grid's bar, once a second grid is shown, in the pale amber.
     EXPECT_EQ(view().slot(GridIndex::Second).titleBarColor, Colors::PredictedTitleColor);
-    mainMenu("N9");
+    mainMenu(CommandId::CopyCells);
     const std::string copied = QApplication::clipboard()->text().toStdString();
     EXPECT_EQ(copied.rfind("予想反映中: 4試合", 0), 0u) << copied;
     // A capture shows the amber bar, and its message keeps the mark.
-    mainMenu("HcopyC");
+    mainMenu(CommandId::CopyCapture);
     // Away from the bar's edges, where the JPEG blends neighbouring colours.
     const QPoint barCorner = bar->mapTo(window.get(), QPoint(bar->width() - 12, bar->height() / 2))
         + (window->geometry().topLeft() - window->frameGeometry().topLeft());
@@ -395,8 +396,8 @@ TEST_F(SimuWindowTest, AppliedPredictionsAreMarkedUntilCancelled)
     EXPECT_TRUE(message->text().startsWith(mark)) << message->text().toStdString();
 
     answerNextBox(QMessageBox::Discard);
-    click("Button2");
-    mainMenu("N15");
+    click(objectNames::predictionCloseButton);
+    mainMenu(CommandId::CancelPredictions);
     EXPECT_EQ(title->text(), realTitle);
     EXPECT_EQ(message->text(), realMessage);
     EXPECT_EQ(barColour(), realBar);
@@ -415,29 +416,31 @@ TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
         t.tm_min = 5;
         return t;
     });
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     type("hd");
     goTo(6, 4);
     type("3\r");
 
-    simuMenu("N6");
+    simuMenu(objectNames::savePredictionsAction);
     ASSERT_TRUE(temp.exists("J1_2026_1214J5.jsm"));
     const std::string saved = temp.read("J1_2026_1214J5.jsm");
     EXPECT_EQ(saved.substr(0, 17), "YYYY=2026\r\nL=J1\r\n");
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 5);
-    EXPECT_TRUE(part("Panel2")->isVisible());
-    const int gridTopBefore = part("Panel2")->y();
-    EXPECT_FALSE(part("Panel2")->geometry().intersects(grid()->geometry())) << "no row hides under the panel";
-    EXPECT_EQ(part("Panel2")->x(), grid()->x());
-    EXPECT_FALSE(part("Button1")->isEnabled());
-    EXPECT_NE(part("Button1")->palette().color(QPalette::Disabled, QPalette::ButtonText), test::rgb(Colors::clRed))
+    EXPECT_TRUE(part(objectNames::outputFilePanel)->isVisible());
+    const int gridTopBefore = part(objectNames::outputFilePanel)->y();
+    EXPECT_FALSE(part(objectNames::outputFilePanel)->geometry().intersects(grid()->geometry()))
+        << "no row hides under the panel";
+    EXPECT_EQ(part(objectNames::outputFilePanel)->x(), grid()->x());
+    EXPECT_FALSE(part(objectNames::applyButton)->isEnabled());
+    EXPECT_NE(part(objectNames::applyButton)->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              test::rgb(Colors::clRed))
         << "a disabled button must not look pressable";
-    EXPECT_TRUE(simu->action("N5")->isEnabled());
-    EXPECT_EQ(part<QLabel>("Label5")->text(), QStringLiteral("J1_2026_1214J5.jsm"));
-    EXPECT_EQ(part<QLabel>("Label4")->toolTip().toStdString(), temp.folder());
-    click("Button3");
-    EXPECT_FALSE(part("Panel2")->isVisible());
-    EXPECT_TRUE(part("Button1")->isEnabled());
+    EXPECT_TRUE(simu->action(objectNames::applyPredictionsAction)->isEnabled());
+    EXPECT_EQ(part<QLabel>(objectNames::outputFileLabel)->text(), QStringLiteral("J1_2026_1214J5.jsm"));
+    EXPECT_EQ(part<QLabel>(objectNames::outputFolderLabel)->toolTip().toStdString(), temp.folder());
+    click(objectNames::outputFileOkButton);
+    EXPECT_FALSE(part(objectNames::outputFilePanel)->isVisible());
+    EXPECT_TRUE(part(objectNames::applyButton)->isEnabled());
     EXPECT_EQ(grid()->y(), gridTopBefore) << "the grid takes its place back";
 
     std::vector<std::string> entered;
@@ -445,15 +448,15 @@ TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
         entered.push_back(entry(r));
 
     // A second save in the same minute keeps the first file.
-    simuMenu("N6");
-    EXPECT_EQ(part<QLabel>("Label5")->text(), QStringLiteral("J1_2026_1214J5_2.jsm"));
+    simuMenu(objectNames::savePredictionsAction);
+    EXPECT_EQ(part<QLabel>(objectNames::outputFileLabel)->text(), QStringLiteral("J1_2026_1214J5_2.jsm"));
     EXPECT_EQ(temp.read("J1_2026_1214J5_2.jsm"), saved);
     EXPECT_EQ(temp.read("J1_2026_1214J5.jsm"), saved);
-    click("Button3");
+    click(objectNames::outputFileOkButton);
 
     // Saved entries come back when the window is shown anew.
-    click("Button2");
-    mainMenu("N14");
+    click(objectNames::predictionCloseButton);
+    mainMenu(CommandId::OpenPredictions);
     for (int r = 1; r < rows().rowCount(); ++r)
         EXPECT_EQ(entry(r), entered[r - 1]) << r;
 
@@ -461,8 +464,8 @@ TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
     goTo(5, 1);
     type("a");
     answerNextBox(QMessageBox::Discard);
-    click("Button2");
-    mainMenu("N14");
+    click(objectNames::predictionCloseButton);
+    mainMenu(CommandId::OpenPredictions);
     EXPECT_EQ(entry(1), "- ---");
     QString offeredFolder;
     QString chosen = QString::fromStdString(temp.path("J1_2026_1214J5.jsm"));
@@ -470,7 +473,7 @@ TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
         offeredFolder = folder;
         return chosen;
     });
-    simuMenu("N3");
+    simuMenu(objectNames::openPredictionFileAction);
     EXPECT_EQ(offeredFolder.toStdString(), temp.folder());
     for (int r = 1; r < rows().rowCount(); ++r)
         EXPECT_EQ(entry(r), entered[r - 1]) << r;
@@ -479,7 +482,7 @@ TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
     // A cancelled dialog changes nothing; a file of another category or no
     // prediction file at all is refused and changes nothing either.
     chosen.clear();
-    simuMenu("N3");
+    simuMenu(objectNames::openPredictionFileAction);
     goTo(5, 1);
     type("d");
     const struct {
@@ -497,7 +500,7 @@ TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
         notifier.messages.clear();
         temp.write(r.name, r.bytes);
         chosen = QString::fromStdString(temp.path(r.name));
-        simuMenu("N3");
+        simuMenu(objectNames::openPredictionFileAction);
         ASSERT_EQ(notifier.messages.size(), 1u);
         EXPECT_EQ(u8(notifier.messages[0].caption), "ファイルの誤り");
         EXPECT_EQ(u8(notifier.messages[0].text).rfind(r.message, 0), 0u) << u8(notifier.messages[0].text);
@@ -508,12 +511,13 @@ TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
 
 TEST_F(SimuWindowTest, TextAndPictureCopies)
 {
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     type("h");
     goTo(5, 1);
-    EXPECT_EQ(simu->action("extCopy1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
-    EXPECT_EQ(simu->action("Copy1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
-    simuMenu("extCopy1");
+    EXPECT_EQ(simu->action(objectNames::copyPredictionTextAction)->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    EXPECT_EQ(simu->action(objectNames::copyPredictionPictureAction)->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+G")));
+    simuMenu(objectNames::copyPredictionTextAction);
     const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 10); // header, 8 matches, the empty rest after the last CR LF
     EXPECT_EQ(lines[0], QStringLiteral("\"節\"\t\"日付\"\t\"Home\"\t\"Away\"\t\"勝者\"\t\"H.得点\"\t\"A.得点\"\t"));
@@ -521,17 +525,18 @@ TEST_F(SimuWindowTest, TextAndPictureCopies)
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("\"1\"\t\"0\"\t")));
     EXPECT_TRUE(lines[9].isEmpty());
 
-    simuMenu("Copy1");
+    simuMenu(objectNames::copyPredictionPictureAction);
     const QImage picture = QGuiApplication::clipboard()->image();
     EXPECT_EQ(picture.size(), simu->centralWidget()->size() * simu->devicePixelRatio());
-    EXPECT_EQ(part<QLabel>("Label1")->text(), QStringLiteral("画面画像をクリップボードにCOPYしました"));
+    EXPECT_EQ(part<QLabel>(objectNames::predictionLegend)->text(),
+              QStringLiteral("画面画像をクリップボードにCOPYしました"));
 }
 
 TEST_F(SimuWindowTest, HelpTextAndBaseTeamLabel)
 {
-    mainMenu("N14");
-    auto* memo = part<QPlainTextEdit>("Memo1");
-    simuMenu("Help1");
+    mainMenu(CommandId::OpenPredictions);
+    auto* memo = part<QPlainTextEdit>(objectNames::predictionHelp);
+    simuMenu(objectNames::predictionHelpAction);
     ASSERT_TRUE(memo->isVisible());
     EXPECT_EQ(memo->document()->blockCount(), 14);
     EXPECT_EQ(memo->geometry().bottom(), grid()->geometry().bottom());
@@ -539,12 +544,12 @@ TEST_F(SimuWindowTest, HelpTextAndBaseTeamLabel)
     simu->resize(simu->width(), simu->height() + 40);
     QApplication::processEvents();
     EXPECT_EQ(memo->geometry().bottom(), grid()->geometry().bottom()) << "follows a resize";
-    simuMenu("Help1");
+    simuMenu(objectNames::predictionHelpAction);
     EXPECT_FALSE(memo->isVisible());
 
     // "Ver" names the version and the folder.
     notifier.messages.clear();
-    simuMenu("Ver1");
+    simuMenu(objectNames::predictionVersionAction);
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(u8(notifier.messages[0].text),
               "Tabelix2026 バージョン " TABELIX_VERSION "\nフォルダー：" + temp.folder());
@@ -553,7 +558,7 @@ TEST_F(SimuWindowTest, HelpTextAndBaseTeamLabel)
     view().BaseTeam = toCp932("クラブ002");
     simu->resize(simu->width() + 10, simu->height());
     QApplication::processEvents();
-    EXPECT_EQ(part<QLabel>("Label2")->text(), QStringLiteral("基準チーム： クラブ002"));
+    EXPECT_EQ(part<QLabel>(objectNames::predictionBaseTeamLabel)->text(), QStringLiteral("基準チーム： クラブ002"));
 }
 
 TEST_F(SimuWindowTest, PlacedBesideTheMainWindowOrCascaded)
@@ -562,21 +567,21 @@ TEST_F(SimuWindowTest, PlacedBesideTheMainWindowOrCascaded)
     // A small main window leaves room on its right.
     window->setGeometry(screen.left(), screen.top(), 200, 300);
     QApplication::processEvents();
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     const QRect owner = window->frameGeometry();
     QRect placed = simu->frameGeometry();
     if (owner.right() + placed.width() < screen.right()) {
         EXPECT_EQ(placed.left(), owner.right() + 1);
         EXPECT_FALSE(placed.intersects(owner));
     }
-    click("Button2");
+    click(objectNames::predictionCloseButton);
 
     // A main window that fills the screen: cascaded from its corner, on the screen.
     window.reset();
     start(test::syntheticLeague(4, 2));
     window->setGeometry(screen);
     QApplication::processEvents();
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     placed = simu->frameGeometry();
     EXPECT_TRUE(screen.contains(placed.topLeft()));
     EXPECT_GT(placed.left(), window->frameGeometry().left());
@@ -591,7 +596,7 @@ TEST_F(SimuWindowTest, InputErrorBoxBelongsToThePredictionWindow)
     boxes.show();
     QApplication::processEvents();
     auto* own = boxes.findChild<SimuWindow*>();
-    boxes.action("N14")->trigger();
+    boxes.action(objectNames::action(CommandId::OpenPredictions))->trigger();
     QApplication::processEvents();
     const auto parent = answerNextBox(QMessageBox::Ok);
     QTest::keyClick(own->grid(), 'x');
@@ -604,9 +609,9 @@ TEST_F(SimuWindowTest, InputErrorBoxBelongsToThePredictionWindow)
 
 TEST_F(SimuWindowTest, QuittingWithAppliedPredictionsAsksToSaveThem)
 {
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     type("h");
-    click("Button1");
+    click(objectNames::applyButton);
     EXPECT_TRUE(simu->hasUnsavedPredictions());
 
     const auto box = answerNextBox(QMessageBox::Cancel);
@@ -631,14 +636,14 @@ TEST_F(SimuWindowTest, QuittingWithAppliedPredictionsAsksToSaveThem)
 
 TEST_F(SimuWindowTest, ClosingThePredictionWindowAsksToSaveTypedEntries)
 {
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     // A score still in the cell editor counts as typed.
     goTo(5, 1);
     type("3");
     ASSERT_TRUE(grid()->isEditing());
 
     const auto box = answerNextBox(QMessageBox::Cancel);
-    click("Button2");
+    click(objectNames::predictionCloseButton);
     EXPECT_TRUE(simu->isVisible()) << "キャンセル keeps the window open";
     EXPECT_EQ(box->text, QStringLiteral("保管していない勝敗予想があります。\n閉じる前に予想を保管しますか？"));
     EXPECT_EQ(entry(1), "- 3--");
@@ -647,14 +652,14 @@ TEST_F(SimuWindowTest, ClosingThePredictionWindowAsksToSaveTypedEntries)
     simu->close();
     QApplication::processEvents();
     EXPECT_FALSE(simu->isVisible());
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     EXPECT_EQ(entry(1), "- ---") << "破棄 drops the entry";
 
     type("a");
     answerNextBox(QMessageBox::Save);
-    click("Button2");
+    click(objectNames::predictionCloseButton);
     EXPECT_FALSE(simu->isVisible());
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     EXPECT_EQ(entry(1), "away 0-1") << "saved entries come back";
     EXPECT_FALSE(simu->hasUnsavedPredictions());
     window->close();
@@ -664,10 +669,10 @@ TEST_F(SimuWindowTest, ClosingThePredictionWindowAsksToSaveTypedEntries)
 
 TEST_F(SimuWindowTest, NoQuestionWithoutNewEntries)
 {
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     EXPECT_FALSE(simu->hasUnsavedPredictions());
     type("h");
-    simuMenu("N6");
+    simuMenu(objectNames::savePredictionsAction);
     EXPECT_FALSE(simu->hasUnsavedPredictions()) << "saved";
     window->close();
     QApplication::processEvents();
@@ -688,23 +693,23 @@ TEST_F(SimuWindowTest, Screenshot)
     window = std::make_unique<MainWindow>(temp.folder(), &notifier);
     window->show();
     simu = window->findChild<SimuWindow*>();
-    mainMenu("N14");
+    mainMenu(CommandId::OpenPredictions);
     type("h2\r1\r");
-    simuMenu("N9");
+    simuMenu(objectNames::baseTeamWinsAction);
     QDir().mkpath(dir);
     simu->grab().save(dir + QStringLiteral("/simu.png"));
     QTest::qWait(300);
     QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/screen.png"));
-    simuMenu("Help1");
+    simuMenu(objectNames::predictionHelpAction);
     simu->grab().save(dir + QStringLiteral("/simu-help.png"));
-    simuMenu("Help1");
-    simuMenu("N6");
+    simuMenu(objectNames::predictionHelpAction);
+    simuMenu(objectNames::savePredictionsAction);
     simu->grab().save(dir + QStringLiteral("/simu-saved.png"));
     // The main window with the predictions applied, then saved again so that
     // closing asks nothing.
-    simuMenu("N5");
+    simuMenu(objectNames::applyPredictionsAction);
     window->grab().save(dir + QStringLiteral("/main-predicted.png"));
-    simuMenu("N6");
+    simuMenu(objectNames::savePredictionsAction);
 }
 
 } // namespace
