@@ -75,6 +75,18 @@ public:
     int totalWidth() const;
     int totalHeight() const;
 
+    // The team each row stands for, as an index into the season's TeamL, and
+    // the matchday those rows stand after; -1 for a row without a team. The
+    // fill that writes the rows sets them; writing a row's first cell with
+    // setCell afterwards leaves that row without a team.
+    int teamOfRow(int row) const;
+    int teamsMatchday() const { return m_teamsMatchday; }
+    // Row r stands for teamOfRow[r - 1]; rows beyond stand for none.
+    void setTeamRows(std::span<const int> teamOfRow, int matchday);
+    // Only the given row stands for `team`, the others keep theirs.
+    void setTeamOfRow(int row, int team);
+    void clearTeamRows();
+
     // Counts every change, so a widget knows when to repaint.
     unsigned long revision() const { return m_revision; }
 
@@ -93,6 +105,8 @@ private:
     int m_currentCol = 1;
     int m_currentRow = 1;
     GridSelection m_selection;
+    std::vector<int> m_teamOfRow; // by row, row 0 included
+    int m_teamsMatchday = 0;
     unsigned long m_revision = 0;
     CellText m_scratch;
 };

@@ -133,6 +133,8 @@ void fillOfficialOrder(ViewContext& ctx)
         const TeamTotals& t = o.table.totals[row.team];
         const int r = static_cast<int>(i) + 1;
         grid.setCell(0, r, teamCell(o, row));
+        // The outlook's teams are TeamL's, in its order.
+        grid.setTeamOfRow(r, row.team);
         grid.setCell(1, r, criterionText(row.decidedBy));
         grid.setCell(2, r, format("%d", t.points));
         grid.setCell(3, r, format("%d", t.played));
@@ -212,6 +214,7 @@ void fillPositionProbabilities(ViewContext& ctx)
         const OrderRow& row = o.order[i];
         const int r = static_cast<int>(i) + 1;
         grid.setCell(0, r, teamCell(o, row));
+        grid.setTeamOfRow(r, row.team);
         grid.setCell(1, r, computing ? jp(Computing) : format("%.1f", o.simulation.expectedPoints(row.team)));
         for (int p = 1; p <= n; ++p) {
             const int64_t count = o.simulation.count(row.team, p);
@@ -297,6 +300,7 @@ void fillZoneStatus(ViewContext& ctx)
         const OrderRow& row = o.order[i];
         const int r = static_cast<int>(i) + 1;
         grid.setCell(0, r, teamCell(o, row));
+        grid.setTeamOfRow(r, row.team);
         for (size_t z = 0; z < o.zones.size(); ++z) {
             if (!ready) {
                 grid.setCell(static_cast<int>(z) + 1, r, jp(Computing));
@@ -410,6 +414,7 @@ void fillZoneProbabilities(ViewContext& ctx)
         const OrderRow& row = o.order[i];
         const int r = static_cast<int>(i) + 1;
         grid.setCell(0, r, teamCell(o, row));
+        grid.setTeamOfRow(r, row.team);
         grid.setCell(1, r, format("%d", o.table.totals[row.team].points));
         for (int z = 0; z < zoneColumns; ++z) {
             const Zone& zone = o.zones[static_cast<size_t>(z)];

@@ -39,21 +39,6 @@ void setLineColorCaption(WindowCore& w, int row)
     w.model.LineColorCaption = marksRows(w.model.view.CurView) ? format(jp("%d行に色を付ける").c_str(), row) : "***";
 }
 
-// Cuts a code page 932 text to at most `bytes` bytes without splitting a
-// double-byte character.
-std::string cutText(const std::string& text, size_t bytes)
-{
-    size_t end = 0;
-    while (end < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[end]);
-        const size_t width = isLeadByte(lead) ? 2 : 1;
-        if (end + width > bytes)
-            break;
-        end += width;
-    }
-    return text.substr(0, std::min(end, text.size()));
-}
-
 // Sum of the sizes plus one pixel per grid line, as a grid shows them.
 int contentWidth(const GridModel& grid)
 {
@@ -127,11 +112,12 @@ void chooseRowAsBaseTeam(WindowCore& w, int gridNo)
         return;
     state.CurGrid = gridNo;
     const int y = state.Grid[gridNo].currentRow();
-    const std::string text = cutText(state.Grid[gridNo].cell(0, y).str(), 20);
-    const size_t space = text.find(' ');
-    if (space == std::string::npos)
+    // The row's team as the fill put it there, not a name read from its text.
+    const int team = state.Grid[gridNo].teamOfRow(y);
+    const TeamList& teams = w.season().TeamL;
+    if (team < 0 || team >= static_cast<int>(teams.size()))
         return;
-    state.BaseTeam = text.substr(space + 1);
+    state.BaseTeam = teams[team]->Name;
     state.baseTeamLabel.Text = jp("基準チーム： ") + state.BaseTeam;
     state.messageLine.FontColor = Colors::clBlue;
     state.messageLine.FontSize = 10;
