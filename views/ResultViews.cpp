@@ -190,7 +190,7 @@ void FillResultList(ViewContext& ctx)
 
 void FillMatchdayResults(ViewContext& ctx)
 {
-    Season& s = ctx.season;
+    const Season& s = ctx.season;
     ViewState& st = ctx.state;
     GridModel& g = ctx.grid();
     const int n = s.MatchdayCount;
@@ -202,7 +202,7 @@ void FillMatchdayResults(ViewContext& ctx)
     // title, SelMatchday and the cells agree and nothing reads past the season.
     int m = readMatchday(st.matchdayEntry);
     m = n >= 1 ? std::clamp(m, 1, n) : 0;
-    s.SelMatchday = m;
+    ctx.selectedMatchday = m;
     // The entry shows the matchday used, never a number the views ignore.
     if (m >= 1)
         st.matchdayEntry = std::to_string(m);

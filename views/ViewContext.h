@@ -9,8 +9,19 @@ namespace tabelix {
 
 // What a view's set-up, filler and drawing rules work on: the season records,
 // the main window's view state, the notifier and the grid font's measurer.
+// The views only read the season; the one value of it they set is the
+// matchday chosen in view 30, which the outlook and the charts stand after.
 struct ViewContext {
-    Season& season;
+    ViewContext(Season& season, ViewState& state, Notifier& notifier, const TextMeasurer& measurer)
+        : season(season)
+        , selectedMatchday(season.SelMatchday)
+        , state(state)
+        , notifier(notifier)
+        , measurer(measurer)
+    { }
+
+    const Season& season;
+    int32_t& selectedMatchday; // the season's SelMatchday
     ViewState& state;
     Notifier& notifier;
     const TextMeasurer& measurer;
