@@ -89,7 +89,7 @@ void GridModel::setCell(int col, int row, std::string_view text)
         cells.resize(col + 1);
     cells[col] = text;
     if (col == 0)
-        setTeamOfRow(row, -1);
+        dropTeamOfRow(row);
     ++m_revision;
 }
 
@@ -98,29 +98,25 @@ int GridModel::teamOfRow(int row) const
     return row >= 0 && row < static_cast<int>(m_teamOfRow.size()) ? m_teamOfRow[row] : -1;
 }
 
-void GridModel::setTeamRows(std::span<const int> teamOfRow, int matchday)
+void GridModel::setTeamRows(std::span<const int> teamOfRow, int matchday, uint64_t resultsVersion)
 {
     m_teamOfRow.assign(1, -1);
     m_teamOfRow.insert(m_teamOfRow.end(), teamOfRow.begin(), teamOfRow.end());
     m_teamsMatchday = matchday;
+    m_teamsResultsVersion = resultsVersion;
 }
 
-void GridModel::setTeamOfRow(int row, int team)
+void GridModel::dropTeamOfRow(int row)
 {
-    if (row < 0)
-        return;
-    if (row >= static_cast<int>(m_teamOfRow.size())) {
-        if (team < 0)
-            return;
-        m_teamOfRow.resize(row + 1, -1);
-    }
-    m_teamOfRow[row] = team;
+    if (row >= 0 && row < static_cast<int>(m_teamOfRow.size()))
+        m_teamOfRow[row] = -1;
 }
 
 void GridModel::clearTeamRows()
 {
     m_teamOfRow.clear();
     m_teamsMatchday = 0;
+    m_teamsResultsVersion = 0;
 }
 
 CellText& GridModel::growForWrite(int col, int row)

@@ -2,6 +2,7 @@
 
 #include "views/CellText.h"
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -78,13 +79,14 @@ public:
     // The team each row stands for, as an index into the season's TeamL, and
     // the matchday those rows stand after; -1 for a row without a team. The
     // fill that writes the rows sets them; writing a row's first cell with
-    // setCell afterwards leaves that row without a team.
+    // setCell afterwards leaves that row without a team. The indices hold
+    // while the season's ResultsVersion is the one they were given with: any
+    // other write into the records may reorder TeamL.
     int teamOfRow(int row) const;
     int teamsMatchday() const { return m_teamsMatchday; }
+    uint64_t teamsResultsVersion() const { return m_teamsResultsVersion; }
     // Row r stands for teamOfRow[r - 1]; rows beyond stand for none.
-    void setTeamRows(std::span<const int> teamOfRow, int matchday);
-    // Only the given row stands for `team`, the others keep theirs.
-    void setTeamOfRow(int row, int team);
+    void setTeamRows(std::span<const int> teamOfRow, int matchday, uint64_t resultsVersion);
     void clearTeamRows();
 
     // Counts every change, so a widget knows when to repaint.
@@ -92,6 +94,7 @@ public:
 
 private:
     CellText& growForWrite(int col, int row);
+    void dropTeamOfRow(int row);
 
     int m_colCount = 5;
     int m_rowCount = 5;
@@ -107,6 +110,7 @@ private:
     GridSelection m_selection;
     std::vector<int> m_teamOfRow; // by row, row 0 included
     int m_teamsMatchday = 0;
+    uint64_t m_teamsResultsVersion = 0;
     unsigned long m_revision = 0;
     CellText m_scratch;
 };

@@ -89,6 +89,17 @@ std::string teamCell(const SeasonOutlook& o, const OrderRow& row)
 
 // Said after a view's message when the outlook is seen from an earlier
 // matchday than the season's latest (the matchday chosen in view 10).
+// Row r stands for the team of the official order's place r: the outlook's
+// teams are TeamL's, in its order.
+void giveRowsTheirTeams(GridModel& grid, const SeasonOutlook& o, uint64_t resultsVersion)
+{
+    std::vector<int> teams;
+    teams.reserve(o.order.size());
+    for (const OrderRow& row : o.order)
+        teams.push_back(row.team);
+    grid.setTeamRows(teams, o.afterMatchday, resultsVersion);
+}
+
 std::string seenFrom(const SeasonOutlook& o, const Season& season)
 {
     return o.afterMatchday < season.LatestMatchday ? format(jp("  第%d節終了時点").c_str(), o.afterMatchday)
@@ -133,8 +144,6 @@ void fillOfficialOrder(ViewContext& ctx)
         const TeamTotals& t = o.table.totals[row.team];
         const int r = static_cast<int>(i) + 1;
         grid.setCell(0, r, teamCell(o, row));
-        // The outlook's teams are TeamL's, in its order.
-        grid.setTeamOfRow(r, row.team);
         grid.setCell(1, r, criterionText(row.decidedBy));
         grid.setCell(2, r, format("%d", t.points));
         grid.setCell(3, r, format("%d", t.played));
@@ -160,6 +169,7 @@ void fillOfficialOrder(ViewContext& ctx)
     ctx.state.messageLine.Text = jp("  110 公式順位  いま終わったらの順位・決定した基準・最高と最低の最終順位") + " ("
         + rulesName(o.rules) + ")" + seenFrom(o, ctx.season)
         + (!ready ? "  " + jp(Computing) : (o.rangesProven ? std::string() : jp(NotProvenNote)));
+    giveRowsTheirTeams(grid, o, ctx.season.ResultsVersion);
     nameMatchdayInTitle(ctx, o);
 }
 
@@ -214,7 +224,6 @@ void fillPositionProbabilities(ViewContext& ctx)
         const OrderRow& row = o.order[i];
         const int r = static_cast<int>(i) + 1;
         grid.setCell(0, r, teamCell(o, row));
-        grid.setTeamOfRow(r, row.team);
         grid.setCell(1, r, computing ? jp(Computing) : format("%.1f", o.simulation.expectedPoints(row.team)));
         for (int p = 1; p <= n; ++p) {
             const int64_t count = o.simulation.count(row.team, p);
@@ -241,6 +250,7 @@ void fillPositionProbabilities(ViewContext& ctx)
     ctx.state.titleLabel(ctx.state.ActiveGrid).Text = computing
         ? jp("順位確率")
         : format(jp("順位確率　%lldシーズン").c_str(), static_cast<long long>(o.simulation.seasons));
+    giveRowsTheirTeams(grid, o, ctx.season.ResultsVersion);
     nameMatchdayInTitle(ctx, o);
 }
 
@@ -300,7 +310,6 @@ void fillZoneStatus(ViewContext& ctx)
         const OrderRow& row = o.order[i];
         const int r = static_cast<int>(i) + 1;
         grid.setCell(0, r, teamCell(o, row));
-        grid.setTeamOfRow(r, row.team);
         for (size_t z = 0; z < o.zones.size(); ++z) {
             if (!ready) {
                 grid.setCell(static_cast<int>(z) + 1, r, jp(Computing));
@@ -313,6 +322,7 @@ void fillZoneStatus(ViewContext& ctx)
     ctx.state.messageLine.Text = jp("  112 確定・可能性  勝点だけで数えた確定・可能性と、他の結果によらず決まる勝点")
         + seenFrom(o, ctx.season)
         + (!ready ? "  " + jp(Computing) : (exact.proven ? std::string() : jp(NotProvenNote)));
+    giveRowsTheirTeams(grid, o, ctx.season.ResultsVersion);
     nameMatchdayInTitle(ctx, o);
 }
 
@@ -414,7 +424,6 @@ void fillZoneProbabilities(ViewContext& ctx)
         const OrderRow& row = o.order[i];
         const int r = static_cast<int>(i) + 1;
         grid.setCell(0, r, teamCell(o, row));
-        grid.setTeamOfRow(r, row.team);
         grid.setCell(1, r, format("%d", o.table.totals[row.team].points));
         for (int z = 0; z < zoneColumns; ++z) {
             const Zone& zone = o.zones[static_cast<size_t>(z)];
@@ -445,6 +454,7 @@ void fillZoneProbabilities(ViewContext& ctx)
         + seenFrom(o, ctx.season)
         + (computing ? std::string()
                      : (!ready ? "  " + jp(Computing) : (exact.proven ? std::string() : jp(NotProvenNote))));
+    giveRowsTheirTeams(grid, o, ctx.season.ResultsVersion);
     nameMatchdayInTitle(ctx, o);
 }
 

@@ -230,12 +230,13 @@ void FillMatchdayResults(ViewContext& ctx)
             return rankBefore(a) < rankBefore(b);
         });
 
+        std::vector<int> teamOfRow(t, -1);
         for (const int index : order) {
             const TeamRec& team = *teams[index];
             const int p = rankBefore(index);
             if (p < 1 || p > t)
                 continue;
-            g.setTeamOfRow(p, index);
+            teamOfRow[p - 1] = index;
             // "%02d %s"
             CellText& name = g.cellForWrite(0, p);
             name.clear();
@@ -287,6 +288,7 @@ void FillMatchdayResults(ViewContext& ctx)
                 header += std::string_view(kickOff).substr(0, 5);
             }
         }
+        g.setTeamRows(teamOfRow, k, s.ResultsVersion);
     }
 
     g.setCell(1, 0, jp("前節"));

@@ -131,7 +131,7 @@ TeamRows FillTeamRows(ViewContext& ctx, MatchColumns matchColumns)
         }
     }
     g.setRowCount(t + 1);
-    g.setTeamRows(rows.teamOfRow, n);
+    g.setTeamRows(rows.teamOfRow, n, s.ResultsVersion);
     return rows;
 }
 

@@ -112,12 +112,15 @@ void chooseRowAsBaseTeam(WindowCore& w, int gridNo)
         return;
     state.CurGrid = gridNo;
     const int y = state.Grid[gridNo].currentRow();
-    // The row's team as the fill put it there, not a name read from its text.
-    const int team = state.Grid[gridNo].teamOfRow(y);
-    const TeamList& teams = w.season().TeamL;
-    if (team < 0 || team >= static_cast<int>(teams.size()))
+    // The row's team as the fill put it there, not a name read from its text;
+    // rows filled before the records last changed stand for none.
+    const GridModel& grid = state.Grid[gridNo];
+    const int team = grid.teamOfRow(y);
+    const Season& season = w.season();
+    if (team < 0 || team >= static_cast<int>(season.TeamL.size())
+        || grid.teamsResultsVersion() != season.ResultsVersion)
         return;
-    state.BaseTeam = teams[team]->Name;
+    state.BaseTeam = season.TeamL[team]->Name;
     state.baseTeamLabel.Text = jp("基準チーム： ") + state.BaseTeam;
     state.messageLine.FontColor = Colors::clBlue;
     state.messageLine.FontSize = 10;

@@ -292,6 +292,23 @@ TEST_F(Window, DoubleClickTakesTheRowsTeamWholeWhileTheOtherGridShowsAnotherOrde
     EXPECT_EQ(utf8(view().messageLine.Text), " 10 1行目　基準チーム　選択完了");
 }
 
+// Grid 2, hidden while another season was built, still shows the rows of the
+// one before: they stand for no team of the season now shown.
+TEST_F(Window, DoubleClickOnRowsFilledBeforeTheRecordsChangedTakesNoTeam)
+{
+    startWithSeason();
+    pickLayout(w, 1);
+    show(10); // grid 2
+    pickLayout(w, 0);
+    ASSERT_EQ(w.showTable(smallTable(), "J2"), 0);
+    pickLayout(w, 1);
+    clickGrid(w, 2);
+    ASSERT_EQ(utf8(view().Grid[2].cell(0, 1)), "01 妙義");
+    view().Grid[2].setCurrentCell(2, 1);
+    chooseRowAsBaseTeam(w, 2);
+    EXPECT_EQ(view().BaseTeam, "");
+}
+
 TEST_F(Window, DoubleClickSelectsNothingInResultViewsOrWithoutSpace)
 {
     startWithSeason();
