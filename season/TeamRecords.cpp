@@ -262,9 +262,11 @@ void RankMatchdays(Season& season)
         for (size_t k = 0; k < teams.size(); ++k)
             teams[k]->Rank[m] = static_cast<int32_t>(k + 1);
     }
+    // The current slots stand after the last matchday ranked; the views read
+    // the matchday they show from the records and leave the slots as they are.
     if (n >= 1) {
         for (auto& t : teams)
-            t->Rank[0] = t->Rank[n];
+            CopyToCurrent(*t, n);
     }
     // The sort moved the records; the position FindOrAddTeam gave is stale.
     season.CurrentTeam = -1;

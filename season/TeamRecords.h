@@ -28,7 +28,8 @@ void releaseTeamRecords(Season& season);
 // Recomputes the running totals and Played/Won/Drawn/Lost of every team.
 void Accumulate(Season& season);
 
-// Ranks all teams after every matchday; leaves TeamL in the order of the last.
+// Ranks all teams after every matchday; leaves TeamL in the order of the last
+// and the current slots at its values.
 void RankMatchdays(Season& season);
 
 // Standings order on the current slots: points, goal difference, goals scored

@@ -75,15 +75,15 @@ void setupBaseTeamView(ViewContext& ctx)
 
 void FillBaseTeamView(ViewContext& ctx)
 {
-    FillTeamRows(ctx);
+    const TeamRows rows = FillTeamRows(ctx);
     GridModel& grid = ctx.grid();
-    Season& season = ctx.season;
+    const Season& season = ctx.season;
     ViewState& state = ctx.state;
-    const TeamList& teams = season.TeamL;
+    const auto& teams = rows.teams;
 
     for (size_t i = 0; i < teams.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
-        assignNumber(grid.cellForWrite(2, r), teams[i]->CumPts[0]);
+        assignNumber(grid.cellForWrite(2, r), rows.standings[i].points);
         grid.setCell(3, r, "");
     }
 
@@ -104,8 +104,8 @@ void FillBaseTeamView(ViewContext& ctx)
     const int b = baseIndex + 1;
     grid.setColCount(season.MatchdayCount + 4);
 
-    const TeamPositions positions(season);
-    const TeamMatchList& matches = later::teamMatchList(ctx, baseIndex, &positions);
+    const TeamPositions positions(rows);
+    const TeamMatchList& matches = later::teamMatchList(ctx, rows.teamOfRow[baseIndex], &positions);
     int32_t p = 0;
     int c = 4;
     for (const TeamMatchEntry& entry : matches) {
@@ -158,9 +158,9 @@ void setupCrossTable(ViewContext& ctx)
 
 void FillCrossTable(ViewContext& ctx)
 {
-    FillTeamRows(ctx);
+    const TeamRows rows = FillTeamRows(ctx);
     GridModel& grid = ctx.grid();
-    const TeamList& teams = ctx.season.TeamL;
+    const auto& teams = rows.teams;
     const int teamCount = static_cast<int>(teams.size());
     const int n = ctx.season.MatchdayCount;
 

@@ -88,7 +88,35 @@ void GridModel::setCell(int col, int row, std::string_view text)
     if (col >= static_cast<int>(cells.size()))
         cells.resize(col + 1);
     cells[col] = text;
+    if (col == 0)
+        dropTeamOfRow(row);
     ++m_revision;
+}
+
+int GridModel::teamOfRow(int row) const
+{
+    return row >= 0 && row < static_cast<int>(m_teamOfRow.size()) ? m_teamOfRow[row] : -1;
+}
+
+void GridModel::setTeamRows(std::span<const int> teamOfRow, int matchday, uint64_t resultsVersion)
+{
+    m_teamOfRow.assign(1, -1);
+    m_teamOfRow.insert(m_teamOfRow.end(), teamOfRow.begin(), teamOfRow.end());
+    m_teamsMatchday = matchday;
+    m_teamsResultsVersion = resultsVersion;
+}
+
+void GridModel::dropTeamOfRow(int row)
+{
+    if (row >= 0 && row < static_cast<int>(m_teamOfRow.size()))
+        m_teamOfRow[row] = -1;
+}
+
+void GridModel::clearTeamRows()
+{
+    m_teamOfRow.clear();
+    m_teamsMatchday = 0;
+    m_teamsResultsVersion = 0;
 }
 
 CellText& GridModel::growForWrite(int col, int row)

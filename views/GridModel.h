@@ -2,6 +2,7 @@
 
 #include "views/CellText.h"
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,19 @@ public:
     int totalWidth() const;
     int totalHeight() const;
 
+    // The team each row stands for, as an index into the season's TeamL, and
+    // the matchday those rows stand after; -1 for a row without a team. The
+    // fill that writes the rows sets them; writing a row's first cell with
+    // setCell afterwards leaves that row without a team. The indices hold
+    // while the season's ResultsVersion is the one they were given with: any
+    // other write into the records may reorder TeamL.
+    int teamOfRow(int row) const;
+    int teamsMatchday() const { return m_teamsMatchday; }
+    uint64_t teamsResultsVersion() const { return m_teamsResultsVersion; }
+    // Row r stands for teamOfRow[r - 1]; rows beyond stand for none.
+    void setTeamRows(std::span<const int> teamOfRow, int matchday, uint64_t resultsVersion);
+    void clearTeamRows();
+
     // Counts every change, so a widget knows when to repaint.
     unsigned long revision() const { return m_revision; }
 
@@ -83,6 +97,7 @@ public:
 
 private:
     CellText& growForWrite(int col, int row);
+    void dropTeamOfRow(int row);
 
     int m_colCount = 5;
     int m_rowCount = 5;
@@ -96,6 +111,9 @@ private:
     int m_currentCol = 1;
     int m_currentRow = 1;
     GridSelection m_selection;
+    std::vector<int> m_teamOfRow; // by row, row 0 included
+    int m_teamsMatchday = 0;
+    uint64_t m_teamsResultsVersion = 0;
     unsigned long m_revision = 0;
     CellText m_scratch;
 };

@@ -71,9 +71,9 @@ void setupHomeAwayMarks(ViewContext& ctx)
 
 void FillHomeAwayMarks(ViewContext& ctx)
 {
-    FillTeamRows(ctx);
+    const TeamRows rows = FillTeamRows(ctx);
     GridModel& grid = ctx.grid();
-    const int teamCount = static_cast<int>(ctx.season.TeamL.size());
+    const int teamCount = rows.size();
 
     static const std::string& win = jp("◯");
     static const std::string& draw = jp("△");
@@ -88,7 +88,7 @@ void FillHomeAwayMarks(ViewContext& ctx)
     };
     for (int i = 0; i < teamCount; ++i) {
         const int r = i + 1;
-        const TeamMatchList& list = later::teamMatchList(ctx, i);
+        const TeamMatchList& list = later::teamMatchList(ctx, rows.teamOfRow[i]);
         SideRecord home;
         SideRecord away;
         for (const TeamMatchEntry& entry : list) {
@@ -152,15 +152,15 @@ void setupHomeAwayGoals(ViewContext& ctx)
 
 void FillHomeAwayGoals(ViewContext& ctx)
 {
-    FillTeamRows(ctx);
+    const TeamRows rows = FillTeamRows(ctx);
     GridModel& grid = ctx.grid();
-    const int teamCount = static_cast<int>(ctx.season.TeamL.size());
+    const int teamCount = rows.size();
     int mostHome = 0;
     int mostAway = 0;
 
     for (int i = 0; i < teamCount; ++i) {
         const int r = i + 1;
-        const TeamMatchList& list = later::teamMatchList(ctx, i);
+        const TeamMatchList& list = later::teamMatchList(ctx, rows.teamOfRow[i]);
         SideGoals home;
         SideGoals away;
         // Matches without a result come last; the texts end at the first.

@@ -15,9 +15,8 @@ namespace later {
 
 const TeamMatchList& teamMatchList(ViewContext& ctx, int teamIndex, const TeamPositions* positions)
 {
-    ctx.season.CurrentTeam = teamIndex;
-    // Positions depend on the order the fill sorted TeamL into; the lists
-    // without them stay the same until the results change.
+    // Positions depend on the order of the fill's rows; the lists without
+    // them stay the same until the results change.
     if (!positions)
         return ctx.state.TeamMatchCache.of(ctx.season, teamIndex);
     fillTeamMatchList(ctx.season, teamIndex, ctx.state.TeamMatches, positions);

@@ -12,9 +12,9 @@ std::span<const ViewFunctions> laterViewFunctions();
 
 namespace later {
 
-// Makes TeamL[teamIndex] the current team and builds its team match list:
-// its matches in order of play, then those without a result by matchday.
-// `positions`, taken once per fill after the rows were sorted, is needed only
+// The team match list of TeamL[teamIndex]: its matches in order of play,
+// then those without a result by matchday. `positions`, taken once per fill
+// from its rows, is needed only
 // by a view that reads OppPos or OwnPos.
 const TeamMatchList& teamMatchList(ViewContext& ctx, int teamIndex, const TeamPositions* positions = nullptr);
 

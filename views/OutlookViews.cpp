@@ -78,6 +78,17 @@ std::string teamCell(const SeasonOutlook& o, const OrderRow& row)
 
 // Said after a view's message when the outlook is seen from an earlier
 // matchday than the season's latest (the matchday chosen in view 10).
+// Row r stands for the team of the official order's place r: the outlook's
+// teams are TeamL's, in its order.
+void giveRowsTheirTeams(GridModel& grid, const SeasonOutlook& o, uint64_t resultsVersion)
+{
+    std::vector<int> teams;
+    teams.reserve(o.order.size());
+    for (const OrderRow& row : o.order)
+        teams.push_back(row.team);
+    grid.setTeamRows(teams, o.afterMatchday, resultsVersion);
+}
+
 std::string seenFrom(const SeasonOutlook& o, const Season& season)
 {
     return o.afterMatchday < season.LatestMatchday ? format(jp("  第%d節終了時点").c_str(), o.afterMatchday)
@@ -147,6 +158,7 @@ void fillOfficialOrder(ViewContext& ctx)
     ctx.state.messageLine.Text = jp("  110 公式順位  いま終わったらの順位・決定した基準・最高と最低の最終順位") + " ("
         + rulesName(o.rules) + ")" + seenFrom(o, ctx.season)
         + (!ready ? "  " + jp(Computing) : (o.rangesProven ? std::string() : jp(NotProvenNote)));
+    giveRowsTheirTeams(grid, o, ctx.season.ResultsVersion);
     nameMatchdayInTitle(ctx, o);
 }
 
@@ -227,6 +239,7 @@ void fillPositionProbabilities(ViewContext& ctx)
     ctx.slot().title.Text = computing
         ? jp("順位確率")
         : format(jp("順位確率　%lldシーズン").c_str(), static_cast<long long>(o.simulation.seasons));
+    giveRowsTheirTeams(grid, o, ctx.season.ResultsVersion);
     nameMatchdayInTitle(ctx, o);
 }
 
@@ -298,6 +311,7 @@ void fillZoneStatus(ViewContext& ctx)
     ctx.state.messageLine.Text = jp("  112 確定・可能性  勝点だけで数えた確定・可能性と、他の結果によらず決まる勝点")
         + seenFrom(o, ctx.season)
         + (!ready ? "  " + jp(Computing) : (exact.proven ? std::string() : jp(NotProvenNote)));
+    giveRowsTheirTeams(grid, o, ctx.season.ResultsVersion);
     nameMatchdayInTitle(ctx, o);
 }
 
@@ -429,6 +443,7 @@ void fillZoneProbabilities(ViewContext& ctx)
         + seenFrom(o, ctx.season)
         + (computing ? std::string()
                      : (!ready ? "  " + jp(Computing) : (exact.proven ? std::string() : jp(NotProvenNote))));
+    giveRowsTheirTeams(grid, o, ctx.season.ResultsVersion);
     nameMatchdayInTitle(ctx, o);
 }
 

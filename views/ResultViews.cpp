@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tabelix {
 
@@ -128,11 +129,13 @@ const std::string& resultMark(int pts)
 
 void FillResultList(ViewContext& ctx)
 {
-    FillTeamRows(ctx);
+    const TeamRows rows = FillTeamRows(ctx);
     GridModel& g = ctx.grid();
     const int n = ctx.season.MatchdayCount;
-    const auto& teams = ctx.season.TeamL;
-    const int t = static_cast<int>(teams.size());
+    const auto& teams = rows.teams;
+    const int t = rows.size();
+    // The rows become matchdays; the teams stand in the columns.
+    g.clearTeamRows();
 
     // The width first: the cells are written team by team, column by column,
     // and each new row would otherwise grow by one cell per team.
@@ -148,11 +151,11 @@ void FillResultList(ViewContext& ctx)
         // "%02d %s [%d]"
         CellText& header = g.cellForWrite(k, 0);
         header.clear();
-        appendZeroPadded(header, team.Rank[0], 2);
+        appendZeroPadded(header, rows.standings[k - 1].rank, 2);
         header.push_back(' ');
         header += std::string_view(team.Name.c_str());
         header.append(" [");
-        appendNumber(header, team.CumPts[0]);
+        appendNumber(header, rows.standings[k - 1].points);
         header.push_back(']');
         for (int m = 1; m <= n; ++m) {
             const int pts = at(team.Pts, m, -1);
@@ -187,11 +190,11 @@ void FillResultList(ViewContext& ctx)
 
 void FillMatchdayResults(ViewContext& ctx)
 {
-    Season& s = ctx.season;
+    const Season& s = ctx.season;
     ViewState& st = ctx.state;
     GridModel& g = ctx.grid();
     const int n = s.MatchdayCount;
-    auto& teams = s.TeamL;
+    const TeamList& teams = s.TeamL;
     const int t = static_cast<int>(teams.size());
     const int todayCol = t / 2 + 2;
 
@@ -199,7 +202,7 @@ void FillMatchdayResults(ViewContext& ctx)
     // title, SelMatchday and the cells agree and nothing reads past the season.
     int m = readMatchday(st.matchdayEntry);
     m = n >= 1 ? std::clamp(m, 1, n) : 0;
-    s.SelMatchday = m;
+    ctx.selectedMatchday = m;
     // The entry shows the matchday used, never a number the views ignore.
     if (m >= 1)
         st.matchdayEntry = std::to_string(m);
@@ -213,22 +216,27 @@ void FillMatchdayResults(ViewContext& ctx)
     }
 
     if (m >= 1) {
+        // The teams by their match of the matchday before, then by the
+        // position after it; each writes the row of that position.
         const int k = m == 1 ? 1 : m - 1;
-        for (auto& team : teams) {
-            team->Seq[0] = at(team->Seq, k, 0);
-            team->Rank[0] = at(team->Rank, k, -1);
-        }
-        std::sort(teams.begin(), teams.end(), [](const auto& a, const auto& b) {
-            if (a->Seq[0] != b->Seq[0])
-                return a->Seq[0] < b->Seq[0];
-            return a->Rank[0] < b->Rank[0];
+        std::vector<int> order(t);
+        for (int i = 0; i < t; ++i)
+            order[i] = i;
+        const auto seqBefore = [&](int i) { return at(teams[i]->Seq, k, 0); };
+        const auto rankBefore = [&](int i) { return at(teams[i]->Rank, k, -1); };
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            if (seqBefore(a) != seqBefore(b))
+                return seqBefore(a) < seqBefore(b);
+            return rankBefore(a) < rankBefore(b);
         });
 
-        for (auto& teamPtr : teams) {
-            TeamRec& team = *teamPtr;
-            const int p = team.Rank[0];
+        std::vector<int> teamOfRow(t, -1);
+        for (const int index : order) {
+            const TeamRec& team = *teams[index];
+            const int p = rankBefore(index);
             if (p < 1 || p > t)
                 continue;
+            teamOfRow[p - 1] = index;
             // "%02d %s"
             CellText& name = g.cellForWrite(0, p);
             name.clear();
@@ -256,7 +264,6 @@ void FillMatchdayResults(ViewContext& ctx)
             const char ha = at(team.HA, m, '0');
             const int pts = at(team.Pts, m, -1);
             const int seq = at(team.Seq, m, 0);
-            team.Seq[0] = seq;
             // Only the match columns take a match; a sequence beyond them would
             // land on "今節".
             const bool matchColumn = seq > 0 && seq + 1 < todayCol;
@@ -281,6 +288,7 @@ void FillMatchdayResults(ViewContext& ctx)
                 header += std::string_view(kickOff).substr(0, 5);
             }
         }
+        g.setTeamRows(teamOfRow, k, s.ResultsVersion);
     }
 
     g.setCell(1, 0, jp("前節"));

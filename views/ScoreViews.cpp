@@ -31,9 +31,9 @@ void setupScoreCounts(ViewContext& ctx)
 
 void FillScoreCounts(ViewContext& ctx)
 {
-    FillTeamRows(ctx);
+    const TeamRows rows = FillTeamRows(ctx);
     GridModel& grid = ctx.grid();
-    const TeamList& teams = ctx.season.TeamL;
+    const auto& teams = rows.teams;
     const int n = ctx.season.MatchdayCount;
 
     for (size_t i = 0; i < teams.size(); ++i) {
@@ -52,9 +52,10 @@ void FillScoreCounts(ViewContext& ctx)
             assignNumber(grid.cellForWrite(4 + k, r), scored[k]);
             assignNumber(grid.cellForWrite(9 + k, r), conceded[k]);
         }
-        assignNumber(grid.cellForWrite(14, r), team.CumGF[0]);
-        assignNumber(grid.cellForWrite(15, r), team.CumGA[0]);
-        assignNumber(grid.cellForWrite(16, r), team.CumGF[0] - team.CumGA[0]);
+        const StandingsAt& standing = rows.standings[i];
+        assignNumber(grid.cellForWrite(14, r), standing.goalsFor);
+        assignNumber(grid.cellForWrite(15, r), standing.goalsAgainst);
+        assignNumber(grid.cellForWrite(16, r), standing.goalsFor - standing.goalsAgainst);
     }
 
     ctx.state.messageLine.Text = jp("  70 得失点別試合数");
@@ -122,9 +123,9 @@ void setupMonthlyRecord(ViewContext& ctx)
 
 void FillMonthlyRecord(ViewContext& ctx)
 {
-    FillTeamRows(ctx);
+    const TeamRows rows = FillTeamRows(ctx);
     GridModel& grid = ctx.grid();
-    const TeamList& teams = ctx.season.TeamL;
+    const auto& teams = rows.teams;
     const int n = ctx.season.MatchdayCount;
 
     // One record per team and month, summed team by team: the same cells as
@@ -300,9 +301,9 @@ void setupAttendance(ViewContext& ctx)
 
 void FillAttendance(ViewContext& ctx)
 {
-    FillTeamRows(ctx);
+    const TeamRows rows = FillTeamRows(ctx);
     GridModel& grid = ctx.grid();
-    const TeamList& teams = ctx.season.TeamL;
+    const auto& teams = rows.teams;
     const int n = ctx.season.MatchdayCount;
     const bool withOpponent = ctx.view() == 101;
 

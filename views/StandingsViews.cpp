@@ -33,11 +33,6 @@ void emptyMatchColumnsFrom(ViewContext& ctx, std::span<CellText> row, int from)
         row[c].clear();
 }
 
-int teamCount(const ViewContext& ctx)
-{
-    return static_cast<int>(ctx.season.TeamL.size());
-}
-
 void setSwMessage(ViewContext& ctx)
 {
     ctx.state.messageLine.Text = format("  SW:%d", ctx.view());
@@ -163,13 +158,13 @@ void setupMatchOrderColumns(ViewContext& ctx, int defaultColWidth)
 
 void FillStandings(ViewContext& ctx)
 {
-    FillTeamRows(ctx);
+    const TeamRows rows = FillTeamRows(ctx);
     GridModel& g = ctx.grid();
-    const int t = teamCount(ctx);
+    const int t = rows.size();
     for (int r = 1; r <= t; ++r) {
-        const TeamRec& team = *ctx.season.TeamL[r - 1];
-        const int gf = team.CumGF[0];
-        const int ga = team.CumGA[0];
+        const TeamRec& team = *rows.teams[r - 1];
+        const int gf = rows.standings[r - 1].goalsFor;
+        const int ga = rows.standings[r - 1].goalsAgainst;
         writeNumber(g, 4, r, gf);
         writeNumber(g, 5, r, ga);
         writeNumber(g, 6, r, gf - ga);
@@ -182,12 +177,12 @@ void FillStandings(ViewContext& ctx)
 
 void FillRankProgress(ViewContext& ctx)
 {
-    FillTeamRows(ctx, MatchColumns::LeftToFiller);
+    const TeamRows rows = FillTeamRows(ctx, MatchColumns::LeftToFiller);
     GridModel& g = ctx.grid();
-    const int t = teamCount(ctx);
+    const int t = rows.size();
     const int columns = std::max(ctx.season.MatchdayCount + 4, 4);
     for (int r = 1; r <= t; ++r) {
-        const TeamRec& team = *ctx.season.TeamL[r - 1];
+        const TeamRec& team = *rows.teams[r - 1];
         const int n = std::min<int>(ctx.season.MatchdayCount, static_cast<int>(team.Rank.size()) - 1);
         const std::span<CellText> row = g.rowForWrite(r, columns);
         for (int m = 1; m <= n; ++m)
@@ -199,14 +194,13 @@ void FillRankProgress(ViewContext& ctx)
 
 void FillRunningTotals(ViewContext& ctx)
 {
-    FillTeamRows(ctx, MatchColumns::LeftToFiller);
+    const TeamRows rows = FillTeamRows(ctx, MatchColumns::LeftToFiller);
     GridModel& g = ctx.grid();
     const int view = ctx.view();
-    const int t = teamCount(ctx);
+    const int t = rows.size();
     const int columns = std::max(ctx.season.MatchdayCount + 4, 4);
     for (int r = 1; r <= t; ++r) {
-        ctx.season.CurrentTeam = r - 1;
-        const TeamMatchList& list = ctx.state.TeamMatchCache.of(ctx.season, r - 1);
+        const TeamMatchList& list = ctx.state.TeamMatchCache.of(ctx.season, rows.teamOfRow[r - 1]);
         const std::span<CellText> row = g.rowForWrite(r, std::max(static_cast<int>(list.size()) + 4, columns));
         int total = 0;
         for (size_t k = 0; k < list.size(); ++k) {
@@ -233,16 +227,15 @@ void FillRunningTotals(ViewContext& ctx)
 
 void FillGoalMarks(ViewContext& ctx)
 {
-    FillTeamRows(ctx);
+    const TeamRows rows = FillTeamRows(ctx);
     GridModel& g = ctx.grid();
-    const auto& teams = ctx.season.TeamL;
-    const int t = teamCount(ctx);
+    const int t = rows.size();
 
     int lo = 999;
     int hi = 0;
-    for (const auto& team : teams) {
-        hi = std::max({ hi, team->CumGF[0], team->CumGA[0] });
-        lo = std::min({ lo, team->CumGF[0], team->CumGA[0] });
+    for (const StandingsAt& team : rows.standings) {
+        hi = std::max({ hi, team.goalsFor, team.goalsAgainst });
+        lo = std::min({ lo, team.goalsFor, team.goalsAgainst });
     }
     // Above ten goals the base drops by one so the team with the fewest goals
     // still shows one mark.
@@ -253,8 +246,8 @@ void FillGoalMarks(ViewContext& ctx)
     // enormous scores must not make runs of millions of marks.
     auto run = [lo](int goals) { return static_cast<size_t>(std::clamp(goals - lo, 0, maxMarks)); };
     for (int r = 1; r <= t; ++r) {
-        const int gf = teams[r - 1]->CumGF[0];
-        const int ga = teams[r - 1]->CumGA[0];
+        const int gf = rows.standings[r - 1].goalsFor;
+        const int ga = rows.standings[r - 1].goalsAgainst;
         CellText& marks = g.cellForWrite(5, r);
         marks.assign(run(gf), 'o');
         marks.push_back('\n');

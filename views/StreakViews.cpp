@@ -67,13 +67,13 @@ void setupStreakColours(ViewContext& ctx)
 
 void FillStreakColours(ViewContext& ctx)
 {
-    FillTeamRows(ctx);
+    const TeamRows rows = FillTeamRows(ctx);
     GridModel& grid = ctx.grid();
-    const int teamCount = static_cast<int>(ctx.season.TeamL.size());
+    const int teamCount = rows.size();
 
     for (int i = 0; i < teamCount; ++i) {
         const int r = i + 1;
-        const TeamMatchList& matches = later::teamMatchList(ctx, i);
+        const TeamMatchList& matches = later::teamMatchList(ctx, rows.teamOfRow[i]);
         const int n = static_cast<int>(matches.size());
         for (int k = 0; k < n; ++k) {
             if (matches[k].Pts >= 0)
@@ -124,14 +124,14 @@ void setupStreakCounts(ViewContext& ctx)
 
 void FillStreakCounts(ViewContext& ctx)
 {
-    FillTeamRows(ctx);
+    const TeamRows rows = FillTeamRows(ctx);
     GridModel& grid = ctx.grid();
-    const int teamCount = static_cast<int>(ctx.season.TeamL.size());
+    const int teamCount = rows.size();
 
     std::vector<int> points;
     for (int i = 0; i < teamCount; ++i) {
         points.clear();
-        for (const TeamMatchEntry& entry : later::teamMatchList(ctx, i))
+        for (const TeamMatchEntry& entry : later::teamMatchList(ctx, rows.teamOfRow[i]))
             points.push_back(entry.Pts);
         const std::array<int, 8> counts = countStreaks(points);
         for (int k = 0; k < 8; ++k) {

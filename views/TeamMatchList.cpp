@@ -134,6 +134,16 @@ TeamPositions::TeamPositions(const Season& season)
     }
 }
 
+TeamPositions::TeamPositions(const TeamRows& rows)
+{
+    m_positions.reserve(rows.teams.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const int32_t pos = i + 1;
+        m_index.insert(rows.teams[i]->Name, i);
+        m_positions.push_back(rows.standings[i].rank == pos ? pos : -1);
+    }
+}
+
 int TeamPositions::find(std::string_view name) const
 {
     const int32_t place = m_index.find(name);

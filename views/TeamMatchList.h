@@ -2,6 +2,7 @@
 
 #include "season/NameIndex.h"
 #include "season/Season.h"
+#include "views/TeamRows.h"
 
 #include <cstdint>
 #include <string>
@@ -49,6 +50,9 @@ using TeamMatchList = std::vector<TeamMatchEntry>;
 class TeamPositions {
 public:
     explicit TeamPositions(const Season& season);
+    // The same rule on a fill's rows: a name's position is its row when that
+    // agrees with its rank after the rows' matchday.
+    explicit TeamPositions(const TeamRows& rows);
     int find(std::string_view name) const;
 
 private:

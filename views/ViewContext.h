@@ -9,9 +9,20 @@ namespace tabelix {
 
 // What a view's set-up and filler work on: the season records, the main
 // window's state, the notifier, the grid font's measurer, and the one grid
-// slot being set up and filled.
+// slot being set up and filled. The views only read the season; the one value
+// of it they set is the matchday chosen in view 30, which the outlook and the
+// charts stand after.
 struct ViewContext {
-    Season& season;
+    ViewContext(Season& season, ViewState& state, Notifier& notifier, const TextMeasurer& measurer)
+        : season(season)
+        , selectedMatchday(season.SelMatchday)
+        , state(state)
+        , notifier(notifier)
+        , measurer(measurer)
+    { }
+
+    const Season& season;
+    int32_t& selectedMatchday; // the season's SelMatchday
     ViewState& state;
     Notifier& notifier;
     const TextMeasurer& measurer;

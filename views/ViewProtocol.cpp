@@ -3,7 +3,6 @@
 #include "season/Cp932.h"
 #include "season/Format.h"
 #include "season/PredictedMatches.h"
-#include "season/TeamRecords.h"
 #include "views/ColumnFit.h"
 #include "views/PredictedMark.h"
 #include "views/ViewRegistry.h"
@@ -42,8 +41,12 @@ void SetupView(ViewContext& ctx)
 void FillView(ViewContext& ctx)
 {
     const ViewDefinition* view = findView(ctx.view());
-    if (view && view->fill)
+    if (view && view->fill) {
+        // Only the rows this fill writes stand for teams; a view without a
+        // filler keeps the cells, and so the teams, of the one before.
+        ctx.grid().clearTeamRows();
         view->fill(ctx);
+    }
     if (ctx.state.fitColumns)
         fitColumnsToTexts(ctx);
     markPredictedState(ctx.state, predictedMatchCount(ctx.season));
@@ -78,30 +81,17 @@ void writeMatchdayHeader(CellText& cell, int matchday)
     cell += suffix;
 }
 
-void FillTeamRows(ViewContext& ctx, MatchColumns matchColumns)
+TeamRows FillTeamRows(ViewContext& ctx, MatchColumns matchColumns)
 {
-    Season& s = ctx.season;
+    const Season& s = ctx.season;
     const int n = s.MatchdayCount;
-    const int t = static_cast<int>(s.TeamL.size());
-
-    for (int i = 0; i < t; ++i) {
-        s.CurrentTeam = i;
-        TeamRec& team = *s.TeamL[i];
-        // A record made before the count grew is shorter; it holds no later matchday.
-        const int last = std::min(n, static_cast<int>(team.Rank.size()) - 1);
-        if (last >= 0)
-            CopyToCurrent(team, last);
-    }
-    // Every fill calls this, and TeamL is mostly in order already. Names are
-    // unique, so the order is total and a sorted list stays as it is.
-    const auto before = [](const auto& a, const auto& b) { return StandingsOrder(*a, *b) < 0; };
-    if (!std::is_sorted(s.TeamL.begin(), s.TeamL.end(), before))
-        std::sort(s.TeamL.begin(), s.TeamL.end(), before);
+    TeamRows rows = standingsRows(s, n);
+    const int t = rows.size();
 
     GridModel& g = ctx.grid();
     const int columns = std::max(n + 4, 4);
     for (int r = 1; r <= t; ++r) {
-        const TeamRec& team = *s.TeamL[r - 1];
+        const TeamRec& team = *rows.teams[r - 1];
         const std::span<CellText> row = g.rowForWrite(r, columns);
         // "%02d %s": the name up to its first NUL byte, as a C string reads.
         CellText& teamCell = row[0];
@@ -113,13 +103,15 @@ void FillTeamRows(ViewContext& ctx, MatchColumns matchColumns)
         teamCell.append(team.Name.c_str());
         row[1].clear();
         assignNumber(row[2], team.Played);
-        assignNumber(row[3], team.CumPts.empty() ? 0 : team.CumPts[0]);
+        assignNumber(row[3], team.CumPts.empty() ? 0 : rows.standings[r - 1].points);
         if (matchColumns == MatchColumns::Empty) {
             for (int c = 4; c < columns; ++c)
                 row[c].clear();
         }
     }
     g.setRowCount(t + 1);
+    g.setTeamRows(rows.teamOfRow, n, s.ResultsVersion);
+    return rows;
 }
 
 const TeamMatchList& BuildTeamMatchList(ViewContext& ctx)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/ViewContext.h"
+#include "views/TeamRows.h"
 
 #include <initializer_list>
 #include <string>
@@ -35,10 +36,10 @@ void writeMatchdayHeader(CellText& cell, int matchday);
 // rows, or leaves them to a filler that writes every one of them itself.
 enum class MatchColumns { Empty, LeftToFiller };
 
-// The common team-row filler: brings every team's current slot to matchday N,
-// sorts TeamL into standings order and writes columns 0 to N + 3 of every team
-// row; RowCount := T + 1.
-void FillTeamRows(ViewContext& ctx, MatchColumns matchColumns = MatchColumns::Empty);
+// The common team-row filler: puts every team in standings order after
+// matchday N, writes columns 0 to N + 3 of every team row and gives the grid
+// that team order; RowCount := T + 1. The season is only read.
+TeamRows FillTeamRows(ViewContext& ctx, MatchColumns matchColumns = MatchColumns::Empty);
 
 // Refills ctx.state.TeamMatches with the matches of the current team
 // (ctx.season.CurrentTeam) in order of play, then those without a result in

@@ -25,21 +25,6 @@ void setLineColorCaption(WindowCore& w, GridIndex grid)
         = viewHas(slot.view, MarksRows) ? format(jp("%d行に色を付ける").c_str(), slot.grid.currentRow()) : "***";
 }
 
-// Cuts a code page 932 text to at most `bytes` bytes without splitting a
-// double-byte character.
-std::string cutText(const std::string& text, size_t bytes)
-{
-    size_t end = 0;
-    while (end < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[end]);
-        const size_t width = isLeadByte(lead) ? 2 : 1;
-        if (end + width > bytes)
-            break;
-        end += width;
-    }
-    return text.substr(0, std::min(end, text.size()));
-}
-
 // Sum of the sizes plus one pixel per grid line, as a grid shows them.
 int contentWidth(const GridModel& grid)
 {
@@ -110,11 +95,15 @@ void chooseRowAsBaseTeam(WindowCore& w, GridIndex gridIndex)
     if (!viewHas(view, ChoosesBaseTeam))
         return;
     const int y = slot.grid.currentRow();
-    const std::string text = cutText(slot.grid.cell(0, y).str(), 20);
-    const size_t space = text.find(' ');
-    if (space == std::string::npos)
+    // The row's team as the fill put it there, not a name read from its text;
+    // rows filled before the records last changed stand for none.
+    const GridModel& grid = slot.grid;
+    const int team = grid.teamOfRow(y);
+    const Season& season = w.season();
+    if (team < 0 || team >= static_cast<int>(season.TeamL.size())
+        || grid.teamsResultsVersion() != season.ResultsVersion)
         return;
-    state.BaseTeam = text.substr(space + 1);
+    state.BaseTeam = season.TeamL[team]->Name;
     state.baseTeamLabel.Text = jp("基準チーム： ") + state.BaseTeam;
     state.messageLine.FontColor = Colors::clBlue;
     state.messageLine.FontSize = 10;

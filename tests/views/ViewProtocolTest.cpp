@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tabelix::test {
@@ -218,6 +219,62 @@ TEST(ViewProtocol, TeamPositionNeedsTheNameAndTheRankOrder)
     for (const auto& e : BuildTeamMatchList(f.ctx)) {
         EXPECT_EQ(e.OwnPos, 2); // Charlie still stands where its rank says
         EXPECT_EQ(e.OppPos, -1); // Bravo and Delta do not
+    }
+}
+
+// A fill reads the season and writes only its grid: the records keep their
+// order and every entry, also after view 30 ordered its rows by an earlier
+// matchday. Each row the grid gives a team shows that team's name after its
+// position; the match lists have no team rows.
+TEST(ViewProtocol, FillsLeaveTheSeasonAsItWasAndGiveEveryTeamRowItsTeam)
+{
+    ViewFixture f(10);
+    ASSERT_EQ(f.load(smallSeason()), 0);
+    f.state.BaseTeam = "Charlie";
+    f.state.matchdayEntry = "2";
+    const auto fields = [](const TeamRec& t) {
+        return std::tie(t.Name, t.Date, t.Seq, t.Opp, t.HA, t.KickOff, t.Pts, t.GF, t.GA, t.Att, t.Rank, t.CumPts,
+                        t.CumGF, t.CumGA, t.CumGD, t.Pred, t.Played, t.Won, t.Drawn, t.Lost);
+    };
+    std::vector<const TeamRec*> order;
+    std::vector<TeamRec> records;
+    for (const auto& team : f.season.TeamL) {
+        order.push_back(team.get());
+        records.push_back(*team);
+    }
+    const int currentTeam = f.season.CurrentTeam;
+
+    const struct {
+        int view;
+        int teamRows;
+    } cases[] = {
+        { 10, 4 }, { 11, 4 }, { 12, 4 }, { 15, 4 }, { 16, 4 }, { 20, 0 }, { 30, 4 }, { 40, 4 }, { 41, 4 },
+        { 50, 4 }, { 51, 4 }, { 60, 4 }, { 61, 4 }, { 70, 4 }, { 90, 4 }, { 100, 4 }, { 110, 4 }, { 112, 4 },
+        { 113, 4 }, { 114, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        ShowView(f.ctx, c.view);
+        ASSERT_EQ(f.season.TeamL.size(), order.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            EXPECT_EQ(f.season.TeamL[i].get(), order[i]) << i;
+            EXPECT_TRUE(fields(*f.season.TeamL[i]) == fields(records[i])) << records[i].Name;
+        }
+        EXPECT_EQ(f.season.CurrentTeam, currentTeam);
+
+        const GridModel& g = f.grid();
+        int teamRows = 0;
+        for (int r = 1; r < g.rowCount(); ++r) {
+            const int team = g.teamOfRow(r);
+            if (team < 0)
+                continue;
+            ++teamRows;
+            ASSERT_LT(team, static_cast<int>(order.size()));
+            const std::string text = g.cell(0, r).str();
+            const size_t space = text.find(' ', text.find_first_not_of(' '));
+            EXPECT_EQ(text.substr(space + 1), order[team]->Name) << r;
+        }
+        EXPECT_EQ(teamRows, c.teamRows);
     }
 }
 

@@ -266,6 +266,49 @@ TEST_F(Window, DoubleClickInTheRoadViewShowsTheChosenTeamsMatches)
     EXPECT_EQ(view().BaseTeam, chosen);
 }
 
+// The row's team is taken, not its text: a name longer than the first cell's
+// old 20-byte reading comes whole, and grid 2 showing the order of another
+// matchday leaves grid 1's rows standing for grid 1's teams.
+TEST_F(Window, DoubleClickTakesTheRowsTeamWholeWhileTheOtherGridShowsAnotherOrder)
+{
+    const std::string shortName = toCp932("妙義");
+    const std::string longName = toCp932("妙義高原ロングネームユナイテッド");
+    std::string table = smallTable();
+    for (size_t at = table.find(shortName); at != std::string::npos; at = table.find(shortName, at + longName.size()))
+        table.replace(at, shortName.size(), longName);
+    temp.write("2026VK.VKG", table);
+    temp.write("Tabelix2026.ini", "FILE=2026VK.VKG\r\n");
+    ASSERT_EQ(showStartup(w), 0);
+
+    pickLayout(w, 1);
+    view().matchdayEntry = "2";
+    show(30); // grid 2: the rows by the positions after matchday 1
+    ASSERT_EQ(utf8(view().Grid[2].cell(0, 1)), "01 赤城");
+    clickGrid(w, 1);
+    ASSERT_EQ(view().Grid[1].cell(0, 1), "01 " + longName);
+    view().Grid[1].setCurrentCell(2, 1);
+    chooseRowAsBaseTeam(w, 1);
+    EXPECT_EQ(view().BaseTeam, longName);
+    EXPECT_EQ(utf8(view().messageLine.Text), " 10 1行目　基準チーム　選択完了");
+}
+
+// Grid 2, hidden while another season was built, still shows the rows of the
+// one before: they stand for no team of the season now shown.
+TEST_F(Window, DoubleClickOnRowsFilledBeforeTheRecordsChangedTakesNoTeam)
+{
+    startWithSeason();
+    pickLayout(w, 1);
+    show(10); // grid 2
+    pickLayout(w, 0);
+    ASSERT_EQ(w.showTable(smallTable(), "J2"), 0);
+    pickLayout(w, 1);
+    clickGrid(w, 2);
+    ASSERT_EQ(utf8(view().Grid[2].cell(0, 1)), "01 妙義");
+    view().Grid[2].setCurrentCell(2, 1);
+    chooseRowAsBaseTeam(w, 2);
+    EXPECT_EQ(view().BaseTeam, "");
+}
+
 TEST_F(Window, DoubleClickSelectsNothingInResultViewsOrWithoutSpace)
 {
     startWithSeason();
