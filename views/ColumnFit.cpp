@@ -288,4 +288,122 @@ void fitColumnsToTexts(ViewContext& ctx)
     }
 }
 
+namespace {
+
+// The lines a text shows: a line break at its end starts none.
+int lineCount(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    int lines = 1;
+    for (size_t at = text.find('\n'); at != std::string_view::npos && at + 1 < text.size();
+         at = text.find('\n', at + 1))
+        ++lines;
+    return lines;
+}
+
+// Paints nothing and keeps how far below its cell's top the last text of a
+// cell starts. Widths are estimated: where a text goes up or down does not
+// hang on them, and measuring would cost a text layout per column.
+class TextTopCanvas : public Canvas {
+public:
+    explicit TextTopCanvas(const TextMeasurer& measurer, const WidthEstimate& estimate)
+        : m_measurer(measurer)
+        , m_estimate(estimate)
+    { }
+
+    int textWidth(std::string_view text) const override { return static_cast<int>(m_estimate.of(text)); }
+    int textHeight(std::string_view text) const override { return m_measurer.textHeight(text); }
+
+    void setBrushColor(Color color) override { m_brush = color; }
+    Color brushColor() const override { return m_brush; }
+    void setFontColor(Color) override { }
+    void setFontBold(bool) override { }
+    void setPenColor(Color) override { }
+    void setPenWidth(int) override { }
+    void fillRect(const Rect&) override { }
+    void textRect(const Rect& rect, int, int y, std::string_view text) override
+    {
+        top = text.empty() ? 0 : y - rect.Top;
+    }
+    void drawMultiLine(const Rect&, std::string_view) override { top = 0; }
+    void line(int, int, int, int) override { }
+    void polyline(std::span<const Point>) override { }
+    void drawText(int, int, std::string_view) override { }
+
+    int top = 0;
+
+private:
+    const TextMeasurer& m_measurer;
+    const WidthEstimate& m_estimate;
+    Color m_brush = Colors::clWindow;
+};
+
+} // namespace
+
+void fitRowsToTexts(ViewContext& ctx)
+{
+    GridModel& grid = ctx.state.curGrid();
+    const int line = ctx.measurer.textHeight("0");
+    if (line <= 0 || grid.rowCount() <= 0)
+        return;
+
+    // How far down the rules start a line: in the heading row, and in the
+    // rows below it, which place their texts alike.
+    const WidthEstimate estimate(ctx.measurer);
+    TextTopCanvas canvas(ctx.measurer, estimate);
+    int headingTop = TextMarginTop;
+    int bodyTop = TextMarginTop;
+    for (int c = 0; c < grid.colCount(); ++c) {
+        if (grid.colWidth(c) <= 0)
+            continue;
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            if (grid.rowHeight(r) <= 0 || grid.cell(c, r).empty())
+                continue;
+            const Rect rect { 0, 0, grid.colWidth(c), grid.rowHeight(r) };
+            canvas.top = 0;
+            drawPlatformCell(grid, c, r, rect, canvas);
+            DrawGridCell(ctx, c, r, rect, canvas);
+            int& top = r < GridModel::fixedRows() ? headingTop : bodyTop;
+            top = std::max(top, canvas.top);
+            if (r >= GridModel::fixedRows())
+                break;
+        }
+    }
+
+    std::vector<int> heights(static_cast<size_t>(grid.rowCount()));
+    bool changed = false;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        int& height = heights[r];
+        height = grid.rowHeight(r);
+        if (height <= 0)
+            continue;
+        int lines = 0;
+        for (int c = 0; c < grid.colCount(); ++c)
+            if (grid.colWidth(c) > 0)
+                lines = std::max(lines, lineCount(grid.cell(c, r)));
+        const int top = r < GridModel::fixedRows() ? headingTop : bodyTop;
+        const int needed = lines == 0 ? 0 : lines == 1 ? top + line : lines * line;
+        if (needed > height) {
+            height = needed;
+            changed = true;
+        }
+    }
+    // Rows too short for a line in a small font are most rows: the default
+    // grows, so that empty rows look like the others.
+    const int oneLine = bodyTop + line;
+    if (grid.defaultRowHeight() < oneLine) {
+        grid.setDefaultRowHeight(oneLine);
+        for (int r = 0; r < grid.rowCount(); ++r)
+            if (heights[r] != oneLine)
+                grid.setRowHeight(r, heights[r] <= 0 ? heights[r] : std::max(heights[r], oneLine));
+        return;
+    }
+    if (!changed)
+        return;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (heights[r] != grid.rowHeight(r))
+            grid.setRowHeight(r, heights[r]);
+}
+
 } // namespace tabelix

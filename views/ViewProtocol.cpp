@@ -51,8 +51,10 @@ void FillView(ViewContext& ctx)
     const ViewEntry* entry = findViewEntry(ctx.state.CurView);
     if (entry && entry->fill)
         entry->fill(ctx);
-    if (ctx.state.fitColumns)
+    if (ctx.state.fitColumns) {
         fitColumnsToTexts(ctx);
+        fitRowsToTexts(ctx);
+    }
     markPredictedState(ctx.state, predictedMatchCount(ctx.season));
 }
 

@@ -103,5 +103,40 @@ TEST(ColumnFit, aTextOfFewBytesButWideAsDrawnIsNotCut)
     }
 }
 
+// Rows after a fill in a font whose line (16 pixels below a 2-pixel margin)
+// is taller than the view's rows: each row holds its lines, a taller row
+// keeps its height, a hidden row stays hidden, and an empty row takes the
+// new default.
+TEST(ColumnFit, rowsGrowToHoldTheirLines)
+{
+    FixedWidthMeasurer measurer(8, 16);
+    RecordingNotifier notifier;
+    WindowCore core(notifier, measurer, defaultFileWriter());
+    ViewState& state = core.view();
+    state.CurView = state.GridView[1] = 0;
+    GridModel& g = state.Grid[1];
+    g.setColCount(3);
+    g.setRowCount(5);
+    g.setDefaultRowHeight(17);
+    g.setColWidth(2, 0);
+    const struct {
+        int height;
+        const char* text;
+        const char* hiddenColumnText;
+        int fitted;
+    } rows[] = {
+        { 20, "a\nb", "", 32 }, { 17, "x", "1\n2\n3", 18 }, { 0, "x", "", 0 }, { 40, "x\n", "", 40 }, { 17, "", "", 18 },
+    };
+    for (int r = 0; r < 5; ++r) {
+        g.setRowHeight(r, rows[r].height);
+        g.setCell(1, r, rows[r].text);
+        g.setCell(2, r, rows[r].hiddenColumnText);
+    }
+    ViewContext ctx = core.context();
+    fitRowsToTexts(ctx);
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(g.rowHeight(r), rows[r].fitted) << r;
+}
+
 } // namespace
 } // namespace tabelix::test
