@@ -96,6 +96,8 @@ BENCHMARK(BM_RenderPicture)->Arg(11)->Arg(41)->Unit(benchmark::kMillisecond);
 // what the texts' layouts and glyphs cost when they are new. The fill and the
 // paint are timed apart, and the paint once more. TABELIX_BENCH_VIEW names the
 // view (default 20) and TABELIX_BENCH_TEAMS the league's size (default 200).
+// The argument fit is 0 for that fill without fitting the columns to their
+// texts and 1 with it, so that the two stand side by side.
 // The three paints are functions of their own that the compiler may not fold
 // into one, so that a profiler can count one alone
 // (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*paintFirstShow*').
@@ -146,6 +148,7 @@ void BM_FirstShowOfView(benchmark::State& bench)
             window.show(item.number);
             paintEarlierView(window.widget, window.target);
         }
+        window.state.fitColumns = bench.range(0) != 0;
         const long faultsBefore = minorFaults();
         const std::clock_t start = std::clock();
         window.show(view);
@@ -163,6 +166,6 @@ void BM_FirstShowOfView(benchmark::State& bench)
         bench.counters["again_ms"] = 1e3 * static_cast<double>(std::clock() - again) / CLOCKS_PER_SEC;
     }
 }
-BENCHMARK(BM_FirstShowOfView)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstShowOfView)->ArgName("fit")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "output/CellCopy.h"
 #include "output/CellMarks.h"
 #include "views/CellRenderer.h"
+#include "views/ColumnFit.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSeason.h"
 #include "output/CsvExport.h"
@@ -180,10 +181,23 @@ int writeJson(ViewContext& ctx, const ViewOptions& options)
     return writeBytes(json, options.get("out"));
 }
 
+// A drawn grid says that predictions are applied as the copy does: the mark
+// in its title cell, its column widened to show the mark whole.
+void markDrawnTitle(ViewContext& ctx)
+{
+    if (ctx.state.predictedMatches <= 0)
+        return;
+    ctx.state.Grid[1] = gridWithPredictedMark(ctx.state.Grid[1], ctx.state.predictedMatches);
+    ctx.state.CurGrid = 1;
+    if (ctx.state.fitColumns)
+        fitColumnsToTexts(ctx);
+}
+
 #ifdef TABELIX_WITH_PICTURES
 // Grid 1 as an SVG document, measured and drawn as the window draws it.
 int writeSvg(ViewContext& ctx, const ViewOptions& options)
 {
+    markDrawnTitle(ctx);
     const std::string svg =
         renderGridSvg(ctx.slot().grid, gridFont(), [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
             drawGridCellForGrid(ctx.state, GridIndex::First, c, r, rect, canvas);
@@ -208,6 +222,7 @@ int writePicture(ViewContext& ctx, const ViewOptions& options)
         std::fprintf(stderr, "tabelix view: %s\n", toUtf8(refusal).c_str());
         return 1;
     }
+    markDrawnTitle(ctx);
     const QImage picture =
         renderGridPicture(ctx.slot().grid, gridFont(), [&ctx](int c, int r, const Rect& rect, Canvas& canvas) {
             drawGridCellForGrid(ctx.state, GridIndex::First, c, r, rect, canvas);
@@ -225,6 +240,7 @@ int writePicture(ViewContext& ctx, const ViewOptions& options)
 // Without the window's fonts the texts are measured as the text output does.
 int writeSvg(ViewContext& ctx, const ViewOptions& options)
 {
+    markDrawnTitle(ctx);
     const SvgFont font { "'IPAMincho', 'IPAexMincho', serif", 12, 10, true };
     const std::string svg = gridSvg(
         ctx.slot().grid, ctx.measurer, font, [](const std::string& s) { return toUtf8(s); },

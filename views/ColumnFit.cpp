@@ -2,8 +2,13 @@
 
 #include "views/CellRenderer.h"
 
+#include "season/Cp932.h"
+
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -79,8 +84,14 @@ private:
     Color m_brush = Colors::clWindow;
 };
 
-// How many pixels the column lacks for the cell's texts at its present width.
-int shortfall(ViewContext& ctx, TextExtentCanvas& canvas, int c, int r, int width)
+// What drawing one cell at a width shows: how many pixels the column lacks
+// for its texts, and how wide its widest text is drawn.
+struct DrawnCell {
+    int lack = 0;
+    int widestText = 0;
+};
+
+DrawnCell drawCell(ViewContext& ctx, TextExtentCanvas& canvas, int c, int r, int width)
 {
     const GridModel& grid = ctx.grid();
     canvas.extents.clear();
@@ -89,50 +100,121 @@ int shortfall(ViewContext& ctx, TextExtentCanvas& canvas, int c, int r, int widt
     const Rect rect { 0, 0, width, std::max(grid.rowHeight(r), 1) };
     drawPlatformCell(grid, c, r, rect, canvas);
     DrawGridCell(ctx.state, ctx.slot(), c, r, rect, canvas);
-    int lack = 0;
+    DrawnCell drawn;
     for (const auto& e : canvas.extents) {
         const int before = std::max(0, e.rect.Left - e.left);
         const int after = std::max(0, e.right + TextMarginRight - e.rect.Right);
-        lack = std::max(lack, before + after);
+        drawn.lack = std::max(drawn.lack, before + after);
+        drawn.widestText = std::max(drawn.widestText, e.right - e.left);
     }
-    return lack;
+    return drawn;
 }
 
-// The most a byte of text can take: the widest half-width letters, half of a
-// full-width character (two bytes in code page 932).
-int widestPerByte(const TextMeasurer& measurer)
-{
-    int widest = 1;
-    for (const char* letter : { "W", "M", "@", "%", "m", "_" })
-        widest = std::max(widest, measurer.textWidth(letter));
-    for (const char* full : { "\x8A\xBF", "\x82\x76", "\x81\xA1" }) // 漢, Ｗ, ■
-        widest = std::max(widest, (measurer.textWidth(full) + 1) / 2);
-    return widest;
-}
+// A cheap estimate of how wide a text is drawn, its widest line: each
+// single-byte character at its own advance, each double-byte one at the
+// widest of a few full-width characters. Close to the measured width for the
+// grid's faces (kerning takes a pixel or two at most), so it finds the widest
+// texts of a column without measuring the thousands of others.
+class WidthEstimate {
+public:
+    explicit WidthEstimate(const TextMeasurer& measurer)
+    {
+        for (int b = 1; b < 256; ++b) {
+            const char letter = static_cast<char>(b);
+            m_single[b] = measurer.textWidth(std::string_view(&letter, 1));
+            m_lead[b] = isLeadByte(static_cast<unsigned char>(b));
+            m_trail[b] = (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+        }
+        m_single[static_cast<unsigned char>('\n')] = 0;
+        for (const char* full : { "\x8A\xBF", "\x82\x76", "\x81\xA1", "\x81\x9B" }) // 漢, Ｗ, ■, 〇
+            m_double = std::max(m_double, measurer.textWidth(full));
+        // The letters and half-width kana; control characters and lone lead
+        // bytes, which no real text holds, are left out of the bound.
+        m_perByte = (m_double + 1) / 2;
+        for (int b = 0x20; b < 0xE0; ++b)
+            if (b < 0x7F || b > 0xA0)
+                m_perByte = std::max(m_perByte, m_single[b]);
+    }
 
-// How many of a column's longest body texts are drawn to find its width: a
-// shorter text is narrower unless its letters are much wider, which the few
-// texts of any one column leave little room for.
+    // No text of real characters this many bytes long is wider.
+    int64_t bound(size_t bytes) const { return static_cast<int64_t>(bytes) * m_perByte; }
+
+    int64_t of(std::string_view text) const
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+        const auto* end = p + text.size();
+        int64_t widest = 0;
+        int64_t line = 0;
+        while (p < end) {
+            const unsigned char b = *p;
+            if (m_lead[b] && p + 1 < end && m_trail[p[1]]) {
+                line += m_double;
+                p += 2;
+                continue;
+            }
+            if (b == '\n') {
+                widest = std::max(widest, line);
+                line = 0;
+            }
+            line += m_single[b];
+            ++p;
+        }
+        return std::max(widest, line);
+    }
+
+private:
+    std::array<int, 256> m_single {};
+    std::array<bool, 256> m_lead {};
+    std::array<bool, 256> m_trail {};
+    int m_double = 1;
+    int m_perByte = 1;
+};
+
+// How many of a column's widest body texts (by the estimate) are kept to be
+// drawn. The rows below the fixed ones place a text alike, so the widest text
+// as drawn decides; a text the estimate makes no wider than one drawn
+// already is not drawn, so a column of texts alike draws one.
 constexpr size_t BodyTextsDrawn = 8;
 
-// Whether every line of the text is at most `room` wide; a text short enough
-// in bytes is not measured.
-bool fitsEasily(const TextMeasurer& measurer, std::string_view text, int room, int perByte)
-{
-    if (room <= 0)
-        return false;
-    if (static_cast<int64_t>(text.size()) * perByte <= room)
-        return true;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        if (measurer.textWidth(text.substr(start, end - start)) > room)
-            return false;
-        start = end + 1;
+// A body text worth drawing: its row and its estimated width.
+struct Candidate {
+    int row = 0;
+    int64_t width = 0;
+};
+
+// The widest distinct texts of a column's body, the widest first.
+class WidestTexts {
+public:
+    // Whether a text this wide would join.
+    bool wouldTake(int64_t width) const { return m_count < BodyTextsDrawn || width > m_items[m_count - 1].width; }
+
+    void offer(const GridModel& grid, int c, int r, int64_t width)
+    {
+        const std::string_view text = grid.cell(c, r);
+        for (size_t k = 0; k < m_count; ++k)
+            if (m_items[k].width == width && std::string_view(grid.cell(c, m_items[k].row)) == text)
+                return;
+        size_t at = m_count < BodyTextsDrawn ? m_count++ : BodyTextsDrawn - 1;
+        while (at > 0 && m_items[at - 1].width < width) {
+            m_items[at] = m_items[at - 1];
+            --at;
+        }
+        m_items[at] = { r, width };
     }
-    return true;
+
+    std::span<const Candidate> items() const { return { m_items.data(), m_count }; }
+
+private:
+    std::array<Candidate, BodyTextsDrawn> m_items {};
+    size_t m_count = 0;
+};
+
+// Room a text has in a column of this width however the rules place it: they
+// move a text by a few pixels or u/2 at most, so a text this much narrower
+// than its cell always fits.
+int roomyWidth(const ViewContext& ctx, int width)
+{
+    return width - 2 * ctx.u() - 2 * TextMarginRight - 8;
 }
 
 } // namespace
@@ -140,9 +222,31 @@ bool fitsEasily(const TextMeasurer& measurer, std::string_view text, int room, i
 void fitColumnsToTexts(ViewContext& ctx)
 {
     GridModel& grid = ctx.grid();
+    const int cols = grid.colCount();
+    const WidthEstimate estimate(ctx.measurer);
+    std::vector<int> roomy(static_cast<size_t>(std::max(cols, 0)));
+    for (int c = 0; c < cols; ++c)
+        roomy[c] = grid.colWidth(c) > 0 ? roomyWidth(ctx, grid.colWidth(c)) : std::numeric_limits<int>::max();
+
+    // One pass over the cells in the order they are kept, each column's
+    // widest texts kept on the way: a fill of tens of thousands of cells stays
+    // quick, and every text, however few its bytes, is weighed by its width.
+    std::vector<WidestTexts> widest(roomy.size());
+    for (int r = GridModel::fixedRows(); r < grid.rowCount(); ++r) {
+        if (grid.rowHeight(r) <= 0)
+            continue;
+        for (int c = 0; c < cols; ++c) {
+            const std::string_view text = grid.cell(c, r);
+            if (text.empty() || estimate.bound(text.size()) <= roomy[c] || !widest[c].wouldTake(estimate.bound(text.size())))
+                continue;
+            const int64_t width = estimate.of(text);
+            if (width > roomy[c] && widest[c].wouldTake(width))
+                widest[c].offer(grid, c, r, width);
+        }
+    }
+
     TextExtentCanvas canvas(ctx.measurer);
-    const int perByte = widestPerByte(ctx.measurer);
-    for (int c = 0; c < grid.colCount(); ++c) {
+    for (int c = 0; c < cols; ++c) {
         int width = grid.colWidth(c);
         if (width <= 0)
             continue;
@@ -152,32 +256,23 @@ void fitColumnsToTexts(ViewContext& ctx)
         int lastLack = 0;
         for (int pass = 0; pass < 8; ++pass) {
             int lack = 0;
-            // A text far narrower than its cell fits however the rules
-            // place it (they move a text by a few pixels or u/2 at most):
-            // only the wide ones are drawn. The rows below the fixed ones
-            // place a text alike, so each text is drawn once there: a fill
-            // of thousands of cells stays quick.
-            const int roomy = width - 2 * ctx.u() - 2 * TextMarginRight - 8;
-            const auto lackOf = [&](int r, std::string_view text) {
-                return fitsEasily(ctx.measurer, text, roomy, perByte) ? 0 : shortfall(ctx, canvas, c, r, width);
-            };
-            // The widest texts of the body are among its longest in bytes:
-            // only those are drawn, whatever the number of rows.
-            std::vector<std::pair<size_t, int>> longest;
-            for (int r = 0; r < grid.rowCount(); ++r) {
+            const int room = roomyWidth(ctx, width);
+            for (int r = 0; r < GridModel::fixedRows() && r < grid.rowCount(); ++r) {
                 const std::string_view text = grid.cell(c, r);
-                if (text.empty() || grid.rowHeight(r) <= 0)
-                    continue;
-                if (r < grid.fixedRows())
-                    lack = std::max(lack, lackOf(r, text));
-                else
-                    longest.emplace_back(text.size(), r);
+                if (!text.empty() && grid.rowHeight(r) > 0 && estimate.of(text) > room)
+                    lack = std::max(lack, drawCell(ctx, canvas, c, r, width).lack);
             }
-            const size_t drawn = std::min(longest.size(), BodyTextsDrawn);
-            std::partial_sort(longest.begin(), longest.begin() + static_cast<std::ptrdiff_t>(drawn), longest.end(),
-                              [](const auto& a, const auto& b) { return a.first > b.first; });
-            for (size_t k = 0; k < drawn; ++k)
-                lack = std::max(lack, lackOf(longest[k].second, grid.cell(c, longest[k].second)));
+            // The estimate is what the characters take apart, which kerning
+            // only narrows: a text estimated no wider than one drawn is
+            // drawn no wider.
+            int widestDrawn = 0;
+            for (const Candidate& candidate : widest[c].items()) {
+                if (candidate.width <= room || candidate.width <= widestDrawn)
+                    continue;
+                const DrawnCell drawn = drawCell(ctx, canvas, c, candidate.row, width);
+                lack = std::max(lack, drawn.lack);
+                widestDrawn = std::max(widestDrawn, drawn.widestText);
+            }
             if (pass > 0 && lack >= lastLack) {
                 width -= lastLack;
                 grid.setColWidth(c, width);
@@ -191,6 +286,124 @@ void fitColumnsToTexts(ViewContext& ctx)
             grid.setColWidth(c, width);
         }
     }
+}
+
+namespace {
+
+// The lines a text shows: a line break at its end starts none.
+int lineCount(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    int lines = 1;
+    for (size_t at = text.find('\n'); at != std::string_view::npos && at + 1 < text.size();
+         at = text.find('\n', at + 1))
+        ++lines;
+    return lines;
+}
+
+// Paints nothing and keeps how far below its cell's top the last text of a
+// cell starts. Widths are estimated: where a text goes up or down does not
+// hang on them, and measuring would cost a text layout per column.
+class TextTopCanvas : public Canvas {
+public:
+    explicit TextTopCanvas(const TextMeasurer& measurer, const WidthEstimate& estimate)
+        : m_measurer(measurer)
+        , m_estimate(estimate)
+    { }
+
+    int textWidth(std::string_view text) const override { return static_cast<int>(m_estimate.of(text)); }
+    int textHeight(std::string_view text) const override { return m_measurer.textHeight(text); }
+
+    void setBrushColor(Color color) override { m_brush = color; }
+    Color brushColor() const override { return m_brush; }
+    void setFontColor(Color) override { }
+    void setFontBold(bool) override { }
+    void setPenColor(Color) override { }
+    void setPenWidth(int) override { }
+    void fillRect(const Rect&) override { }
+    void textRect(const Rect& rect, int, int y, std::string_view text) override
+    {
+        top = text.empty() ? 0 : y - rect.Top;
+    }
+    void drawMultiLine(const Rect&, std::string_view) override { top = 0; }
+    void line(int, int, int, int) override { }
+    void polyline(std::span<const Point>) override { }
+    void drawText(int, int, std::string_view) override { }
+
+    int top = 0;
+
+private:
+    const TextMeasurer& m_measurer;
+    const WidthEstimate& m_estimate;
+    Color m_brush = Colors::clWindow;
+};
+
+} // namespace
+
+void fitRowsToTexts(ViewContext& ctx)
+{
+    GridModel& grid = ctx.grid();
+    const int line = ctx.measurer.textHeight("0");
+    if (line <= 0 || grid.rowCount() <= 0)
+        return;
+
+    // How far down the rules start a line: in the heading row, and in the
+    // rows below it, which place their texts alike.
+    const WidthEstimate estimate(ctx.measurer);
+    TextTopCanvas canvas(ctx.measurer, estimate);
+    int headingTop = TextMarginTop;
+    int bodyTop = TextMarginTop;
+    for (int c = 0; c < grid.colCount(); ++c) {
+        if (grid.colWidth(c) <= 0)
+            continue;
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            if (grid.rowHeight(r) <= 0 || grid.cell(c, r).empty())
+                continue;
+            const Rect rect { 0, 0, grid.colWidth(c), grid.rowHeight(r) };
+            canvas.top = 0;
+            drawPlatformCell(grid, c, r, rect, canvas);
+            DrawGridCell(ctx.state, ctx.slot(), c, r, rect, canvas);
+            int& top = r < GridModel::fixedRows() ? headingTop : bodyTop;
+            top = std::max(top, canvas.top);
+            if (r >= GridModel::fixedRows())
+                break;
+        }
+    }
+
+    std::vector<int> heights(static_cast<size_t>(grid.rowCount()));
+    bool changed = false;
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        int& height = heights[r];
+        height = grid.rowHeight(r);
+        if (height <= 0)
+            continue;
+        int lines = 0;
+        for (int c = 0; c < grid.colCount(); ++c)
+            if (grid.colWidth(c) > 0)
+                lines = std::max(lines, lineCount(grid.cell(c, r)));
+        const int top = r < GridModel::fixedRows() ? headingTop : bodyTop;
+        const int needed = lines == 0 ? 0 : lines == 1 ? top + line : lines * line;
+        if (needed > height) {
+            height = needed;
+            changed = true;
+        }
+    }
+    // Rows too short for a line in a small font are most rows: the default
+    // grows, so that empty rows look like the others.
+    const int oneLine = bodyTop + line;
+    if (grid.defaultRowHeight() < oneLine) {
+        grid.setDefaultRowHeight(oneLine);
+        for (int r = 0; r < grid.rowCount(); ++r)
+            if (heights[r] != oneLine)
+                grid.setRowHeight(r, heights[r] <= 0 ? heights[r] : std::max(heights[r], oneLine));
+        return;
+    }
+    if (!changed)
+        return;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (heights[r] != grid.rowHeight(r))
+            grid.setRowHeight(r, heights[r]);
 }
 
 } // namespace tabelix

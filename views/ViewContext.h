@@ -35,7 +35,12 @@ struct ViewContext {
     int view() const { return slot().view; }
     int u() const { return state.FontUnit; }
     // The same context bound to another slot.
-    ViewContext forGrid(GridIndex grid) const { return ViewContext { season, state, notifier, measurer, grid }; }
+    ViewContext forGrid(GridIndex grid) const
+    {
+        ViewContext other = *this;
+        other.index = grid;
+        return other;
+    }
 };
 
 // One cell being drawn. Drawing reads the window's state and the slot; it

@@ -47,8 +47,10 @@ void FillView(ViewContext& ctx)
         ctx.grid().clearTeamRows();
         view->fill(ctx);
     }
-    if (ctx.state.fitColumns)
+    if (ctx.state.fitColumns) {
         fitColumnsToTexts(ctx);
+        fitRowsToTexts(ctx);
+    }
     markPredictedState(ctx.state, predictedMatchCount(ctx.season));
 }
 

@@ -75,7 +75,7 @@ public:
     ViewContext context() { return context(model.activeGrid); }
     ViewContext context(GridIndex grid)
     {
-        return ViewContext { session.season, model, session.notifier(), m_measurer, grid };
+        return ViewContext { session.season, model, session.notifier(), m_measurer }.forGrid(grid);
     }
 
     // The redisplay command: refills the grids of the view state.

@@ -93,6 +93,20 @@ TEST(PredictedMark, EveryOutputSaysThatPredictionsAreApplied)
     EXPECT_FALSE(marked(run(chart, false).out));
     // After the matchday the chart stands after.
     EXPECT_NE(run(chart, true).out.find("順位推移グラフ  J1 2019  第34節終了時点  " + Mark), std::string::npos);
+
+    // A drawn grid carries the mark in its title cell as the copy does, its
+    // column widened to show it: the SVG names it, the picture grows wider.
+    const std::vector<std::string> svg = { "view", "10", open20, "--format", "svg" };
+    EXPECT_FALSE(marked(run(svg, false).out));
+    EXPECT_NE(run(svg, true).out.find(">" + Mark + "　"), std::string::npos);
+    const auto pngWidth = [](const std::string& png) {
+        EXPECT_EQ(png.compare(1, 3, "PNG"), 0);
+        return png.size() < 24 ? 0u
+                               : (static_cast<unsigned char>(png[16]) << 24u | static_cast<unsigned char>(png[17]) << 16u
+                                  | static_cast<unsigned char>(png[18]) << 8u | static_cast<unsigned char>(png[19]));
+    };
+    const std::vector<std::string> png = { "view", "10", open20, "--format", "png" };
+    EXPECT_GT(pngWidth(run(png, true).out), pngWidth(run(png, false).out));
 #endif
 }
 

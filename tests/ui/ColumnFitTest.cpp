@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tabelix {
 namespace {
 
@@ -31,7 +33,8 @@ private:
 };
 
 // Every text of every view, the headings included, lies inside its cell with a
-// margin at the smallest and the largest grid font, drawn by the views' rules
+// margin at the smallest and the largest grid font, its lines above the
+// cell's bottom, drawn by the views' rules
 // and measured as the painter measures it: the J1 of 2019 with FC東京 as the
 // base team, standing after matchday 30 so that the outlook has open matches.
 TEST(ColumnFit, everyViewShowsEveryTextWholeAtEveryFontSize)
@@ -74,7 +77,19 @@ TEST(ColumnFit, everyViewShowsEveryTextWholeAtEveryFontSize)
                     canvas.clear();
                     drawGridCellForGrid(ctx.state, GridIndex::First, c, r, rect, canvas);
                     const RecordingCanvas::Call* text = canvas.lastText();
-                    if (!text || text->op != RecordingCanvas::Op::TextRect || text->text.empty())
+                    if (!text || text->text.empty())
+                        continue;
+                    // Every line above the cell's bottom edge.
+                    const bool multiLine = text->op == RecordingCanvas::Op::MultiLine;
+                    const int lines = multiLine ? static_cast<int>(std::count(text->text.begin(), text->text.end() - 1, '\n')) + 1 : 1;
+                    const int bottom = (multiLine ? text->rect.Top : text->y) + lines * canvas.textHeight(text->text);
+                    if (bottom > text->rect.Bottom && cut < 5) {
+                        ++cut;
+                        ADD_FAILURE() << "view " << v << " column " << c << " row " << r << ": " << toUtf8(text->text)
+                                      << " ends at " << bottom << " below a cell " << text->rect.Top << " to "
+                                      << text->rect.Bottom;
+                    }
+                    if (multiLine)
                         continue;
                     const int end = text->x + canvas.textWidth(text->text);
                     if (text->x < text->rect.Left || end + 2 > text->rect.Right) {

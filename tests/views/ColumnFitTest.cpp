@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace tabelix::test {
 namespace {
 
@@ -53,6 +55,87 @@ TEST(ColumnFit, widensOnlyTheColumnsATextWouldOverrun)
     }
     EXPECT_GE(widened, 2);
     EXPECT_EQ(g.colWidth(0), written[0]);
+}
+
+// Letters of a proportional face: digits narrow, 'W' wide, full-width
+// characters wider than two digits.
+class ProportionalMeasurer : public TextMeasurer {
+public:
+    int textWidth(std::string_view text) const override
+    {
+        int width = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (isDoubleByteAt(text, i)) {
+                width += 24;
+                ++i;
+            } else {
+                width += text[i] == 'W' ? 20 : text[i] >= '0' && text[i] <= '9' ? 4 : 8;
+            }
+        }
+        return width;
+    }
+    int textHeight(std::string_view) const override { return 16; }
+};
+
+// A column of many long texts of narrow digits and one text of few bytes that
+// is drawn wider than all of them: the column widens for that one, however
+// many longer texts stand before it.
+TEST(ColumnFit, aTextOfFewBytesButWideAsDrawnIsNotCut)
+{
+    for (const std::string& wide : { std::string("WWW"), toCp932("全角文字") }) {
+        SCOPED_TRACE(toUtf8(wide));
+        ProportionalMeasurer measurer;
+        RecordingNotifier notifier;
+        WindowCore core(notifier, measurer, defaultFileWriter());
+        ViewState& state = core.view();
+        // A grid without a view's rules: texts from the cell's left edge.
+        state.CurView = state.GridView[1] = 0;
+        GridModel& g = state.Grid[1];
+        g.setColCount(2);
+        g.setRowCount(14);
+        g.setColWidth(1, 60);
+        for (int r = 1; r < 13; ++r)
+            g.setCell(1, r, "1111111111");
+        g.setCell(1, 13, wide);
+        ViewContext ctx = core.context();
+        fitColumnsToTexts(ctx);
+        EXPECT_EQ(g.colWidth(1), std::max(60, measurer.textWidth(wide) + TextMarginRight));
+    }
+}
+
+// Rows after a fill in a font whose line (16 pixels below a 2-pixel margin)
+// is taller than the view's rows: each row holds its lines, a taller row
+// keeps its height, a hidden row stays hidden, and an empty row takes the
+// new default.
+TEST(ColumnFit, rowsGrowToHoldTheirLines)
+{
+    FixedWidthMeasurer measurer(8, 16);
+    RecordingNotifier notifier;
+    WindowCore core(notifier, measurer, defaultFileWriter());
+    ViewState& state = core.view();
+    state.CurView = state.GridView[1] = 0;
+    GridModel& g = state.Grid[1];
+    g.setColCount(3);
+    g.setRowCount(5);
+    g.setDefaultRowHeight(17);
+    g.setColWidth(2, 0);
+    const struct {
+        int height;
+        const char* text;
+        const char* hiddenColumnText;
+        int fitted;
+    } rows[] = {
+        { 20, "a\nb", "", 32 }, { 17, "x", "1\n2\n3", 18 }, { 0, "x", "", 0 }, { 40, "x\n", "", 40 }, { 17, "", "", 18 },
+    };
+    for (int r = 0; r < 5; ++r) {
+        g.setRowHeight(r, rows[r].height);
+        g.setCell(1, r, rows[r].text);
+        g.setCell(2, r, rows[r].hiddenColumnText);
+    }
+    ViewContext ctx = core.context();
+    fitRowsToTexts(ctx);
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(g.rowHeight(r), rows[r].fitted) << r;
 }
 
 } // namespace

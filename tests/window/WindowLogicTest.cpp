@@ -283,11 +283,11 @@ TEST_F(Window, DoubleClickTakesTheRowsTeamWholeWhileTheOtherGridShowsAnotherOrde
     pickLayout(w, 1);
     view().matchdayEntry = "2";
     show(30); // grid 2: the rows by the positions after matchday 1
-    ASSERT_EQ(utf8(view().Grid[2].cell(0, 1)), "01 赤城");
-    clickGrid(w, 1);
-    ASSERT_EQ(view().Grid[1].cell(0, 1), "01 " + longName);
-    view().Grid[1].setCurrentCell(2, 1);
-    chooseRowAsBaseTeam(w, 1);
+    ASSERT_EQ(utf8(view().slot(GridIndex::Second).grid.cell(0, 1)), "01 赤城");
+    clickGrid(w, GridIndex::First);
+    ASSERT_EQ(view().slot(GridIndex::First).grid.cell(0, 1), "01 " + longName);
+    view().slot(GridIndex::First).grid.setCurrentCell(2, 1);
+    chooseRowAsBaseTeam(w, GridIndex::First);
     EXPECT_EQ(view().BaseTeam, longName);
     EXPECT_EQ(utf8(view().messageLine.Text), " 10 1行目　基準チーム　選択完了");
 }
@@ -302,10 +302,10 @@ TEST_F(Window, DoubleClickOnRowsFilledBeforeTheRecordsChangedTakesNoTeam)
     pickLayout(w, 0);
     ASSERT_EQ(w.showTable(smallTable(), "J2"), 0);
     pickLayout(w, 1);
-    clickGrid(w, 2);
-    ASSERT_EQ(utf8(view().Grid[2].cell(0, 1)), "01 妙義");
-    view().Grid[2].setCurrentCell(2, 1);
-    chooseRowAsBaseTeam(w, 2);
+    clickGrid(w, GridIndex::Second);
+    ASSERT_EQ(utf8(view().slot(GridIndex::Second).grid.cell(0, 1)), "01 妙義");
+    view().slot(GridIndex::Second).grid.setCurrentCell(2, 1);
+    chooseRowAsBaseTeam(w, GridIndex::Second);
     EXPECT_EQ(view().BaseTeam, "");
 }
 
