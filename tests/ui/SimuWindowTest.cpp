@@ -674,38 +674,5 @@ TEST_F(SimuWindowTest, NoQuestionWithoutNewEntries)
     EXPECT_FALSE(window->isVisible());
 }
 
-// A picture of the window for a person to look at. Runs only when
-// TABELIX_SHOTS_DIR names a folder.
-TEST_F(SimuWindowTest, Screenshot)
-{
-    const QString dir = qEnvironmentVariable("TABELIX_SHOTS_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TABELIX_SHOTS_DIR not set";
-    const std::string table = test::readTestData("2019-open20VK.VKG");
-    window.reset();
-    temp.write("2019VK.VKG", table);
-    temp.write("Tabelix2026.ini", "FILE=2019VK.VKG\r\nTeam=" + toCp932("横浜FM") + "\r\n");
-    window = std::make_unique<MainWindow>(temp.folder(), &notifier);
-    window->show();
-    simu = window->findChild<SimuWindow*>();
-    mainMenu("N14");
-    type("h2\r1\r");
-    simuMenu("N9");
-    QDir().mkpath(dir);
-    simu->grab().save(dir + QStringLiteral("/simu.png"));
-    QTest::qWait(300);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/screen.png"));
-    simuMenu("Help1");
-    simu->grab().save(dir + QStringLiteral("/simu-help.png"));
-    simuMenu("Help1");
-    simuMenu("N6");
-    simu->grab().save(dir + QStringLiteral("/simu-saved.png"));
-    // The main window with the predictions applied, then saved again so that
-    // closing asks nothing.
-    simuMenu("N5");
-    window->grab().save(dir + QStringLiteral("/main-predicted.png"));
-    simuMenu("N6");
-}
-
 } // namespace
 } // namespace tabelix
