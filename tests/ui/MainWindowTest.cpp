@@ -9,7 +9,6 @@
 #include "RecordingNotifier.h"
 #include "TempFolder.h"
 #include "TestData.h"
-#include "ui/Translations.h"
 #include "UiTestSupport.h"
 #include "views/ViewCatalogue.h"
 
@@ -26,13 +25,11 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScreen>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QTest>
-#include <QTimer>
 
 #include <tuple>
 
