@@ -187,8 +187,7 @@ void markDrawnTitle(ViewContext& ctx)
 {
     if (ctx.state.predictedMatches <= 0)
         return;
-    ctx.state.Grid[1] = gridWithPredictedMark(ctx.state.Grid[1], ctx.state.predictedMatches);
-    ctx.state.CurGrid = 1;
+    ctx.grid() = gridWithPredictedMark(ctx.grid(), ctx.state.predictedMatches);
     if (ctx.state.fitColumns)
         fitColumnsToTexts(ctx);
 }

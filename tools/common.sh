@@ -17,14 +17,26 @@ installPackages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-# The top CMakeLists compiles through ccache when it is installed.
+# Every configure of a build folder starts from the same options, warnings as
+# errors included, so that ./run and ./test give `build` the same ones: the
+# second of them builds only what the first did not, and nothing twice. The
+# top CMakeLists compiles through ccache when it is installed.
 configureProject() {
     local dir="$1"; shift
-    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABELIX_WERROR=ON "$@" >/dev/null
 }
 
+# buildProject DIR [cmake options]: configures DIR and builds every target.
 buildProject() {
     local dir="$1"
     configureProject "$@"
     cmake --build "$dir" -j"$(nproc)"
+}
+
+# buildPrograms DIR TARGET...: configures DIR and builds only the targets named
+# (with what they need), no test and no benchmark.
+buildPrograms() {
+    local dir="$1"; shift
+    configureProject "$dir"
+    cmake --build "$dir" -j"$(nproc)" --target "$@"
 }

@@ -191,10 +191,23 @@ TEST(PositionBounds, tieHeavyTablesAreExactAndQuick)
     }
 }
 
+// A real season and the category read from it.
+struct PastSeason {
+    const char* file;
+    const char* category;
+};
+void PrintTo(const PastSeason& past, std::ostream* out)
+{
+    *out << past.file << " " << past.category;
+}
+
+class PositionBoundsOfAPastSeason : public ::testing::TestWithParam<PastSeason> { };
+
 // Seen from every matchday, every team's real final position lies inside the
 // range: the range is never wrong about what then happened.
-void expectNeverWrong(const char* file, const char* category)
+TEST_P(PositionBoundsOfAPastSeason, neverWrongAboutThePast)
 {
+    const auto [file, category] = GetParam();
     Season season;
     ASSERT_TRUE(test::loadRealSeason(file, category, season));
     const LeagueTable finished = leagueFromSeason(season);
@@ -212,23 +225,13 @@ void expectNeverWrong(const char* file, const char* category)
     }
 }
 
-TEST(PositionBounds, neverWrongAboutThePastJ1)
-{
-    expectNeverWrong("2019VK.VKG", "J1");
-    expectNeverWrong("2021VK.VKG", "J1");
-}
-
-TEST(PositionBounds, neverWrongAboutThePastJ2)
-{
-    expectNeverWrong("2019VK.VKG", "J2");
-    expectNeverWrong("2021VK.VKG", "J2");
-}
-
-TEST(PositionBounds, neverWrongAboutThePastJ3)
-{
-    expectNeverWrong("2019VK.VKG", "J3");
-    expectNeverWrong("2021VK.VKG", "J3");
-}
+INSTANTIATE_TEST_SUITE_P(RealSeasons, PositionBoundsOfAPastSeason,
+                         ::testing::Values(PastSeason { "2019VK.VKG", "J1" }, PastSeason { "2021VK.VKG", "J1" },
+                                           PastSeason { "2019VK.VKG", "J2" }, PastSeason { "2021VK.VKG", "J2" },
+                                           PastSeason { "2019VK.VKG", "J3" }, PastSeason { "2021VK.VKG", "J3" }),
+                         [](const auto& info) {
+                             return std::string(info.param.category) + "_" + std::string(info.param.file, 4);
+                         });
 
 } // namespace
 } // namespace tabelix::outlook

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 
 namespace tabelix {
@@ -307,9 +306,10 @@ TEST_F(FileTest, TextCopy)
 namespace tabelix {
 namespace {
 
-// Reading a file finds each line's rows at once: a full save of a large
-// season with every match open reads back in well under a second.
-TEST(PredictionFileScale, FullSaveOfALargeSeasonReadsInLinearTime)
+// A full save of a large season with every match open reads back into every
+// row. How long the read takes, and that it grows with the rows alone, is
+// measured by tabelix_bench (BM_ReadFullPredictionFile).
+TEST(PredictionFileScale, FullSaveOfALargeSeasonReadsBack)
 {
     Season season;
     test::RecordingNotifier notifier;
@@ -328,10 +328,7 @@ TEST(PredictionFileScale, FullSaveOfALargeSeasonReadsInLinearTime)
 
     SimuForm fresh;
     showPredictionWindow(fresh, season, "Non", 8);
-    const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(readPredictionText(fresh.Grid, saved, season, notifier), 0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 2.0);
     for (int y = 1; y <= rows; y += 997)
         EXPECT_EQ(fresh.Grid.cell(SimuCol::Winner, y), fresh.Grid.cell(SimuCol::Home, y)) << y;
 }

@@ -10,7 +10,6 @@
 #include "RecordingNotifier.h"
 #include "TempFolder.h"
 #include "TestData.h"
-#include "ui/Translations.h"
 #include "UiTestSupport.h"
 #include "views/ViewRegistry.h"
 
@@ -27,13 +26,11 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScreen>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QTest>
-#include <QTimer>
 
 #include <tuple>
 
@@ -955,80 +952,6 @@ TEST_F(MainWindowTest, AChartInPlaceOfTheGrid)
     trigger(CommandId::ChartInPlace);
     EXPECT_FALSE(window->chartInPlace(2)->isVisible());
     EXPECT_TRUE(window->grid(2)->isVisible());
-}
-
-// Pictures of the window for a person to look at: every view in one grid,
-// and two views side by side and one above the other. Runs only when
-// TABELIX_SHOTS_DIR names a folder.
-TEST_F(MainWindowTest, Screenshots)
-{
-    const QString dir = qEnvironmentVariable("TABELIX_SHOTS_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TABELIX_SHOTS_DIR not set";
-    QDir().mkpath(dir);
-    {
-        MainWindow empty(temp.folder() + "empty/", &notifier);
-        empty.show();
-        QApplication::processEvents();
-        empty.grab().save(dir + QStringLiteral("/first-start.png"));
-    }
-    startJ1_2019("Team=" + toCp932("川崎F") + "\r\n");
-    for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
-        if (item.caption == nullptr)
-            continue;
-        triggerView(item.number);
-        QApplication::processEvents();
-        window->grab().save(dir + QStringLiteral("/view%1.png").arg(item.number));
-    }
-    QComboBox* layout = window->layoutSelector();
-    for (int index : { 1, 2 }) {
-        layout->setCurrentIndex(index);
-        emit layout->activated(index);
-        triggerView(10);
-        QApplication::processEvents();
-        window->grab().save(dir + QStringLiteral("/layout%1.png").arg(index));
-    }
-    trigger(CommandId::CopyCapture);
-    QGuiApplication::clipboard()->image().save(dir + QStringLiteral("/capture.png"));
-    trigger(CommandId::OpenWebPage);
-    window->grab().save(dir + QStringLiteral("/paste-panel.png"));
-}
-
-// Pictures of the first start, a paste with its note, the menus opened from
-// the keyboard and the Japanese file dialog. Runs only when TABELIX_SHOTS_DIR
-// names a folder.
-TEST_F(MainWindowTest, ScreenshotsOfTheDesktopParts)
-{
-    const QString dir = qEnvironmentVariable("TABELIX_SHOTS_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TABELIX_SHOTS_DIR not set";
-    QDir().mkpath(dir);
-    installJapaneseTranslations(*QCoreApplication::instance());
-    const auto screen = [&](const QString& name) {
-        QTest::qWait(400);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + name);
-    };
-    start();
-    window->move(0, 0);
-    screen(QStringLiteral("/desk-first-start.png"));
-    const std::string paste = test::readTestData("paste-2019.txt");
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(paste.data(), static_cast<qsizetype>(paste.size())));
-    window->activateWindow();
-    QTest::keyClick(window->grid(1), Qt::Key_V, Qt::ControlModifier);
-    screen(QStringLiteral("/desk-paste.png"));
-    QTest::keyClick(window.get(), Qt::Key_F10);
-    screen(QStringLiteral("/desk-menu-f10.png"));
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_Escape);
-    QTest::keyClick(window.get(), Qt::Key_V, Qt::AltModifier);
-    screen(QStringLiteral("/desk-menu-alt-v.png"));
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_Escape);
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_Escape);
-    QTimer::singleShot(800, [&] {
-        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/desk-file-dialog.png"));
-        if (QWidget* dialog = QApplication::activeModalWidget())
-            dialog->close();
-    });
-    trigger(CommandId::OpenFile);
 }
 
 } // namespace

@@ -14,14 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QMessageBox>
 #include <QTimer>
 #include <QAbstractButton>
@@ -677,39 +675,6 @@ TEST_F(SimuWindowTest, NoQuestionWithoutNewEntries)
     window->close();
     QApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
-}
-
-// A picture of the window for a person to look at. Runs only when
-// TABELIX_SHOTS_DIR names a folder.
-TEST_F(SimuWindowTest, Screenshot)
-{
-    const QString dir = qEnvironmentVariable("TABELIX_SHOTS_DIR");
-    if (dir.isEmpty())
-        GTEST_SKIP() << "TABELIX_SHOTS_DIR not set";
-    const std::string table = test::readTestData("2019-open20VK.VKG");
-    window.reset();
-    temp.write("2019VK.VKG", table);
-    temp.write("Tabelix2026.ini", "FILE=2019VK.VKG\r\nTeam=" + toCp932("横浜FM") + "\r\n");
-    window = std::make_unique<MainWindow>(temp.folder(), &notifier);
-    window->show();
-    simu = window->findChild<SimuWindow*>();
-    mainMenu(CommandId::OpenPredictions);
-    type("h2\r1\r");
-    simuMenu(objectNames::baseTeamWinsAction);
-    QDir().mkpath(dir);
-    simu->grab().save(dir + QStringLiteral("/simu.png"));
-    QTest::qWait(300);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/screen.png"));
-    simuMenu(objectNames::predictionHelpAction);
-    simu->grab().save(dir + QStringLiteral("/simu-help.png"));
-    simuMenu(objectNames::predictionHelpAction);
-    simuMenu(objectNames::savePredictionsAction);
-    simu->grab().save(dir + QStringLiteral("/simu-saved.png"));
-    // The main window with the predictions applied, then saved again so that
-    // closing asks nothing.
-    simuMenu(objectNames::applyPredictionsAction);
-    window->grab().save(dir + QStringLiteral("/main-predicted.png"));
-    simuMenu(objectNames::savePredictionsAction);
 }
 
 } // namespace

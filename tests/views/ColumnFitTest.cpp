@@ -89,8 +89,8 @@ TEST(ColumnFit, aTextOfFewBytesButWideAsDrawnIsNotCut)
         WindowCore core(notifier, measurer, defaultFileWriter());
         ViewState& state = core.view();
         // A grid without a view's rules: texts from the cell's left edge.
-        state.CurView = state.GridView[1] = 0;
-        GridModel& g = state.Grid[1];
+        state.slot(GridIndex::First).view = 0;
+        GridModel& g = state.slot(GridIndex::First).grid;
         g.setColCount(2);
         g.setRowCount(14);
         g.setColWidth(1, 60);
@@ -113,8 +113,8 @@ TEST(ColumnFit, rowsGrowToHoldTheirLines)
     RecordingNotifier notifier;
     WindowCore core(notifier, measurer, defaultFileWriter());
     ViewState& state = core.view();
-    state.CurView = state.GridView[1] = 0;
-    GridModel& g = state.Grid[1];
+    state.slot(GridIndex::First).view = 0;
+    GridModel& g = state.slot(GridIndex::First).grid;
     g.setColCount(3);
     g.setRowCount(5);
     g.setDefaultRowHeight(17);

@@ -39,32 +39,6 @@ TEST(HomeAwayMarksView, RecordsAndMarksPerSide)
     EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  50  試合実施順");
 }
 
-TEST(HomeAwayMarksView, SeparatorsAndCentring)
-{
-    LaterViewFixture f { { seasonLine(1, "26/03/01", "X", "2-0", "P") } };
-    f.show(50);
-    struct Case {
-        int c;
-        std::vector<std::pair<Color, int>> lines;
-    };
-    const std::vector<Case> cases {
-        { 2, {} },
-        { 3, { { Colors::clBlue, 3 } } },
-        { 4, {} },
-        { 5, { { Colors::clBlue, 1 } } },
-        { 6, { { Colors::clBlue, 3 } } },
-        { 7, {} },
-    };
-    for (const Case& c : cases) {
-        for (int r : { 0, 1 }) {
-            const RecordingCanvas canvas = f.draw(c.c, r);
-            EXPECT_EQ(rightEdgeLines(canvas, 100 + f.grid().colWidth(c.c)), c.lines) << c.c << "," << r;
-        }
-    }
-    const RecordingCanvas games = f.draw(2, 1);
-    EXPECT_EQ(games.lastText()->x, 100 + (f.grid().colWidth(2) - 8) / 2);
-}
-
 TEST(HomeAwayGoalsView, GoalCharacters)
 {
     const std::vector<std::pair<int, char>> cases {
@@ -115,7 +89,7 @@ TEST(HomeAwayGoalsView, HomeColumnWidensPastFourMatches)
     EXPECT_EQ(f.grid().colWidth(7), 6 * 8);
 }
 
-TEST(HomeAwayGoalsView, TwoLineCellsAndSeparators)
+TEST(HomeAwayGoalsView, TwoLineCells)
 {
     LaterViewFixture f { { seasonLine(1, "26/03/01", "A", "1-0", "B") } };
     f.show(51);
@@ -124,18 +98,27 @@ TEST(HomeAwayGoalsView, TwoLineCellsAndSeparators)
     ASSERT_NE(goals.lastText(), nullptr);
     EXPECT_EQ(goals.lastText()->op, RecordingCanvas::Op::MultiLine);
     EXPECT_EQ(goals.lastText()->rect.Left, 103);
-
-    const std::vector<std::pair<int, std::vector<std::pair<Color, int>>>> cases {
-        { 2, {} },
-        { 3, { { Colors::clBlue, 3 } } },
-        { 4, { { Colors::clBlue, 1 } } },
-        { 5, { { Colors::clBlue, 3 } } },
-        { 6, { { Colors::clBlue, 1 } } },
-        { 7, { { Colors::clBlue, 3 } } },
-    };
-    for (const auto& [c, lines] : cases)
-        EXPECT_EQ(rightEdgeLines(f.draw(c, 0), 100 + f.grid().colWidth(c)), lines) << c;
 }
+
+const Lines blue1 { { Colors::clBlue, 1 } };
+const Lines blue3 { { Colors::clBlue, 3 } };
+
+INSTANTIATE_TEST_SUITE_P(
+    HomeAwayViews, ColumnEdges,
+    ::testing::Values(
+        EdgeCase {
+            "HomeAwayMarks",
+            50,
+            { seasonLine(1, "26/03/01", "X", "2-0", "P") },
+            columnsInRows({ { 2, {} }, { 3, blue3 }, { 4, {} }, { 5, blue1 }, { 6, blue3 }, { 7, {} } }, { 0, 1 }),
+            { { 2, 1, -1, 8 } } },
+        EdgeCase {
+            "HomeAwayGoals",
+            51,
+            { seasonLine(1, "26/03/01", "A", "1-0", "B") },
+            columnsInRows({ { 2, {} }, { 3, blue3 }, { 4, blue1 }, { 5, blue3 }, { 6, blue1 }, { 7, blue3 } }, { 0 }),
+            {} }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tabelix::test

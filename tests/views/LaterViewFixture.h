@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,5 +87,56 @@ inline std::vector<std::pair<Color, int>> rightEdgeLines(const RecordingCanvas& 
     }
     return out;
 }
+
+using Lines = std::vector<std::pair<Color, int>>;
+
+// A row of teamRow in an edge case stands for the row of the case's team.
+inline constexpr int teamRow = -1;
+
+// The lines a cell of a view draws on its right edge.
+struct EdgeCell {
+    int c;
+    int r;
+    Lines lines;
+};
+
+// Where a cell's last text starts, from the cell's left edge: at `offset`, or
+// when that is -1, centred as a text `centredWidth` pixels wide.
+struct TextCell {
+    int c;
+    int r;
+    int offset;
+    int centredWidth = 0;
+};
+
+// A view over a small season, its cells checked by one test
+// (ColumnEdges.SeparatorsAndCentring); each view's test file gives its cases.
+struct EdgeCase {
+    const char* name;
+    int view;
+    std::vector<std::string> season;
+    std::vector<EdgeCell> edges;
+    std::vector<TextCell> texts;
+    const char* team = "A";
+};
+// The case's name in test names and messages, not its bytes.
+inline void PrintTo(const EdgeCase& edges, std::ostream* out)
+{
+    *out << edges.name;
+}
+
+// Every column of `columns` in each of `rows`.
+inline std::vector<EdgeCell> columnsInRows(const std::vector<std::pair<int, Lines>>& columns,
+                                           const std::vector<int>& rows)
+{
+    std::vector<EdgeCell> cells;
+    for (const auto& [c, lines] : columns) {
+        for (int r : rows)
+            cells.push_back({ c, r, lines });
+    }
+    return cells;
+}
+
+class ColumnEdges : public ::testing::TestWithParam<EdgeCase> { };
 
 } // namespace tabelix::test

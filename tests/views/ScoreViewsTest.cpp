@@ -12,16 +12,19 @@
 namespace tabelix::test {
 namespace {
 
-using Lines = std::vector<std::pair<Color, int>>;
-
-TEST(ScoreCountsView, MatchesByGoals)
+std::vector<std::string> scoreCountsSeason()
 {
-    LaterViewFixture f { {
+    return {
         seasonLine(1, "26/03/01", "A", "0-0", "B"),
         seasonLine(2, "26/03/08", "C", "4-1", "A"),
         seasonLine(3, "26/03/15", "A", "5-2", "D"),
         seasonLine(4, "26/03/22", "A", "VS", "B"),
-    } };
+    };
+}
+
+TEST(ScoreCountsView, MatchesByGoals)
+{
+    LaterViewFixture f { scoreCountsSeason() };
     f.show(70);
     const int a = f.rowOf("A");
     const std::vector<std::string> expected { "1", "1", "0", "0", "1", "1", "0", "1", "0", "1", "6", "6", "0" };
@@ -33,18 +36,6 @@ TEST(ScoreCountsView, MatchesByGoals)
     EXPECT_EQ(f.grid().colWidth(1), 0);
     EXPECT_EQ(f.cell(13, 0), "4以上");
     EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  70 得失点別試合数");
-
-    const std::vector<std::pair<int, Lines>> cases {
-        { 2, {} },
-        { 3, { { Colors::clBlue, 3 } } },
-        { 7, {} },
-        { 8, { { Colors::clBlue, 3 } } },
-        { 13, { { Colors::clBlue, 3 } } },
-        { 16, {} },
-    };
-    for (const auto& [c, lines] : cases)
-        EXPECT_EQ(rightEdgeLines(f.draw(c, a), 100 + f.grid().colWidth(c)), lines) << c;
-    EXPECT_EQ(f.draw(14, a).lastText()->x, 100 + (f.grid().colWidth(14) - 8) / 2);
 }
 
 TEST(MonthlyRecordView, OneColumnPerMonth)
@@ -142,31 +133,6 @@ TEST(MonthlyRecordView, NoResultNoMonth)
     EXPECT_EQ(f.grid().rowCount(), 3);
 }
 
-TEST(MonthlyRecordView, Drawing)
-{
-    LaterViewFixture f { { seasonLine(1, "26/03/01", "A", "2-1", "B") } };
-    f.show(90);
-    const int w4 = f.grid().colWidth(4);
-    struct Case {
-        int c;
-        int r;
-        int x; // where the last text starts, from Left
-        Lines lines;
-    };
-    const std::vector<Case> cases {
-        { 0, 1, 3, {} },
-        { 2, 1, (24 - 8) / 2, {} },
-        { 2, 0, 3, {} },
-        { 4, 0, (w4 - 40) / 2, { { Colors::clBlue, 1 } } },
-        { 4, 1, 3, { { Colors::clBlue, 1 } } },
-    };
-    for (const Case& c : cases) {
-        const RecordingCanvas canvas = f.draw(c.c, c.r);
-        EXPECT_EQ(canvas.lastText()->x, 100 + c.x) << c.c << "," << c.r;
-        EXPECT_EQ(rightEdgeLines(canvas, 100 + f.grid().colWidth(c.c)), c.lines) << c.c << "," << c.r;
-    }
-}
-
 TEST(Attendance, ThousandsGrouping)
 {
     const std::vector<std::pair<int64_t, std::string>> cases {
@@ -232,22 +198,30 @@ TEST(AttendanceView, OpponentsAddedInView101)
     EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  101 入場観客数");
 }
 
-TEST(AttendanceView, RedLineAfterTheAverage)
-{
-    LaterViewFixture f { attendanceSeason() };
-    f.show(100);
-    const std::vector<std::pair<int, Lines>> cases {
-        { 3, {} },
-        { 4, { { Colors::clRed, 1 } } },
-        { 5, { { Colors::clBlue, 1 } } },
-        { 7, { { Colors::clBlue, 1 } } },
-    };
-    for (const auto& [c, lines] : cases) {
-        for (int r : { 0, 1 })
-            EXPECT_EQ(rightEdgeLines(f.draw(c, r), 100 + f.grid().colWidth(c)), lines) << c << "," << r;
-    }
-    EXPECT_EQ(f.draw(3, 1).lastText()->x, 100 + (24 - 8) / 2);
-}
+const Lines blue1 { { Colors::clBlue, 1 } };
+const Lines blue3 { { Colors::clBlue, 3 } };
+
+INSTANTIATE_TEST_SUITE_P(
+    ScoreViews, ColumnEdges,
+    ::testing::Values(
+        EdgeCase {
+            "ScoreCounts",
+            70,
+            scoreCountsSeason(),
+            columnsInRows({ { 2, {} }, { 3, blue3 }, { 7, {} }, { 8, blue3 }, { 13, blue3 }, { 16, {} } }, { teamRow }),
+            { { 14, teamRow, -1, 8 } } },
+        EdgeCase { "MonthlyRecord",
+                   90,
+                   { seasonLine(1, "26/03/01", "A", "2-1", "B") },
+                   { { 0, 1, {} }, { 2, 1, {} }, { 2, 0, {} }, { 4, 0, blue1 }, { 4, 1, blue1 } },
+                   { { 0, 1, 3 }, { 2, 1, (24 - 8) / 2 }, { 2, 0, 3 }, { 4, 0, -1, 40 }, { 4, 1, 3 } } },
+        // The red line stands after the average.
+        EdgeCase { "Attendance",
+                   100,
+                   attendanceSeason(),
+                   columnsInRows({ { 3, {} }, { 4, { { Colors::clRed, 1 } } }, { 5, blue1 }, { 7, blue1 } }, { 0, 1 }),
+                   { { 3, 1, (24 - 8) / 2 } } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tabelix::test

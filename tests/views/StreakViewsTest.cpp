@@ -103,14 +103,18 @@ TEST(StreakCountsView, CountsAndLayout)
     EXPECT_EQ(f.grid().colWidth(1), 0);
     EXPECT_EQ(f.cell(11, 0), "5以上");
     EXPECT_EQ(toUtf8(f.state.messageLine.Text), " 61 連勝および連敗の回数");
-
-    const std::vector<std::pair<int, std::vector<std::pair<Color, int>>>> cases {
-        { 2, {} }, { 3, { { Colors::clBlue, 3 } } }, { 4, {} }, { 7, { { Colors::clBlue, 3 } } }, { 8, {} },
-    };
-    for (const auto& [c, lines] : cases)
-        EXPECT_EQ(rightEdgeLines(f.draw(c, 0), 100 + f.grid().colWidth(c)), lines) << c;
-    EXPECT_EQ(f.draw(4, a).lastText()->x, 100 + (f.grid().colWidth(4) - 8) / 2);
 }
+
+const Lines blue3 { { Colors::clBlue, 3 } };
+
+INSTANTIATE_TEST_SUITE_P(StreakViews, ColumnEdges,
+                         ::testing::Values(EdgeCase {
+                             "StreakCounts",
+                             61,
+                             streakSeason(),
+                             columnsInRows({ { 2, {} }, { 3, blue3 }, { 4, {} }, { 7, blue3 }, { 8, {} } }, { 0 }),
+                             { { 4, teamRow, -1, 8 } } }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tabelix::test
