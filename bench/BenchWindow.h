@@ -36,7 +36,7 @@ struct BenchWindow {
     // the widget; false when the table does not build.
     bool load(const std::string& table)
     {
-        state.FontUnit = fontUnit(font);
+        state.fontUnit = fontUnit(font);
         if (core.showTable(table) != 0)
             return false;
         widget.setGridFont(font);
@@ -51,7 +51,7 @@ struct BenchWindow {
     // Sets up and fills a view, as a menu command does, and tells the widget.
     void show(int view)
     {
-        ShowView(ctx, view);
+        showView(ctx, view);
         widget.modelChanged();
     }
 

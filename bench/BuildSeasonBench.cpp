@@ -1,6 +1,6 @@
-#include "season/BuildSeason.h"
-#include "RecordingNotifier.h"
 #include "BenchData.h"
+#include "RecordingNotifier.h"
+#include "season/BuildSeason.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,13 +102,13 @@ void BM_ClearAndBuildSeason(benchmark::State& state)
                                 benchmark::DoNotOptimize(n);
                             }));
         buildNs = std::min(buildNs, fastest(5, [&] {
-                               ClearSeason(season);
-                               season.TableText = bytes;
-                               const int result = BuildSeason(season, "J1", notifier).status;
+                               clearSeason(season);
+                               season.tableText = bytes;
+                               const int result = buildSeason(season, "J1", notifier).status;
                                benchmark::DoNotOptimize(result);
                            }));
     }
-    if (season.TeamL.size() != 18)
+    if (season.teams.size() != 18)
         state.SkipWithError("J1 2019 did not build");
     state.counters["scan_ns"] = scanNs;
     state.counters["memchr_ns"] = memchrNs;

@@ -1,6 +1,6 @@
 #include "BenchApplication.h"
-#include "ui/ChartWidget.h"
 #include "BenchData.h"
+#include "ui/ChartWidget.h"
 #include "views/ViewFixture.h"
 
 #include <QImage>
@@ -25,7 +25,7 @@ void paintJ1Chart(benchmark::State& state, ChartKind kind)
     }
     ChartOptions options;
     options.category = "J1";
-    options.baseTeam = window.season.TeamL[4]->Name;
+    options.baseTeam = window.season.teams[4]->name;
     options.possiblePoints = kind == ChartKind::Points;
     ChartWidget widget;
     widget.setChart(makeChartData(window.season, kind, options));

@@ -1,11 +1,11 @@
 #include "BenchApplication.h"
+#include "BenchData.h"
 #include "BenchWindow.h"
-#include "views/CellRenderer.h"
+#include "SyntheticLeague.h"
 #include "ui/GridPicture.h"
 #include "ui/GridWidget.h"
-#include "BenchData.h"
+#include "views/CellRenderer.h"
 #include "views/ViewRegistry.h"
-#include "SyntheticLeague.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,10 +1,10 @@
 // How long a view takes from the menu command to the end of the grid's paint,
 // for every view of the catalogue on J1 2019, on the offscreen platform.
 
-#include "ui/GridWidget.h"
-#include "ui/MainWindow.h"
 #include "RecordingNotifier.h"
 #include "TempFolder.h"
+#include "ui/GridWidget.h"
+#include "ui/MainWindow.h"
 #include "views/ViewRegistry.h"
 
 #include <QApplication>

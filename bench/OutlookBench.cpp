@@ -2,14 +2,14 @@
 // matches left (2021 after matchday 28: twenty clubs, as in 2025), the
 // time to find every J1 team's best and worst position at each matchday, and
 // the same on tables of level teams with few matches open.
-#include "season/AtomicFile.h"
-#include "season/BuildSeason.h"
 #include "outlook/ForecastModel.h"
 #include "outlook/GoalModel.h"
 #include "outlook/LeagueTable.h"
-#include "season/Notifier.h"
 #include "outlook/PositionBounds.h"
 #include "outlook/SeasonSimulation.h"
+#include "season/AtomicFile.h"
+#include "season/BuildSeason.h"
+#include "season/Notifier.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,8 +35,8 @@ Season loadJ1(const char* file)
         return season;
     }
     QuietNotifier notifier;
-    season.TableText = bytes.substr(0, bytes.find('\0'));
-    BuildSeason(season, "J1", notifier);
+    season.tableText = bytes.substr(0, bytes.find('\0'));
+    buildSeason(season, "J1", notifier);
     return season;
 }
 
@@ -78,7 +78,7 @@ void positionRangesEveryMatchday(benchmark::State& state, const char* file)
     double slowest = 0;
     int slowestMatchday = 0;
     for (auto _ : state) {
-        for (int m = 0; m < season.MatchdayCount; ++m) {
+        for (int m = 0; m < season.matchdayCount; ++m) {
             const LeagueTable table = leagueFromSeason(season, m);
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(positionRanges(table));

@@ -27,19 +27,19 @@ struct FullSave {
 
     explicit FullSave(int teams)
     {
-        season.TableText = test::syntheticLeague(teams, 0);
-        if (BuildSeason(season, "J1", notifier).status != 0)
+        season.tableText = test::syntheticLeague(teams, 0);
+        if (buildSeason(season, "J1", notifier).status != 0)
             return;
         SimuForm form;
         showPredictionWindow(form, season, "Non", 8);
-        fresh = form.Grid;
-        rows = form.Grid.rowCount() - 1;
+        fresh = form.grid;
+        rows = form.grid.rowCount() - 1;
         for (int y = 1; y <= rows; ++y) {
-            form.Grid.setCell(SimuCol::Winner, y, form.Grid.cell(SimuCol::Home, y));
-            form.Grid.setCell(SimuCol::HomeGoals, y, "1");
-            form.Grid.setCell(SimuCol::AwayGoals, y, "0");
+            form.grid.setCell(SimuCol::Winner, y, form.grid.cell(SimuCol::Home, y));
+            form.grid.setCell(SimuCol::HomeGoals, y, "1");
+            form.grid.setCell(SimuCol::AwayGoals, y, "0");
         }
-        text = predictionFileText(form.Grid, season);
+        text = predictionFileText(form.grid, season);
     }
 };
 

@@ -4,13 +4,13 @@
 // largest sizes, log(time ratio) / log(match-count ratio): 1 is linear in the
 // matches, n log n comes out a little above 1.
 
-#include "season/BuildSeason.h"
-#include "views/FixedWidthMeasurer.h"
 #include "RecordingNotifier.h"
+#include "season/BuildSeason.h"
 #include "SyntheticLeague.h"
-#include "views/ViewRegistry.h"
+#include "views/FixedWidthMeasurer.h"
 #include "views/ViewContext.h"
 #include "views/ViewProtocol.h"
+#include "views/ViewRegistry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,9 +52,9 @@ struct ScaleBench {
 
     bool build(int teams)
     {
-        ClearSeason(season);
-        season.TableText = league(teams);
-        return BuildSeason(season, "J1", notifier).built();
+        clearSeason(season);
+        season.tableText = league(teams);
+        return buildSeason(season, "J1", notifier).built();
     }
 
     // Every view of the catalogue once; returns the slowest view's seconds.
@@ -65,7 +65,7 @@ struct ScaleBench {
             if (!item.fill)
                 continue;
             const double start = cpuSeconds();
-            ShowView(ctx, item.number);
+            showView(ctx, item.number);
             const double took = cpuSeconds() - start;
             if (took > slowest) {
                 slowest = took;
@@ -98,7 +98,7 @@ void BM_ScaleBuild(benchmark::State& state)
         benchmark::DoNotOptimize(ok);
     }
     state.counters["matches"] = matches(teams);
-    state.counters["teams"] = static_cast<double>(b.season.TeamL.size());
+    state.counters["teams"] = static_cast<double>(b.season.teams.size());
 }
 BENCHMARK(BM_ScaleBuild)->Arg(20)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 

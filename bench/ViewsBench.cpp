@@ -1,10 +1,10 @@
+#include "BenchData.h"
+#include "RecordingNotifier.h"
 #include "season/BuildSeason.h"
 #include "views/FixedWidthMeasurer.h"
-#include "RecordingNotifier.h"
-#include "BenchData.h"
-#include "views/ViewRegistry.h"
 #include "views/ViewContext.h"
 #include "views/ViewProtocol.h"
+#include "views/ViewRegistry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,9 +45,9 @@ struct Workbench {
 
     bool build()
     {
-        ClearSeason(season);
-        season.TableText = j1Bytes();
-        return BuildSeason(season, "J1", notifier).built();
+        clearSeason(season);
+        season.tableText = j1Bytes();
+        return buildSeason(season, "J1", notifier).built();
     }
 };
 
@@ -57,7 +57,7 @@ double cpuSeconds()
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
-// One BuildSeason of J1 2019 (without the redisplay), as the yardstick.
+// One buildSeason of J1 2019 (without the redisplay), as the yardstick.
 void BM_BuildSeasonJ1(benchmark::State& state)
 {
     if (j1Bytes().empty()) {
@@ -97,7 +97,7 @@ void BM_FillAllViewsJ1(benchmark::State& state)
         const double roundStart = cpuSeconds();
         auto start = std::chrono::steady_clock::now();
         for (size_t i = 0; i < views.size(); ++i) {
-            ShowView(w.ctx, views[i]);
+            showView(w.ctx, views[i]);
             const auto end = std::chrono::steady_clock::now();
             perView[i] += std::chrono::duration<double>(end - start).count();
             start = end;
@@ -135,7 +135,7 @@ BENCHMARK(BM_FillAllViewsJ1)->Unit(benchmark::kMicrosecond);
 [[gnu::noinline]] void showViewsRound(ViewContext& ctx, const std::vector<int>& views)
 {
     for (const int view : views)
-        ShowView(ctx, view);
+        showView(ctx, view);
 }
 
 // The round after a build in a window that has shown the views before: the
@@ -156,7 +156,7 @@ void BM_FillAllViewsJ1AfterRebuild(benchmark::State& state)
         return;
     }
     for (const int view : views)
-        ShowView(w.ctx, view);
+        showView(w.ctx, view);
 
     double total = 0;
     double builds = 0;

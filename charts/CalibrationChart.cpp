@@ -89,7 +89,7 @@ void drawMark(Canvas& canvas, int series, int x, int y)
         return;
     }
     const int r = MarkSize + 1;
-    canvas.setBrushColor(Colors::clWindow);
+    canvas.setBrushColor(Colors::WindowColor);
     canvas.fillRect({ x - r / 2, y - r / 2, x + r / 2 + 1, y + r / 2 + 1 });
     canvas.setPenColor(color);
     canvas.setPenWidth(2);
@@ -159,12 +159,12 @@ CalibrationDiagram calibrationDiagram(const std::vector<outlook::BacktestCase>& 
 
 int CalibrationLayout::xOf(double chance) const
 {
-    return plot.Left + static_cast<int>(std::lround(std::clamp(chance, 0.0, 1.0) * plot.width()));
+    return plot.left + static_cast<int>(std::lround(std::clamp(chance, 0.0, 1.0) * plot.width()));
 }
 
 int CalibrationLayout::yOf(double frequency) const
 {
-    return plot.Bottom - static_cast<int>(std::lround(std::clamp(frequency, 0.0, 1.0) * plot.height()));
+    return plot.bottom - static_cast<int>(std::lround(std::clamp(frequency, 0.0, 1.0) * plot.height()));
 }
 
 ChartSize naturalCalibrationSize(const CalibrationDiagram& diagram, const TextMeasurer& measurer)
@@ -199,8 +199,8 @@ CalibrationLayout layoutCalibration(const CalibrationDiagram& diagram, int width
         if (side >= (100 / step + 1) * (measurer.textWidth("100%") + 4))
             break;
     }
-    layout.legendLeft = layout.plot.Right + 2 * Gap;
-    layout.tableTop = layout.plot.Bottom + 4 + lh + 2 + lh + Gap;
+    layout.legendLeft = layout.plot.right + 2 * Gap;
+    layout.tableTop = layout.plot.bottom + 4 + lh + 2 + lh + Gap;
     layout.tableNameRight = Gap + tableNameWidth(diagram, measurer);
     layout.columnWidth = std::max((width - Gap - layout.tableNameRight - Gap) / CalibrationBinCount, 1);
     layout.table = layout.columnWidth >= measurer.textWidth("90-100") + 4;
@@ -211,36 +211,36 @@ void drawCalibration(const CalibrationDiagram& diagram, const CalibrationLayout&
 {
     const Rect& plot = layout.plot;
     const int lh = layout.lineHeight;
-    canvas.setBrushColor(Colors::clWindow);
+    canvas.setBrushColor(Colors::WindowColor);
     canvas.fillRect({ 0, 0, layout.width, layout.height });
-    canvas.setFontColor(Colors::clWindowText);
+    canvas.setFontColor(Colors::WindowTextColor);
     canvas.setFontBold(true);
     canvas.drawText(Gap, Gap, diagram.title);
     canvas.setFontBold(false);
     canvas.drawText(Gap, Gap + lh + 2, diagram.subtitle);
 
     canvas.setFontColor(TickTextColor);
-    canvas.drawText(Gap, plot.Top - lh / 2 - lh - 4, jp("実際の頻度"));
+    canvas.drawText(Gap, plot.top - lh / 2 - lh - 4, jp("実際の頻度"));
     canvas.setPenWidth(1);
     for (int p = 0; p <= 100; p += 10) {
         const int x = layout.xOf(p / 100.0);
         const int y = layout.yOf(p / 100.0);
         canvas.setPenColor(GridLineColor);
-        canvas.line(x, plot.Top, x, plot.Bottom);
-        canvas.line(plot.Left, y, plot.Right, y);
+        canvas.line(x, plot.top, x, plot.bottom);
+        canvas.line(plot.left, y, plot.right, y);
         if (p % layout.tickStep != 0)
             continue;
         const std::string text = std::to_string(p) + "%";
         // The corner's 0 % is told once, on the frequency axis.
         if (p > 0)
-            canvas.drawText(x - canvas.textWidth(text) / 2, plot.Bottom + 4, text);
-        canvas.drawText(plot.Left - 6 - canvas.textWidth(text), y - lh / 2, text);
+            canvas.drawText(x - canvas.textWidth(text) / 2, plot.bottom + 4, text);
+        canvas.drawText(plot.left - 6 - canvas.textWidth(text), y - lh / 2, text);
     }
-    canvas.drawText((plot.Left + plot.Right - canvas.textWidth(jp("予測確率"))) / 2, plot.Bottom + 4 + lh + 2,
+    canvas.drawText((plot.left + plot.right - canvas.textWidth(jp("予測確率"))) / 2, plot.bottom + 4 + lh + 2,
                     jp("予測確率"));
     canvas.setPenColor(AxisColor);
-    canvas.line(plot.Left, plot.Top, plot.Left, plot.Bottom);
-    canvas.line(plot.Left, plot.Bottom, plot.Right, plot.Bottom);
+    canvas.line(plot.left, plot.top, plot.left, plot.bottom);
+    canvas.line(plot.left, plot.bottom, plot.right, plot.bottom);
 
     canvas.setPenColor(DiagonalColor);
     canvas.setPenWidth(2);
@@ -260,18 +260,18 @@ void drawCalibration(const CalibrationDiagram& diagram, const CalibrationLayout&
         if (points.size() > 1)
             canvas.polyline(points);
         for (const Point& p : points)
-            drawMark(canvas, static_cast<int>(s), p.X, p.Y);
+            drawMark(canvas, static_cast<int>(s), p.x, p.y);
     }
     canvas.setPenWidth(1);
     if (!any) {
         const std::string& text = jp("予測がありません");
         canvas.setFontColor(TickTextColor);
-        canvas.drawText((plot.Left + plot.Right - canvas.textWidth(text)) / 2, (plot.Top + plot.Bottom - lh) / 2, text);
+        canvas.drawText((plot.left + plot.right - canvas.textWidth(text)) / 2, (plot.top + plot.bottom - lh) / 2, text);
     }
 
     // The legend: a sample of each line with its mark, the name and the error.
     const int sample = 3 * MarkSize + 12;
-    int y = plot.Top;
+    int y = plot.top;
     for (size_t s = 0; s < diagram.series.size(); ++s) {
         const int middle = y + lh / 2;
         canvas.setPenColor(calibrationColor(static_cast<int>(s)));
@@ -279,7 +279,7 @@ void drawCalibration(const CalibrationDiagram& diagram, const CalibrationLayout&
         const Point line[] = { { layout.legendLeft, middle }, { layout.legendLeft + sample, middle } };
         canvas.polyline(line);
         drawMark(canvas, static_cast<int>(s), layout.legendLeft + sample / 2, middle);
-        canvas.setFontColor(Colors::clWindowText);
+        canvas.setFontColor(Colors::WindowTextColor);
         canvas.drawText(layout.legendLeft + sample + Gap, y, diagram.series[s].name);
         canvas.setFontColor(TickTextColor);
         canvas.drawText(layout.legendLeft + sample + Gap, y + lh + 2, legendError(diagram.series[s]));
@@ -289,7 +289,7 @@ void drawCalibration(const CalibrationDiagram& diagram, const CalibrationLayout&
     canvas.setPenWidth(2);
     const Point line[] = { { layout.legendLeft, y + lh / 2 }, { layout.legendLeft + sample, y + lh / 2 } };
     canvas.polyline(line);
-    canvas.setFontColor(Colors::clWindowText);
+    canvas.setFontColor(Colors::WindowTextColor);
     canvas.drawText(layout.legendLeft + sample + Gap, y, jp("対角線：予測どおりの頻度"));
     canvas.setPenWidth(1);
 
@@ -297,7 +297,7 @@ void drawCalibration(const CalibrationDiagram& diagram, const CalibrationLayout&
     // picture too narrow for them shows none rather than a jumble.
     if (!layout.table)
         return;
-    canvas.setFontColor(Colors::clWindowText);
+    canvas.setFontColor(Colors::WindowTextColor);
     canvas.drawText(Gap, layout.tableTop + 2, jp("予測確率の区間ごとの予測件数"));
     const auto cell = [&](int row, int column, const std::string& text, Color color) {
         const int top = layout.tableTop + (row + 1) * layout.rowHeight;
@@ -309,11 +309,11 @@ void drawCalibration(const CalibrationDiagram& diagram, const CalibrationLayout&
         const int left = layout.tableNameRight + Gap + column * layout.columnWidth;
         canvas.drawText(left + (layout.columnWidth - canvas.textWidth(text)) / 2, top + 2, text);
     };
-    cell(0, -1, jp("予測確率(%)"), Colors::clWindowText);
+    cell(0, -1, jp("予測確率(%)"), Colors::WindowTextColor);
     if (!diagram.series.empty()) {
         const auto& bins = diagram.series.front().calibration.bins;
         for (int b = 0; b < CalibrationBinCount; ++b)
-            cell(0, b, calibrationBinText(bins[b]), Colors::clWindowText);
+            cell(0, b, calibrationBinText(bins[b]), Colors::WindowTextColor);
     }
     for (size_t s = 0; s < diagram.series.size(); ++s) {
         const int row = static_cast<int>(s) + 1;

@@ -13,9 +13,9 @@ namespace {
 int lastResultMatchday(const Season& season)
 {
     int last = 0;
-    for (const auto& team : season.TeamL) {
-        for (int m = static_cast<int>(team->Pts.size()) - 1; m > last; --m) {
-            if (team->Pts[m] >= 0) {
+    for (const auto& team : season.teams) {
+        for (int m = static_cast<int>(team->points.size()) - 1; m > last; --m) {
+            if (team->points[m] >= 0) {
                 last = m;
                 break;
             }
@@ -27,10 +27,10 @@ int lastResultMatchday(const Season& season)
 int firstPredictedMatchday(const Season& season, int last)
 {
     int first = 0;
-    for (const auto& team : season.TeamL) {
-        const int end = std::min(last, static_cast<int>(team->Pred.size()) - 1);
+    for (const auto& team : season.teams) {
+        const int end = std::min(last, static_cast<int>(team->predicted.size()) - 1);
         for (int m = 1; m <= end; ++m) {
-            if (team->Pred[m] == 1) {
+            if (team->predicted[m] == 1) {
                 if (first == 0 || m < first)
                     first = m;
                 break;
@@ -40,31 +40,31 @@ int firstPredictedMatchday(const Season& season, int last)
     return first;
 }
 
-int valueAt(const TeamRec& team, ChartKind kind, int m)
+int valueAt(const TeamRecord& team, ChartKind kind, int m)
 {
     const auto at = [m](const std::vector<int32_t>& v) { return m < static_cast<int>(v.size()) ? v[m] : 0; };
     switch (kind) {
-    case ChartKind::Rank: return at(team.Rank);
-    case ChartKind::Points: return at(team.CumPts);
-    case ChartKind::GoalDifference: return at(team.CumGD);
+    case ChartKind::Rank: return at(team.rank);
+    case ChartKind::Points: return at(team.cumulativePoints);
+    case ChartKind::GoalDifference: return at(team.cumulativeGoalDifference);
     }
     return 0;
 }
 
 // Points now plus three for every match of the team not yet played by
 // matchday m (later matchdays and postponed ones alike).
-std::vector<int> possiblePoints(const TeamRec& team, int last)
+std::vector<int> possiblePoints(const TeamRecord& team, int last)
 {
-    const int size = static_cast<int>(team.Pts.size());
+    const int size = static_cast<int>(team.points.size());
     int matches = 0;
     for (int m = 1; m < size; ++m) {
-        if (team.HA[m] != '0')
+        if (team.venue[m] != '0')
             ++matches;
     }
     std::vector<int> out;
     int played = 0;
     for (int m = 1; m <= last; ++m) {
-        if (m < size && team.Pts[m] >= 0)
+        if (m < size && team.points[m] >= 0)
             ++played;
         out.push_back(valueAt(team, ChartKind::Points, m) + 3 * std::max(matches - played, 0));
     }
@@ -77,7 +77,7 @@ ChartData makeChartData(const Season& season, ChartKind kind, const ChartOptions
 {
     ChartData data;
     data.kind = kind;
-    data.teams = static_cast<int>(season.TeamL.size());
+    data.teams = static_cast<int>(season.teams.size());
     data.baseTeam = options.baseTeam;
     data.highlightTeam = options.highlightTeam;
     data.lastMatchday = lastResultMatchday(season);
@@ -85,36 +85,36 @@ ChartData makeChartData(const Season& season, ChartKind kind, const ChartOptions
         data.lastMatchday = std::min(data.lastMatchday, options.lastMatchday);
     data.predictedFrom = firstPredictedMatchday(season, data.lastMatchday);
     // The title names the matchday the lines end at: the matchday entry moves it.
-    data.title = chartName(kind) + "  " + options.category + " " + season.SeasonYear
+    data.title = chartName(kind) + "  " + options.category + " " + season.seasonYear
         + format(jp("  第%d節終了時点").c_str(), data.lastMatchday);
     if (const int predicted = predictedMatchCount(season); predicted > 0)
         data.title += "  " + predictedMark(predicted);
     if (kind == ChartKind::Rank)
-        data.zones = chartZones(options.zones.empty() ? seasonZones(options.category, season.SeasonYear, data.teams)
+        data.zones = chartZones(options.zones.empty() ? seasonZones(options.category, season.seasonYear, data.teams)
                                                       : options.zones,
                                 options.category, data.teams);
 
     // Colours follow the name, so a team keeps its colour from chart to chart
     // and from matchday to matchday.
     std::vector<std::string> names;
-    for (const auto& team : season.TeamL)
-        names.push_back(team->Name);
+    for (const auto& team : season.teams)
+        names.push_back(team->name);
     std::sort(names.begin(), names.end());
 
     const int last = data.lastMatchday;
-    for (const auto& team : season.TeamL) {
+    for (const auto& team : season.teams) {
         ChartSeries s;
-        s.team = team->Name;
-        s.colorIndex = static_cast<int>(std::lower_bound(names.begin(), names.end(), team->Name) - names.begin());
+        s.team = team->name;
+        s.colorIndex = static_cast<int>(std::lower_bound(names.begin(), names.end(), team->name) - names.begin());
         s.finalPosition = last > 0 ? valueAt(*team, ChartKind::Rank, last) : 0;
         // Past the team's last result the line would go on as if it had
         // results it does not have.
-        int end = std::min(last, static_cast<int>(team->Pts.size()) - 1);
-        while (end > 0 && team->Pts[end] < 0)
+        int end = std::min(last, static_cast<int>(team->points.size()) - 1);
+        while (end > 0 && team->points[end] < 0)
             --end;
         for (int m = 1; m <= end; ++m) {
             s.values.push_back(valueAt(*team, kind, m));
-            s.uncertain.push_back(team->Pts[m] < 0 || (data.predictedFrom > 0 && m >= data.predictedFrom));
+            s.uncertain.push_back(team->points[m] < 0 || (data.predictedFrom > 0 && m >= data.predictedFrom));
         }
         if (kind == ChartKind::Points && options.possiblePoints)
             s.possible = possiblePoints(*team, last);

@@ -35,18 +35,18 @@ void drawBands(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
     const Rect& plot = layout.plot;
     if (data.predictedFrom > 0 && data.lastMatchday > 0) {
         // Half a step before the first predicted matchday: its line segments lie beyond.
-        const int left = std::max(plot.Left, (layout.xOf(data.predictedFrom - 1) + layout.xOf(data.predictedFrom)) / 2);
+        const int left = std::max(plot.left, (layout.xOf(data.predictedFrom - 1) + layout.xOf(data.predictedFrom)) / 2);
         canvas.setBrushColor(PredictedColor);
-        canvas.fillRect({ left, plot.Top, plot.Right, plot.Bottom });
+        canvas.fillRect({ left, plot.top, plot.right, plot.bottom });
         canvas.setFontColor(TickTextColor);
-        canvas.drawText(left + 4, plot.Top - layout.lineHeight - 2, jp("予想"));
+        canvas.drawText(left + 4, plot.top - layout.lineHeight - 2, jp("予想"));
     }
     const int half = (layout.yOf(2) - layout.yOf(1)) / 2;
     for (const ZoneBand& zone : data.zones) {
-        const int top = std::max(plot.Top, layout.yOf(zone.first) - half);
-        const int bottom = std::min(plot.Bottom, layout.yOf(zone.last) + half + 1);
+        const int top = std::max(plot.top, layout.yOf(zone.first) - half);
+        const int bottom = std::min(plot.bottom, layout.yOf(zone.last) + half + 1);
         canvas.setBrushColor(zoneColor(zone.kind));
-        canvas.fillRect({ plot.Left, top, plot.Right, bottom });
+        canvas.fillRect({ plot.left, top, plot.right, bottom });
     }
 }
 
@@ -61,14 +61,14 @@ void drawZoneKey(const ChartData& data, const ChartLayout& layout, Canvas& canva
         if (key.width() <= 0)
             continue;
         // A swatch of the band's colour, framed: the light colours alone fade into white.
-        const Rect swatch { key.Left + 2, key.Top + 2, key.Left + lh - 2, key.Bottom - 2 };
+        const Rect swatch { key.left + 2, key.top + 2, key.left + lh - 2, key.bottom - 2 };
         canvas.setBrushColor(zoneColor(data.zones[i].kind));
         canvas.fillRect(swatch);
-        canvas.line(swatch.Left, swatch.Top, swatch.Right - 1, swatch.Top);
-        canvas.line(swatch.Right - 1, swatch.Top, swatch.Right - 1, swatch.Bottom - 1);
-        canvas.line(swatch.Right - 1, swatch.Bottom - 1, swatch.Left, swatch.Bottom - 1);
-        canvas.line(swatch.Left, swatch.Bottom - 1, swatch.Left, swatch.Top);
-        canvas.drawText(key.Left + lh + 4, key.Top, data.zones[i].name);
+        canvas.line(swatch.left, swatch.top, swatch.right - 1, swatch.top);
+        canvas.line(swatch.right - 1, swatch.top, swatch.right - 1, swatch.bottom - 1);
+        canvas.line(swatch.right - 1, swatch.bottom - 1, swatch.left, swatch.bottom - 1);
+        canvas.line(swatch.left, swatch.bottom - 1, swatch.left, swatch.top);
+        canvas.drawText(key.left + lh + 4, key.top, data.zones[i].name);
     }
 }
 
@@ -90,7 +90,7 @@ void drawGrid(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
     for (int v : values) {
         const int y = layout.yOf(v);
         canvas.setPenColor(v == 0 && data.kind != ChartKind::Rank ? AxisColor : GridLineColor);
-        canvas.line(plot.Left, y, plot.Right, y);
+        canvas.line(plot.left, y, plot.right, y);
         const std::string text = std::to_string(v);
         canvas.drawText(layout.valueLabelRight - canvas.textWidth(text), y - lh / 2, text);
     }
@@ -99,14 +99,14 @@ void drawGrid(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
             continue;
         const int x = layout.xOf(m);
         canvas.setPenColor(GridLineColor);
-        canvas.line(x, plot.Top, x, plot.Bottom);
+        canvas.line(x, plot.top, x, plot.bottom);
         const std::string text = std::to_string(m);
-        canvas.drawText(x - canvas.textWidth(text) / 2, plot.Bottom + 4, text);
+        canvas.drawText(x - canvas.textWidth(text) / 2, plot.bottom + 4, text);
     }
     canvas.drawText(layout.captionX, layout.captionY, jp("節"));
     canvas.setPenColor(AxisColor);
-    canvas.line(plot.Left, plot.Top, plot.Left, plot.Bottom);
-    canvas.line(plot.Left, plot.Bottom, plot.Right, plot.Bottom);
+    canvas.line(plot.left, plot.top, plot.left, plot.bottom);
+    canvas.line(plot.left, plot.bottom, plot.right, plot.bottom);
 }
 
 void drawPossible(const ChartData& data, const ChartLayout& layout, Canvas& canvas, bool focusedOnly)
@@ -128,17 +128,17 @@ void drawPossible(const ChartData& data, const ChartLayout& layout, Canvas& canv
 // Dashes along a to b: drawn so, a segment does not read as a result.
 void drawDashes(const Point& a, const Point& b, Canvas& canvas)
 {
-    const double dx = b.X - a.X;
-    const double dy = b.Y - a.Y;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
     const double length = std::sqrt(dx * dx + dy * dy);
     if (length < 1)
         return;
     for (double at = 0; at < length; at += DashLength + DashGap) {
         const double end = std::min(at + DashLength, length);
-        canvas.line(a.X + static_cast<int>(std::lround(dx * at / length)),
-                    a.Y + static_cast<int>(std::lround(dy * at / length)),
-                    a.X + static_cast<int>(std::lround(dx * end / length)),
-                    a.Y + static_cast<int>(std::lround(dy * end / length)));
+        canvas.line(a.x + static_cast<int>(std::lround(dx * at / length)),
+                    a.y + static_cast<int>(std::lround(dy * at / length)),
+                    a.x + static_cast<int>(std::lround(dx * end / length)),
+                    a.y + static_cast<int>(std::lround(dy * end / length)));
     }
 }
 
@@ -161,7 +161,7 @@ void drawLine(const std::vector<Point>& points, const std::vector<bool>& uncerta
 
 void drawLabels(const ChartData& data, const ChartLayout& layout, const std::vector<ChartLabel>& labels, Canvas& canvas)
 {
-    canvas.setBrushColor(Colors::clWindow);
+    canvas.setBrushColor(Colors::WindowColor);
     for (const ChartLabel& label : labels) {
         const bool focused = isFocused(data, label.series);
         const Color color = paletteColor(data.series[label.series].colorIndex);
@@ -199,16 +199,16 @@ Color zoneColor(ZoneKind kind)
     case ZoneKind::PlayOff: return 0xD8F4F8; // light sand
     case ZoneKind::Relegation: return 0xE0E0FA; // light red
     }
-    return Colors::clWindow;
+    return Colors::WindowColor;
 }
 
 void drawChart(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
 {
-    canvas.setBrushColor(Colors::clWindow);
+    canvas.setBrushColor(Colors::WindowColor);
     canvas.fillRect({ 0, 0, layout.width, layout.height });
-    canvas.setFontColor(Colors::clWindowText);
+    canvas.setFontColor(Colors::WindowTextColor);
     canvas.setFontBold(true);
-    canvas.drawText(layout.plot.Left, layout.titleY, data.title);
+    canvas.drawText(layout.plot.left, layout.titleY, data.title);
     canvas.setFontBold(false);
 
     drawBands(data, layout, canvas);
@@ -220,8 +220,8 @@ void drawChart(const ChartData& data, const ChartLayout& layout, Canvas& canvas)
     if (data.lastMatchday <= 0) {
         canvas.setFontColor(TickTextColor);
         const std::string& text = jp("結果のある節がありません");
-        canvas.drawText((layout.plot.Left + layout.plot.Right - canvas.textWidth(text)) / 2,
-                        (layout.plot.Top + layout.plot.Bottom - layout.lineHeight) / 2, text);
+        canvas.drawText((layout.plot.left + layout.plot.right - canvas.textWidth(text)) / 2,
+                        (layout.plot.top + layout.plot.bottom - layout.lineHeight) / 2, text);
         return;
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "views/Canvas.h"
 #include "charts/ChartData.h"
 #include "charts/ChartLayout.h"
+#include "views/Canvas.h"
 
 namespace tabelix {
 

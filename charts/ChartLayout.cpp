@@ -58,8 +58,8 @@ std::vector<ChartLabel> placeLabels(const ChartData& data, const ChartLayout& la
                                     const std::vector<ChartLabel>& wanted)
 {
     const int lh = layout.lineHeight;
-    const int top = layout.plot.Top - lh / 2;
-    const int bottom = std::max(top, layout.plot.Bottom - lh);
+    const int top = layout.plot.top - lh / 2;
+    const int bottom = std::max(top, layout.plot.bottom - lh);
     const int capacity = (bottom - top) / lh + 1;
     std::vector<ChartLabel> chosen;
     for (int pass = 0; pass < 2; ++pass) {
@@ -81,13 +81,13 @@ std::vector<ChartLabel> placeLabels(const ChartData& data, const ChartLayout& la
 
 double distanceToSegment(int px, int py, const Point& a, const Point& b)
 {
-    const double dx = b.X - a.X;
-    const double dy = b.Y - a.Y;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
     const double length = dx * dx + dy * dy;
-    double t = length > 0 ? ((px - a.X) * dx + (py - a.Y) * dy) / length : 0;
+    double t = length > 0 ? ((px - a.x) * dx + (py - a.y) * dy) / length : 0;
     t = std::clamp(t, 0.0, 1.0);
-    const double cx = a.X + t * dx - px;
-    const double cy = a.Y + t * dy - py;
+    const double cx = a.x + t * dx - px;
+    const double cy = a.y + t * dy - py;
     return std::sqrt(cx * cx + cy * cy);
 }
 
@@ -96,8 +96,8 @@ double distanceToSegment(int px, int py, const Point& a, const Point& b)
 int ChartLayout::xOf(int matchday) const
 {
     if (lastMatchday <= firstMatchday)
-        return plot.Left + plot.width() / 2;
-    return plot.Left
+        return plot.left + plot.width() / 2;
+    return plot.left
         + static_cast<int>(static_cast<long long>(matchday - firstMatchday) * (plot.width() - 1)
                            / (lastMatchday - firstMatchday));
 }
@@ -106,7 +106,7 @@ int ChartLayout::yOf(int value) const
 {
     const int range = std::max(maxValue - minValue, 1);
     const long long offset = static_cast<long long>(value - minValue) * (plot.height() - 1) / range;
-    return topDown ? plot.Top + static_cast<int>(offset) : plot.Bottom - 1 - static_cast<int>(offset);
+    return topDown ? plot.top + static_cast<int>(offset) : plot.bottom - 1 - static_cast<int>(offset);
 }
 
 std::vector<int> spreadLabels(const std::vector<int>& wanted, int height, int top, int bottom)
@@ -225,11 +225,11 @@ ChartLayout layoutChart(const ChartData& data, int width, int height, const Text
     const int ticks = tickLabelWidth(data, measurer);
     layout.titleY = Gap;
     layout.valueLabelRight = Gap + ticks;
-    layout.plot.Left = Gap + ticks + Gap + names;
-    layout.plot.Right = std::max(layout.plot.Left + 1, width - Gap - names);
-    layout.plot.Top = Gap + lh + Gap + lh / 2;
+    layout.plot.left = Gap + ticks + Gap + names;
+    layout.plot.right = std::max(layout.plot.left + 1, width - Gap - names);
+    layout.plot.top = Gap + lh + Gap + lh / 2;
     // Below the plot: the matchday numbers, then the axis caption.
-    layout.plot.Bottom = std::max(layout.plot.Top + 1, height - Gap - 2 * lh - 4);
+    layout.plot.bottom = std::max(layout.plot.top + 1, height - Gap - 2 * lh - 4);
 
     const int valueRange = std::max(data.maxValue - data.minValue, 1);
     layout.valueStep = niceStep(valueRange, layout.plot.height(), lh + 4);
@@ -238,12 +238,12 @@ ChartLayout layoutChart(const ChartData& data, int width, int height, const Text
 
     // The caption sits right of the last matchday's number, where the names,
     // which stay above the x axis, leave room; the row below is the zone key's.
-    layout.captionX = std::max(layout.plot.Right + LabelGap,
+    layout.captionX = std::max(layout.plot.right + LabelGap,
                                layout.xOf(layout.lastMatchday)
                                    + (measurer.textWidth(std::to_string(layout.lastMatchday)) + 1) / 2 + LabelGap);
-    layout.captionY = layout.plot.Bottom + 4;
-    int keyX = layout.plot.Left;
-    const int keyY = layout.plot.Bottom + 4 + lh;
+    layout.captionY = layout.plot.bottom + 4;
+    int keyX = layout.plot.left;
+    const int keyY = layout.plot.bottom + 4 + lh;
     for (const ZoneBand& zone : data.zones) {
         const int right = keyX + lh + 4 + measurer.textWidth(zone.name);
         if (right > width - Gap || keyX < 0) {
@@ -266,11 +266,11 @@ ChartLayout layoutChart(const ChartData& data, int width, int height, const Text
             std::string text = fittedName(s.team, names - LabelGap, measurer);
             const int w = measurer.textWidth(text);
             starts.push_back(
-                { static_cast<int>(i), text, layout.plot.Left - LabelGap - w, 0, w, line.front().X, line.front().Y });
+                { static_cast<int>(i), text, layout.plot.left - LabelGap - w, 0, w, line.front().x, line.front().y });
             // A line that ends early is named at the plot's edge at its last
             // value: a leader across the later matchdays would read as results.
-            ends.push_back({ static_cast<int>(i), std::move(text), layout.plot.Right + LabelGap, 0, w,
-                             layout.xOf(layout.lastMatchday), line.back().Y });
+            ends.push_back({ static_cast<int>(i), std::move(text), layout.plot.right + LabelGap, 0, w,
+                             layout.xOf(layout.lastMatchday), line.back().y });
         }
         layout.points.push_back(std::move(line));
     }
@@ -315,7 +315,7 @@ ChartHit hitTest(const ChartData& data, const ChartLayout& layout, int x, int y,
                     if (d < best) {
                         best = d;
                         hit.series = static_cast<int>(i);
-                        const bool nearerA = std::abs(x - a.X) <= std::abs(x - b.X);
+                        const bool nearerA = std::abs(x - a.x) <= std::abs(x - b.x);
                         hit.matchday = data.firstMatchday + static_cast<int>(nearerA ? k : k + 1);
                     }
                 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/Canvas.h"
 #include "charts/ChartData.h"
+#include "views/Canvas.h"
 
 #include <string>
 #include <vector>

@@ -56,7 +56,7 @@ Color fadeColor(Color color, int amount)
     if (amount <= 0)
         return color;
     if (amount >= 100)
-        return Colors::clWindow;
+        return Colors::WindowColor;
     auto mix = [amount](int c) { return c + (255 - c) * amount / 100; };
     return rgb(mix(colorRed(color)), mix(colorGreen(color)), mix(colorBlue(color)));
 }

@@ -68,49 +68,49 @@ HeatMapLayout layoutHeatMap(const PositionOdds& odds, int width, int height, con
     layout.nameRight = Gap + names;
     const int columns = std::max(odds.positions, 1);
     const int rows = std::max(static_cast<int>(odds.teams.size()), 1);
-    layout.cells.Left = layout.nameRight + Gap;
-    layout.cells.Top = Gap + layout.lineHeight + Gap + layout.lineHeight + 2;
-    layout.cellWidth = std::max((width - Gap - layout.cells.Left) / columns, 1);
-    layout.cellHeight = std::max((height - Gap - layout.cells.Top) / rows, 1);
-    layout.cells.Right = layout.cells.Left + layout.cellWidth * columns;
-    layout.cells.Bottom = layout.cells.Top + layout.cellHeight * rows;
+    layout.cells.left = layout.nameRight + Gap;
+    layout.cells.top = Gap + layout.lineHeight + Gap + layout.lineHeight + 2;
+    layout.cellWidth = std::max((width - Gap - layout.cells.left) / columns, 1);
+    layout.cellHeight = std::max((height - Gap - layout.cells.top) / rows, 1);
+    layout.cells.right = layout.cells.left + layout.cellWidth * columns;
+    layout.cells.bottom = layout.cells.top + layout.cellHeight * rows;
     layout.percents = layout.cellWidth >= measurer.textWidth("100") + 2 && layout.cellHeight >= layout.lineHeight;
     return layout;
 }
 
 void drawHeatMap(const PositionOdds& odds, const HeatMapLayout& layout, Canvas& canvas)
 {
-    canvas.setBrushColor(Colors::clWindow);
+    canvas.setBrushColor(Colors::WindowColor);
     canvas.fillRect({ 0, 0, layout.width, layout.height });
-    canvas.setFontColor(Colors::clWindowText);
+    canvas.setFontColor(Colors::WindowTextColor);
     canvas.setFontBold(true);
-    canvas.drawText(layout.cells.Left, Gap, odds.title);
+    canvas.drawText(layout.cells.left, Gap, odds.title);
     canvas.setFontBold(false);
 
     const int lh = layout.lineHeight;
-    const int headerTop = layout.cells.Top - lh - 2;
+    const int headerTop = layout.cells.top - lh - 2;
     for (int pos = 1; pos <= odds.positions; ++pos) {
-        const int left = layout.cells.Left + (pos - 1) * layout.cellWidth;
-        Color ground = Colors::clWindow;
+        const int left = layout.cells.left + (pos - 1) * layout.cellWidth;
+        Color ground = Colors::WindowColor;
         for (const ZoneBand& zone : odds.zones) {
             if (pos >= zone.first && pos <= zone.last)
                 ground = zoneColor(zone.kind);
         }
         const std::string text = std::to_string(pos);
         canvas.setBrushColor(ground);
-        canvas.textRect({ left, headerTop, left + layout.cellWidth, layout.cells.Top },
+        canvas.textRect({ left, headerTop, left + layout.cellWidth, layout.cells.top },
                         left + (layout.cellWidth - canvas.textWidth(text)) / 2, headerTop + 1, text);
     }
 
     // Rows that are too low for text show the shades alone.
     const bool names = layout.cellHeight >= lh - 2;
     for (size_t t = 0; t < odds.teams.size(); ++t) {
-        const int top = layout.cells.Top + static_cast<int>(t) * layout.cellHeight;
+        const int top = layout.cells.top + static_cast<int>(t) * layout.cellHeight;
         const int textTop = top + (layout.cellHeight - lh) / 2;
         const bool base = !odds.baseTeam.empty() && odds.teams[t] == odds.baseTeam;
         if (names) {
-            canvas.setBrushColor(Colors::clWindow);
-            canvas.setFontColor(Colors::clWindowText);
+            canvas.setBrushColor(Colors::WindowColor);
+            canvas.setFontColor(Colors::WindowTextColor);
             canvas.setFontBold(base);
             const std::string name = fittedName(odds.teams[t], layout.nameRight - Gap, canvas);
             const int w = canvas.textWidth(name);
@@ -120,12 +120,12 @@ void drawHeatMap(const PositionOdds& odds, const HeatMapLayout& layout, Canvas& 
         }
         for (int pos = 1; pos <= odds.positions; ++pos) {
             const double p = odds.at(static_cast<int>(t), pos);
-            const int left = layout.cells.Left + (pos - 1) * layout.cellWidth;
+            const int left = layout.cells.left + (pos - 1) * layout.cellWidth;
             const Rect cell { left, top, left + layout.cellWidth, top + layout.cellHeight };
             const Color shade = heatColor(p);
             canvas.setBrushColor(shade);
             const std::string text = layout.percents ? percentText(p) : std::string();
-            canvas.setFontColor(greyLevel(shade) < 128 ? Colors::clWindow : Colors::clWindowText);
+            canvas.setFontColor(greyLevel(shade) < 128 ? Colors::WindowColor : Colors::WindowTextColor);
             canvas.textRect(cell, left + (layout.cellWidth - canvas.textWidth(text)) / 2, textTop, text);
         }
     }
@@ -134,27 +134,27 @@ void drawHeatMap(const PositionOdds& odds, const HeatMapLayout& layout, Canvas& 
     canvas.setPenColor(CellLineColor);
     if (layout.cellWidth >= 4) {
         for (int pos = 0; pos <= odds.positions; ++pos) {
-            const int x = layout.cells.Left + pos * layout.cellWidth;
-            canvas.line(x, layout.cells.Top, x, layout.cells.Bottom);
+            const int x = layout.cells.left + pos * layout.cellWidth;
+            canvas.line(x, layout.cells.top, x, layout.cells.bottom);
         }
     }
     if (layout.cellHeight >= 4) {
         for (size_t t = 0; t <= odds.teams.size(); ++t) {
-            const int y = layout.cells.Top + static_cast<int>(t) * layout.cellHeight;
-            canvas.line(layout.cells.Left, y, layout.cells.Right, y);
+            const int y = layout.cells.top + static_cast<int>(t) * layout.cellHeight;
+            canvas.line(layout.cells.left, y, layout.cells.right, y);
         }
     }
     for (size_t t = 0; t < odds.teams.size(); ++t) {
         if (odds.baseTeam.empty() || odds.teams[t] != odds.baseTeam)
             continue;
-        const int top = layout.cells.Top + static_cast<int>(t) * layout.cellHeight;
+        const int top = layout.cells.top + static_cast<int>(t) * layout.cellHeight;
         canvas.setPenColor(BaseFrameColor);
         canvas.setPenWidth(2);
-        const Point frame[] = { { layout.cells.Left, top },
-                                { layout.cells.Right, top },
-                                { layout.cells.Right, top + layout.cellHeight },
-                                { layout.cells.Left, top + layout.cellHeight },
-                                { layout.cells.Left, top } };
+        const Point frame[] = { { layout.cells.left, top },
+                                { layout.cells.right, top },
+                                { layout.cells.right, top + layout.cellHeight },
+                                { layout.cells.left, top + layout.cellHeight },
+                                { layout.cells.left, top } };
         canvas.polyline(frame);
         canvas.setPenWidth(1);
     }

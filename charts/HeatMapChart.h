@@ -1,8 +1,8 @@
 #pragma once
 
-#include "views/Canvas.h"
 #include "charts/ChartLayout.h"
 #include "charts/ChartZones.h"
+#include "views/Canvas.h"
 
 #include <string>
 #include <vector>

@@ -7,15 +7,15 @@ namespace tabelix {
 HeatMapHit hitHeatMap(const PositionOdds& odds, const HeatMapLayout& layout, int x, int y)
 {
     const int teams = static_cast<int>(odds.teams.size());
-    if (teams == 0 || layout.cellHeight <= 0 || y < layout.cells.Top || y >= layout.cells.Bottom || x < 0
-        || x >= layout.cells.Right)
+    if (teams == 0 || layout.cellHeight <= 0 || y < layout.cells.top || y >= layout.cells.bottom || x < 0
+        || x >= layout.cells.right)
         return {};
-    const int team = (y - layout.cells.Top) / layout.cellHeight;
+    const int team = (y - layout.cells.top) / layout.cellHeight;
     if (team >= teams)
         return {};
-    if (x < layout.cells.Left)
+    if (x < layout.cells.left)
         return { team, 0 };
-    const int position = (x - layout.cells.Left) / layout.cellWidth + 1;
+    const int position = (x - layout.cells.left) / layout.cellWidth + 1;
     return { team, position <= odds.positions ? position : 0 };
 }
 

@@ -27,7 +27,7 @@ PositionOdds positionOdds(const Season& season, const outlook::SeasonOutlook& ou
     PositionOdds odds;
     // While the counts are computed the title names the run asked for.
     const int64_t seasons = counts ? counts->seasons : outlook::ShownSeasons;
-    odds.title = jp("順位確率グラフ") + "  " + outlook.category + " " + season.SeasonYear
+    odds.title = jp("順位確率グラフ") + "  " + outlook.category + " " + season.seasonYear
         + format(jp("  第%d節終了時点").c_str(), outlook.afterMatchday)
         + format(jp("  %lld シーズンの試行").c_str(), static_cast<long long>(seasons));
     if (const int predicted = predictedMatchCount(season); predicted > 0)

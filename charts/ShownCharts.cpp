@@ -7,7 +7,7 @@ namespace tabelix {
 
 std::string shownBaseTeam(const ViewState& view)
 {
-    return view.BaseTeam == "Non" ? std::string() : view.BaseTeam;
+    return view.baseTeam == "Non" ? std::string() : view.baseTeam;
 }
 
 ChartData shownChart(const Season& season, const std::string& category, const ViewState& view,
@@ -16,7 +16,7 @@ ChartData shownChart(const Season& season, const std::string& category, const Vi
     ChartOptions options = asked;
     options.category = category;
     options.baseTeam = shownBaseTeam(view);
-    options.lastMatchday = season.SelMatchday;
+    options.lastMatchday = season.selectedMatchday;
     options.zones = zones;
     return makeChartData(season, kind, options);
 }

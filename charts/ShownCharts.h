@@ -13,7 +13,7 @@ namespace tabelix {
 
 // The charts of what the main window shows: the built season of `category`
 // with the view state's base team, after the matchday the season has chosen
-// (Season::SelMatchday), with the zones the window gives (none: the league's
+// (Season::selectedMatchday), with the zones the window gives (none: the league's
 // zones of the season). Texts are code page 932.
 
 // The base team the charts frame, empty for none.

@@ -2,9 +2,9 @@
 
 #include "cli/BacktestRun.h"
 #include "cli/CliOptions.h"
-#include "output/JsonExport.h"
 #include "cli/CliSeason.h"
 #include "outlook/Backtest.h"
+#include "output/JsonExport.h"
 #include "season/Cp932.h"
 
 #include <algorithm>

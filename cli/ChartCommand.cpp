@@ -1,17 +1,17 @@
 #include "cli/Commands.h"
 
-#include "season/AtomicFile.h"
 #include "charts/CalibrationChart.h"
 #include "charts/ChartData.h"
 #include "charts/OutlookOdds.h"
-#include "outlook/SeasonOutlook.h"
-#include "outlook/ZoneFile.h"
 #include "cli/BacktestRun.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSeason.h"
 #include "cli/OutputFile.h"
-#include "season/Cp932.h"
 #include "cli/PredictionOptions.h"
+#include "outlook/SeasonOutlook.h"
+#include "outlook/ZoneFile.h"
+#include "season/AtomicFile.h"
+#include "season/Cp932.h"
 #include "season/Season.h"
 
 #ifdef TABELIX_WITH_PICTURES
@@ -237,7 +237,7 @@ int runChart(const Args& args)
     options.lastMatchday = chart.afterMatchday;
     options.possiblePoints = o.get("possible-points", "no") == "yes";
     options.zones = outlook::zonesFor(outlook::zoneFolder(), options.category, outlook::seasonYear(season),
-                                      static_cast<int>(season.TeamL.size()));
+                                      static_cast<int>(season.teams.size()));
     reportRefusedZones(season);
     if (o.has("base-team")) {
         if (!checkTeam(season, o.get("base-team"), "chart"))

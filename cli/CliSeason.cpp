@@ -189,21 +189,21 @@ void useZoneTableBeside(const std::string& resultsFile)
 void reportRefusedZones(const Season& season)
 {
     for (const std::string& line :
-         outlook::refusedZoneLines(outlook::zoneFolder(), season.Competition, outlook::seasonYear(season),
-                                   static_cast<int>(season.TeamL.size())))
+         outlook::refusedZoneLines(outlook::zoneFolder(), season.competition, outlook::seasonYear(season),
+                                   static_cast<int>(season.teams.size())))
         writeStderr(toolName() + ": " + toUtf8(line));
 }
 
 int loadSeason(const std::string& path, const std::string& categoryUtf8, Season& season)
 {
     StderrNotifier notifier;
-    ClearSeason(season);
+    clearSeason(season);
     useZoneTableBeside(path);
     // Read as the program reads its results file.
-    if (ReadTableFile(path, toCp932(path), notifier, season.TableText) != 0)
+    if (readTableFile(path, toCp932(path), notifier, season.tableText) != 0)
         return -1;
-    const BuildResult built = BuildSeason(season, toCp932(categoryUtf8), notifier);
-    if (built.built() && season.TeamL.empty()) {
+    const BuildResult built = buildSeason(season, toCp932(categoryUtf8), notifier);
+    if (built.built() && season.teams.empty()) {
         // Rows without team data (years before 2000) give no table to show.
         notifier.messageBox(jp("登録がゼロ件です。"), "TeamL->Count");
         return -1;
@@ -223,9 +223,9 @@ bool lockFolder(FolderLock& lock, const std::string& folder)
 
 void reportSkippedRows(const Season& season)
 {
-    if (season.SkippedRows > 0)
+    if (season.skippedRows > 0)
         std::fprintf(stderr, "%s: %d rows skipped: matchday number outside 1..%d\n", toolName().c_str(),
-                     season.SkippedRows, Season::MaxMatchday);
+                     season.skippedRows, Season::MaxMatchday);
 }
 
 int openSeason(const Args& args, const SeasonCommand& command, CliOptions& options, Season& season)

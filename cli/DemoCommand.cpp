@@ -1,10 +1,10 @@
 #include "cli/Commands.h"
 
-#include "season/AtomicFile.h"
 #include "cli/CliSeason.h"
+#include "cli/DemoSeason.h"
+#include "season/AtomicFile.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
-#include "cli/DemoSeason.h"
 #include "season/FolderLock.h"
 #include "season/Settings.h"
 
@@ -57,9 +57,9 @@ int runDemo(const Args& args)
     }
     StderrNotifier notifier;
     Settings settings;
-    settings.ResultsFile = name;
-    settings.BaseTeam = "Non";
-    if (WriteSettings(folder, settings, defaultFileWriter(), notifier) != 0)
+    settings.resultsFile = name;
+    settings.baseTeam = "Non";
+    if (writeSettingsFile(folder, settings, defaultFileWriter(), notifier) != 0)
         return 1;
     std::printf("%s%s\n", folder.c_str(), name.c_str());
     return 0;

@@ -1,10 +1,10 @@
 #include "cli/Commands.h"
 
 #include "cli/CliSeason.h"
-#include "season/Cp932.h"
 #include "prediction/PredictionFile.h"
-#include "season/Season.h"
 #include "prediction/SimuForm.h"
+#include "season/Cp932.h"
+#include "season/Season.h"
 
 namespace tabelix::cli {
 
@@ -21,7 +21,7 @@ int runOpenMatches(const Args& args)
     // The prediction window's grid as "コピー(&C)" copies it with one cell selected.
     SimuForm form;
     showPredictionWindow(form, season, "Non", 8);
-    return writeStdout(toUtf8(simuCopyText(form.Grid)), command.name);
+    return writeStdout(toUtf8(simuCopyText(form.grid)), command.name);
 }
 
 } // namespace tabelix::cli

@@ -1,14 +1,14 @@
 #include "cli/Commands.h"
 
 #include "cli/CliSeason.h"
-#include "season/Cp932.h"
 #include "cli/PredictionOptions.h"
-#include "output/JsonExport.h"
-#include "season/Season.h"
 #include "outlook/SeasonOutlook.h"
+#include "outlook/SimulationStore.h"
 #include "outlook/ZoneChances.h"
 #include "outlook/ZoneFile.h"
-#include "outlook/SimulationStore.h"
+#include "output/JsonExport.h"
+#include "season/Cp932.h"
+#include "season/Season.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "cli/OutputFile.h"
 
-#include "season/AtomicFile.h"
 #include "cli/CliSeason.h"
+#include "season/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdio>

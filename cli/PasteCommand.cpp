@@ -1,8 +1,8 @@
 #include "cli/Commands.h"
 
-#include "season/AtomicFile.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSeason.h"
+#include "season/AtomicFile.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
 #include "season/FolderLock.h"
@@ -39,7 +39,7 @@ int runPaste(const Args& args)
     reportSkippedRows(session.season);
     if (!built.stored)
         return 1;
-    std::printf("%s\n", toUtf8(session.settings.ResultsFile).c_str());
+    std::printf("%s\n", toUtf8(session.settings.resultsFile).c_str());
     return 0;
 }
 

@@ -1,15 +1,15 @@
 #include "cli/Commands.h"
 
-#include "season/AtomicFile.h"
 #include "cli/CliSeason.h"
+#include "cli/PredictionOptions.h"
+#include "prediction/PredictionEntry.h"
+#include "prediction/PredictionFile.h"
+#include "prediction/SimuForm.h"
+#include "season/AtomicFile.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
 #include "season/FolderLock.h"
-#include "prediction/PredictionEntry.h"
-#include "prediction/PredictionFile.h"
-#include "cli/PredictionOptions.h"
 #include "season/Season.h"
-#include "prediction/SimuForm.h"
 
 #include <cstdio>
 #include <ctime>
@@ -48,7 +48,7 @@ int runPredict(const Args& args)
     DataFolder files { folder, defaultFileWriter(), notifier };
     if (savePredictions(form, season, files, local) != 0)
         return 1;
-    std::printf("%s\n", toUtf8(form.outputPanel.FileName).c_str());
+    std::printf("%s\n", toUtf8(form.outputPanel.fileName).c_str());
     return 0;
 }
 

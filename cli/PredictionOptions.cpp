@@ -3,11 +3,11 @@
 #include "cli/CliSeason.h"
 
 #include "prediction/ApplyPredictions.h"
-#include "season/Cp932.h"
 #include "prediction/PredictionEntry.h"
 #include "prediction/PredictionFile.h"
-#include "season/Season.h"
 #include "prediction/SimuForm.h"
+#include "season/Cp932.h"
+#include "season/Season.h"
 
 #include <cstdio>
 
@@ -21,11 +21,11 @@ constexpr int FontUnit = 8;
 bool checkTeam(const Season& season, const std::string& nameUtf8, const char* command)
 {
     const std::string name = toCp932(nameUtf8);
-    for (const auto& team : season.TeamL)
-        if (team->Name == name)
+    for (const auto& team : season.teams)
+        if (team->name == name)
             return true;
     std::fprintf(stderr, "tabelix %s: no team '%s' in the %s season\n", command, nameUtf8.c_str(),
-                 toUtf8(season.Competition).c_str());
+                 toUtf8(season.competition).c_str());
     return false;
 }
 
@@ -33,14 +33,14 @@ int playOutSeason(Season& season, Notifier& notifier, const std::string& jsmPath
 {
     SimuForm form;
     showPredictionWindow(form, season, "Non", FontUnit);
-    if (!jsmPath.empty() && openPredictionFile(form.Grid, jsmPath, season, notifier) != 0)
+    if (!jsmPath.empty() && openPredictionFile(form.grid, jsmPath, season, notifier) != 0)
         return -1;
     if (!baseTeamWins.empty()) {
         if (!checkTeam(season, baseTeamWins, toolContext().command.c_str()))
             return -1;
         makeBaseTeamWin(form, notifier, toCp932(baseTeamWins));
     }
-    applyPredictions(form.Grid, season, notifier);
+    applyPredictions(form.grid, season, notifier);
     return 0;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "season/Notifier.h"
-#include "season/Notifier.h"
 
 #include <string>
 

@@ -18,21 +18,22 @@ namespace {
 // in groups has no draws but penalty wins and losses.
 std::string standingsTable(const Season& season)
 {
-    std::vector<const TeamRec*> teams;
-    for (const auto& team : season.TeamL)
+    std::vector<const TeamRecord*> teams;
+    for (const auto& team : season.teams)
         teams.push_back(team.get());
-    const int m = std::max(0, season.MatchdayCount);
+    const int m = std::max(0, season.matchdayCount);
     auto at = [m](const std::vector<int32_t>& values) { return values[std::min<size_t>(m, values.size() - 1)]; };
     std::sort(teams.begin(), teams.end(),
-              [&](const TeamRec* a, const TeamRec* b) { return at(a->Rank) < at(b->Rank); });
+              [&](const TeamRecord* a, const TeamRecord* b) { return at(a->rank) < at(b->rank); });
     const bool grouped = !season.groups.empty();
     std::string table;
-    for (const TeamRec* t : teams) {
-        table += std::to_string(at(t->Rank)) + '\t' + toUtf8(t->Name);
-        for (const int value : { t->Played, at(t->CumPts), at(t->CumGF), at(t->CumGA), at(t->CumGD), t->Won })
+    for (const TeamRecord* t : teams) {
+        table += std::to_string(at(t->rank)) + '\t' + toUtf8(t->name);
+        for (const int value : { t->played, at(t->cumulativePoints), at(t->cumulativeGoalsFor),
+                                 at(t->cumulativeGoalsAgainst), at(t->cumulativeGoalDifference), t->won })
             table += '\t' + std::to_string(value);
-        const auto rest = grouped ? std::vector<int> { t->penaltyWins, t->penaltyLosses, t->Lost }
-                                  : std::vector<int> { t->Drawn, t->Lost };
+        const auto rest = grouped ? std::vector<int> { t->penaltyWins, t->penaltyLosses, t->lost }
+                                  : std::vector<int> { t->drawn, t->lost };
         for (const int value : rest)
             table += '\t' + std::to_string(value);
         table += '\n';
@@ -46,7 +47,7 @@ void reportGroups(const Season& season, const std::string& asked)
     const std::string& category = toolContext().category;
     if (season.groups.empty()) {
         std::fprintf(stderr, "%s: %s: %s of %s is not played in groups\n", toolName().c_str(), file.c_str(),
-                     category.c_str(), toUtf8(season.SeasonYear).c_str());
+                     category.c_str(), toUtf8(season.seasonYear).c_str());
         return;
     }
     std::string known;
@@ -88,7 +89,7 @@ int runStandings(const Args& args)
     const std::string category = toCp932(categoryOption(options));
     for (const std::string& group : groups) {
         StderrNotifier notifier;
-        if (!BuildSeason(season, category, notifier, group).built())
+        if (!buildSeason(season, category, notifier, group).built())
             return 1;
         if (!oneGroup)
             out += toUtf8(group) + "グループ\n";

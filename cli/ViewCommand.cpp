@@ -1,29 +1,29 @@
 #include "cli/Commands.h"
 
-#include "season/AtomicFile.h"
-#include "season/BuildSeason.h"
-#include "output/CellCopy.h"
-#include "output/CellMarks.h"
-#include "views/CellRenderer.h"
-#include "views/ColumnFit.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSeason.h"
-#include "output/CsvExport.h"
-#include "season/Cp932.h"
-#include "season/DataFiles.h"
-#include "views/FixedWidthMeasurer.h"
 #include "cli/OutputFile.h"
-#include "season/Format.h"
+#include "cli/PredictionOptions.h"
+#include "output/CellCopy.h"
+#include "output/CellMarks.h"
+#include "output/CsvExport.h"
 #include "output/GridSvg.h"
 #include "output/JsonExport.h"
-#include "cli/PredictionOptions.h"
 #include "output/PredictedExport.h"
+#include "season/AtomicFile.h"
+#include "season/BuildSeason.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "season/Format.h"
 #include "season/Season.h"
-#include "views/ViewRegistry.h"
+#include "views/CellRenderer.h"
+#include "views/ColumnFit.h"
+#include "views/FixedWidthMeasurer.h"
 #include "views/ViewContext.h"
-#include "window/WindowCore.h"
 #include "views/ViewProtocol.h"
+#include "views/ViewRegistry.h"
 #include "views/ViewState.h"
+#include "window/WindowCore.h"
 
 #ifdef TABELIX_WITH_PICTURES
 #include "ui/GridFont.h"
@@ -140,11 +140,11 @@ bool selectBaseTeam(ViewContext& ctx, const std::string& name)
         const size_t space = text.find(' ');
         if (space == std::string_view::npos || text.substr(space + 1) != name)
             continue;
-        st.BaseTeam = name;
-        st.baseTeamLabel.Text = jp("基準チーム： ") + name;
-        st.messageLine.FontColor = Colors::clBlue;
-        st.messageLine.FontSize = 10;
-        st.messageLine.Text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), ctx.view(), y);
+        st.baseTeam = name;
+        st.baseTeamLabel.text = jp("基準チーム： ") + name;
+        st.messageLine.fontColor = Colors::BlueColor;
+        st.messageLine.fontSize = 10;
+        st.messageLine.text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), ctx.view(), y);
         return true;
     }
     return false;
@@ -176,7 +176,7 @@ int writeJson(ViewContext& ctx, const ViewOptions& options)
 {
     const std::vector<CellMark> marks = gridCellMarks(ctx, GridIndex::First);
     const std::string json = gridJson(
-        ctx.view(), ctx.slot().title.Text, gridWithPredictedMark(ctx.slot().grid, ctx.state.predictedMatches), marks,
+        ctx.view(), ctx.slot().title.text, gridWithPredictedMark(ctx.slot().grid, ctx.state.predictedMatches), marks,
         [](const std::string& s) { return toUtf8(s); }, ctx.state.predictedMatches);
     return writeBytes(json, options.get("out"));
 }
@@ -275,21 +275,21 @@ int runView(const Args& args)
         return refused;
 
     StderrNotifier notifier;
-    int unit = ViewState {}.FontUnit;
+    int unit = ViewState {}.fontUnit;
     FixedWidthMeasurer measurer(unit, 2 * unit);
     const std::unique_ptr<TextMeasurer> fontMeasurer =
         drawsInFont(options.get("format", "text")) ? pictureMeasurer(unit) : nullptr;
     WindowCore core(notifier, fontMeasurer ? *fontMeasurer : measurer, defaultFileWriter());
     ViewState& state = core.view();
     ViewContext ctx = core.context();
-    state.FontUnit = unit;
+    state.fontUnit = unit;
     core.session.category = toCp932(options.get("category", "J1"));
 
     // The window at start: an empty grid 1 with the standings as its view.
     state.slot(GridIndex::First).view = 10;
 
     std::string table;
-    if (ReadTableFile(options.file, toCp932(options.file), notifier, table) != 0)
+    if (readTableFile(options.file, toCp932(options.file), notifier, table) != 0)
         return 1;
     useZoneTableBeside(options.file);
     if (core.showTable(std::move(table), core.session.category) != 0)
@@ -317,10 +317,10 @@ int runView(const Args& args)
     // The outlook's views colour the user's zones.
     if (viewHas(options.view, UsesZones))
         reportRefusedZones(core.season());
-    ShowView(ctx, options.view);
+    showView(ctx, options.view);
 
-    std::fprintf(stderr, "%s\n%s\n", toUtf8(state.slot(GridIndex::First).title.Text).c_str(),
-                 toUtf8(state.messageLine.Text).c_str());
+    std::fprintf(stderr, "%s\n%s\n", toUtf8(state.slot(GridIndex::First).title.text).c_str(),
+                 toUtf8(state.messageLine.text).c_str());
 
     const std::string fmt = options.get("format", "text");
     if (fmt == "text")

@@ -6,18 +6,18 @@
 
 #include "season/AtomicFile.h"
 #include "season/BuildSeason.h"
-#include "views/CellRenderer.h"
 #include "season/Cp932.h"
-#include "views/FixedWidthMeasurer.h"
 #include "season/Notifier.h"
-#include "views/RecordingCanvas.h"
 #include "season/Season.h"
 #include "season/TeamRecords.h"
-#include "views/ViewRegistry.h"
+#include "views/CellRenderer.h"
+#include "views/FixedWidthMeasurer.h"
+#include "views/RecordingCanvas.h"
 #include "views/ViewContext.h"
-#include "window/WindowCore.h"
 #include "views/ViewProtocol.h"
+#include "views/ViewRegistry.h"
 #include "views/ViewState.h"
+#include "window/WindowCore.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -108,7 +108,7 @@ inline void drawGrid(const ViewState& state, GridIndex gridIndex)
 inline void showEveryView(ViewContext& ctx)
 {
     for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
-        ShowView(ctx, item.number);
+        showView(ctx, item.number);
         drawGrid(ctx.state, ctx.index);
     }
 }
@@ -118,42 +118,46 @@ inline void showEveryView(ViewContext& ctx)
 // running totals that add up, and a ranking that is a permutation.
 inline void checkSeason(const Season& season)
 {
-    const int n = season.MatchdayCount;
+    const int n = season.matchdayCount;
     FUZZ_CHECK(n >= 0 && n <= Season::MaxMatchday * 2);
-    FUZZ_CHECK(season.LatestMatchday >= 0 && season.LatestMatchday <= n);
-    const int teams = static_cast<int>(season.TeamL.size());
-    for (const auto& rec : season.TeamL) {
-        const TeamRec& t = *rec;
-        FUZZ_CHECK(!t.Name.empty());
+    FUZZ_CHECK(season.latestMatchday >= 0 && season.latestMatchday <= n);
+    const int teams = static_cast<int>(season.teams.size());
+    for (const auto& rec : season.teams) {
+        const TeamRecord& t = *rec;
+        FUZZ_CHECK(!t.name.empty());
         const size_t size = static_cast<size_t>(n) + 1;
-        FUZZ_CHECK(t.Pts.size() == size && t.GF.size() == size && t.GA.size() == size && t.Rank.size() == size);
-        FUZZ_CHECK(t.CumPts.size() == size && t.CumGD.size() == size && t.Pred.size() == size);
-        FUZZ_CHECK(t.Date.size() == size && t.Opp.size() == size && t.HA.size() == size && t.Seq.size() == size);
+        FUZZ_CHECK(t.points.size() == size && t.goalsFor.size() == size && t.goalsAgainst.size() == size
+                   && t.rank.size() == size);
+        FUZZ_CHECK(t.cumulativePoints.size() == size && t.cumulativeGoalDifference.size() == size
+                   && t.predicted.size() == size);
+        FUZZ_CHECK(t.date.size() == size && t.opponent.size() == size && t.venue.size() == size
+                   && t.sequence.size() == size);
         long long pts = 0, gf = 0, ga = 0;
         int played = 0;
         for (int m = 1; m <= n; ++m) {
-            const int p = t.Pts[m];
+            const int p = t.points[m];
             FUZZ_CHECK(p == -1 || p == 0 || p == 1 || p == 3);
             if (p >= 0) {
-                FUZZ_CHECK(t.GF[m] >= 0 && t.GA[m] >= 0);
-                FUZZ_CHECK(p == (t.GF[m] > t.GA[m] ? 3 : t.GF[m] == t.GA[m] ? 1 : 0));
-                FUZZ_CHECK(t.Pred[m] == 0 || t.Pred[m] == 1);
-                FUZZ_CHECK(t.HA[m] == 'H' || t.HA[m] == 'A');
+                FUZZ_CHECK(t.goalsFor[m] >= 0 && t.goalsAgainst[m] >= 0);
+                FUZZ_CHECK(p == (t.goalsFor[m] > t.goalsAgainst[m] ? 3 : t.goalsFor[m] == t.goalsAgainst[m] ? 1 : 0));
+                FUZZ_CHECK(t.predicted[m] == 0 || t.predicted[m] == 1);
+                FUZZ_CHECK(t.venue[m] == 'H' || t.venue[m] == 'A');
                 pts += p;
-                gf += t.GF[m];
-                ga += t.GA[m];
+                gf += t.goalsFor[m];
+                ga += t.goalsAgainst[m];
                 ++played;
             }
-            FUZZ_CHECK(t.CumPts[m] == pts && t.CumGF[m] == gf && t.CumGA[m] == ga);
-            FUZZ_CHECK(t.CumGD[m] == gf - ga);
-            FUZZ_CHECK(t.Rank[m] >= 1 && t.Rank[m] <= teams);
+            FUZZ_CHECK(t.cumulativePoints[m] == pts && t.cumulativeGoalsFor[m] == gf
+                       && t.cumulativeGoalsAgainst[m] == ga);
+            FUZZ_CHECK(t.cumulativeGoalDifference[m] == gf - ga);
+            FUZZ_CHECK(t.rank[m] >= 1 && t.rank[m] <= teams);
         }
-        FUZZ_CHECK(t.Played == played && t.Won + t.Drawn + t.Lost == played);
+        FUZZ_CHECK(t.played == played && t.won + t.drawn + t.lost == played);
     }
     for (int m = 1; m <= n; ++m) {
         std::set<int> ranks;
-        for (const auto& rec : season.TeamL)
-            ranks.insert(rec->Rank[m]);
+        for (const auto& rec : season.teams)
+            ranks.insert(rec->rank[m]);
         FUZZ_CHECK(static_cast<int>(ranks.size()) == teams);
     }
 }

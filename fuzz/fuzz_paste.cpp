@@ -63,12 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Stored: the season file holds the text and the work file is empty;
         // a failed store keeps the text in the work file.
         if (work.empty())
-            FUZZ_CHECK(readFile(nativePath(scratch.folder(), settings.ResultsFile)) == pasted);
+            FUZZ_CHECK(readFile(nativePath(scratch.folder(), settings.resultsFile)) == pasted);
         else
             FUZZ_CHECK(work == pasted && notifier.count > 0);
     } else {
         FUZZ_CHECK(work == pasted);
-        FUZZ_CHECK(session.season.TeamL.empty());
+        FUZZ_CHECK(session.season.teams.empty());
     }
     return 0;
 }

@@ -20,28 +20,28 @@ using namespace tabelix::fuzz;
 namespace {
 
 struct Snapshot {
-    std::vector<std::vector<int32_t>> Pts, GF, GA, CumPts, Rank;
-    std::vector<std::string> Names;
+    std::vector<std::vector<int32_t>> points, goalsFor, goalsAgainst, cumulativePoints, rank;
+    std::vector<std::string> names;
 };
 
 Snapshot snapshot(const Season& season)
 {
     Snapshot s;
-    for (const auto& t : season.TeamL) {
-        s.Names.push_back(t->Name);
-        s.Pts.push_back(t->Pts);
-        s.GF.push_back(t->GF);
-        s.GA.push_back(t->GA);
-        s.CumPts.push_back(t->CumPts);
-        s.Rank.push_back(t->Rank);
+    for (const auto& t : season.teams) {
+        s.names.push_back(t->name);
+        s.points.push_back(t->points);
+        s.goalsFor.push_back(t->goalsFor);
+        s.goalsAgainst.push_back(t->goalsAgainst);
+        s.cumulativePoints.push_back(t->cumulativePoints);
+        s.rank.push_back(t->rank);
     }
     return s;
 }
 
 bool sameSeason(const Snapshot& a, const Snapshot& b)
 {
-    return a.Names == b.Names && a.Pts == b.Pts && a.GF == b.GF && a.GA == b.GA && a.CumPts == b.CumPts
-        && a.Rank == b.Rank;
+    return a.names == b.names && a.points == b.points && a.goalsFor == b.goalsFor && a.goalsAgainst == b.goalsAgainst
+        && a.cumulativePoints == b.cumulativePoints && a.rank == b.rank;
 }
 
 } // namespace
@@ -59,24 +59,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     SimuForm form;
     showPredictionWindow(form, rig.season, "Non", 8);
-    readPredictionText(form.Grid, std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), rig.season,
+    readPredictionText(form.grid, std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), rig.season,
                        rig.notifier);
-    applyPredictions(form.Grid, rig.season, rig.notifier);
+    applyPredictions(form.grid, rig.season, rig.notifier);
     checkSeason(rig.season);
-    for (const auto& t : rig.season.TeamL) {
+    for (const auto& t : rig.season.teams) {
         size_t i = 0;
-        while (built.Names[i] != t->Name)
+        while (built.names[i] != t->name)
             ++i;
-        for (int m = 1; m <= rig.season.MatchdayCount; ++m) {
-            if (built.Pts[i][m] >= 0)
-                FUZZ_CHECK(t->Pred[m] == 0 && t->Pts[m] == built.Pts[i][m] && t->GF[m] == built.GF[i][m]);
+        for (int m = 1; m <= rig.season.matchdayCount; ++m) {
+            if (built.points[i][m] >= 0)
+                FUZZ_CHECK(t->predicted[m] == 0 && t->points[m] == built.points[i][m]
+                           && t->goalsFor[m] == built.goalsFor[i][m]);
         }
     }
     showEveryView(rig.ctx);
 
     clearPredictedResults(rig.season);
-    Accumulate(rig.season);
-    RankMatchdays(rig.season);
+    accumulate(rig.season);
+    rankMatchdays(rig.season);
     FUZZ_CHECK(sameSeason(snapshot(rig.season), built));
     return 0;
 }

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(rig.build(table, "J1") == 0);
     SimuForm form;
     showPredictionWindow(form, rig.season, "Non", 8);
-    GridModel& grid = form.Grid;
+    GridModel& grid = form.grid;
     const int rows = grid.rowCount();
     FUZZ_CHECK(rows > 1);
 
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // editor, which appends it (a backspace removes the last byte).
             const char32_t key = arg == 0xFF ? 13 : arg;
             const EntryResult result = predictionKey(grid, rig.notifier, x, y, key);
-            if (!result.Swallow && !result.CloseEditor && !result.Moved && isEntryCell(grid, x, y)) {
+            if (!result.swallow && !result.closeEditor && !result.moved && isEntryCell(grid, x, y)) {
                 std::string text = grid.cell(x, y).str();
                 if (key == 8) {
                     if (!text.empty())
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 2: countUpScore(grid, x, y); break;
         case 3: grid.setCurrentCell(static_cast<int>(arg % SimuCol::Shown), static_cast<int>(arg / 7) % rows); break;
         case 4: {
-            const std::string team = rig.season.TeamL[arg % rig.season.TeamL.size()]->Name;
+            const std::string team = rig.season.teams[arg % rig.season.teams.size()]->name;
             makeBaseTeamWin(form, rig.notifier, arg & 0x80 ? team : std::string("Non"));
             break;
         }

@@ -20,30 +20,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string table(reinterpret_cast<const char*>(data + 2), size - 2);
 
     ViewRig rig;
-    rig.state.LayoutIndex = (selector & 4) ? 1 : 0;
+    rig.state.layoutIndex = (selector & 4) ? 1 : 0;
     rig.state.slot(GridIndex::Second).view = 41;
     if (rig.build(std::move(table), categoryName(selector)) != 0) {
-        FUZZ_CHECK(rig.season.TeamL.empty());
+        FUZZ_CHECK(rig.season.teams.empty());
         FUZZ_CHECK(rig.notifier.count == 1);
         return 0;
     }
     checkSeason(rig.season);
 
-    rig.state.BaseTeam = "Non";
+    rig.state.baseTeam = "Non";
     showEveryView(rig.ctx);
 
-    if (!rig.season.TeamL.empty()) {
+    if (!rig.season.teams.empty()) {
         if (selector & 8)
-            rig.state.BaseTeam = rig.season.TeamL[teamPick % rig.season.TeamL.size()]->Name;
+            rig.state.baseTeam = rig.season.teams[teamPick % rig.season.teams.size()]->name;
         else
-            rig.state.BaseTeam = "NoSuchTeam";
-        rig.state.activeGrid = rig.state.LayoutIndex != 0 ? GridIndex::Second : GridIndex::First;
+            rig.state.baseTeam = "NoSuchTeam";
+        rig.state.activeGrid = rig.state.layoutIndex != 0 ? GridIndex::Second : GridIndex::First;
         rig.ctx.index = rig.state.activeGrid;
         showEveryView(rig.ctx);
         redisplayViews(rig.ctx);
         drawGrid(rig.state, GridIndex::First);
     }
-    // The views sort TeamL and copy matchdays into the current slot; the
+    // The views sort teams and copy matchdays into the current slot; the
     // records themselves must be as the build left them.
     checkSeason(rig.season);
     return 0;

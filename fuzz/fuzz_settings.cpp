@@ -36,28 +36,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CountingNotifier notifier;
     Settings first;
-    FUZZ_CHECK(ReadSettings(scratch.folder(), first, notifier) == 0);
+    FUZZ_CHECK(readSettingsFile(scratch.folder(), first, notifier) == 0);
     FUZZ_CHECK(notifier.count == 0);
-    FUZZ_CHECK(first.LayoutIndex >= 0 && first.LayoutIndex <= 2);
-    FUZZ_CHECK(first.Categ >= 0 && first.Categ <= 2);
-    FUZZ_CHECK(first.FontSize == 0
-               || (first.FontSize >= Settings::MinFontSize && first.FontSize <= Settings::MaxFontSize));
-    FUZZ_CHECK(first.ResultsFile == fileNamePart(first.ResultsFile));
-    FUZZ_CHECK(first.ResultsFile.find('/') == std::string::npos);
-    FUZZ_CHECK(first.ResultsFile != "." && first.ResultsFile != "..");
+    FUZZ_CHECK(first.layoutIndex >= 0 && first.layoutIndex <= 2);
+    FUZZ_CHECK(first.category >= 0 && first.category <= 2);
+    FUZZ_CHECK(first.fontSize == 0
+               || (first.fontSize >= Settings::MinFontSize && first.fontSize <= Settings::MaxFontSize));
+    FUZZ_CHECK(first.resultsFile == fileNamePart(first.resultsFile));
+    FUZZ_CHECK(first.resultsFile.find('/') == std::string::npos);
+    FUZZ_CHECK(first.resultsFile != "." && first.resultsFile != "..");
 
-    FUZZ_CHECK(WriteSettings(scratch.folder(), first, writer, notifier) == 0);
+    FUZZ_CHECK(writeSettingsFile(scratch.folder(), first, writer, notifier) == 0);
     Settings second;
-    FUZZ_CHECK(ReadSettings(scratch.folder(), second, notifier) == 0);
-    if (plainValue(first.ResultsFile) && plainValue(first.WebAddress) && plainValue(first.BaseTeam)) {
-        FUZZ_CHECK(second.ResultsFile == first.ResultsFile);
-        FUZZ_CHECK(second.WebAddress == first.WebAddress);
+    FUZZ_CHECK(readSettingsFile(scratch.folder(), second, notifier) == 0);
+    if (plainValue(first.resultsFile) && plainValue(first.webAddress) && plainValue(first.baseTeam)) {
+        FUZZ_CHECK(second.resultsFile == first.resultsFile);
+        FUZZ_CHECK(second.webAddress == first.webAddress);
         // No base team is written as "Non".
-        FUZZ_CHECK(second.BaseTeam == (first.BaseTeam.empty() ? std::string("Non") : first.BaseTeam));
+        FUZZ_CHECK(second.baseTeam == (first.baseTeam.empty() ? std::string("Non") : first.baseTeam));
     }
-    FUZZ_CHECK(second.LayoutIndex == first.LayoutIndex);
-    FUZZ_CHECK(second.Categ == first.Categ);
+    FUZZ_CHECK(second.layoutIndex == first.layoutIndex);
+    FUZZ_CHECK(second.category == first.category);
     FUZZ_CHECK(second.fontPoints() == first.fontPoints());
-    FUZZ_CHECK(second.InitialView == first.InitialView);
+    FUZZ_CHECK(second.initialView == first.initialView);
     return 0;
 }

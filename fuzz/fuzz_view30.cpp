@@ -13,10 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ViewRig rig;
     FUZZ_CHECK(rig.build(table, "J1") == 0);
     rig.state.matchdayEntry.assign(reinterpret_cast<const char*>(data), size);
-    ShowView(rig.ctx, 30);
+    showView(rig.ctx, 30);
     drawGrid(rig.state, GridIndex::First);
     // Another view afterwards draws over what view 30 left.
-    ShowView(rig.ctx, 10);
+    showView(rig.ctx, 10);
     drawGrid(rig.state, GridIndex::First);
     checkSeason(rig.season);
     return 0;

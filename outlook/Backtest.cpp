@@ -144,11 +144,11 @@ double matchBrierScore(const Season& season, const LeagueTable& table, const Cha
     double sum = 0;
     int matches = 0;
     for (const OpenMatch& m : table.open) {
-        const TeamRec& home = *season.TeamL[m.home];
-        if (m.matchday >= static_cast<int>(home.Pts.size()) || home.Pts[m.matchday] < 0)
+        const TeamRecord& home = *season.teams[m.home];
+        if (m.matchday >= static_cast<int>(home.points.size()) || home.points[m.matchday] < 0)
             continue;
-        const int homeGoals = home.GF[m.matchday];
-        const int awayGoals = home.GA[m.matchday];
+        const int homeGoals = home.goalsFor[m.matchday];
+        const int awayGoals = home.goalsAgainst[m.matchday];
         const std::array<double, 3> p = chancesOf(m);
         const std::array<bool, 3> happened { homeGoals > awayGoals, homeGoals == awayGoals, homeGoals < awayGoals };
         for (int k = 0; k < 3; ++k)
@@ -178,7 +178,7 @@ std::vector<BacktestCase> backtestSeason(const Season& season, const std::string
     std::vector<int> truePosition(n, 0);
     for (size_t i = 0; i < last.order.size(); ++i)
         truePosition[last.order[i].team] = static_cast<int>(i) + 1;
-    const int matchdays = season.MatchdayCount;
+    const int matchdays = season.matchdayCount;
     const int64_t seasons = std::max<int64_t>(1, options.simulation.seasons);
     const double floor = 1.0 / (20.0 * static_cast<double>(seasons));
 

@@ -46,19 +46,19 @@ BacktestFolder readBacktestFolder(const std::string& folder, const std::vector<s
     for (const std::filesystem::path& file : seasonFiles(folder, out.folderError)) {
         out.files.push_back(file.string());
         std::string tableText;
-        if (ReadTableFile(file.string(), file.filename().string(), notifier, tableText) != 0) {
+        if (readTableFile(file.string(), file.filename().string(), notifier, tableText) != 0) {
             out.fileUnreadable = true;
             return out;
         }
         for (const std::string& category : categories) {
             CompleteSeason complete;
             complete.category = category;
-            complete.season.TableText = tableText;
+            complete.season.tableText = tableText;
             QuietNotifier quiet;
-            if (BuildSeason(complete.season, toCp932(category), quiet).built() && !complete.season.TeamL.empty()
+            if (buildSeason(complete.season, toCp932(category), quiet).built() && !complete.season.teams.empty()
                 && seasonComplete(complete.season)) {
                 const std::string slashed = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-                complete.lastSeason = lastSeasonInFolder(slashed, std::atoi(complete.season.SeasonYear.c_str()));
+                complete.lastSeason = lastSeasonInFolder(slashed, std::atoi(complete.season.seasonYear.c_str()));
                 out.seasons.push_back(std::move(complete));
             }
         }

@@ -90,14 +90,14 @@ LastSeason lastSeasonFromText(const std::string& tableText, const std::string& f
     SilentNotifier notifier;
     for (const char* category : Categories) {
         Season season;
-        season.TableText = tableText;
-        if (!BuildSeason(season, category, notifier).built() || season.TeamL.empty())
+        season.tableText = tableText;
+        if (!buildSeason(season, category, notifier).built() || season.teams.empty())
             continue;
         const LeagueTable table = leagueFromSeason(season);
         if (table.played.empty())
             continue;
         const GoalModel model = fitGoalModel(table, {}, LastSeasonPriorMatches);
-        const std::vector<OrderRow> order = officialOrder(table, rulesForYear(std::atoi(season.SeasonYear.c_str())));
+        const std::vector<OrderRow> order = officialOrder(table, rulesForYear(std::atoi(season.seasonYear.c_str())));
         for (size_t p = 0; p < order.size(); ++p) {
             const int team = order[p].team;
             last.clubs.push_back(

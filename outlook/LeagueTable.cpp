@@ -39,26 +39,26 @@ LeagueTable leagueFromSeason(const Season& season, int afterMatchday)
 {
     LeagueTable table;
     NameIndex index;
-    for (const auto& team : season.TeamL) {
-        index.insert(team->Name, table.teamCount());
-        table.names.push_back(team->Name);
+    for (const auto& team : season.teams) {
+        index.insert(team->name, table.teamCount());
+        table.names.push_back(team->name);
     }
     table.totals.resize(table.names.size());
 
     // Every match is read from its home side's record, so it counts once.
     for (int h = 0; h < table.teamCount(); ++h) {
-        const TeamRec& rec = *season.TeamL[h];
-        const int last = static_cast<int>(rec.Pts.size()) - 1;
+        const TeamRecord& rec = *season.teams[h];
+        const int last = static_cast<int>(rec.points.size()) - 1;
         for (int m = 1; m <= last; ++m) {
-            if (rec.HA[m] != 'H')
+            if (rec.venue[m] != 'H')
                 continue;
-            const int opp = index.find(rec.Opp[m]);
+            const int opp = index.find(rec.opponent[m]);
             if (opp < 0 || opp == h)
                 continue;
-            const bool predicted = rec.Pred[m] == 1;
-            const bool played = rec.Pts[m] >= 0 && (predicted || afterMatchday < 0 || m <= afterMatchday);
+            const bool predicted = rec.predicted[m] == 1;
+            const bool played = rec.points[m] >= 0 && (predicted || afterMatchday < 0 || m <= afterMatchday);
             if (played)
-                addPlayed(table, { h, opp, rec.GF[m], rec.GA[m] });
+                addPlayed(table, { h, opp, rec.goalsFor[m], rec.goalsAgainst[m] });
             else
                 table.open.push_back({ h, opp, m });
         }

@@ -9,12 +9,13 @@ namespace tabelix::outlook {
 
 int seasonYear(const Season& season)
 {
-    return std::atoi(season.SeasonYear.c_str());
+    return std::atoi(season.seasonYear.c_str());
 }
 
 int shownAfterMatchday(const Season& season)
 {
-    return season.SelMatchday > 0 && season.SelMatchday < season.LatestMatchday ? season.SelMatchday : -1;
+    return season.selectedMatchday > 0 && season.selectedMatchday < season.latestMatchday ? season.selectedMatchday
+                                                                                          : -1;
 }
 
 SeasonOutlook outlookOf(const Season& season, const std::string& category, const OutlookRequest& request,
@@ -23,7 +24,7 @@ SeasonOutlook outlookOf(const Season& season, const std::string& category, const
     SeasonOutlook o;
     o.year = seasonYear(season);
     o.category = category;
-    o.afterMatchday = request.afterMatchday >= 0 ? request.afterMatchday : season.LatestMatchday;
+    o.afterMatchday = request.afterMatchday >= 0 ? request.afterMatchday : season.latestMatchday;
     o.rules = request.rulesGiven ? request.rules : rulesForYear(o.year);
     o.table = leagueFromSeason(season, request.afterMatchday);
     o.order = officialOrder(o.table, o.rules);

@@ -146,7 +146,7 @@ int saveZones(const DataFolder& files, std::string_view category, int year, cons
             text += "\r\n";
     }
     text += zoneTableText(category, year, zones);
-    return WriteDataFile(files, ZoneFileName, text);
+    return writeDataFile(files, ZoneFileName, text);
 }
 
 } // namespace tabelix::outlook

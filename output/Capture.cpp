@@ -24,13 +24,13 @@ private:
 
 } // namespace
 
-std::string CaptureStamp(const std::tm& localTime, ViewState& state)
+std::string captureStamp(const std::tm& localTime, ViewState& state)
 {
     const int seconds = localTime.tm_hour * 3600 + localTime.tm_min * 60 + localTime.tm_sec;
     const std::string stamp =
         format("%04d%02d%02d_%d", localTime.tm_year + 1900, localTime.tm_mon + 1, localTime.tm_mday, seconds);
     // The name as written, date and case included: the user looks for that file.
-    state.messageLine.Text = jp("出力File名   ") + captureFileName(stamp);
+    state.messageLine.text = jp("出力File名   ") + captureFileName(stamp);
     return stamp;
 }
 
@@ -39,9 +39,9 @@ std::string captureFileName(const std::string& stamp)
     return "Form" + stamp + ".jpg";
 }
 
-void CaptureWindow(CaptureDestination destination, CaptureSurface& surface, const std::string& category,
-                   ViewState& state, const std::string& folder, FileWriter& writer, Notifier& notifier,
-                   const std::tm& localTime)
+void captureWindowPicture(CaptureDestination destination, CaptureSurface& surface, const std::string& category,
+                          ViewState& state, const std::string& folder, FileWriter& writer, Notifier& notifier,
+                          const std::tm& localTime)
 {
     surface.dress(category);
     Undress undress(surface);
@@ -54,13 +54,13 @@ void CaptureWindow(CaptureDestination destination, CaptureSurface& surface, cons
     if (destination == CaptureDestination::File) {
         // Beside the program, where the user finds the other files; the
         // process's current folder may be anywhere.
-        const std::string name = captureFileName(CaptureStamp(localTime, state));
+        const std::string name = captureFileName(captureStamp(localTime, state));
         if (!writer.writeFile(nativePath(folder, name), jpeg))
             notifier.messageBox(jp("ファイルに書き込めません"), displayPath(folder, name));
         return;
     }
     surface.setClipboardPicture(jpeg);
-    state.messageLine.Text = jp(" 画面キャプチャをクリップボードにコピーしました");
+    state.messageLine.text = jp(" 画面キャプチャをクリップボードにコピーしました");
 }
 
 } // namespace tabelix

@@ -12,7 +12,7 @@ namespace tabelix {
 // The stamp of a capture, "YYYYMMDD_S" with S the seconds since midnight of
 // `localTime` without leading zeros. Shows the name of the file it gives
 // (captureFileName) in the message line.
-std::string CaptureStamp(const std::tm& localTime, ViewState& state);
+std::string captureStamp(const std::tm& localTime, ViewState& state);
 
 // "Form" + stamp + ".jpg".
 std::string captureFileName(const std::string& stamp);
@@ -40,8 +40,8 @@ public:
 // Takes the picture of the dressed window and writes it beside the program
 // (`folder`, the system's bytes, ends with a separator) or puts it on the clipboard. The window is
 // undressed on every path.
-void CaptureWindow(CaptureDestination destination, CaptureSurface& surface, const std::string& category,
-                   ViewState& state, const std::string& folder, FileWriter& writer, Notifier& notifier,
-                   const std::tm& localTime);
+void captureWindowPicture(CaptureDestination destination, CaptureSurface& surface, const std::string& category,
+                          ViewState& state, const std::string& folder, FileWriter& writer, Notifier& notifier,
+                          const std::tm& localTime);
 
 } // namespace tabelix

@@ -20,15 +20,15 @@ std::string hexColor(Color color)
 std::string fillName(Color color)
 {
     switch (color) {
-    case Colors::clWindow:
-    case Colors::clBtnFace: return {};
+    case Colors::WindowColor:
+    case Colors::ButtonFaceColor: return {};
     case Colors::BaseTeamRowColor: return "baseTeam";
     case Colors::MarkedRowColor: return "markedRow";
     case Colors::WinCellColor: return "win";
     case Colors::LossCellColor: return "loss";
     case Colors::MatchEvenColor: return "matchEven";
     case Colors::MatchOddColor: return "matchOdd";
-    case Colors::clHighlight: return "selected";
+    case Colors::HighlightColor: return "selected";
     default: return "fill#" + hexColor(color);
     }
 }
@@ -37,8 +37,8 @@ std::string ruleName(Color color, int width)
 {
     std::string name = width >= 2 ? "thick" : "";
     switch (color) {
-    case Colors::clBlue: name += name.empty() ? "blueRule" : "BlueRule"; break;
-    case Colors::clRed: name += name.empty() ? "redRule" : "RedRule"; break;
+    case Colors::BlueColor: name += name.empty() ? "blueRule" : "BlueRule"; break;
+    case Colors::RedColor: name += name.empty() ? "redRule" : "RedRule"; break;
     default: name += (name.empty() ? "rule#" : "Rule#") + hexColor(color); break;
     }
     return name;

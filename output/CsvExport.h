@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/GridModel.h"
 #include "output/TextEncoder.h"
+#include "views/GridModel.h"
 
 #include <string>
 

@@ -39,12 +39,12 @@ std::string gridSvg(const GridModel& grid, const TextMeasurer& measurer, const S
     const auto rows = layout(
         grid.rowCount(), [&](int r) { return grid.rowHeight(r); }, height);
     SvgCanvas canvas(std::max(width, 1), std::max(height, 1), measurer, font, encode, true);
-    canvas.setBrushColor(Colors::clWindow);
+    canvas.setBrushColor(Colors::WindowColor);
     canvas.fillRect({ 0, 0, std::max(width, 1), std::max(height, 1) });
     for (const Span& row : rows) {
         for (const Span& col : cols) {
             const bool fixed = col.index < grid.fixedCols() || row.index < GridModel::fixedRows();
-            canvas.setBrushColor(fixed ? Colors::clBlack : Colors::clSilver);
+            canvas.setBrushColor(fixed ? Colors::BlackColor : Colors::SilverColor);
             canvas.fillRect({ col.start + col.size, row.start, col.start + col.size + 1, row.start + row.size + 1 });
             canvas.fillRect({ col.start, row.start + row.size, col.start + col.size + 1, row.start + row.size + 1 });
         }
@@ -54,7 +54,7 @@ std::string gridSvg(const GridModel& grid, const TextMeasurer& measurer, const S
         for (const Span& col : cols) {
             const Rect rect { col.start, row.start, col.start + col.size, row.start + row.size };
             canvas.setFontBold(false);
-            canvas.setFontColor(Colors::clWindowText);
+            canvas.setFontColor(Colors::WindowTextColor);
             paintCell(col.index, row.index, rect, canvas);
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "output/SvgCanvas.h"
 #include "views/Canvas.h"
 #include "views/GridModel.h"
-#include "output/SvgCanvas.h"
 
 #include <functional>
 #include <string>

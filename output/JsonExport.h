@@ -1,8 +1,8 @@
 #pragma once
 
 #include "output/CellMarks.h"
-#include "views/GridModel.h"
 #include "output/TextEncoder.h"
+#include "views/GridModel.h"
 
 #include <string>
 #include <vector>

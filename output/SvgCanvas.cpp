@@ -57,9 +57,9 @@ SvgCanvas::SvgCanvas(int width, int height, const TextMeasurer& measurer, const 
     , m_font(font)
     , m_encode(std::move(encode))
     , m_crispEdges(crispEdges)
-    , m_brush(Colors::clWindow)
-    , m_fontColor(Colors::clWindowText)
-    , m_pen(Colors::clBlack)
+    , m_brush(Colors::WindowColor)
+    , m_fontColor(Colors::WindowTextColor)
+    , m_pen(Colors::BlackColor)
 { }
 
 void SvgCanvas::rect(int left, int top, int width, int height, Color color)
@@ -77,13 +77,13 @@ void SvgCanvas::text(int x, int y, std::string_view cp932, const Rect* clip)
     std::string clipRef;
     if (clip) {
         const std::string id = "c" + std::to_string(++m_clips);
-        m_body += "<clipPath id=\"" + id + "\"><rect x=\"" + std::to_string(clip->Left) + "\" y=\""
-            + std::to_string(clip->Top) + "\" width=\"" + std::to_string(clip->width()) + "\" height=\""
+        m_body += "<clipPath id=\"" + id + "\"><rect x=\"" + std::to_string(clip->left) + "\" y=\""
+            + std::to_string(clip->top) + "\" width=\"" + std::to_string(clip->width()) + "\" height=\""
             + std::to_string(clip->height()) + "\"/></clipPath>\n";
         clipRef = " clip-path=\"url(#" + id + ")\"";
     }
     m_body += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + m_font.ascent) + "\"";
-    if (m_fontColor != Colors::clWindowText)
+    if (m_fontColor != Colors::WindowTextColor)
         m_body += " fill=\"" + svgColor(m_fontColor) + "\"";
     if (m_bold && !m_font.bold)
         m_body += " font-weight=\"bold\"";
@@ -92,7 +92,7 @@ void SvgCanvas::text(int x, int y, std::string_view cp932, const Rect* clip)
 
 void SvgCanvas::fillRect(const Rect& r)
 {
-    rect(r.Left, r.Top, r.width(), r.height(), m_brush);
+    rect(r.left, r.top, r.width(), r.height(), m_brush);
 }
 
 void SvgCanvas::textRect(const Rect& r, int x, int y, std::string_view t)
@@ -102,7 +102,7 @@ void SvgCanvas::textRect(const Rect& r, int x, int y, std::string_view t)
     fillRect(r);
     if (t.empty())
         return;
-    const bool fits = x >= r.Left && y >= r.Top && x + textWidth(t) <= r.Right && y + textHeight(t) <= r.Bottom;
+    const bool fits = x >= r.left && y >= r.top && x + textWidth(t) <= r.right && y + textHeight(t) <= r.bottom;
     text(x, y, t, fits ? nullptr : &r);
 }
 
@@ -111,9 +111,9 @@ void SvgCanvas::drawMultiLine(const Rect& r, std::string_view t)
     if (r.width() <= 0 || r.height() <= 0 || t.empty())
         return;
     const int lineHeight = std::max(textHeight(t), 1);
-    int y = r.Top;
+    int y = r.top;
     size_t start = 0;
-    while (start <= t.size() && y < r.Bottom) {
+    while (start <= t.size() && y < r.bottom) {
         size_t end = t.find('\n', start);
         if (end == std::string_view::npos)
             end = t.size();
@@ -121,7 +121,7 @@ void SvgCanvas::drawMultiLine(const Rect& r, std::string_view t)
         if (stop > start && t[stop - 1] == '\r')
             --stop;
         if (stop > start)
-            text(r.Left, y, t.substr(start, stop - start), &r);
+            text(r.left, y, t.substr(start, stop - start), &r);
         y += lineHeight;
         start = end + 1;
     }
@@ -157,7 +157,7 @@ void SvgCanvas::polyline(std::span<const Point> points)
     for (size_t i = 0; i < points.size(); ++i) {
         if (i > 0)
             m_body += ' ';
-        m_body += std::to_string(points[i].X) + "," + std::to_string(points[i].Y);
+        m_body += std::to_string(points[i].x) + "," + std::to_string(points[i].y);
     }
     m_body += "\"/>\n";
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/Canvas.h"
 #include "output/TextEncoder.h"
+#include "views/Canvas.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "prediction/ApplyPredictions.h"
 
 #include "prediction/CellNumber.h"
-#include "season/Cp932.h"
-#include "season/Format.h"
 #include "prediction/PredictionEntry.h"
 #include "prediction/PredictionState.h"
 #include "prediction/SimuGrid.h"
+#include "season/Cp932.h"
+#include "season/Format.h"
 #include "season/TeamRecords.h"
 
 namespace tabelix {
@@ -18,7 +18,7 @@ int applyPredictions(const GridModel& grid, Season& season, Notifier& notifier)
         if (grid.cell(SimuCol::Winner, y) == "-")
             continue;
         const int md = leadingNumber(grid.cell(SimuCol::Md, y));
-        if (md < 1 || md > season.MatchdayCount) {
+        if (md < 1 || md > season.matchdayCount) {
             ++skipped;
             continue;
         }
@@ -33,14 +33,14 @@ int applyPredictions(const GridModel& grid, Season& season, Notifier& notifier)
             homePts = 0;
             awayPts = 3;
         }
-        RecordPrediction(season, notifier, grid.cell(SimuCol::Home, y).str(), md, homePts, h, a);
-        RecordPrediction(season, notifier, grid.cell(SimuCol::Away, y).str(), md, awayPts, a, h);
+        recordPrediction(season, notifier, grid.cell(SimuCol::Home, y).str(), md, homePts, h, a);
+        recordPrediction(season, notifier, grid.cell(SimuCol::Away, y).str(), md, awayPts, a, h);
         ++applied;
     }
     if (skipped > 0)
         notifier.messageBox(format(jp("適用できない行があります: %d").c_str(), skipped), jp("予想"));
-    Accumulate(season);
-    RankMatchdays(season);
+    accumulate(season);
+    rankMatchdays(season);
     return applied;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "views/GridModel.h"
 #include "season/Notifier.h"
 #include "season/Season.h"
+#include "views/GridModel.h"
 
 namespace tabelix {
 

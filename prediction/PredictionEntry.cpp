@@ -1,8 +1,8 @@
 #include "prediction/PredictionEntry.h"
 
 #include "prediction/CellNumber.h"
-#include "season/Cp932.h"
 #include "prediction/SimuGrid.h"
+#include "season/Cp932.h"
 
 #include <algorithm>
 
@@ -57,8 +57,8 @@ EntryResult countUpScore(GridModel& grid, int x, int y)
     if (grid.cell(other, y) == "-")
         grid.setCell(other, y, "0");
     applyWinnerRule(grid, y);
-    result.CloseEditor = true;
-    result.Changed = true;
+    result.closeEditor = true;
+    result.changed = true;
     return result;
 }
 
@@ -67,7 +67,7 @@ EntryResult predictionKey(GridModel& grid, Notifier& notifier, int x, int y, cha
     EntryResult result;
     if (!isEntryCell(grid, x, y)) {
         // Nothing to edit: the header row is never an entry row.
-        result.Swallow = true;
+        result.swallow = true;
         return result;
     }
     const std::string kept = grid.cell(x, y).str();
@@ -95,7 +95,7 @@ EntryResult predictionKey(GridModel& grid, Notifier& notifier, int x, int y, cha
     if (!handled && key > U'9') {
         notifier.messageBox(jp("数値が入力されませんでした"), jp("入力エラー"));
         grid.setCell(x, y, kept);
-        result.Swallow = true;
+        result.swallow = true;
         return result;
     }
 
@@ -108,19 +108,19 @@ EntryResult predictionKey(GridModel& grid, Notifier& notifier, int x, int y, cha
             grid.setCurrentCell(SimuCol::AwayGoals, y);
         else
             moveToNextRow(grid, y);
-        result.Swallow = true;
-        result.CloseEditor = true;
-        result.Moved = true;
-        result.Changed = true;
+        result.swallow = true;
+        result.closeEditor = true;
+        result.moved = true;
+        result.changed = true;
         return result;
     }
 
     if (handled) {
         moveToNextRow(grid, y);
-        result.Swallow = true;
-        result.CloseEditor = true;
-        result.Moved = true;
-        result.Changed = true;
+        result.swallow = true;
+        result.closeEditor = true;
+        result.moved = true;
+        result.changed = true;
     }
     return result;
 }
@@ -132,7 +132,7 @@ int makeBaseTeamWin(SimuForm& form, Notifier& notifier, const std::string& baseT
         return -1;
     }
     form.baseTeamLabel = baseTeamText(baseTeam);
-    GridModel& grid = form.Grid;
+    GridModel& grid = form.grid;
     int filled = 0;
     for (int y = 1; y < grid.rowCount(); ++y) {
         if (grid.cell(SimuCol::Winner, y) != "-")

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "views/GridModel.h"
-#include "season/Notifier.h"
 #include "prediction/SimuForm.h"
+#include "season/Notifier.h"
+#include "views/GridModel.h"
 
 #include <string>
 
@@ -26,10 +26,10 @@ bool isEntryCell(const GridModel& grid, int x, int y);
 // What the window does after an entry command. The cells and the current cell
 // are already set in the grid model.
 struct EntryResult {
-    bool Swallow = false; // the character never reaches the cell editor
-    bool CloseEditor = false; // the cells hold the outcome; the editor closes without writing back
-    bool Moved = false; // the current cell has moved
-    bool Changed = false; // cells changed: repaint
+    bool swallow = false; // the character never reaches the cell editor
+    bool closeEditor = false; // the cells hold the outcome; the editor closes without writing back
+    bool moved = false; // the current cell has moved
+    bool changed = false; // cells changed: repaint
 };
 
 // Double-click on a score cell counts it up ("-" becomes 1), sets the other

@@ -1,12 +1,12 @@
 #include "prediction/PredictionFile.h"
 
-#include "season/AtomicFile.h"
 #include "prediction/CellNumber.h"
+#include "prediction/PredictionEntry.h"
+#include "prediction/SimuGrid.h"
+#include "season/AtomicFile.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
 #include "season/Format.h"
-#include "prediction/PredictionEntry.h"
-#include "prediction/SimuGrid.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -105,23 +105,23 @@ std::string predictionFileText(const GridModel& grid, const Season& season)
     }
     // Applied predictions whose rows went with a later show are kept too, from
     // the home side's record: the file then holds all the work of the session.
-    for (const auto& team : season.TeamL) {
-        for (size_t md = 1; md < team->Pred.size(); ++md) {
-            if (team->Pred[md] < 1 || team->HA[md] != 'H')
+    for (const auto& team : season.teams) {
+        for (size_t md = 1; md < team->predicted.size(); ++md) {
+            if (team->predicted[md] < 1 || team->venue[md] != 'H')
                 continue;
-            const int seq = team->Seq[md];
+            const int seq = team->sequence[md];
             if (listed.count({ static_cast<int>(md), seq }) != 0)
                 continue;
-            const int h = team->GF[md];
-            const int a = team->GA[md];
-            const std::string winner = h > a ? team->Name : h < a ? team->Opp[md] : jp("引分け");
+            const int h = team->goalsFor[md];
+            const int a = team->goalsAgainst[md];
+            const std::string winner = h > a ? team->name : h < a ? team->opponent[md] : jp("引分け");
             lines.push_back({ static_cast<int>(md), seq,
                               format("%d,%d,%s,%d,%d\r\n", static_cast<int>(md), seq, winner.c_str(), h, a) });
         }
     }
     std::stable_sort(lines.begin(), lines.end(),
                      [](const Line& l, const Line& r) { return std::tie(l.md, l.seq) < std::tie(r.md, r.seq); });
-    std::string text = "YYYY=" + season.SeasonYear + "\r\n" + "L=" + season.Competition + "\r\n";
+    std::string text = "YYYY=" + season.seasonYear + "\r\n" + "L=" + season.competition + "\r\n";
     for (const Line& line : lines)
         text += line.text;
     return text;
@@ -137,19 +137,19 @@ std::string numberedPredictionFileName(const std::string& name, int number)
 
 int savePredictions(SimuForm& form, const Season& season, const DataFolder& files, const std::tm& localTime)
 {
-    form.outputPanel.Visible = true;
+    form.outputPanel.visible = true;
     form.applyEnabled = false;
-    const std::string name = predictionFileName(season.Competition, season.SeasonYear, localTime);
-    form.outputPanel.Folder = toCp932(files.folder);
-    form.outputPanel.FileName = name;
+    const std::string name = predictionFileName(season.competition, season.seasonYear, localTime);
+    form.outputPanel.folder = toCp932(files.folder);
+    form.outputPanel.fileName = name;
 
-    const std::string text = predictionFileText(form.Grid, season);
+    const std::string text = predictionFileText(form.grid, season);
     for (int number = 1; number <= MaxSavesPerMinute; ++number) {
         const std::string candidate = numberedPredictionFileName(name, number);
-        form.outputPanel.FileName = candidate;
+        form.outputPanel.fileName = candidate;
         switch (files.writer.createFile(nativePath(files.folder, candidate), text)) {
         case FileWriter::CreateResult::Created:
-            form.savedEntries = entriesSnapshot(form.Grid);
+            form.savedEntries = entriesSnapshot(form.grid);
             form.appliedUnsaved = false;
             return 0;
         case FileWriter::CreateResult::Exists: continue;
@@ -157,13 +157,13 @@ int savePredictions(SimuForm& form, const Season& season, const DataFolder& file
         }
         break;
     }
-    files.notifier.messageBox(jp("予想ファイル　OPEN不可"), displayPath(files.folder, form.outputPanel.FileName));
+    files.notifier.messageBox(jp("予想ファイル　OPEN不可"), displayPath(files.folder, form.outputPanel.fileName));
     return -1;
 }
 
 void closeOutputFilePanel(SimuForm& form)
 {
-    form.outputPanel.Visible = false;
+    form.outputPanel.visible = false;
     form.applyEnabled = true;
 }
 
@@ -213,7 +213,7 @@ void applySavedLine(GridModel& grid, const std::vector<int>& rows, const std::st
 
 } // namespace
 
-void ApplySavedLine(GridModel& grid, int md, int seq, const std::string& winner, int h, int a)
+void applySavedLine(GridModel& grid, int md, int seq, const std::string& winner, int h, int a)
 {
     applySavedLine(grid, RowIndex(grid).rows(md, seq), winner, h, a);
 }
@@ -265,7 +265,7 @@ int readPredictionText(GridModel& grid, std::string_view text, const Season& sea
             }
             if (startsWithNoCase(line, "L=")) {
                 const std::string fileCategory(line.substr(2));
-                if (fileCategory != season.Competition || fileYear != season.SeasonYear) {
+                if (fileCategory != season.competition || fileYear != season.seasonYear) {
                     notifier.messageBox(format(jp("年度（%s）またはカテゴリー（%s）が違います").c_str(),
                                                fileYear.c_str(), fileCategory.c_str()),
                                         jp("ファイルの誤り"));
@@ -297,16 +297,16 @@ int openPredictionFile(GridModel& grid, const std::string& path, const Season& s
 std::string simuCopyText(const GridModel& grid)
 {
     GridSelection range = grid.selection();
-    if (range.Left == range.Right && range.Top == range.Bottom)
+    if (range.left == range.right && range.top == range.bottom)
         range = { 0, 0, SimuCol::Shown - 1, grid.rowCount() - 1 };
-    range.Left = std::max(range.Left, 0);
-    range.Top = std::max(range.Top, 0);
-    range.Right = std::min(range.Right, grid.colCount() - 1);
-    range.Bottom = std::min(range.Bottom, grid.rowCount() - 1);
+    range.left = std::max(range.left, 0);
+    range.top = std::max(range.top, 0);
+    range.right = std::min(range.right, grid.colCount() - 1);
+    range.bottom = std::min(range.bottom, grid.rowCount() - 1);
 
     std::string text;
-    for (int r = range.Top; r <= range.Bottom; ++r) {
-        for (int c = range.Left; c <= range.Right; ++c) {
+    for (int r = range.top; r <= range.bottom; ++r) {
+        for (int c = range.left; c <= range.right; ++c) {
             text += '"';
             text += grid.cell(c, r);
             text += "\"\t";

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "views/GridModel.h"
+#include "prediction/SimuForm.h"
 #include "season/Notifier.h"
 #include "season/Season.h"
-#include "prediction/SimuForm.h"
+#include "views/GridModel.h"
 
 #include <ctime>
 #include <string>
@@ -45,7 +45,7 @@ void closeOutputFilePanel(SimuForm& form);
 // Offers one saved line to the grid: the first rows still without entry whose
 // matchday and Seq are md and seq take the winner and the scores, provided the
 // winner is "引分け" or one of the row's teams. Rows with an entry keep it.
-void ApplySavedLine(GridModel& grid, int md, int seq, const std::string& winner, int h, int a);
+void applySavedLine(GridModel& grid, int md, int seq, const std::string& winner, int h, int a);
 
 // Whether a text is a prediction file: its first line begins with "YYYY="
 // and its second with "L=" (any letter case), as every save writes them.

@@ -5,11 +5,11 @@
 
 namespace tabelix {
 
-void RecordPrediction(Season& season, Notifier& notifier, const std::string& name, int md, int pts, int gf, int ga)
+void recordPrediction(Season& season, Notifier& notifier, const std::string& name, int md, int pts, int gf, int ga)
 {
-    TeamRec* team = nullptr;
-    for (auto& rec : season.TeamL) {
-        if (rec->Name == name) {
+    TeamRecord* team = nullptr;
+    for (auto& rec : season.teams) {
+        if (rec->name == name) {
             team = rec.get();
             break;
         }
@@ -19,27 +19,27 @@ void RecordPrediction(Season& season, Notifier& notifier, const std::string& nam
         return;
     }
     // The arrays were sized for the season the record belongs to.
-    if (md < 1 || md >= static_cast<int>(team->Pred.size()))
+    if (md < 1 || md >= static_cast<int>(team->predicted.size()))
         return;
-    if (team->Pred[md] != -1)
+    if (team->predicted[md] != -1)
         return;
-    team->Pred[md] = 1;
-    ++season.ResultsVersion;
-    team->Pts[md] = pts;
-    team->GF[md] = gf;
-    team->GA[md] = ga;
+    team->predicted[md] = 1;
+    ++season.resultsVersion;
+    team->points[md] = pts;
+    team->goalsFor[md] = gf;
+    team->goalsAgainst[md] = ga;
 }
 
 void clearPredictedResults(Season& season)
 {
-    ++season.ResultsVersion;
-    for (auto& team : season.TeamL) {
-        for (size_t md = 1; md < team->Pred.size(); ++md) {
-            if (team->Pred[md] >= 1) {
-                team->Pts[md] = -1;
-                team->GF[md] = -1;
-                team->GA[md] = -1;
-                team->Pred[md] = -1;
+    ++season.resultsVersion;
+    for (auto& team : season.teams) {
+        for (size_t md = 1; md < team->predicted.size(); ++md) {
+            if (team->predicted[md] >= 1) {
+                team->points[md] = -1;
+                team->goalsFor[md] = -1;
+                team->goalsAgainst[md] = -1;
+                team->predicted[md] = -1;
             }
         }
     }
@@ -47,7 +47,7 @@ void clearPredictedResults(Season& season)
 
 bool openPredictionWindow(SimuForm& form, const Season& season, const std::string& baseTeam, int w)
 {
-    if (form.Visible)
+    if (form.visible)
         return false;
     showPredictionWindow(form, season, baseTeam, w);
     return true;
@@ -56,8 +56,8 @@ bool openPredictionWindow(SimuForm& form, const Season& season, const std::strin
 void cancelPredictions(Season& season)
 {
     clearPredictedResults(season);
-    Accumulate(season);
-    RankMatchdays(season);
+    accumulate(season);
+    rankMatchdays(season);
 }
 
 } // namespace tabelix

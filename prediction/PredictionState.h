@@ -1,8 +1,8 @@
 #pragma once
 
+#include "prediction/SimuForm.h"
 #include "season/Notifier.h"
 #include "season/Season.h"
-#include "prediction/SimuForm.h"
 
 #include <string>
 
@@ -10,10 +10,10 @@ namespace tabelix {
 
 // Writes one side of one predicted match into the team's record: only a slot
 // without result takes it (Pred -1 becomes 1), so a real result or an earlier
-// prediction is never overwritten. A name not in TeamL shows
+// prediction is never overwritten. A name not in teams shows
 // "List内　見つからない" with the name as caption and records nothing; a
 // matchday outside the record's arrays records nothing either.
-void RecordPrediction(Season& season, Notifier& notifier, const std::string& name, int md, int pts, int gf, int ga);
+void recordPrediction(Season& season, Notifier& notifier, const std::string& name, int md, int pts, int gf, int ga);
 
 // Turns every predicted slot of every team back into a slot without result.
 // Real results stay.

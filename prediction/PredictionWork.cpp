@@ -9,7 +9,7 @@ namespace tabelix {
 
 bool hasUnsavedPredictions(const SimuForm& form)
 {
-    return form.appliedUnsaved || entriesSnapshot(form.Grid) != form.savedEntries;
+    return form.appliedUnsaved || entriesSnapshot(form.grid) != form.savedEntries;
 }
 
 std::string unsavedPredictionsQuestion(UnsavedMoment moment)
@@ -25,11 +25,11 @@ bool settleUnsavedPredictions(SimuForm& form, UnsavedAnswer answer, const std::f
     case UnsavedAnswer::Save: return save() && !hasUnsavedPredictions(form);
     case UnsavedAnswer::Discard: break;
     }
-    for (int y = 1; y < form.Grid.rowCount(); ++y) {
+    for (int y = 1; y < form.grid.rowCount(); ++y) {
         for (const int c : { SimuCol::Winner, SimuCol::HomeGoals, SimuCol::AwayGoals })
-            form.Grid.setCell(c, y, "-");
+            form.grid.setCell(c, y, "-");
     }
-    form.savedEntries = entriesSnapshot(form.Grid);
+    form.savedEntries = entriesSnapshot(form.grid);
     form.appliedUnsaved = false;
     return true;
 }
@@ -39,9 +39,9 @@ namespace {
 size_t predictedSlots(const Season& season)
 {
     size_t count = 0;
-    for (const auto& team : season.TeamL)
-        for (size_t md = 1; md < team->Pred.size(); ++md)
-            count += team->Pred[md] >= 1;
+    for (const auto& team : season.teams)
+        for (size_t md = 1; md < team->predicted.size(); ++md)
+            count += team->predicted[md] >= 1;
     return count;
 }
 
@@ -50,7 +50,7 @@ size_t predictedSlots(const Season& season)
 int applyFormPredictions(SimuForm& form, Season& season, Notifier& notifier)
 {
     const size_t before = predictedSlots(season);
-    const int offered = applyPredictions(form.Grid, season, notifier);
+    const int offered = applyPredictions(form.grid, season, notifier);
     if (predictedSlots(season) != before)
         form.appliedUnsaved = true;
     return offered;
@@ -58,10 +58,10 @@ int applyFormPredictions(SimuForm& form, Season& season, Notifier& notifier)
 
 int openFormPredictionFile(SimuForm& form, const std::string& path, const Season& season, Notifier& notifier)
 {
-    const bool wasSaved = entriesSnapshot(form.Grid) == form.savedEntries;
-    const int result = openPredictionFile(form.Grid, path, season, notifier);
+    const bool wasSaved = entriesSnapshot(form.grid) == form.savedEntries;
+    const int result = openPredictionFile(form.grid, path, season, notifier);
     if (result == 0 && wasSaved)
-        form.savedEntries = entriesSnapshot(form.Grid);
+        form.savedEntries = entriesSnapshot(form.grid);
     return result;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "prediction/SimuForm.h"
 #include "season/Notifier.h"
 #include "season/Season.h"
-#include "prediction/SimuForm.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "prediction/SimuForm.h"
 
-#include "season/Cp932.h"
 #include "prediction/SimuGrid.h"
 #include "prediction/SimuList.h"
+#include "season/Cp932.h"
 
 #include <map>
 #include <utility>
@@ -89,34 +89,34 @@ std::string entriesSnapshot(const GridModel& grid)
 
 void showPredictionWindow(SimuForm& form, const Season& season, const std::string& baseTeam, int w)
 {
-    const std::string key = season.Competition + '\n' + season.SeasonYear;
+    const std::string key = season.competition + '\n' + season.seasonYear;
     const bool sameSeason = key == form.seasonKey;
-    const bool wasSaved = entriesSnapshot(form.Grid) == form.savedEntries;
+    const bool wasSaved = entriesSnapshot(form.grid) == form.savedEntries;
     std::map<EntryKey, KeptEntry> kept;
     if (sameSeason)
-        kept = keptEntries(form.Grid);
+        kept = keptEntries(form.grid);
     else
         form.appliedUnsaved = false;
     form.seasonKey = key;
 
-    form.Visible = true;
+    form.visible = true;
     form.baseTeamLabel = baseTeamText(baseTeam);
-    form.outputPanel.Visible = false;
+    form.outputPanel.visible = false;
     form.applyEnabled = true;
-    form.WindowWidth = SetupSimuGrid(form.Grid, w);
-    form.SimuL = BuildSimuL(season);
-    SortSimuL(form.SimuL);
-    FillSimuGrid(form.Grid, form.SimuL);
+    form.windowWidth = setupPredictionGrid(form.grid, w);
+    form.rows = buildPredictionRows(season);
+    sortPredictionRows(form.rows);
+    fillPredictionGrid(form.grid, form.rows);
     // Work left unsaved stays unsaved: it is measured against the empty rows.
     if (!wasSaved || !sameSeason)
-        form.savedEntries = entriesSnapshot(form.Grid);
-    restoreEntries(form.Grid, kept);
+        form.savedEntries = entriesSnapshot(form.grid);
+    restoreEntries(form.grid, kept);
     if (wasSaved && sameSeason)
-        form.savedEntries = entriesSnapshot(form.Grid);
-    form.HelpColor = 0xFFFFC8;
-    form.Caption = simuCaption(season.Competition, season.SeasonYear);
-    if (form.Grid.rowCount() > 1)
-        form.Grid.setCurrentCell(SimuCol::HomeGoals, 1);
+        form.savedEntries = entriesSnapshot(form.grid);
+    form.helpColor = 0xFFFFC8;
+    form.caption = simuCaption(season.competition, season.seasonYear);
+    if (form.grid.rowCount() > 1)
+        form.grid.setCurrentCell(SimuCol::HomeGoals, 1);
 }
 
 void activatePredictionWindow(SimuForm& form, const std::string& baseTeam)
@@ -126,30 +126,30 @@ void activatePredictionWindow(SimuForm& form, const std::string& baseTeam)
 
 void togglePredictionHelp(SimuForm& form)
 {
-    form.HelpVisible = !form.HelpVisible;
+    form.helpVisible = !form.helpVisible;
 }
 
-Rect PlaceHelp(const Rect& grid, int topBarHeight, int helpHeight, int scrollBarWidth)
+Rect helpRect(const Rect& grid, int topBarHeight, int helpHeight, int scrollBarWidth)
 {
     Rect help;
-    help.Left = grid.Left;
-    help.Top = grid.height() + topBarHeight - helpHeight;
-    help.Right = help.Left + grid.width() - scrollBarWidth - 3;
-    help.Bottom = help.Top + helpHeight;
+    help.left = grid.left;
+    help.top = grid.height() + topBarHeight - helpHeight;
+    help.right = help.left + grid.width() - scrollBarWidth - 3;
+    help.bottom = help.top + helpHeight;
     return help;
 }
 
-void CloseSimu(SimuForm& form)
+void closePredictionWindow(SimuForm& form)
 {
-    form.Visible = false;
-    form.SimuL.clear();
-    form.SimuL.shrink_to_fit();
+    form.visible = false;
+    form.rows.clear();
+    form.rows.shrink_to_fit();
 }
 
 std::string noOpenMatchesNote(const SimuForm& form)
 {
     // Only a shown window has rows to speak of; row 0 is the header.
-    if (form.seasonKey.empty() || form.Grid.rowCount() > 1)
+    if (form.seasonKey.empty() || form.grid.rowCount() > 1)
         return {};
     return jp("このシーズンに予想する試合（未消化の試合）はありません");
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "prediction/PredictionRow.h"
+#include "season/Season.h"
 #include "views/Canvas.h"
 #include "views/Color.h"
 #include "views/GridModel.h"
-#include "season/Season.h"
-#include "prediction/SimuRec.h"
 
 #include <string>
 
@@ -12,25 +12,25 @@ namespace tabelix {
 
 // The output-file panel shown after saving predictions.
 struct OutputFilePanel {
-    bool Visible = false;
-    std::string Folder; // the program's folder, ending with the path separator
-    std::string FileName;
+    bool visible = false;
+    std::string folder; // the program's folder, ending with the path separator
+    std::string fileName;
 };
 
 // The platform-free state of the prediction window. The window renders it; the
 // command-line tool and the tests drive it directly. Texts are code page 932.
 struct SimuForm {
-    bool Visible = false;
-    GridModel Grid;
-    SimuList SimuL;
-    std::string Caption;
+    bool visible = false;
+    GridModel grid;
+    PredictionRows rows;
+    std::string caption;
     std::string legendLabel; // bottom label: colour legend, or the picture-copy note
     std::string baseTeamLabel; // "基準チーム： " and the base team
     bool applyEnabled = true; // "元画面に反映"
-    bool HelpVisible = false;
-    Color HelpColor = 0xFFFFC8;
+    bool helpVisible = false;
+    Color helpColor = 0xFFFFC8;
     OutputFilePanel outputPanel;
-    int WindowWidth = 0; // outer width from the grid's columns
+    int windowWidth = 0; // outer width from the grid's columns
 
     // The season the rows were built for ("competition\nyear"): entries kept
     // across a close return to their rows only on the same season.
@@ -68,11 +68,11 @@ void togglePredictionHelp(SimuForm& form);
 // Where the help text goes when it is shown: at the grid's left edge, its
 // bottom on the grid's bottom, as wide as the grid less the vertical scroll
 // bar and 3 pixels; its height stays as designed.
-Rect PlaceHelp(const Rect& grid, int topBarHeight, int helpHeight, int scrollBarWidth);
+Rect helpRect(const Rect& grid, int topBarHeight, int helpHeight, int scrollBarWidth);
 
 // "閉じる": releases the rows' list and hides the window; the grid keeps its
 // cells and entries for the next show.
-void CloseSimu(SimuForm& form);
+void closePredictionWindow(SimuForm& form);
 
 // What the window says over its empty grid when the season has no open match
 // left to predict; empty when there are rows.

@@ -1,9 +1,9 @@
 #include "prediction/SimuGrid.h"
 
 #include "prediction/CellNumber.h"
-#include "views/CellRenderer.h"
 #include "season/Cp932.h"
 #include "season/Format.h"
+#include "views/CellRenderer.h"
 
 namespace tabelix {
 
@@ -14,7 +14,7 @@ constexpr Color HigherPlacedColor = 0xD2E6FF;
 
 } // namespace
 
-int SetupSimuGrid(GridModel& grid, int w)
+int setupPredictionGrid(GridModel& grid, int w)
 {
     static const char* const headers[SimuCol::Stored] = {
         "節", "日付", "Home", "Away", "勝者", "H.得点", "A.得点", "Home順", "Away順", "節", "Seq",
@@ -36,17 +36,17 @@ int SetupSimuGrid(GridModel& grid, int w)
     return width + widths[SimuCol::Shown - 1];
 }
 
-void FillSimuGrid(GridModel& grid, const SimuList& sorted)
+void fillPredictionGrid(GridModel& grid, const PredictionRows& sorted)
 {
     int row = 0;
-    const SimuRec* previous = nullptr;
-    for (const SimuRec& rec : sorted) {
-        if (!previous || previous->Matchday != rec.Matchday || previous->Seq != rec.Seq) {
+    const PredictionRow* previous = nullptr;
+    for (const PredictionRow& rec : sorted) {
+        if (!previous || previous->matchday != rec.matchday || previous->sequence != rec.sequence) {
             ++row;
             // Either side may open the row: a match whose other side already
             // holds a result lists one side only.
-            grid.setCell(SimuCol::Matchday, row, format(jp("%02d節").c_str(), rec.Matchday));
-            grid.setCell(SimuCol::Date, row, rec.Date);
+            grid.setCell(SimuCol::Matchday, row, format(jp("%02d節").c_str(), rec.matchday));
+            grid.setCell(SimuCol::Date, row, rec.date);
             grid.setCell(SimuCol::Home, row, {});
             grid.setCell(SimuCol::Away, row, {});
             grid.setCell(SimuCol::Winner, row, "-");
@@ -54,13 +54,13 @@ void FillSimuGrid(GridModel& grid, const SimuList& sorted)
             grid.setCell(SimuCol::AwayGoals, row, "-");
             grid.setCell(SimuCol::HomeRank, row, {});
             grid.setCell(SimuCol::AwayRank, row, {});
-            grid.setCell(SimuCol::Md, row, std::to_string(rec.Matchday));
-            grid.setCell(SimuCol::Seq, row, std::to_string(rec.Seq));
+            grid.setCell(SimuCol::Md, row, std::to_string(rec.matchday));
+            grid.setCell(SimuCol::Seq, row, std::to_string(rec.sequence));
         }
         previous = &rec;
-        const bool home = rec.Side == 'H';
-        grid.setCell(home ? SimuCol::Home : SimuCol::Away, row, rec.Name);
-        grid.setCell(home ? SimuCol::HomeRank : SimuCol::AwayRank, row, std::to_string(rec.Rank));
+        const bool home = rec.side == 'H';
+        grid.setCell(home ? SimuCol::Home : SimuCol::Away, row, rec.name);
+        grid.setCell(home ? SimuCol::HomeRank : SimuCol::AwayRank, row, std::to_string(rec.rank));
     }
     grid.setRowCount(row + 1);
     grid.setColCount(SimuCol::Shown);
@@ -98,7 +98,7 @@ const std::vector<std::string>& simuHelpLines()
     return lines;
 }
 
-void DrawSimuCell(const GridModel& grid, int c, int r, const Rect& rect, Canvas& canvas)
+void drawPredictionCell(const GridModel& grid, int c, int r, const Rect& rect, Canvas& canvas)
 {
     // Every cell starts from the grid font; the winner column makes its own bold.
     canvas.setFontBold(false);
@@ -106,35 +106,36 @@ void DrawSimuCell(const GridModel& grid, int c, int r, const Rect& rect, Canvas&
 
     if (r == 0) {
         canvas.setBrushColor(HeaderColor);
-        canvas.textRect(rect, rect.Left + 4, rect.Top + 2, grid.cell(c, r));
+        canvas.textRect(rect, rect.left + 4, rect.top + 2, grid.cell(c, r));
     }
     if (r >= 1) {
         // The line runs under the last match of every matchday, the last row included.
-        const std::string_view next = r + 1 < grid.rowCount() ? grid.cell(SimuCol::Matchday, r + 1).view() : std::string_view();
+        const std::string_view next =
+            r + 1 < grid.rowCount() ? grid.cell(SimuCol::Matchday, r + 1).view() : std::string_view();
         if (grid.cell(SimuCol::Matchday, r) != next) {
-            canvas.setPenColor(Colors::clNavy);
-            canvas.line(rect.Left, rect.Bottom, rect.Right, rect.Bottom);
+            canvas.setPenColor(Colors::NavyColor);
+            canvas.line(rect.left, rect.bottom, rect.right, rect.bottom);
         }
         const int homeRank = leadingNumber(grid.cell(SimuCol::HomeRank, r));
         const int awayRank = leadingNumber(grid.cell(SimuCol::AwayRank, r));
         if ((c == SimuCol::Home && homeRank < awayRank) || (c == SimuCol::Away && awayRank < homeRank)) {
             canvas.setBrushColor(HigherPlacedColor);
-            canvas.textRect(rect, rect.Left + 4, rect.Top + 2, grid.cell(c, r));
+            canvas.textRect(rect, rect.left + 4, rect.top + 2, grid.cell(c, r));
         }
     }
     if (c == SimuCol::Away || c == SimuCol::Winner) {
-        canvas.setPenColor(Colors::clLime);
-        canvas.line(rect.Right, rect.Top, rect.Right, rect.Bottom);
+        canvas.setPenColor(Colors::LimeColor);
+        canvas.line(rect.right, rect.top, rect.right, rect.bottom);
     }
     if (c == SimuCol::Winner) {
-        canvas.setFontColor(Colors::clBlue);
+        canvas.setFontColor(Colors::BlueColor);
         canvas.setFontBold(true);
-        canvas.textRect(rect, rect.Left + 2, rect.Top + 2, grid.cell(c, r));
+        canvas.textRect(rect, rect.left + 2, rect.top + 2, grid.cell(c, r));
     }
     if (r >= 1 && (c == SimuCol::HomeGoals || c == SimuCol::AwayGoals)) {
         const CellText& text = grid.cell(c, r);
-        const int x = rect.Left + (grid.colWidth(c) - canvas.textWidth(text)) / 2;
-        canvas.textRect(rect, x, rect.Top + 2, text);
+        const int x = rect.left + (grid.colWidth(c) - canvas.textWidth(text)) / 2;
+        canvas.textRect(rect, x, rect.top + 2, text);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "prediction/PredictionRow.h"
 #include "views/Canvas.h"
 #include "views/GridModel.h"
-#include "prediction/SimuRec.h"
 
 #include <string>
 #include <vector>
@@ -30,12 +30,12 @@ constexpr int Fixed = 5;
 
 // Widths, row height and headers from the font unit w (the width of "0" in the
 // grid font). Returns the window's outer width.
-int SetupSimuGrid(GridModel& grid, int w);
+int setupPredictionGrid(GridModel& grid, int w);
 
 // One row per match of the sorted list, the header row only when nothing is
 // open; then the column count 7. Every row is written whole, so no cell of an
 // earlier filling survives in a listed row.
-void FillSimuGrid(GridModel& grid, const SimuList& sorted);
+void fillPredictionGrid(GridModel& grid, const PredictionRows& sorted);
 
 // "Simulation  <J1>  2026年".
 std::string simuCaption(const std::string& competition, const std::string& seasonYear);
@@ -47,6 +47,6 @@ const std::vector<std::string>& simuHelpLines();
 // (fixed, normal or selected colours, text at (2, 2)), then the window's rules:
 // header colour, matchday separator, the higher-placed team's colour, the lime
 // lines, the blue winner column and the centred scores. Resets the font first.
-void DrawSimuCell(const GridModel& grid, int c, int r, const Rect& rect, Canvas& canvas);
+void drawPredictionCell(const GridModel& grid, int c, int r, const Rect& rect, Canvas& canvas);
 
 } // namespace tabelix

@@ -51,14 +51,14 @@ size_t nextTab(const char* data, size_t from, size_t size)
 
 // Splits one line at its tabs into the row's columns; columns past the last
 // one stay empty views.
-void splitColumns(std::string_view line, GameRec& row)
+void splitColumns(std::string_view line, GameRow& row)
 {
     const char* const data = line.data();
     const size_t size = line.size();
     size_t start = 0;
-    for (int col = 0; col < GameRec::MaxColumns; ++col) {
+    for (int col = 0; col < GameRow::MaxColumns; ++col) {
         const size_t tab = nextTab(data, start, size);
-        row.Col[col] = std::string_view(data + start, tab - start);
+        row.columns[col] = std::string_view(data + start, tab - start);
         if (tab == size)
             return;
         start = tab + 1;
@@ -79,9 +79,9 @@ size_t findTab(std::string_view line, size_t from)
 // The year and competition texts a line carries, as the filter sees them.
 // They point into the line.
 struct LineKeys {
-    std::string_view Year;
-    std::string_view Competition;
-    bool HasCompetition = false;
+    std::string_view year;
+    std::string_view competition;
+    bool hasCompetition = false;
 };
 
 LineKeys lineKeys(std::string_view line)
@@ -90,12 +90,12 @@ LineKeys lineKeys(std::string_view line)
     const size_t tab1 = findTab(line, 0);
     if (tab1 == std::string_view::npos)
         return keys;
-    keys.Year = line.substr(0, tab1);
+    keys.year = line.substr(0, tab1);
     const size_t tab2 = findTab(line, tab1 + 1);
     if (tab2 == std::string_view::npos)
         return keys;
-    keys.Competition = line.substr(tab1 + 1, tab2 - tab1 - 1);
-    keys.HasCompetition = true;
+    keys.competition = line.substr(tab1 + 1, tab2 - tab1 - 1);
+    keys.hasCompetition = true;
     return keys;
 }
 
@@ -128,13 +128,13 @@ bool passesFilter(const LineKeys& keys, std::string_view category)
 {
     // A line without a competition column (a heading fragment, a note) never
     // belongs to a category.
-    if (!keys.HasCompetition || keys.Competition.empty())
+    if (!keys.hasCompetition || keys.competition.empty())
         return false;
-    if (keys.Competition == category)
+    if (keys.competition == category)
         return true;
     // Both stages of a two-stage season build J1.
-    return category == "J1" && (keys.Competition == "J1 1st" || keys.Competition == "J1 2nd")
-        && isTwoStageYear(keys.Year);
+    return category == "J1" && (keys.competition == "J1 1st" || keys.competition == "J1 2nd")
+        && isTwoStageYear(keys.year);
 }
 
 // A site copy may break a score cell before its shoot-out, so that a line
@@ -165,26 +165,26 @@ void joinShootOutLines(std::string& text)
     text.swap(joined);
 }
 
-// Puts rows into RowOrder. The rows come in row-number order, so a stable
+// Puts rows into rowOrder. The rows come in row-number order, so a stable
 // distribution by matchday gives that order while copying each row once; a
 // comparison sort would move the large rows many times. The order is found
 // on row numbers first, so that no row is made empty only to be overwritten.
 void sortByMatchday(GameList& rows)
 {
-    if (std::is_sorted(rows.begin(), rows.end(), RowOrder))
+    if (std::is_sorted(rows.begin(), rows.end(), rowOrder))
         return;
     // Skipped rows carry matchday 0; every other lies in 1..2 × 999.
     int32_t last = 0;
-    for (const GameRec& row : rows)
-        last = std::max(last, row.Matchday);
+    for (const GameRow& row : rows)
+        last = std::max(last, row.matchday);
     std::vector<uint32_t> start(static_cast<size_t>(last) + 2, 0);
-    for (const GameRec& row : rows)
-        ++start[static_cast<size_t>(row.Matchday) + 1];
+    for (const GameRow& row : rows)
+        ++start[static_cast<size_t>(row.matchday) + 1];
     for (size_t m = 1; m < start.size(); ++m)
         start[m] += start[m - 1];
     std::vector<uint32_t> order(rows.size());
     for (uint32_t i = 0; i < rows.size(); ++i)
-        order[start[static_cast<size_t>(rows[i].Matchday)]++] = i;
+        order[start[static_cast<size_t>(rows[i].matchday)]++] = i;
     GameList sorted;
     sorted.reserve(rows.size());
     for (const uint32_t i : order)
@@ -194,49 +194,49 @@ void sortByMatchday(GameList& rows)
 
 } // namespace
 
-bool RowOrder(const GameRec& a, const GameRec& b)
+bool rowOrder(const GameRow& a, const GameRow& b)
 {
-    if (a.Matchday != b.Matchday)
-        return a.Matchday < b.Matchday;
-    return a.RowNo < b.RowNo;
+    if (a.matchday != b.matchday)
+        return a.matchday < b.matchday;
+    return a.rowNumber < b.rowNumber;
 }
 
-void ClearSeason(Season& season)
+void clearSeason(Season& season)
 {
     // Always empty everything: rows left behind would be appended to by the
     // next build, and they point into the text released here. The rows' and
     // records' storage stays for the next build.
     releaseTeamRecords(season);
-    season.GameL.clear();
-    season.TableText.clear();
-    season.TableText.shrink_to_fit();
+    season.games.clear();
+    season.tableText.clear();
+    season.tableText.shrink_to_fit();
     season.playOffRows.clear();
     season.groups.clear();
     season.group.clear();
-    season.CurrentTeam = -1;
-    ++season.ResultsVersion;
+    season.currentTeam = -1;
+    ++season.resultsVersion;
 }
 
-BuildResult BuildSeason(Season& season, std::string_view category, Notifier& notifier, std::string_view group)
+BuildResult buildSeason(Season& season, std::string_view category, Notifier& notifier, std::string_view group)
 {
     BuildResult result;
 
     // The rows point into the current text; rows of an older text must go.
-    season.GameL.clear();
+    season.games.clear();
     season.playOffRows.clear();
     season.groups.clear();
     season.group = group.empty() ? std::string() : groupName(group);
-    season.SkippedRows = 0;
+    season.skippedRows = 0;
 
     // First pass: lines. CR LF or a bare LF ends a line; a last line without
     // a line end counts like any other.
-    const std::string_view text(season.TableText);
+    const std::string_view text(season.tableText);
     int32_t rowNo = 0;
     bool tooManyRows = false;
     // The season's year is the one year text of the rows accepted; headings,
     // notes, blank lines and rows of other categories never name it.
-    season.SeasonYear.clear();
-    season.Competition.clear();
+    season.seasonYear.clear();
+    season.competition.clear();
     std::string_view year;
     std::string_view otherYear;
     bool hasYear = false;
@@ -258,8 +258,8 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
         if (lineStart > 0 && line.starts_with(BrokenScore)) {
             // Rare: the text is joined and read again, so that no other
             // table pays for a search of the whole text.
-            joinShootOutLines(season.TableText);
-            return BuildSeason(season, category, notifier, group);
+            joinShootOutLines(season.tableText);
+            return buildSeason(season, category, notifier, group);
         }
         lineStart = next;
 
@@ -267,9 +267,9 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
         CompetitionGroup grouped;
         if (!passesFilter(keys, category)) {
             // No competition of groups is as short as the part all share.
-            if (keys.Competition.size() < CompetitionGroup::ShortestText)
+            if (keys.competition.size() < CompetitionGroup::ShortestText)
                 continue;
-            grouped = readCompetitionGroup(keys.Competition);
+            grouped = readCompetitionGroup(keys.competition);
             if (!grouped.grouped || !grouped.takes(category))
                 continue;
         } else if (!season.group.empty()) {
@@ -281,15 +281,15 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
             break;
         }
         if (!hasYear) {
-            year = keys.Year;
+            year = keys.year;
             hasYear = true;
-        } else if (!hasOtherYear && keys.Year != year) {
-            otherYear = keys.Year;
+        } else if (!hasOtherYear && keys.year != year) {
+            otherYear = keys.year;
             hasOtherYear = true;
         }
         if (grouped.playOff) {
-            GameRec& row = season.playOffRows.emplace_back();
-            row.RowNo = ++playOffNo;
+            GameRow& row = season.playOffRows.emplace_back();
+            row.rowNumber = ++playOffNo;
             row.playOff = true;
             splitColumns(line, row);
             continue;
@@ -300,20 +300,20 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
             if (!season.group.empty() && grouped.group != season.group)
                 continue;
         }
-        GameRec& row = season.GameL.emplace_back();
-        row.RowNo = ++rowNo;
+        GameRow& row = season.games.emplace_back();
+        row.rowNumber = ++rowNo;
         row.group = groupIndex;
         splitColumns(line, row);
     }
 
     if (tooManyRows) {
-        season.GameL.clear();
-        season.GameL.shrink_to_fit();
+        season.games.clear();
+        season.games.shrink_to_fit();
         season.playOffRows.clear();
         reportTooManyRows(notifier);
         return result;
     }
-    if (season.GameL.empty()) {
+    if (season.games.empty()) {
         season.playOffRows.clear();
         notifier.messageBox(jp("登録がゼロ件です。"), "GameL->Count");
         return result;
@@ -321,12 +321,12 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
     if (hasOtherYear) {
         // Two seasons in one category: either year would name a file that
         // holds the other's matches.
-        season.GameL.clear();
+        season.games.clear();
         season.playOffRows.clear();
         reportTwoYears(notifier, category, year, otherYear);
         return result;
     }
-    season.SeasonYear = seasonYear(year);
+    season.seasonYear = seasonYear(year);
 
     // The groups sorted, and each row's group with them: the map holds them
     // in order.
@@ -336,74 +336,74 @@ BuildResult BuildSeason(Season& season, std::string_view category, Notifier& not
         sortedPlace[static_cast<size_t>(place)] = static_cast<int32_t>(season.groups.size());
         season.groups.push_back(name);
     }
-    for (GameRec& row : season.GameL) {
+    for (GameRow& row : season.games) {
         if (row.group >= 0)
             row.group = sortedPlace[static_cast<size_t>(row.group)];
     }
-    for (GameRec& row : season.playOffRows)
-        row.Matchday = readMatchdayText(row.Col[2]);
-    std::stable_sort(season.playOffRows.begin(), season.playOffRows.end(), RowOrder);
+    for (GameRow& row : season.playOffRows)
+        row.matchday = readMatchdayText(row.columns[GameColumn::Matchday]);
+    std::stable_sort(season.playOffRows.begin(), season.playOffRows.end(), rowOrder);
 
     // Second pass: matchday numbers and the first-stage length of a
     // two-stage season.
-    const bool twoStage = isTwoStageYear(season.SeasonYear);
+    const bool twoStage = isTwoStageYear(season.seasonYear);
     int32_t firstStage = 0;
-    season.MatchdayCount = 0;
+    season.matchdayCount = 0;
     // The competition of the row at hand; the season keeps the last row's.
     std::string_view competition;
-    for (GameRec& row : season.GameL) {
-        competition = row.Col[1];
-        const int32_t m = readMatchdayText(row.Col[2]);
+    for (GameRow& row : season.games) {
+        competition = row.columns[GameColumn::Competition];
+        const int32_t m = readMatchdayText(row.columns[GameColumn::Matchday]);
         if (m < 1 || m > Season::MaxMatchday) {
             // Matchday 0 would write into the current slot and a huge number
             // would size every record after it; such a row builds nothing.
-            row.Matchday = 0;
-            ++season.SkippedRows;
+            row.matchday = 0;
+            ++season.skippedRows;
             continue;
         }
-        row.Matchday = m;
-        if (m > season.MatchdayCount)
-            season.MatchdayCount = m;
+        row.matchday = m;
+        if (m > season.matchdayCount)
+            season.matchdayCount = m;
         if (twoStage) {
             // The first stage's length counts the first-stage row at hand, so
             // that a last first-stage matchday of a single row is not
             // overlaid by the second stage's first matchday.
-            if (competition == "J1 1st" && firstStage < season.MatchdayCount)
-                firstStage = season.MatchdayCount;
+            if (competition == "J1 1st" && firstStage < season.matchdayCount)
+                firstStage = season.matchdayCount;
             if (competition == "J1 2nd")
-                row.Matchday += firstStage;
+                row.matchday += firstStage;
         }
     }
-    season.Competition.assign(competition);
+    season.competition.assign(competition);
     // A season in groups is named by its category: the competition text
     // names one group of it.
     if (!season.groups.empty())
-        season.Competition.assign(category);
+        season.competition.assign(category);
     if (twoStage) {
-        season.MatchdayCount += firstStage;
-        if (season.Competition.size() > 2)
-            season.Competition.resize(2);
+        season.matchdayCount += firstStage;
+        if (season.competition.size() > 2)
+            season.competition.resize(2);
     }
 
-    sortByMatchday(season.GameL);
+    sortByMatchday(season.games);
 
     // Every team costs a record of N + 1 matchdays and view 41 a row and a
     // column; a table naming more teams than a league has is refused.
-    if (!BuildTeamRecords(season, MaxTeams)) {
-        season.GameL.clear();
-        season.GameL.shrink_to_fit();
+    if (!buildTeamRecords(season, MaxTeams)) {
+        season.games.clear();
+        season.games.shrink_to_fit();
         season.playOffRows.clear();
         reportTooManyTeams(notifier);
         return result;
     }
     result.status = 0;
-    result.year = season.SeasonYear;
-    result.latestMatchday = season.LatestMatchday;
-    result.skippedRows = season.SkippedRows;
-    result.rows = static_cast<int32_t>(season.GameL.size());
-    result.teams = static_cast<int32_t>(season.TeamL.size());
-    for (const auto& team : season.TeamL)
-        result.played += team->Played;
+    result.year = season.seasonYear;
+    result.latestMatchday = season.latestMatchday;
+    result.skippedRows = season.skippedRows;
+    result.rows = static_cast<int32_t>(season.games.size());
+    result.teams = static_cast<int32_t>(season.teams.size());
+    for (const auto& team : season.teams)
+        result.played += team->played;
     result.played /= 2;
     return result;
 }

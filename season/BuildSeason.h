@@ -1,6 +1,6 @@
 #pragma once
 
-#include "season/GameRec.h"
+#include "season/GameRow.h"
 #include "season/Notifier.h"
 #include "season/Season.h"
 
@@ -26,7 +26,7 @@ struct BuildResult {
 };
 
 // Builds the season of `category` ("J1", "J2", "J3", code page 932) from
-// season.TableText: match rows into GameL, then the team records. Returns
+// season.tableText: match rows into games, then the team records. Returns
 // status 0 when rows were accepted and the records built; -1 when the text
 // holds no row of the category, rows of the category with two different year
 // texts, or too many rows or teams, after telling the user, with nothing else
@@ -38,12 +38,12 @@ struct BuildResult {
 // ("EAST", any case or width) only that group's rows build, as a league of
 // its own; without, every group's rows do. A score cell broken onto a line
 // of its own before "(PK" is joined back to its row in the table text first.
-BuildResult BuildSeason(Season& season, std::string_view category, Notifier& notifier, std::string_view group = {});
+BuildResult buildSeason(Season& season, std::string_view category, Notifier& notifier, std::string_view group = {});
 
 // Releases the team records, the match rows and the table text.
-void ClearSeason(Season& season);
+void clearSeason(Season& season);
 
-// Order of GameL: matchday, then row number; total.
-bool RowOrder(const GameRec& a, const GameRec& b);
+// Order of games: matchday, then row number; total.
+bool rowOrder(const GameRow& a, const GameRow& b);
 
 } // namespace tabelix

@@ -311,7 +311,7 @@ bool pasteTextFromFile(std::string_view bytes, std::string& text)
     return true;
 }
 
-int ReadTableFile(const std::string& path, const std::string& caption, Notifier& notifier, std::string& text)
+int readTableFile(const std::string& path, const std::string& caption, Notifier& notifier, std::string& text)
 {
     std::string bytes;
     switch (readTextFile(path, bytes)) {
@@ -330,7 +330,7 @@ int ReadTableFile(const std::string& path, const std::string& caption, Notifier&
     return 0;
 }
 
-int ReadPasteFile(const std::string& path, const std::string& caption, Notifier& notifier, std::string& text)
+int readPasteFile(const std::string& path, const std::string& caption, Notifier& notifier, std::string& text)
 {
     std::string bytes;
     switch (readTextFile(path, bytes)) {
@@ -345,27 +345,27 @@ int ReadPasteFile(const std::string& path, const std::string& caption, Notifier&
     return 0;
 }
 
-int ReadResultsFile(const DataFolder& files, const std::string& name, std::string& text)
+int readResultsFile(const DataFolder& files, const std::string& name, std::string& text)
 {
     if (name.empty()) {
         files.notifier.messageBox(jp("INP-OPEN出来ません"), name);
         return -1;
     }
-    return ReadTableFile(nativePath(files.folder, name), name, files.notifier, text);
+    return readTableFile(nativePath(files.folder, name), name, files.notifier, text);
 }
 
-int WriteWorkFile(const DataFolder& files, std::string_view text)
+int writeWorkFile(const DataFolder& files, std::string_view text)
 {
     return writeFile(files, WorkFileName, text) ? 0 : -1;
 }
 
-int WriteDataFile(const DataFolder& files, const std::string& name, std::string_view bytes)
+int writeDataFile(const DataFolder& files, const std::string& name, std::string_view bytes)
 {
     return writeFile(files, name, bytes) ? 0 : -1;
 }
 
-int SaveDatedCopy(const DataFolder& files, const std::string& resultsFile, const std::string& seasonYear,
-                  const std::string& date, std::string& messageLine)
+int writeDatedCopy(const DataFolder& files, const std::string& resultsFile, const std::string& seasonYear,
+                   const std::string& date, std::string& messageLine)
 {
     const std::string target = datedCopyName(seasonYear, date);
     messageLine = jp("  出力ファイル名： ") + displayPath(files.folder, target);

@@ -73,31 +73,31 @@ bool pasteTextFromFile(std::string_view bytes, std::string& text);
 // a converted text over it: "表が大きすぎます（64MBまで）"; an
 // unreadable file gets "INP-OPEN出来ません"; each with `caption`. -1 then,
 // else 0.
-int ReadTableFile(const std::string& path, const std::string& caption, Notifier& notifier, std::string& text);
+int readTableFile(const std::string& path, const std::string& caption, Notifier& notifier, std::string& text);
 
 // Reads a file to paste as pasteTextFromFile converts it, with the size bound
-// and messages of ReadTableFile; bytes that are neither UTF-8 nor code page
+// and messages of readTableFile; bytes that are neither UTF-8 nor code page
 // 932 get "文字コードがUTF-8でもコードページ932でもありません" with `caption`.
 // 0 or -1.
-int ReadPasteFile(const std::string& path, const std::string& caption, Notifier& notifier, std::string& text);
+int readPasteFile(const std::string& path, const std::string& caption, Notifier& notifier, std::string& text);
 
-// Reads the results file `name` from the program's folder (see ReadTableFile;
+// Reads the results file `name` from the program's folder (see readTableFile;
 // the caption is the name). An empty name is no file. 0 or -1.
-int ReadResultsFile(const DataFolder& files, const std::string& name, std::string& text);
+int readResultsFile(const DataFolder& files, const std::string& name, std::string& text);
 
 // Replaces the work file with the text. On failure: "ファイルに書き込めません"
 // with the full path as caption, -1.
-int WriteWorkFile(const DataFolder& files, std::string_view text);
+int writeWorkFile(const DataFolder& files, std::string_view text);
 
 // Writes `bytes` as the file `name` of the program's folder; a failure is
 // reported ("ファイルに書き込めません" with the full path). 0 or -1.
-int WriteDataFile(const DataFolder& files, const std::string& name, std::string_view bytes);
+int writeDataFile(const DataFolder& files, const std::string& name, std::string_view bytes);
 
 // Saves a copy of the results file as datedCopyName(seasonYear, date) beside
 // it. `messageLine` receives "  出力ファイル名： " and the target's path. A
 // results file that cannot be read ("INP-OPEN出来ません") or a copy that cannot
 // be written ("ファイルに書き込めません") is reported; -1.
-int SaveDatedCopy(const DataFolder& files, const std::string& resultsFile, const std::string& seasonYear,
-                  const std::string& date, std::string& messageLine);
+int writeDatedCopy(const DataFolder& files, const std::string& resultsFile, const std::string& seasonYear,
+                   const std::string& date, std::string& messageLine);
 
 } // namespace tabelix

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "season/AtomicFile.h"
-#include "season/GameRec.h"
+#include "season/GameRow.h"
 #include "season/Notifier.h"
 #include "season/Season.h"
 
@@ -25,7 +25,7 @@ inline constexpr int32_t MaxTableRows = 100000;
 // Different team names in one category. View 41 holds teams × teams cells.
 inline constexpr int32_t MaxTeams = 200;
 // Matchday numbers outside 1..Season::MaxMatchday build nothing (counted in
-// Season::SkippedRows).
+// Season::skippedRows).
 
 // "表が大きすぎます（64MBまで）" with the file's name or "貼付け" as caption.
 void reportTableTooLarge(Notifier& notifier, const std::string& caption);

@@ -10,10 +10,10 @@ namespace tabelix {
 int predictedMatchCount(const Season& season)
 {
     long slots = 0;
-    for (const auto& team : season.TeamL) {
+    for (const auto& team : season.teams) {
         // Entry 0 is the current slot, a copy of one matchday's entry.
-        if (team->Pred.size() > 1)
-            slots += std::count(team->Pred.begin() + 1, team->Pred.end(), 1);
+        if (team->predicted.size() > 1)
+            slots += std::count(team->predicted.begin() + 1, team->predicted.end(), 1);
     }
     return static_cast<int>((slots + 1) / 2);
 }

@@ -35,15 +35,15 @@ std::string SeasonSession::categoryName(int index)
 
 void SeasonSession::setCategoryIndex(int index)
 {
-    settings.Categ = std::clamp(index, 0, 2);
-    category = categoryName(settings.Categ);
+    settings.category = std::clamp(index, 0, 2);
+    category = categoryName(settings.category);
 }
 
 int SeasonSession::readSettings()
 {
-    const int result = ReadSettings(m_folder, settings, m_notifier);
+    const int result = readSettingsFile(m_folder, settings, m_notifier);
     m_keepSettingsFile = result == -2;
-    category = categoryName(settings.Categ);
+    category = categoryName(settings.category);
     return result;
 }
 
@@ -61,29 +61,29 @@ int SeasonSession::writeSettings()
     // A read-only copy leaves the settings to the copy that writes.
     if (readOnly || m_keepSettingsFile)
         return 0;
-    return WriteSettings(m_folder, settings, m_writer, m_notifier);
+    return writeSettingsFile(m_folder, settings, m_writer, m_notifier);
 }
 
 int SeasonSession::loadResultsFile(const std::string& name)
 {
-    ClearSeason(season);
+    clearSeason(season);
     std::string text;
-    if (ReadResultsFile(files(), name, text) != 0)
+    if (readResultsFile(files(), name, text) != 0)
         return -1;
-    season.TableText = std::move(text);
+    season.tableText = std::move(text);
     loadedFile = name;
     return 0;
 }
 
 BuildResult SeasonSession::build()
 {
-    return BuildSeason(season, category, m_notifier);
+    return buildSeason(season, category, m_notifier);
 }
 
 BuildResult SeasonSession::buildText(std::string tableText)
 {
-    ClearSeason(season);
-    season.TableText = std::move(tableText);
+    clearSeason(season);
+    season.tableText = std::move(tableText);
     return build();
 }
 
@@ -93,12 +93,12 @@ int SeasonSession::storeSeasonFile(const std::string& seasonYear, std::string_vi
     const std::string seasonName = seasonFileName(seasonYear);
     // The season file is written from the text that was built, never re-read
     // from the work file, which another copy of the program may have changed.
-    if (WriteDataFile(data, seasonName, text) != 0)
+    if (writeDataFile(data, seasonName, text) != 0)
         return -1;
-    settings.ResultsFile = seasonName;
+    settings.resultsFile = seasonName;
     loadedFile = seasonName;
     // The work file is emptied only once the season file holds its text.
-    return WriteDataFile(data, WorkFileName, {});
+    return writeDataFile(data, WorkFileName, {});
 }
 
 BuildResult SeasonSession::pasteConverted(std::string tableText)
@@ -114,17 +114,17 @@ BuildResult SeasonSession::pasteConverted(std::string tableText)
     // builds nothing must not leave the window empty.
     Season shown = std::move(season);
     season = Season {};
-    season.ResultsVersion = shown.ResultsVersion + 1;
-    season.TableText = std::move(tableText);
+    season.resultsVersion = shown.resultsVersion + 1;
+    season.tableText = std::move(tableText);
     // The text goes to the work file first, so that nothing pasted is lost
     // whatever happens next; a text that builds nothing stays there only.
-    const bool inWorkFile = WriteWorkFile(files(), season.TableText) == 0;
+    const bool inWorkFile = writeWorkFile(files(), season.tableText) == 0;
     BuildResult result = build();
     const auto restoreShown = [&] {
         // Whatever was derived from the pasted records is older than this.
-        const uint64_t version = season.ResultsVersion + 1;
+        const uint64_t version = season.resultsVersion + 1;
         season = std::move(shown);
-        season.ResultsVersion = version;
+        season.resultsVersion = version;
     };
     if (!result.built()) {
         restoreShown();
@@ -138,7 +138,7 @@ BuildResult SeasonSession::pasteConverted(std::string tableText)
         return result;
     }
     if (inWorkFile)
-        result.stored = storeSeasonFile(result.year, season.TableText) == 0;
+        result.stored = storeSeasonFile(result.year, season.tableText) == 0;
     return result;
 }
 
@@ -158,7 +158,7 @@ BuildResult SeasonSession::pasteFile(const std::string& path)
     if (refuseWhenReadOnly())
         return refusedPaste();
     std::string tableText;
-    if (ReadPasteFile(path, toCp932(path), m_notifier, tableText) != 0)
+    if (readPasteFile(path, toCp932(path), m_notifier, tableText) != 0)
         return refusedPaste();
     return pasteConverted(std::move(tableText));
 }
@@ -170,8 +170,8 @@ BuildResult SeasonSession::openChosenFile(std::string_view chosenPath, std::stri
         m_notifier.messageBox(jp("このファイル名は使えません"), toCp932(chosenPath));
         return {};
     }
-    settings.ResultsFile = chosenName;
-    const std::string name = settings.ResultsFile;
+    settings.resultsFile = chosenName;
+    const std::string name = settings.resultsFile;
     BuildResult result;
     if (loadResultsFile(name) == 0)
         result = build();
@@ -183,7 +183,7 @@ BuildResult SeasonSession::openChosenFile(std::string_view chosenPath, std::stri
 BuildResult SeasonSession::reloadCategory(int index)
 {
     setCategoryIndex(index);
-    if (loadResultsFile(settings.ResultsFile) != 0)
+    if (loadResultsFile(settings.resultsFile) != 0)
         return {};
     return build();
 }
@@ -192,7 +192,7 @@ int SeasonSession::saveDatedCopy(const std::string& date, std::string& messageLi
 {
     if (refuseWhenReadOnly())
         return -1;
-    return SaveDatedCopy(files(), settings.ResultsFile, season.SeasonYear, date, messageLine);
+    return writeDatedCopy(files(), settings.resultsFile, season.seasonYear, date, messageLine);
 }
 
 } // namespace tabelix

@@ -51,7 +51,7 @@ public:
 
     // Reads the settings file of the folder (defaults when it cannot be read,
     // after a message) and takes the category from it. 0, -1 or -2 as
-    // ReadSettings.
+    // readSettingsFile.
     int readSettings();
     // Writes the settings file. 0 or -1 after "OPEN不可". A settings file that
     // was there but could not be read is left as it is (0).
@@ -76,7 +76,7 @@ public:
     // The same with a code page 932 table text already converted.
     BuildResult pasteConverted(std::string tableText);
     // The same with the text of a file (a path in the system's bytes), read
-    // as ReadPasteFile reads it: a file that is too large, unreadable, or
+    // as readPasteFile reads it: a file that is too large, unreadable, or
     // neither UTF-8 nor code page 932 is refused before anything changes.
     BuildResult pasteFile(const std::string& path);
 

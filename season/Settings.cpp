@@ -93,7 +93,7 @@ void readWindowPlace(Settings& s, std::string_view v)
     // A size beyond any screen is no place the window stood.
     if (!readNumbers(v, n, 5) || n[2] < 1 || n[3] < 1 || n[2] > 100000 || n[3] > 100000)
         return;
-    s.MainWindowPlace = WindowPlace { true, n[0], n[1], n[2], n[3], n[4] != 0 };
+    s.mainWindowPlace = WindowPlace { true, n[0], n[1], n[2], n[3], n[4] != 0 };
 }
 
 void readLayout(Settings& s, std::string_view v)
@@ -101,8 +101,8 @@ void readLayout(Settings& s, std::string_view v)
     int n[2] = {};
     if (!readNumbers(v, n, 2))
         return;
-    s.ClosedLayout = inRangeOr(n[0], 0, 2, -1);
-    s.SplitPermille = inRangeOr(n[1], 50, 950, 500);
+    s.closedLayout = inRangeOr(n[0], 0, 2, -1);
+    s.splitPermille = inRangeOr(n[1], 50, 950, 500);
 }
 
 void readLine(std::string_view line, Settings& s)
@@ -112,16 +112,16 @@ void readLine(std::string_view line, Settings& s)
         void (*apply)(Settings&, std::string_view value);
     };
     static const Key keys[] = {
-        { "FILE=", [](Settings& s, std::string_view v) { s.ResultsFile = fileNamePart(v); } },
-        { "CBOX=", [](Settings& s, std::string_view v) { s.LayoutIndex = inRangeOr(readDecimal(v), 0, 2, 0); } },
-        { "Web=", [](Settings& s, std::string_view v) { s.WebAddress = std::string(v); } },
-        { "Team=", [](Settings& s, std::string_view v) { s.BaseTeam = std::string(v); } },
+        { "FILE=", [](Settings& s, std::string_view v) { s.resultsFile = fileNamePart(v); } },
+        { "CBOX=", [](Settings& s, std::string_view v) { s.layoutIndex = inRangeOr(readDecimal(v), 0, 2, 0); } },
+        { "Web=", [](Settings& s, std::string_view v) { s.webAddress = std::string(v); } },
+        { "Team=", [](Settings& s, std::string_view v) { s.baseTeam = std::string(v); } },
         { "Font=",
           [](Settings& s, std::string_view v) {
-              s.FontSize = inRangeOr(readDecimal(v), Settings::MinFontSize, Settings::MaxFontSize, 0);
+              s.fontSize = inRangeOr(readDecimal(v), Settings::MinFontSize, Settings::MaxFontSize, 0);
           } },
-        { "Categ=", [](Settings& s, std::string_view v) { s.Categ = inRangeOr(readDecimal(v), 0, 2, 0); } },
-        { "SW=", [](Settings& s, std::string_view v) { s.InitialView = readDecimal(v); } },
+        { "Categ=", [](Settings& s, std::string_view v) { s.category = inRangeOr(readDecimal(v), 0, 2, 0); } },
+        { "SW=", [](Settings& s, std::string_view v) { s.initialView = readDecimal(v); } },
         { "Window=", readWindowPlace },
         { "Layout=", readLayout },
     };
@@ -134,17 +134,17 @@ void readLine(std::string_view line, Settings& s)
     }
     // Another version's key is kept for that version.
     if (!known && !line.empty())
-        s.OtherLines.emplace_back(line);
+        s.otherLines.emplace_back(line);
 }
 
 } // namespace
 
 int Settings::fontSizeToWrite() const
 {
-    return std::clamp(fontPoints() + FontDelta, MinFontSize, MaxFontSize);
+    return std::clamp(fontPoints() + fontDelta, MinFontSize, MaxFontSize);
 }
 
-int ReadSettings(const std::string& folder, Settings& settings, Notifier& notifier)
+int readSettingsFile(const std::string& folder, Settings& settings, Notifier& notifier)
 {
     settings = Settings {};
     const std::string path = nativePath(folder, SettingsFileName);
@@ -181,26 +181,26 @@ int ReadSettings(const std::string& folder, Settings& settings, Notifier& notifi
 std::string settingsText(const Settings& s)
 {
     std::string text;
-    text += format("FILE=%s\r\n", s.ResultsFile.c_str());
-    text += format("Web=%s\r\n", s.WebAddress.c_str());
-    text += format("CBOX=%d\r\n", s.LayoutIndex);
+    text += format("FILE=%s\r\n", s.resultsFile.c_str());
+    text += format("Web=%s\r\n", s.webAddress.c_str());
+    text += format("CBOX=%d\r\n", s.layoutIndex);
     // A missing "Team=" means no base team; it is written back as such.
-    text += format("Team=%s\r\n", s.BaseTeam.empty() ? "Non" : s.BaseTeam.c_str());
+    text += format("Team=%s\r\n", s.baseTeam.empty() ? "Non" : s.baseTeam.c_str());
     text += format("Font=%d\r\n", s.fontSizeToWrite());
-    text += format("Categ=%d\r\n", s.Categ);
-    text += format("SW=%d\r\n", s.InitialView);
-    const WindowPlace& place = s.MainWindowPlace;
+    text += format("Categ=%d\r\n", s.category);
+    text += format("SW=%d\r\n", s.initialView);
+    const WindowPlace& place = s.mainWindowPlace;
     if (place.known)
         text += format("Window=%d,%d,%d,%d,%d\r\n", place.left, place.top, place.width, place.height,
                        place.maximized ? 1 : 0);
-    if (s.ClosedLayout >= 0)
-        text += format("Layout=%d,%d\r\n", s.ClosedLayout, s.SplitPermille);
-    for (const std::string& line : s.OtherLines)
+    if (s.closedLayout >= 0)
+        text += format("Layout=%d,%d\r\n", s.closedLayout, s.splitPermille);
+    for (const std::string& line : s.otherLines)
         text += line + "\r\n";
     return text;
 }
 
-int WriteSettings(const std::string& folder, const Settings& settings, FileWriter& writer, Notifier& notifier)
+int writeSettingsFile(const std::string& folder, const Settings& settings, FileWriter& writer, Notifier& notifier)
 {
     if (!writer.writeFile(nativePath(folder, SettingsFileName), settingsText(settings))) {
         notifier.messageBox(jp("OPEN不可"), displayPath(folder, SettingsFileName));

@@ -28,26 +28,26 @@ struct Settings {
     static constexpr int MinFontSize = 6;
     static constexpr int MaxFontSize = 72;
 
-    std::string ResultsFile; // "FILE=": a file name in the program's folder, never a path
-    std::string WebAddress; // "Web="
-    int LayoutIndex = 0; // "CBOX=": the screen-layout selector's item, 0..2
-    std::string BaseTeam; // "Team=": empty when missing, "Non" means none
-    int FontSize = 0; // "Font=": grid font size in points, 6..72; 0 = the design font
-    int Categ = 0; // "Categ=": the category selector's item, 0..2 (J1, J2, J3)
-    int InitialView = 10; // "SW=": the view grid 1 shows at start
-    int FontDelta = 0; // pending font change; never read, added when written
+    std::string resultsFile; // "FILE=": a file name in the program's folder, never a path
+    std::string webAddress; // "Web="
+    int layoutIndex = 0; // "CBOX=": the screen-layout selector's item, 0..2
+    std::string baseTeam; // "Team=": empty when missing, "Non" means none
+    int fontSize = 0; // "Font=": grid font size in points, 6..72; 0 = the design font
+    int category = 0; // "Categ=": the category selector's item, 0..2 (J1, J2, J3)
+    int initialView = 10; // "SW=": the view grid 1 shows at start
+    int fontDelta = 0; // pending font change; never read, added when written
     // "Window=left,top,width,height,maximized": written by the window only.
-    WindowPlace MainWindowPlace;
+    WindowPlace mainWindowPlace;
     // "Layout=index,split": the layout the window closed in and grid 1's share
     // of the two grids in thousandths; index -1 when no window wrote it.
-    int ClosedLayout = -1;
-    int SplitPermille = 500;
+    int closedLayout = -1;
+    int splitPermille = 500;
     // Lines whose key this version does not know (an older or newer copy's),
     // written back after the known ones as they were read.
-    std::vector<std::string> OtherLines;
+    std::vector<std::string> otherLines;
 
     // The grid font size in points the window is to use.
-    int fontPoints() const { return FontSize > 0 ? FontSize : DesignFontPoints; }
+    int fontPoints() const { return fontSize > 0 ? fontSize : DesignFontPoints; }
     // The "Font=" value written at close: the font in use plus FontDelta,
     // kept inside the range the reader accepts.
     int fontSizeToWrite() const;
@@ -64,7 +64,7 @@ inline constexpr const char* SettingsFileName = "Tabelix2026.ini";
 // with the path as caption, keeps the defaults and returns -2: that file must
 // then not be written over. Otherwise 0. Values outside their range fall back
 // to the default.
-int ReadSettings(const std::string& folder, Settings& settings, Notifier& notifier);
+int readSettingsFile(const std::string& folder, Settings& settings, Notifier& notifier);
 
 // The settings file's text: the seven lines in their order, then the window's
 // lines when a window wrote them, then the lines of unknown keys; CR LF ends.
@@ -72,6 +72,6 @@ std::string settingsText(const Settings& settings);
 
 // Writes the settings file atomically. On failure shows "OPEN不可" with the
 // full path as caption, leaves the old file as it was and returns -1.
-int WriteSettings(const std::string& folder, const Settings& settings, FileWriter& writer, Notifier& notifier);
+int writeSettingsFile(const std::string& folder, const Settings& settings, FileWriter& writer, Notifier& notifier);
 
 } // namespace tabelix

@@ -120,8 +120,8 @@ Score readScore(std::string_view text)
     if (home < 0 || away < 0 || home > MaxGoals || away > MaxGoals)
         return {};
     Score score;
-    score.Home = static_cast<int32_t>(home);
-    score.Away = static_cast<int32_t>(away);
+    score.home = static_cast<int32_t>(home);
+    score.away = static_cast<int32_t>(away);
     // A shoot-out follows a draw only, in one exact form; any other tail
     // leaves the goals as they read.
     if (home != away)

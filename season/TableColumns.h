@@ -34,11 +34,11 @@ std::string readDateText(std::string_view text, int rowYear, int firstMonth);
 // or more). A draw decided on penalties carries the shoot-out after the
 // goals, "1-1(PK4-3)" or "1-1 (PK4-3)"; the goals stay the match's score.
 struct Score {
-    int32_t Home = -1;
-    int32_t Away = -1;
+    int32_t home = -1;
+    int32_t away = -1;
     int32_t penaltyHome = -1; // -1 without a shoot-out
     int32_t penaltyAway = -1;
-    bool hasResult() const { return Home >= 0; }
+    bool hasResult() const { return home >= 0; }
     bool hasPenalties() const { return penaltyHome >= 0; }
 };
 Score readScore(std::string_view text);

@@ -137,7 +137,7 @@ void ChartWidget::paintEvent(QPaintEvent*)
         if (k < line.size()) {
             painter.setPen(QPen(toQColor(paletteColor(m_data.series[m_hover.series].colorIndex)), 2));
             painter.setBrush(Qt::white);
-            painter.drawEllipse(QPoint(line[k].X, line[k].Y), 4, 4);
+            painter.drawEllipse(QPoint(line[k].x, line[k].y), 4, 4);
         }
     }
 }
@@ -160,18 +160,18 @@ void ChartWidget::paintHeatMapMarks(QPainter& painter, bool withHover) const
         return;
     const HeatMapLayout layout = heatMapLayout();
     const auto rowRect = [&](int team) {
-        const int top = layout.cells.Top + team * layout.cellHeight;
-        return QRect(QPoint(1, top), QPoint(layout.cells.Right - 1, top + layout.cellHeight - 1));
+        const int top = layout.cells.top + team * layout.cellHeight;
+        return QRect(QPoint(1, top), QPoint(layout.cells.right - 1, top + layout.cellHeight - 1));
     };
     const auto listed = std::find(m_odds.teams.begin(), m_odds.teams.end(), m_heatHighlight);
     if (!m_heatHighlight.empty() && listed != m_odds.teams.end()) {
-        painter.setPen(QPen(toQColor(Colors::clRed), 2));
+        painter.setPen(QPen(toQColor(Colors::RedColor), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rowRect(static_cast<int>(listed - m_odds.teams.begin())));
     }
     if (withHover && m_heatHover.team >= 0 && m_heatHover.position > 0) {
-        const int left = layout.cells.Left + (m_heatHover.position - 1) * layout.cellWidth;
-        const int top = layout.cells.Top + m_heatHover.team * layout.cellHeight;
+        const int left = layout.cells.left + (m_heatHover.position - 1) * layout.cellWidth;
+        const int top = layout.cells.top + m_heatHover.team * layout.cellHeight;
         painter.setPen(QPen(Qt::black, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(left + 1, top + 1, layout.cellWidth - 2, layout.cellHeight - 2));

@@ -1,7 +1,7 @@
 #include "ui/GridPainter.h"
 
-#include "views/CellRenderer.h"
 #include "ui/QtCanvas.h"
+#include "views/CellRenderer.h"
 
 #include <QPainter>
 

@@ -30,8 +30,8 @@ struct GridSpan {
 };
 
 // The grid line colours of the classic string grid.
-constexpr Color FixedLineColor = Colors::clBlack;
-constexpr Color NormalLineColor = Colors::clSilver;
+constexpr Color FixedLineColor = Colors::BlackColor;
+constexpr Color NormalLineColor = Colors::SilverColor;
 
 // Lays out columns [first, last) (or rows) from `start`, stopping once a span
 // starts at or beyond `limit`.
@@ -48,7 +48,6 @@ int fullGridHeight(const GridModel& model);
 // Nothing shows right of visibleRight (the painted area's right edge).
 void paintGridCells(QPainter& painter, const QFont& font, Cp932TextCache& cache, const GridModel& model,
                     const std::vector<GridSpan>& cols, const std::vector<GridSpan>& rows,
-                    const CellPainter& cellPainter, bool focused,
-                    int visibleRight = std::numeric_limits<int>::max());
+                    const CellPainter& cellPainter, bool focused, int visibleRight = std::numeric_limits<int>::max());
 
 } // namespace tabelix

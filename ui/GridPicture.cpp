@@ -1,7 +1,7 @@
 #include "ui/GridPicture.h"
 
-#include "season/AtomicFile.h"
 #include "charts/ChartLayout.h"
+#include "season/AtomicFile.h"
 #include "season/Cp932.h"
 #include "ui/QtCanvas.h"
 
@@ -40,7 +40,7 @@ QImage renderGridPicture(const GridModel& model, const QFont& font, const CellPa
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     QImage picture(QSize(qRound(width * ratio), qRound(height * ratio)), QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
-    picture.fill(toQColor(Colors::clWindow));
+    picture.fill(toQColor(Colors::WindowColor));
 
     QPainter painter(&picture);
     Cp932TextCache cache;

@@ -282,7 +282,7 @@ void GridWidget::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     const QRect area = event->rect();
     // Beyond the last cell the grid shows its own colour.
-    painter.fillRect(area, toQColor(Colors::clWindow));
+    painter.fillRect(area, toQColor(Colors::WindowColor));
     if (!m_model)
         return;
     if (m_layoutRevision != m_model->revision()) {

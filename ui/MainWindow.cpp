@@ -1,24 +1,24 @@
 #include "ui/MainWindow.h"
 
+#include "outlook/SeasonOutlook.h"
+#include "outlook/ZoneFile.h"
 #include "output/CellCopy.h"
 #include "output/PredictedExport.h"
 #include "season/Cp932.h"
-#include "ui/GridFont.h"
 #include "ui/ElidedLabel.h"
 #include "ui/FileDialogs.h"
+#include "ui/GridFont.h"
 #include "ui/GridWidget.h"
 #include "ui/MessageRow.h"
 #include "ui/ObjectNames.h"
 #include "ui/OutlookRun.h"
 #include "ui/PastePanel.h"
-#include "ui/SimuWindow.h"
 #include "ui/ScreenPlace.h"
+#include "ui/SimuWindow.h"
 #include "ui/StartHint.h"
 #include "ui/WidgetHelpers.h"
 #include "ui/ZoneFileWatcher.h"
 #include "ui/ZoneSettingsDialog.h"
-#include "outlook/SeasonOutlook.h"
-#include "outlook/ZoneFile.h"
 #include "views/CellRenderer.h"
 #include "views/PredictedMark.h"
 #include "window/BaseTeamRowMark.h"
@@ -109,7 +109,7 @@ void MainWindow::buildControls()
     m_gridSplitter->setHandleWidth(SplitterWidth);
     m_gridSplitter->setChildrenCollapsible(false);
     m_gridSplitter->setStyleSheet(
-        QStringLiteral("QSplitter::handle { background-color: %1; }").arg(toQColor(Colors::clTeal).name()));
+        QStringLiteral("QSplitter::handle { background-color: %1; }").arg(toQColor(Colors::TealColor).name()));
     for (GridIndex g : { GridIndex::First, GridIndex::Second }) {
         m_panels[static_cast<size_t>(g)] = new GridPanel(gridNumber(g), m_gridSplitter);
         m_gridSplitter->addWidget(panel(g));
@@ -248,11 +248,11 @@ void MainWindow::initMainLayout()
 void MainWindow::applyLayoutPixels()
 {
     const ViewState& v = m_core.model;
-    if (v.LayoutNo == 0) {
+    if (v.layout == 0) {
         panel(GridIndex::Second)->hide();
         return;
     }
-    const bool sideBySide = v.LayoutNo == 1;
+    const bool sideBySide = v.layout == 1;
     m_gridSplitter->setOrientation(sideBySide ? Qt::Horizontal : Qt::Vertical);
     panel(GridIndex::Second)->show();
     const int extent = sideBySide ? m_gridSplitter->width() : m_gridSplitter->height();
@@ -292,7 +292,7 @@ void MainWindow::openZoneSettings()
     const Season& season = m_core.season();
     const DataFolder files = m_core.session.files();
     ZoneSettingsDialog dialog(this, files, m_core.session.category, outlook::seasonYear(season),
-                              static_cast<int>(season.TeamL.size()));
+                              static_cast<int>(season.teams.size()));
     if (dialog.exec() == QDialog::Accepted)
         run([this] { redisplayOnZoneChange(m_core, m_shownZones); });
 }
@@ -367,8 +367,8 @@ void MainWindow::captureWindow(CaptureDestination destination)
         localtime_r(&t, &now);
     }
     run([&] {
-        CaptureWindow(destination, *m_capture, m_core.session.category, m_core.model, m_core.folder(),
-                      m_core.writer(), m_core.notifier(), now);
+        captureWindowPicture(destination, *m_capture, m_core.session.category, m_core.model, m_core.folder(),
+                             m_core.writer(), m_core.notifier(), now);
         // The capture's message keeps saying that predictions are applied.
         markPredictedState(m_core.model, m_core.model.predictedMatches);
     });
@@ -416,8 +416,8 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     m_started = true;
     showStartup(m_core);
-    restoreScreenPlace(this, m_core.settings().MainWindowPlace);
-    m_splitPermille = m_core.settings().SplitPermille;
+    restoreScreenPlace(this, m_core.settings().mainWindowPlace);
+    m_splitPermille = m_core.settings().splitPermille;
     applyLayoutPixels();
     render();
 }
@@ -425,7 +425,7 @@ void MainWindow::showEvent(QShowEvent* event)
 int MainWindow::splitPermille() const
 {
     const QList<int> sizes = m_gridSplitter->sizes();
-    if (m_core.model.LayoutNo == 0 || sizes.size() < 2 || sizes[0] + sizes[1] <= 0)
+    if (m_core.model.layout == 0 || sizes.size() < 2 || sizes[0] + sizes[1] <= 0)
         return m_splitPermille;
     return static_cast<int>(std::lround(1000.0 * sizes[0] / (sizes[0] + sizes[1])));
 }
@@ -453,7 +453,7 @@ void MainWindow::openProgramFolder()
 
 void MainWindow::editWebAddress()
 {
-    const std::string current = m_core.settings().WebAddress;
+    const std::string current = m_core.settings().webAddress;
     const std::optional<QString> address =
         askWebAddress(this, current.empty() ? QString::fromLatin1(suggestedWebAddress()) : qs(current));
     if (address)
@@ -469,12 +469,12 @@ template<typename F> void MainWindow::run(F&& command)
 void MainWindow::render()
 {
     WindowModel& m = m_core.model;
-    m_topBar->render(m, m_core.settings().Categ, m.topBarColor);
+    m_topBar->render(m, m_core.settings().category, m.topBarColor);
     m_messageRow->render(m.messageLine, readOnlyNote(m_core), m.buildNote);
 
     grid(1)->setVisible(m.grid1Visible && m.slot(GridIndex::First).chartInPlace == InPlaceChart::None);
     m_pastePanel->setVisible(m.pastePanelVisible);
-    m_menus->action(CommandId::MarkRow)->setText(qs(m.LineColorCaption));
+    m_menus->action(CommandId::MarkRow)->setText(qs(m.lineColorCaption));
     for (GridIndex g : { GridIndex::First, GridIndex::Second }) {
         GridSlot& slot = m.slot(g);
         panel(g)->renderTitle(slot.titleBarColor, slot.title);

@@ -104,7 +104,7 @@ void MainWindowCharts::showChartWindow()
             placeBeside(Rect { frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1 },
                         m_chartWindow->width() + decoration.width(), m_chartWindow->height() + decoration.height(),
                         Rect { available.left(), available.top(), available.right() + 1, available.bottom() + 1 });
-        m_chartWindow->move(place.Left, place.Top);
+        m_chartWindow->move(place.left, place.top);
     }
     m_chartWindow->show();
     m_chartWindow->raise();
@@ -117,8 +117,8 @@ void MainWindowCharts::setInPlace(bool on)
     for (GridSlot& slot : v.gridSlots)
         slot.chartInPlace = InPlaceChart::None;
     if (on)
-        v.slot(v.LayoutNo != 0 ? GridIndex::Second : GridIndex::First).chartInPlace
-            = inPlaceChart(m_inPlaceKind, m_inPlaceHeatMap);
+        v.slot(v.layout != 0 ? GridIndex::Second : GridIndex::First).chartInPlace =
+            inPlaceChart(m_inPlaceKind, m_inPlaceHeatMap);
     m_render();
 }
 
@@ -157,7 +157,7 @@ std::vector<outlook::Zone> MainWindowCharts::zones()
     // The zones the user set for the category and season, as the outlook views use them.
     const Season& season = m_core.season();
     return outlook::zonesFor(m_core.folder(), m_core.session.category, outlook::seasonYear(season),
-                             static_cast<int>(season.TeamL.size()));
+                             static_cast<int>(season.teams.size()));
 }
 
 ShownOdds MainWindowCharts::odds()

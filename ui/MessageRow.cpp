@@ -36,7 +36,7 @@ MessageRow::MessageRow(QWidget* parent, QWidget* overlay)
     m_buildNote = new ElidedLabel(this);
     m_buildNote->setObjectName(objectNames::buildNote);
     m_buildNote->setFont(designFont(QStringLiteral("メイリオ"), MessagePixels));
-    setTextColor(m_buildNote, Colors::clNavy);
+    setTextColor(m_buildNote, Colors::NavyColor);
     m_buildNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_buildNote->hide();
     row->addWidget(m_buildNote, 1);
@@ -44,7 +44,7 @@ MessageRow::MessageRow(QWidget* parent, QWidget* overlay)
     m_readOnlyNote = new QLabel(this);
     m_readOnlyNote->setObjectName(objectNames::readOnlyNote);
     m_readOnlyNote->setFont(designFont(QStringLiteral("メイリオ"), MessagePixels, true));
-    setTextColor(m_readOnlyNote, Colors::clRed);
+    setTextColor(m_readOnlyNote, Colors::RedColor);
     // Clear of the window's edge.
     m_readOnlyNote->setContentsMargins(0, 0, 8, 0);
     m_readOnlyNote->hide();
@@ -57,7 +57,7 @@ MessageRow::MessageRow(QWidget* parent, QWidget* overlay)
     m_captureSignature =
         makeLabel(overlay, QStringLiteral("Tabelix2026　"), designFont(QStringLiteral("ＭＳ 明朝"), 15));
     m_captureSignature->setObjectName(objectNames::captureSignature);
-    setTextColor(m_captureSignature, Colors::clRed);
+    setTextColor(m_captureSignature, Colors::RedColor);
     m_captureSignature->hide();
 }
 

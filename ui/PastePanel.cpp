@@ -13,7 +13,7 @@ PastePanel::PastePanel(QWidget* parent, const QFont& textFont)
     : QFrame(parent)
 {
     setObjectName(objectNames::pastePanel);
-    setBackground(this, Colors::clMoneyGreen);
+    setBackground(this, Colors::MoneyGreenColor);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(12);

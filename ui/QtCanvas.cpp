@@ -23,18 +23,18 @@ QFont boldOf(QFont font)
 
 QRect toQRect(const Rect& rect)
 {
-    return QRect(rect.Left, rect.Top, std::max(rect.width(), 0), std::max(rect.height(), 0));
+    return QRect(rect.left, rect.top, std::max(rect.width(), 0), std::max(rect.height(), 0));
 }
 
 bool sameRect(const Rect& a, const Rect& b)
 {
-    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 bool contains(const Rect& outer, const Rect& inner)
 {
-    return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right
-        && outer.Bottom >= inner.Bottom;
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right
+        && outer.bottom >= inner.bottom;
 }
 
 } // namespace
@@ -102,9 +102,9 @@ QtCanvas::QtCanvas(QPainter& painter, const QFont& font, Cp932TextCache& cache)
     , m_metrics(font, painter.device())
     , m_boldMetrics(m_boldFont, painter.device())
     , m_cache(cache)
-    , m_brush(Colors::clWindow)
-    , m_fontColor(Colors::clWindowText)
-    , m_pen(Colors::clBlack)
+    , m_brush(Colors::WindowColor)
+    , m_fontColor(Colors::WindowTextColor)
+    , m_pen(Colors::BlackColor)
 { }
 
 QtCanvas::~QtCanvas()
@@ -123,7 +123,7 @@ void QtCanvas::flush()
 void QtCanvas::beginCell()
 {
     flush();
-    m_fontColor = Colors::clWindowText;
+    m_fontColor = Colors::WindowTextColor;
     if (m_bold) {
         m_bold = false;
         m_fontSet = false;
@@ -300,7 +300,7 @@ size_t QtCanvas::shownBytes(std::string_view text, int x, int right)
 
 void QtCanvas::drawHeldText(const Rect& rect, const QRect& box, int x, int y, std::string_view text)
 {
-    const size_t shown = x >= rect.Left ? shownBytes(text, x, rect.Right) : text.size();
+    const size_t shown = x >= rect.left ? shownBytes(text, x, rect.right) : text.size();
     if (shown < text.size()) {
         drawHeldText(rect, box, x, y, cp932Prefix(text, shown));
         return;
@@ -308,7 +308,7 @@ void QtCanvas::drawHeldText(const Rect& rect, const QRect& box, int x, int y, st
     Cp932TextCache::Entry& entry = m_cache.entry(text);
     // Most texts fit their cell; clipping only the others saves a clip per cell.
     const bool fits =
-        x >= rect.Left && y >= rect.Top && y + metrics().height() <= rect.Bottom && fitsWidth(entry, rect.Right - x);
+        x >= rect.left && y >= rect.top && y + metrics().height() <= rect.bottom && fitsWidth(entry, rect.right - x);
     if (fits) {
         drawShaped(x, y, entry);
         return;
@@ -326,18 +326,18 @@ void QtCanvas::drawMultiLine(const Rect& rect, std::string_view text)
     useFont();
     m_painter.setClipRect(toQRect(rect));
     const int lineHeight = metrics().height();
-    int y = rect.Top;
+    int y = rect.top;
     size_t start = 0;
-    while (start <= text.size() && y < rect.Bottom) {
+    while (start <= text.size() && y < rect.bottom) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();
         size_t stop = end;
         if (stop > start && text[stop - 1] == '\r')
             --stop;
-        stop = start + shownBytes(text.substr(start, stop - start), rect.Left, rect.Right);
+        stop = start + shownBytes(text.substr(start, stop - start), rect.left, rect.right);
         if (stop > start)
-            drawShaped(rect.Left, y, m_cache.entry(text.substr(start, stop - start)));
+            drawShaped(rect.left, y, m_cache.entry(text.substr(start, stop - start)));
         y += lineHeight;
         start = end + 1;
     }
@@ -383,7 +383,7 @@ void QtCanvas::polyline(std::span<const Point> points)
     m_painter.setPen(pen);
     QPolygon polygon(static_cast<int>(points.size()));
     for (size_t i = 0; i < points.size(); ++i)
-        polygon.setPoint(static_cast<int>(i), points[i].X, points[i].Y);
+        polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
     m_painter.drawPolyline(polygon);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/Canvas.h"
 #include "ui/SummedTextWidths.h"
+#include "views/Canvas.h"
 
 #include <QColor>
 #include <QFont>

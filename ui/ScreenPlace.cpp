@@ -23,7 +23,7 @@ void restoreScreenPlace(QWidget* window, const WindowPlace& saved)
     }
     if (const std::optional<Rect> place = restoredPlace(saved, screens)) {
         window->resize(place->width(), place->height());
-        window->move(place->Left, place->Top);
+        window->move(place->left, place->top);
         if (saved.maximized)
             window->showMaximized();
     }
@@ -42,22 +42,22 @@ FitMetrics screenFitMetrics(const QMainWindow* window)
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
     FitMetrics m;
-    m.VScrollWidth = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
-    m.HScrollHeight = m.VScrollWidth;
-    m.FrameThickness = std::max(0, (outer.width() - inner.width()) / 2);
-    m.CaptionHeight = std::max(0, outer.height() - inner.height() - 2 * m.FrameThickness);
-    m.MenuHeight = window->menuBar()->height();
+    m.verticalScrollBarWidth = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    m.horizontalScrollBarHeight = m.verticalScrollBarWidth;
+    m.frameThickness = std::max(0, (outer.width() - inner.width()) / 2);
+    m.captionHeight = std::max(0, outer.height() - inner.height() - 2 * m.frameThickness);
+    m.menuHeight = window->menuBar()->height();
     const QRect available = window->screen()->availableGeometry();
-    m.ScreenWidth = available.width();
-    m.ScreenHeight = available.height();
+    m.screenWidth = available.width();
+    m.screenHeight = available.height();
     return m;
 }
 
 void applyFittedSize(QMainWindow* window, const FitResult& fitted, const FitMetrics& metrics)
 {
-    window->resize(fitted.WindowWidth - 2 * metrics.FrameThickness,
-                   fitted.WindowHeight - metrics.CaptionHeight - 2 * metrics.FrameThickness);
-    if (fitted.MoveToOrigin)
+    window->resize(fitted.windowWidth - 2 * metrics.frameThickness,
+                   fitted.windowHeight - metrics.captionHeight - 2 * metrics.frameThickness);
+    if (fitted.moveToOrigin)
         window->move(window->screen()->availableGeometry().topLeft());
 }
 

@@ -4,24 +4,24 @@
 #include "window/WindowPlacement.h"
 
 #include "prediction/ApplyPredictions.h"
+#include "prediction/PredictionEntry.h"
+#include "prediction/PredictionFile.h"
+#include "prediction/PredictionState.h"
+#include "prediction/SimuGrid.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
 #include "ui/GridFont.h"
 #include "ui/GridWidget.h"
-#include "prediction/PredictionEntry.h"
-#include "prediction/PredictionFile.h"
-#include "prediction/PredictionState.h"
 #include "ui/QtCanvas.h"
-#include "prediction/SimuGrid.h"
-#include "window/WindowCore.h"
 #include "ui/WidgetHelpers.h"
+#include "window/WindowCore.h"
 
-#include <QDir>
-#include <QFile>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QImage>
@@ -149,8 +149,8 @@ void SimuWindow::buildApplyButton()
     m_applyButton->setFont(designFont(QString::fromUtf16(u"ＭＳ Ｐゴシック"), 13, true));
     // Red while it can be pressed; disabled it greys out like any button.
     QPalette red = m_applyButton->palette();
-    red.setColor(QPalette::Active, QPalette::ButtonText, toQColor(Colors::clRed));
-    red.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(Colors::clRed));
+    red.setColor(QPalette::Active, QPalette::ButtonText, toQColor(Colors::RedColor));
+    red.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(Colors::RedColor));
     m_applyButton->setPalette(red);
     m_applyButton->setGeometry(8, 25, 105, 28);
     connect(m_applyButton, &QPushButton::clicked, this, &SimuWindow::applyPredictions);
@@ -160,11 +160,12 @@ QWidget* SimuWindow::buildGrid(QWidget* parent)
 {
     m_grid = new GridWidget(parent);
     m_grid->setObjectName(objectNames::predictionList);
-    m_grid->setModel(&m_form.Grid);
+    m_grid->setModel(&m_form.grid);
     m_grid->setGridFont(m_gridFont);
     m_grid->setEditableColumns({ SimuCol::HomeGoals, SimuCol::AwayGoals });
-    m_grid->setCellPainter(
-        [this](int c, int r, const Rect& rect, Canvas& canvas) { DrawSimuCell(m_form.Grid, c, r, rect, canvas); });
+    m_grid->setCellPainter([this](int c, int r, const Rect& rect, Canvas& canvas) {
+        drawPredictionCell(m_form.grid, c, r, rect, canvas);
+    });
     m_grid->setKeyHook([this](int c, int r, QChar ch) { return keyHook(c, r, ch); });
     connect(m_grid, &GridWidget::cellDoubleClicked, this, &SimuWindow::chooseRowAsBaseTeam);
     return m_grid;
@@ -211,7 +212,7 @@ void SimuWindow::buildOutputFilePanel(QWidget* parent)
     m_outputFilePanel->setObjectName(objectNames::outputFilePanel);
     m_outputFilePanel->setFrameShape(QFrame::Panel);
     m_outputFilePanel->setFrameShadow(QFrame::Raised);
-    setBackground(m_outputFilePanel, Colors::clMoneyGreen);
+    setBackground(m_outputFilePanel, Colors::MoneyGreenColor);
     makeLabel(m_outputFilePanel, objectNames::outputFileHeading, QStringLiteral("出力File名"),
               designFont(QString::fromUtf16(u"ＭＳ Ｐ明朝"), 13, true), 8, 8);
     const QFont names = designFont(QString::fromUtf16(u"ＭＳ 明朝"), 15);
@@ -268,23 +269,23 @@ QAction* SimuWindow::action(const QString& name) const
 std::string SimuWindow::baseTeam() const
 {
     // A settings file without "Team=" leaves the name empty: no base team either.
-    const std::string& name = m_core.model.BaseTeam;
+    const std::string& name = m_core.model.baseTeam;
     return name.empty() ? std::string("Non") : name;
 }
 
 void SimuWindow::render()
 {
-    if (!m_form.Caption.empty())
-        setWindowTitle(qs(m_form.Caption));
+    if (!m_form.caption.empty())
+        setWindowTitle(qs(m_form.caption));
     m_baseTeamLabel->setText(qs(m_form.baseTeamLabel));
     m_baseTeamLabel->adjustSize();
     m_applyButton->setEnabled(m_form.applyEnabled);
     m_legendLabel->setText(qs(m_form.legendLabel));
 
     QPalette memo = m_helpText->palette();
-    memo.setColor(QPalette::Base, toQColor(m_form.HelpColor));
+    memo.setColor(QPalette::Base, toQColor(m_form.helpColor));
     m_helpText->setPalette(memo);
-    if (m_form.HelpVisible) {
+    if (m_form.helpVisible) {
         placeHelp();
         m_helpText->show();
         m_helpText->raise();
@@ -292,9 +293,9 @@ void SimuWindow::render()
         m_helpText->hide();
     }
 
-    if (m_form.outputPanel.Visible) {
-        const QString folder = qs(m_form.outputPanel.Folder);
-        const QString name = qs(m_form.outputPanel.FileName);
+    if (m_form.outputPanel.visible) {
+        const QString folder = qs(m_form.outputPanel.folder);
+        const QString name = qs(m_form.outputPanel.fileName);
         // The panel grows with a long folder, up to the window's width; beyond
         // that the folder is shortened in the middle and shown whole as a tip.
         const int limit = std::max(OutputPanelWidth, centralWidget()->width() - m_grid->x());
@@ -315,12 +316,12 @@ void SimuWindow::render()
     m_noOpenMatchesNote->setText(qs(nothingOpen));
     if (!nothingOpen.empty()) {
         m_noOpenMatchesNote->adjustSize();
-        m_noOpenMatchesNote->move(16, m_form.Grid.totalHeight() + 8);
+        m_noOpenMatchesNote->move(16, m_form.grid.totalHeight() + 8);
     }
     m_noOpenMatchesNote->setVisible(!nothingOpen.empty());
     m_grid->modelChanged();
     // The help stands on the grid, which moved when the panel came or went.
-    if (m_form.HelpVisible)
+    if (m_form.helpVisible)
         placeHelp();
 }
 
@@ -352,7 +353,7 @@ void SimuWindow::placeBesideOwner()
         placeBeside(Rect { frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1 },
                     width() + decoration.width(), height() + decoration.height(),
                     Rect { available.left(), available.top(), available.right() + 1, available.bottom() + 1 });
-    move(place.Left, place.Top);
+    move(place.left, place.top);
 }
 
 Notifier& SimuWindow::notifier()
@@ -412,10 +413,10 @@ void SimuWindow::showPredictionWindow()
     if (!tabelix::openPredictionWindow(m_form, m_core.season(), baseTeam(), fontUnit(m_gridFont)))
         return;
     const int frame = frameGeometry().width() - geometry().width();
-    resize(std::max(m_form.WindowWidth - frame, 1), height());
+    resize(std::max(m_form.windowWidth - frame, 1), height());
     m_grid->modelChanged();
     m_grid->scrollTo(SimuCol::Fixed, 1);
-    if (m_form.Grid.rowCount() > 1)
+    if (m_form.grid.rowCount() > 1)
         m_grid->setCurrentCell(SimuCol::HomeGoals, 1);
     // Placed once it has its width: beside the main window, or cascaded.
     if (!m_placed) {
@@ -440,7 +441,7 @@ void SimuWindow::prepareToClose()
 {
     if (m_grid->isEditing())
         m_grid->commitEditing();
-    tabelix::CloseSimu(m_form);
+    tabelix::closePredictionWindow(m_form);
 }
 
 void SimuWindow::resizeEvent(QResizeEvent* event)
@@ -465,7 +466,7 @@ void SimuWindow::activatePredictionWindow()
 
 void SimuWindow::placeHelpText()
 {
-    if (m_form.HelpVisible)
+    if (m_form.helpVisible)
         placeHelp();
     activatePredictionWindow();
 }
@@ -478,8 +479,8 @@ void SimuWindow::placeHelp()
     const Rect grid { g.left(), g.top(), g.left() + g.width(), g.top() + g.height() };
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     // Measured from the grid's own top: the output file panel may stand above it.
-    const Rect help = PlaceHelp(grid, g.top(), HelpHeight, scrollBar);
-    m_helpText->setGeometry(help.Left, std::max(help.Top, 0), std::max(help.width(), 1), help.height());
+    const Rect help = helpRect(grid, g.top(), HelpHeight, scrollBar);
+    m_helpText->setGeometry(help.left, std::max(help.top, 0), std::max(help.width(), 1), help.height());
 }
 
 bool SimuWindow::keyHook(int c, int r, QChar ch)
@@ -488,27 +489,27 @@ bool SimuWindow::keyHook(int c, int r, QChar ch)
     // was already rejected, so the second is only dropped.
     if (ch.isLowSurrogate())
         return true;
-    const EntryResult result = predictionKey(m_form.Grid, notifier(), c, r, ch.unicode());
-    afterEntry(c, r, result.CloseEditor, result.Moved, result.Changed);
-    return result.Swallow;
+    const EntryResult result = predictionKey(m_form.grid, notifier(), c, r, ch.unicode());
+    afterEntry(c, r, result.closeEditor, result.moved, result.changed);
+    return result.swallow;
 }
 
 void SimuWindow::chooseRowAsBaseTeam(int c, int r)
 {
-    const EntryResult result = countUpScore(m_form.Grid, c, r);
-    afterEntry(c, r, result.CloseEditor, result.Moved, result.Changed);
+    const EntryResult result = countUpScore(m_form.grid, c, r);
+    afterEntry(c, r, result.closeEditor, result.moved, result.changed);
 }
 
 void SimuWindow::afterEntry(int c, int r, bool closeEditor, bool moved, bool changed)
 {
     if (closeEditor && m_grid->isEditing()) {
         // The editor would write its own text back over the outcome.
-        const std::string outcome = m_form.Grid.cell(c, r).str();
+        const std::string outcome = m_form.grid.cell(c, r).str();
         m_grid->commitEditing();
-        m_form.Grid.setCell(c, r, outcome);
+        m_form.grid.setCell(c, r, outcome);
     }
     if (moved)
-        m_grid->setCurrentCell(m_form.Grid.currentCol(), m_form.Grid.currentRow());
+        m_grid->setCurrentCell(m_form.grid.currentCol(), m_form.grid.currentRow());
     if (changed)
         m_grid->refresh();
 }
@@ -564,7 +565,7 @@ void SimuWindow::makeBaseTeamWin()
 
 void SimuWindow::copyPredictionText()
 {
-    QGuiApplication::clipboard()->setText(qs(simuCopyText(m_form.Grid)));
+    QGuiApplication::clipboard()->setText(qs(simuCopyText(m_form.grid)));
 }
 
 void SimuWindow::copyPredictionPicture()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/MessageBoxNotifier.h"
 #include "prediction/PredictionWork.h"
 #include "prediction/SimuForm.h"
+#include "ui/MessageBoxNotifier.h"
 
 #include <QFont>
 #include <QMainWindow>

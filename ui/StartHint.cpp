@@ -20,7 +20,7 @@ StartHint::StartHint(QWidget* viewport)
     adjustSize();
     setTextFormat(Qt::PlainText);
     setContentsMargins(12, 10, 12, 10);
-    setBackground(this, Colors::clWindow);
+    setBackground(this, Colors::WindowColor);
     hide();
 }
 

@@ -1,7 +1,7 @@
 #include "ui/SvgPicture.h"
 
-#include "season/Cp932.h"
 #include "output/GridSvg.h"
+#include "season/Cp932.h"
 #include "ui/QtCanvas.h"
 
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/GridPainter.h"
 #include "output/SvgCanvas.h"
+#include "ui/GridPainter.h"
 
 #include <QFont>
 

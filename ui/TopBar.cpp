@@ -46,7 +46,7 @@ void TopBar::buildMatchdayPanel()
 {
     m_matchdayPanel = new QFrame(this);
     m_matchdayPanel->setObjectName(objectNames::matchdayPanel);
-    setBackground(m_matchdayPanel, Colors::clSilver);
+    setBackground(m_matchdayPanel, Colors::SilverColor);
     auto* matchdayRow = new QHBoxLayout(m_matchdayPanel);
     matchdayRow->setContentsMargins(3, 2, 3, 2);
     matchdayRow->setSpacing(3);
@@ -85,7 +85,7 @@ void TopBar::render(ViewState& view, int category, Color color)
         m_matchdayEntry->selectAll();
     }
     renderLabel(m_baseTeamLabel, view.baseTeamLabel, 16);
-    m_layoutSelector->setCurrentIndex(view.LayoutIndex);
+    m_layoutSelector->setCurrentIndex(view.layoutIndex);
     m_resultsFileLabel->setText(qs(view.resultsFileLabel));
     placeParts();
     setBackground(this, color);

@@ -39,10 +39,10 @@ void setTextColor(QLabel* label, Color color)
 
 void renderLabel(QLabel* label, const LabelState& state, int designPixels)
 {
-    label->setText(qs(state.Text));
-    setTextColor(label, state.FontColor);
+    label->setText(qs(state.text));
+    setTextColor(label, state.fontColor);
     QFont font = label->font();
-    font.setPixelSize(state.FontSize > 0 ? pointsToPixels(state.FontSize) : designPixels);
+    font.setPixelSize(state.fontSize > 0 ? pointsToPixels(state.fontSize) : designPixels);
     label->setFont(font);
 }
 

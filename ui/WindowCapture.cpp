@@ -42,7 +42,7 @@ std::string WindowCapture::grabJpeg()
     const qreal ratio = client.devicePixelRatio();
     QImage picture(outer * ratio, QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
-    picture.fill(toQColor(Colors::clBtnFace));
+    picture.fill(toQColor(Colors::ButtonFaceColor));
     {
         QPainter painter(&picture);
         painter.drawPixmap(0, 0, client);

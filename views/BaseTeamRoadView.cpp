@@ -37,15 +37,16 @@ const std::string& resultMark(int32_t pts)
 // result after the matchday shown counts only when it was predicted.
 std::string lastResults(ViewContext& ctx, int team, int afterMatchday)
 {
-    const TeamRec& rec = *ctx.season.TeamL[team];
+    const TeamRecord& rec = *ctx.season.teams[team];
     std::vector<int32_t> points;
     for (const TeamMatchEntry& entry : later::teamMatchList(ctx, team)) {
-        if (entry.Pts < 0)
+        if (entry.points < 0)
             continue;
-        const bool predicted = entry.Matchday < static_cast<int>(rec.Pred.size()) && rec.Pred[entry.Matchday] == 1;
-        if (!predicted && afterMatchday >= 0 && entry.Matchday > afterMatchday)
+        const bool predicted =
+            entry.matchday < static_cast<int>(rec.predicted.size()) && rec.predicted[entry.matchday] == 1;
+        if (!predicted && afterMatchday >= 0 && entry.matchday > afterMatchday)
             continue;
-        points.push_back(entry.Pts);
+        points.push_back(entry.points);
     }
     std::string marks;
     const size_t first = points.size() > FormMatches ? points.size() - FormMatches : 0;
@@ -54,7 +55,7 @@ std::string lastResults(ViewContext& ctx, int team, int afterMatchday)
     return marks;
 }
 
-// Column 0 sized as FitColumnWidths sizes the others.
+// Column 0 sized as fitColumnWidths sizes the others.
 void fitFirstColumn(ViewContext& ctx)
 {
     GridModel& grid = ctx.grid();
@@ -73,7 +74,7 @@ void setupRoad(ViewContext& ctx)
 // double-click one in, and the message that asks for it.
 void fillWithoutBaseTeam(ViewContext& ctx)
 {
-    FillTeamRows(ctx);
+    fillTeamRows(ctx);
     GridModel& grid = ctx.grid();
     grid.setColCount(4);
     writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点" });
@@ -83,22 +84,22 @@ void fillWithoutBaseTeam(ViewContext& ctx)
     grid.setColWidth(2, 5 * u);
     grid.setColWidth(3, 5 * u);
     ViewState& state = ctx.state;
-    state.messageLine.Text = jp(" エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定");
-    state.messageLine.FontColor = Colors::clRed;
-    state.messageLine.FontSize = 18;
+    state.messageLine.text = jp(" エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定");
+    state.messageLine.fontColor = Colors::RedColor;
+    state.messageLine.fontSize = 18;
 }
 
 void fillRoad(ViewContext& ctx)
 {
     ViewState& state = ctx.state;
-    const TeamList& teams = ctx.season.TeamL;
+    const TeamList& teams = ctx.season.teams;
     const auto found =
-        std::find_if(teams.begin(), teams.end(), [&](const auto& team) { return team->Name == state.BaseTeam; });
-    if (state.BaseTeam.empty() || state.BaseTeam == "Non" || found == teams.end()) {
+        std::find_if(teams.begin(), teams.end(), [&](const auto& team) { return team->name == state.baseTeam; });
+    if (state.baseTeam.empty() || state.baseTeam == "Non" || found == teams.end()) {
         fillWithoutBaseTeam(ctx);
         return;
     }
-    // The outlook's teams are those of TeamL in its present order.
+    // The outlook's teams are those of teams in its present order.
     const int base = static_cast<int>(found - teams.begin());
     const SeasonOutlook o = seasonOutlook(ctx.season, false);
     const int afterMatchday = shownAfterMatchday(ctx.season);
@@ -108,7 +109,7 @@ void fillRoad(ViewContext& ctx)
     std::vector<int> rank(o.table.teamCount(), 0);
     for (const OrderRow& row : o.order)
         rank[row.team] = row.rank;
-    const TeamRec& rec = **found;
+    const TeamRecord& rec = **found;
 
     GridModel& grid = ctx.grid();
     grid.setColCount(13);
@@ -125,7 +126,7 @@ void fillRoad(ViewContext& ctx)
         tally += m.expectedPoints();
         grid.setCell(0, r, format("%d", m.matchday));
         grid.setCell(1, r, std::string());
-        grid.setCell(2, r, m.matchday < static_cast<int>(rec.Date.size()) ? rec.Date[m.matchday] : std::string());
+        grid.setCell(2, r, m.matchday < static_cast<int>(rec.date.size()) ? rec.date[m.matchday] : std::string());
         grid.setCell(3, r, m.home ? "H" : "A");
         grid.setCell(4, r, o.table.names[m.opponent]);
         grid.setCell(5, r, format("%d", rank[m.opponent]));
@@ -154,18 +155,18 @@ void fillRoad(ViewContext& ctx)
     grid.setCell(11, t, format("%.2f", totals.points));
     grid.setCell(12, t, format("%.2f", tally));
 
-    FitColumnWidths(ctx);
+    fitColumnWidths(ctx);
     fitFirstColumn(ctx);
     // Column 1 holds the row marks, as in the team views.
     grid.setColWidth(1, 0);
-    state.messageLine.Text = format(jp(" 114 %s の残り日程  勝・分・敗は予想の確率(%%)、計の行は期待数、"
+    state.messageLine.text = format(jp(" 114 %s の残り日程  勝・分・敗は予想の確率(%%)、計の行は期待数、"
                                        "勝点見込は今の勝点%d + 期待勝点")
                                         .c_str(),
                                     o.table.names[base].c_str(), o.table.totals[base].points)
-        + (o.afterMatchday < ctx.season.LatestMatchday ? format(jp("  第%d節終了時点").c_str(), o.afterMatchday)
+        + (o.afterMatchday < ctx.season.latestMatchday ? format(jp("  第%d節終了時点").c_str(), o.afterMatchday)
                                                        : std::string());
     // The title names the matchday the road starts after, as the outlook views' do.
-    ctx.slot().title.Text += format(jp("　第%d節終了時点").c_str(), o.afterMatchday);
+    ctx.slot().title.text += format(jp("　第%d節終了時点").c_str(), o.afterMatchday);
 }
 
 void drawRoad(CellDrawContext& d)
@@ -180,7 +181,7 @@ void drawRoad(CellDrawContext& d)
     else
         drawAt(d, 2, 2);
     if (d.c == 7 || d.c == 10)
-        drawSeparator(d, Colors::clBlue, 2);
+        drawSeparator(d, Colors::BlueColor, 2);
 }
 
 const ViewFunctions entries[] = {

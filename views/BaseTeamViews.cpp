@@ -73,9 +73,9 @@ void setupBaseTeamView(ViewContext& ctx)
     grid.setFixedCols(4);
 }
 
-void FillBaseTeamView(ViewContext& ctx)
+void fillBaseTeamView(ViewContext& ctx)
 {
-    const TeamRows rows = FillTeamRows(ctx);
+    const TeamRows rows = fillTeamRows(ctx);
     GridModel& grid = ctx.grid();
     const Season& season = ctx.season;
     ViewState& state = ctx.state;
@@ -88,12 +88,12 @@ void FillBaseTeamView(ViewContext& ctx)
     }
 
     const auto found =
-        std::find_if(teams.begin(), teams.end(), [&](const auto& team) { return team->Name == state.BaseTeam; });
-    if (state.BaseTeam.empty() || state.BaseTeam == "Non" || found == teams.end()) {
-        state.messageLine.Text =
+        std::find_if(teams.begin(), teams.end(), [&](const auto& team) { return team->name == state.baseTeam; });
+    if (state.baseTeam.empty() || state.baseTeam == "Non" || found == teams.end()) {
+        state.messageLine.text =
             jp(" エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定");
-        state.messageLine.FontColor = Colors::clRed;
-        state.messageLine.FontSize = 18;
+        state.messageLine.fontColor = Colors::RedColor;
+        state.messageLine.fontSize = 18;
         // No row stands for the base team now; a row left from an earlier
         // fill must not be highlighted as if it did.
         ctx.slot().baseRow = 0;
@@ -102,35 +102,35 @@ void FillBaseTeamView(ViewContext& ctx)
 
     const int baseIndex = static_cast<int>(found - teams.begin());
     const int b = baseIndex + 1;
-    grid.setColCount(season.MatchdayCount + 4);
+    grid.setColCount(season.matchdayCount + 4);
 
     const TeamPositions positions(rows);
     const TeamMatchList& matches = later::teamMatchList(ctx, rows.teamOfRow[baseIndex], &positions);
     int32_t p = 0;
     int c = 4;
     for (const TeamMatchEntry& entry : matches) {
-        const int o = entry.OppPos;
-        const std::string& mark = baseTeamMark(entry.Pts);
+        const int o = entry.opponentPosition;
+        const std::string& mark = baseTeamMark(entry.points);
         // An opponent that is not in the standings has no row to write to.
         if (o >= 1) {
-            grid.setCell(c, o, baseTeamResultText(entry.Pts, entry.GF, entry.GA));
+            grid.setCell(c, o, baseTeamResultText(entry.points, entry.goalsFor, entry.goalsAgainst));
             grid.cellForWrite(3, o) += mark;
         }
-        if (entry.Pts >= 0)
-            p += entry.Pts;
-        grid.setCell(c, b, format(entry.HA == 'H' ? "%s %d" : "\n%s %d", mark.c_str(), p));
+        if (entry.points >= 0)
+            p += entry.points;
+        grid.setCell(c, b, format(entry.venue == 'H' ? "%s %d" : "\n%s %d", mark.c_str(), p));
         const std::string_view date = entry.date();
         const std::string monthDay(date.size() > 3 ? date.substr(3, 5) : std::string_view());
-        grid.setCell(c, 0, format(jp("%02d節%c\n%s").c_str(), entry.Matchday, entry.HA, monthDay.c_str()));
+        grid.setCell(c, 0, format(jp("%02d節%c\n%s").c_str(), entry.matchday, entry.venue, monthDay.c_str()));
         ++c;
     }
 
-    const int tall = unitWidth(ctx, state.TallRowFactor);
+    const int tall = unitWidth(ctx, state.tallRowFactor);
     grid.setRowHeight(b, tall);
     grid.setRowHeight(0, tall);
     grid.setColCount(static_cast<int>(matches.size()) + 4);
     grid.setCell(3, b, "Home\nAway");
-    state.messageLine.Text = jp(" 40  基準チームの結果 ") + format("%d", gridNumber(ctx.index));
+    state.messageLine.text = jp(" 40  基準チームの結果 ") + format("%d", gridNumber(ctx.index));
     ctx.slot().baseRow = b;
 }
 
@@ -156,16 +156,16 @@ void setupCrossTable(ViewContext& ctx)
     writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "〇〇", "◆◆", "△△", "上昇", "下降" });
 }
 
-void FillCrossTable(ViewContext& ctx)
+void fillCrossTable(ViewContext& ctx)
 {
-    const TeamRows rows = FillTeamRows(ctx);
+    const TeamRows rows = fillTeamRows(ctx);
     GridModel& grid = ctx.grid();
     const auto& teams = rows.teams;
     const int teamCount = static_cast<int>(teams.size());
-    const int n = ctx.season.MatchdayCount;
+    const int n = ctx.season.matchdayCount;
 
     for (int j = 0; j < teamCount; ++j)
-        grid.setCell(9 + j, 0, teams[j]->Name);
+        grid.setCell(9 + j, 0, teams[j]->name);
     grid.setColCount(teamCount + 9);
     grid.setRowCount(teamCount + 1);
 
@@ -174,7 +174,7 @@ void FillCrossTable(ViewContext& ctx)
     // The first record of a name decides, as a search from the top would.
     NameIndex columnOf;
     for (size_t i = 0; i < teams.size(); ++i)
-        columnOf.insert(teams[i]->Name, static_cast<int32_t>(i));
+        columnOf.insert(teams[i]->name, static_cast<int32_t>(i));
     auto positionOf = [&](const std::string& name) { return columnOf.find(name); };
 
     // The first two marks of each pair, by kind: 0 win, 1 draw, 2 loss,
@@ -188,7 +188,7 @@ void FillCrossTable(ViewContext& ctx)
     auto kindOf = [](int32_t pts) { return pts == 3 ? 0 : (pts == 1 ? 1 : (pts == 0 ? 2 : 3)); };
     std::vector<Pair> pairs(teamCount);
     for (int i = 0; i < teamCount; ++i) {
-        const TeamRec& team = *teams[i];
+        const TeamRecord& team = *teams[i];
         std::fill(pairs.begin(), pairs.end(), Pair());
         const std::span<CellText> row = grid.rowForWrite(i + 1, teamCount + 9);
         for (int j = 0; j < teamCount; ++j)
@@ -197,17 +197,17 @@ void FillCrossTable(ViewContext& ctx)
         // get a longer text.
         const int last = later::lastMatchday(team, n);
         for (int d = 1; d <= last; ++d) {
-            if (team.Opp[d].empty())
+            if (team.opponent[d].empty())
                 continue;
-            const int j = positionOf(team.Opp[d]);
+            const int j = positionOf(team.opponent[d]);
             if (j < 0)
                 continue;
-            row[9 + j] += crossTableMark(team.Pts[d]);
+            row[9 + j] += crossTableMark(team.points[d]);
             Pair& pair = pairs[j];
             if (pair.marks == 0)
-                pair.first = kindOf(team.Pts[d]);
+                pair.first = kindOf(team.points[d]);
             else if (pair.marks == 1)
-                pair.second = kindOf(team.Pts[d]);
+                pair.second = kindOf(team.points[d]);
             ++pair.marks;
         }
 
@@ -228,8 +228,8 @@ void FillCrossTable(ViewContext& ctx)
             assignNumber(row[4 + k], counts[k]);
     }
 
-    ctx.state.messageLine.Text = jp("　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す");
-    FitColumnWidths(ctx);
+    ctx.state.messageLine.text = jp("　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す");
+    fitColumnWidths(ctx);
     grid.setColWidth(1, 0);
 }
 
@@ -286,7 +286,7 @@ private:
 
 } // namespace
 
-void FitColumnWidths(ViewContext& ctx)
+void fitColumnWidths(ViewContext& ctx)
 {
     GridModel& grid = ctx.grid();
     // Keeping widths pays where thousands of cells repeat a few texts; a

@@ -10,17 +10,17 @@ namespace tabelix {
 // View 40: the season of the base team, one column per match in order of
 // play, each result in the opponent's row.
 void setupBaseTeamView(ViewContext& ctx);
-void FillBaseTeamView(ViewContext& ctx);
+void fillBaseTeamView(ViewContext& ctx);
 void drawBaseTeamView(CellDrawContext& d);
 
 // View 41: every team against every other, with counts of how the second
 // meeting went compared with the first.
 void setupCrossTable(ViewContext& ctx);
-void FillCrossTable(ViewContext& ctx);
+void fillCrossTable(ViewContext& ctx);
 void drawCrossTable(CellDrawContext& d);
 
 // Sets every column from 1 on to its widest text plus u, at least 8 + u.
-void FitColumnWidths(ViewContext& ctx);
+void fitColumnWidths(ViewContext& ctx);
 
 // View 40's result text for the base team's points and goals: "〇 2-1",
 // "△ 0-0", "◆ 1-3", or "未試合" without a result.

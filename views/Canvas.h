@@ -9,19 +9,19 @@ namespace tabelix {
 
 // A cell rectangle in pixels; Right and Bottom are exclusive.
 struct Rect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
 
-    int width() const { return Right - Left; }
-    int height() const { return Bottom - Top; }
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
 };
 
 // A point in pixels.
 struct Point {
-    int X = 0;
-    int Y = 0;
+    int x = 0;
+    int y = 0;
 };
 
 // Measures texts in the grid font. Texts are code page 932.

@@ -20,19 +20,19 @@ void drawPlatformCell(const GridModel& grid, int c, int r, const Rect& rect, Can
     const bool fixed = c < grid.fixedCols() || r < GridModel::fixedRows();
     const bool current = c == grid.currentCol() && r == grid.currentRow();
     if (fixed) {
-        canvas.setBrushColor(Colors::clBtnFace);
-        canvas.setFontColor(Colors::clWindowText);
+        canvas.setBrushColor(Colors::ButtonFaceColor);
+        canvas.setFontColor(Colors::WindowTextColor);
     } else if (grid.selection().contains(c, r) && !(current && focused)) {
-        canvas.setBrushColor(Colors::clHighlight);
-        canvas.setFontColor(Colors::clHighlightText);
+        canvas.setBrushColor(Colors::HighlightColor);
+        canvas.setFontColor(Colors::HighlightTextColor);
     } else {
-        canvas.setBrushColor(Colors::clWindow);
-        canvas.setFontColor(Colors::clWindowText);
+        canvas.setBrushColor(Colors::WindowColor);
+        canvas.setFontColor(Colors::WindowTextColor);
     }
-    canvas.textRect(rect, rect.Left + 2, rect.Top + 2, grid.cell(c, r));
+    canvas.textRect(rect, rect.left + 2, rect.top + 2, grid.cell(c, r));
 }
 
-void DrawGridCell(const ViewState& state, const GridSlot& slot, int c, int r, const Rect& rect, Canvas& canvas)
+void drawGridCell(const ViewState& state, const GridSlot& slot, int c, int r, const Rect& rect, Canvas& canvas)
 {
     const ViewDefinition& view = viewRules(slot.view);
     CellDrawContext cell { state, slot, slot.grid, c, r, rect, canvas };
@@ -40,8 +40,8 @@ void DrawGridCell(const ViewState& state, const GridSlot& slot, int c, int r, co
     // Common layer, first part. From column 1 on the program repaints the cell,
     // selection included, so selected cells look like all others.
     if (c >= 1) {
-        canvas.setBrushColor(Colors::clWindow);
-        canvas.setFontColor(Colors::clBlack);
+        canvas.setBrushColor(Colors::WindowColor);
+        canvas.setFontColor(Colors::BlackColor);
         drawAt(cell, 0, 2);
     }
     if (view.has(DrawsRowMarks) && cell.grid.cell(1, r) == "1") {
@@ -59,7 +59,7 @@ void DrawGridCell(const ViewState& state, const GridSlot& slot, int c, int r, co
     if (c == cell.grid.fixedCols() && r >= 1 && view.has(DrawsFixedEdge)) {
         canvas.setPenColor(Colors::FixedEdgeColor);
         canvas.setPenWidth(1);
-        canvas.line(cell.rect.Left, cell.rect.Top, cell.rect.Left, cell.rect.Bottom + 1);
+        canvas.line(cell.rect.left, cell.rect.top, cell.rect.left, cell.rect.bottom + 1);
     }
 }
 
@@ -67,7 +67,7 @@ void drawGridCellForGrid(const ViewState& state, GridIndex grid, int c, int r, c
 {
     const GridSlot& slot = state.slot(grid);
     drawPlatformCell(slot.grid, c, r, rect, canvas);
-    DrawGridCell(state, slot, c, r, rect, canvas);
+    drawGridCell(state, slot, c, r, rect, canvas);
 }
 
 const CellText& cellText(const CellDrawContext& cell)
@@ -82,7 +82,7 @@ int columnWidth(const CellDrawContext& cell)
 
 void drawAt(CellDrawContext& cell, int dx, int dy)
 {
-    cell.canvas.textRect(cell.rect, cell.rect.Left + dx, cell.rect.Top + dy, cellText(cell));
+    cell.canvas.textRect(cell.rect, cell.rect.left + dx, cell.rect.top + dy, cellText(cell));
 }
 
 void drawCentred(CellDrawContext& cell)
@@ -101,7 +101,7 @@ void drawSeparator(CellDrawContext& cell, Color color, int width)
 {
     cell.canvas.setPenColor(color);
     cell.canvas.setPenWidth(width);
-    cell.canvas.line(cell.rect.Right, cell.rect.Top, cell.rect.Right, cell.rect.Bottom + 1);
+    cell.canvas.line(cell.rect.right, cell.rect.top, cell.rect.right, cell.rect.bottom + 1);
 }
 
 } // namespace tabelix

@@ -19,8 +19,16 @@ public:
     static constexpr size_t InlineCapacity = 30;
 
     CellText() noexcept { m_inline[0] = '\0'; }
-    explicit CellText(std::string_view text) { m_inline[0] = '\0'; assign(text); }
-    CellText(const CellText& other) { m_inline[0] = '\0'; assign(other.view()); }
+    explicit CellText(std::string_view text)
+    {
+        m_inline[0] = '\0';
+        assign(text);
+    }
+    CellText(const CellText& other)
+    {
+        m_inline[0] = '\0';
+        assign(other.view());
+    }
     CellText(CellText&& other) noexcept;
     CellText& operator=(const CellText& other);
     CellText& operator=(CellText&& other) noexcept;

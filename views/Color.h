@@ -34,21 +34,21 @@ constexpr Color ActiveTitleColor = 0xB4D2C8;
 // text at more than 10:1.
 constexpr Color PredictedActiveTitleColor = 0x1EA0FF;
 constexpr Color PredictedTitleColor = 0xB4DCFF;
-constexpr Color clBlack = 0x000000;
-constexpr Color clBlue = 0xFF0000;
-constexpr Color clRed = 0x0000FF;
-constexpr Color clNavy = 0x800000;
-constexpr Color clLime = 0x00FF00;
-constexpr Color clSilver = 0xC0C0C0;
-constexpr Color clMoneyGreen = 0xC0DCC0;
-constexpr Color clTeal = 0x808000;
+constexpr Color BlackColor = 0x000000;
+constexpr Color BlueColor = 0xFF0000;
+constexpr Color RedColor = 0x0000FF;
+constexpr Color NavyColor = 0x800000;
+constexpr Color LimeColor = 0x00FF00;
+constexpr Color SilverColor = 0xC0C0C0;
+constexpr Color MoneyGreenColor = 0xC0DCC0;
+constexpr Color TealColor = 0x808000;
 // System colours, fixed to the classic Windows values so pictures match everywhere.
-constexpr Color clWindow = 0xFFFFFF;
-constexpr Color clBtnFace = 0xF0F0F0;
-constexpr Color clBtnHighlight = 0xFFFFFF;
-constexpr Color clHighlight = 0xD77800;
-constexpr Color clHighlightText = 0xFFFFFF;
-constexpr Color clWindowText = 0x000000;
+constexpr Color WindowColor = 0xFFFFFF;
+constexpr Color ButtonFaceColor = 0xF0F0F0;
+constexpr Color ButtonHighlightColor = 0xFFFFFF;
+constexpr Color HighlightColor = 0xD77800;
+constexpr Color HighlightTextColor = 0xFFFFFF;
+constexpr Color WindowTextColor = 0x000000;
 } // namespace Colors
 
 } // namespace tabelix

@@ -61,7 +61,7 @@ public:
             if (stop > start && text[stop - 1] == '\r')
                 --stop;
             if (stop > start)
-                extents.push_back({ rect, rect.Left, rect.Left + textWidth(text.substr(start, stop - start)) });
+                extents.push_back({ rect, rect.left, rect.left + textWidth(text.substr(start, stop - start)) });
             start = end + 1;
         }
     }
@@ -75,13 +75,13 @@ private:
     void cover(const Rect& rect)
     {
         std::erase_if(extents, [&](const Extent& e) {
-            return e.rect.Left >= rect.Left && e.rect.Right <= rect.Right && e.rect.Top >= rect.Top
-                && e.rect.Bottom <= rect.Bottom;
+            return e.rect.left >= rect.left && e.rect.right <= rect.right && e.rect.top >= rect.top
+                && e.rect.bottom <= rect.bottom;
         });
     }
 
     const TextMeasurer& m_measurer;
-    Color m_brush = Colors::clWindow;
+    Color m_brush = Colors::WindowColor;
 };
 
 // What drawing one cell at a width shows: how many pixels the column lacks
@@ -95,15 +95,15 @@ DrawnCell drawCell(ViewContext& ctx, TextExtentCanvas& canvas, int c, int r, int
 {
     const GridModel& grid = ctx.grid();
     canvas.extents.clear();
-    canvas.setBrushColor(Colors::clWindow);
+    canvas.setBrushColor(Colors::WindowColor);
     canvas.setPenWidth(1);
     const Rect rect { 0, 0, width, std::max(grid.rowHeight(r), 1) };
     drawPlatformCell(grid, c, r, rect, canvas);
-    DrawGridCell(ctx.state, ctx.slot(), c, r, rect, canvas);
+    drawGridCell(ctx.state, ctx.slot(), c, r, rect, canvas);
     DrawnCell drawn;
     for (const auto& e : canvas.extents) {
-        const int before = std::max(0, e.rect.Left - e.left);
-        const int after = std::max(0, e.right + TextMarginRight - e.rect.Right);
+        const int before = std::max(0, e.rect.left - e.left);
+        const int after = std::max(0, e.right + TextMarginRight - e.rect.right);
         drawn.lack = std::max(drawn.lack, before + after);
         drawn.widestText = std::max(drawn.widestText, e.right - e.left);
     }
@@ -237,7 +237,8 @@ void fitColumnsToTexts(ViewContext& ctx)
             continue;
         for (int c = 0; c < cols; ++c) {
             const std::string_view text = grid.cell(c, r);
-            if (text.empty() || estimate.bound(text.size()) <= roomy[c] || !widest[c].wouldTake(estimate.bound(text.size())))
+            if (text.empty() || estimate.bound(text.size()) <= roomy[c]
+                || !widest[c].wouldTake(estimate.bound(text.size())))
                 continue;
             const int64_t width = estimate.of(text);
             if (width > roomy[c] && widest[c].wouldTake(width))
@@ -324,7 +325,7 @@ public:
     void fillRect(const Rect&) override { }
     void textRect(const Rect& rect, int, int y, std::string_view text) override
     {
-        top = text.empty() ? 0 : y - rect.Top;
+        top = text.empty() ? 0 : y - rect.top;
     }
     void drawMultiLine(const Rect&, std::string_view) override { top = 0; }
     void line(int, int, int, int) override { }
@@ -336,7 +337,7 @@ public:
 private:
     const TextMeasurer& m_measurer;
     const WidthEstimate& m_estimate;
-    Color m_brush = Colors::clWindow;
+    Color m_brush = Colors::WindowColor;
 };
 
 } // namespace
@@ -363,7 +364,7 @@ void fitRowsToTexts(ViewContext& ctx)
             const Rect rect { 0, 0, grid.colWidth(c), grid.rowHeight(r) };
             canvas.top = 0;
             drawPlatformCell(grid, c, r, rect, canvas);
-            DrawGridCell(ctx.state, ctx.slot(), c, r, rect, canvas);
+            drawGridCell(ctx.state, ctx.slot(), c, r, rect, canvas);
             int& top = r < GridModel::fixedRows() ? headingTop : bodyTop;
             top = std::max(top, canvas.top);
             if (r >= GridModel::fixedRows())

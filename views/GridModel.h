@@ -11,12 +11,12 @@ namespace tabelix {
 
 // The range of selected cells, inclusive.
 struct GridSelection {
-    int Left = 1;
-    int Top = 1;
-    int Right = 1;
-    int Bottom = 1;
+    int left = 1;
+    int top = 1;
+    int right = 1;
+    int bottom = 1;
 
-    bool contains(int col, int row) const { return col >= Left && col <= Right && row >= Top && row <= Bottom; }
+    bool contains(int col, int row) const { return col >= left && col <= right && row >= top && row <= bottom; }
     bool operator==(const GridSelection&) const = default;
 };
 
@@ -77,12 +77,12 @@ public:
     int totalWidth() const;
     int totalHeight() const;
 
-    // The team each row stands for, as an index into the season's TeamL, and
+    // The team each row stands for, as an index into the season's teams, and
     // the matchday those rows stand after; -1 for a row without a team. The
     // fill that writes the rows sets them; writing a row's first cell with
     // setCell afterwards leaves that row without a team. The indices hold
-    // while the season's ResultsVersion is the one they were given with: any
-    // other write into the records may reorder TeamL.
+    // while the season's resultsVersion is the one they were given with: any
+    // other write into the records may reorder teams.
     int teamOfRow(int row) const;
     int teamsMatchday() const { return m_teamsMatchday; }
     uint64_t teamsResultsVersion() const { return m_teamsResultsVersion; }

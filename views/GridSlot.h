@@ -26,9 +26,9 @@ constexpr GridIndex gridIndexOfNumber(int number)
 
 // A label's text and style as the views write them.
 struct LabelState {
-    std::string Text; // code page 932
-    Color FontColor = Colors::clBlack;
-    int FontSize = 0; // points; 0 keeps the designed size
+    std::string text; // code page 932
+    Color fontColor = Colors::BlackColor;
+    int fontSize = 0; // points; 0 keeps the designed size
 
     bool operator==(const LabelState&) const = default;
 };
@@ -42,7 +42,7 @@ struct GridSlot {
     GridModel grid;
     int baseRow = 0; // the base team's row as view 40 filled it, 0 for none
     LabelState title;
-    Color titleBarColor = Colors::clBtnFace;
+    Color titleBarColor = Colors::ButtonFaceColor;
     // A view command filled the grid: it shows from its first scrolling
     // column. The window clears the flag when it has scrolled.
     bool scrollHome = false;

@@ -69,9 +69,9 @@ void setupHomeAwayMarks(ViewContext& ctx)
     writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "Home", "Away", "勝-分-敗", "Home勝敗", "Away勝敗" });
 }
 
-void FillHomeAwayMarks(ViewContext& ctx)
+void fillHomeAwayMarks(ViewContext& ctx)
 {
-    const TeamRows rows = FillTeamRows(ctx);
+    const TeamRows rows = fillTeamRows(ctx);
     GridModel& grid = ctx.grid();
     const int teamCount = rows.size();
 
@@ -92,14 +92,14 @@ void FillHomeAwayMarks(ViewContext& ctx)
         SideRecord home;
         SideRecord away;
         for (const TeamMatchEntry& entry : list) {
-            SideRecord& side = entry.HA == 'H' ? home : away;
-            switch (entry.Pts) {
+            SideRecord& side = entry.venue == 'H' ? home : away;
+            switch (entry.points) {
             case 3: ++side.won; break;
             case 1: ++side.drawn; break;
             case 0: ++side.lost; break;
             default: continue;
             }
-            side.points += entry.Pts;
+            side.points += entry.points;
         }
         writeRecord(grid.cellForWrite(4, r), home.won, home.drawn, home.lost);
         writeRecord(grid.cellForWrite(5, r), away.won, away.drawn, away.lost);
@@ -111,9 +111,9 @@ void FillHomeAwayMarks(ViewContext& ctx)
             appendZeroPadded(cell, side.points, 2);
             cell.append(") ");
             for (const TeamMatchEntry& entry : list) {
-                if ((entry.HA == 'H') != atHome)
+                if ((entry.venue == 'H') != atHome)
                     continue;
-                if (const std::string* mark = markOf(entry.Pts))
+                if (const std::string* mark = markOf(entry.points))
                     cell += *mark;
             }
         };
@@ -123,9 +123,9 @@ void FillHomeAwayMarks(ViewContext& ctx)
 
     grid.setColCount(9);
     grid.setRowCount(teamCount + 1);
-    FitColumnWidths(ctx);
+    fitColumnWidths(ctx);
     grid.setColWidth(1, 0);
-    ctx.state.messageLine.Text = jp("  50  試合実施順");
+    ctx.state.messageLine.text = jp("  50  試合実施順");
 }
 
 void drawHomeAwayMarks(CellDrawContext& d)
@@ -133,9 +133,9 @@ void drawHomeAwayMarks(CellDrawContext& d)
     if (d.r >= 1 && (d.c == 2 || d.c == 3))
         drawCentred(d);
     if (d.c == 3 || d.c == 6)
-        drawSeparator(d, Colors::clBlue, 3);
+        drawSeparator(d, Colors::BlueColor, 3);
     else if (d.c == 5)
-        drawSeparator(d, Colors::clBlue, 1);
+        drawSeparator(d, Colors::BlueColor, 1);
 }
 
 void setupHomeAwayGoals(ViewContext& ctx)
@@ -147,12 +147,12 @@ void setupHomeAwayGoals(ViewContext& ctx)
     grid.setColWidth(1, 0);
     grid.setFixedCols(2);
     writeHeaders(grid, { "順.Team", "色", "Gm\n数", "勝\n点", "得\n失", "Home", "得\n失", "Away" });
-    grid.setDefaultRowHeight(unitWidth(ctx, ctx.state.TallRowFactor));
+    grid.setDefaultRowHeight(unitWidth(ctx, ctx.state.tallRowFactor));
 }
 
-void FillHomeAwayGoals(ViewContext& ctx)
+void fillHomeAwayGoals(ViewContext& ctx)
 {
-    const TeamRows rows = FillTeamRows(ctx);
+    const TeamRows rows = fillTeamRows(ctx);
     GridModel& grid = ctx.grid();
     const int teamCount = rows.size();
     int mostHome = 0;
@@ -165,11 +165,11 @@ void FillHomeAwayGoals(ViewContext& ctx)
         SideGoals away;
         // Matches without a result come last; the texts end at the first.
         size_t played = 0;
-        for (; played < list.size() && list[played].GF >= 0; ++played) {
+        for (; played < list.size() && list[played].goalsFor >= 0; ++played) {
             const TeamMatchEntry& entry = list[played];
-            SideGoals& side = entry.HA == 'H' ? home : away;
-            side.scoredSum += entry.GF;
-            side.concededSum += entry.GA;
+            SideGoals& side = entry.venue == 'H' ? home : away;
+            side.scoredSum += entry.goalsFor;
+            side.concededSum += entry.goalsAgainst;
             ++side.matches;
         }
         // The goal characters of the side's matches, scored above conceded,
@@ -177,13 +177,13 @@ void FillHomeAwayGoals(ViewContext& ctx)
         const auto writeGoals = [&](CellText& cell, bool atHome) {
             cell.clear();
             for (size_t k = 0; k < played; ++k) {
-                if ((list[k].HA == 'H') == atHome)
-                    cell.push_back(goalCharacter(list[k].GF));
+                if ((list[k].venue == 'H') == atHome)
+                    cell.push_back(goalCharacter(list[k].goalsFor));
             }
             cell.push_back('\n');
             for (size_t k = 0; k < played; ++k) {
-                if ((list[k].HA == 'H') == atHome)
-                    cell.push_back(goalCharacter(list[k].GA));
+                if ((list[k].venue == 'H') == atHome)
+                    cell.push_back(goalCharacter(list[k].goalsAgainst));
             }
         };
         writeSums(grid.cellForWrite(4, r), home.scoredSum, home.concededSum);
@@ -199,7 +199,7 @@ void FillHomeAwayGoals(ViewContext& ctx)
     const int u = ctx.u();
     grid.setColWidth(5, mostHome > 4 ? u * (mostHome + 3) : 6 * u);
     grid.setColWidth(7, mostAway > 4 ? u * (mostAway + 3) : 6 * u);
-    ctx.state.messageLine.Text = jp("  51 得失点表示　（上段：得点　下段：失点）");
+    ctx.state.messageLine.text = jp("  51 得失点表示　（上段：得点　下段：失点）");
 }
 
 void drawHomeAwayGoals(CellDrawContext& d)
@@ -207,9 +207,9 @@ void drawHomeAwayGoals(CellDrawContext& d)
     // Two-line cells and centring in the tall rows as in the goal-mark view.
     drawGoalMarkRules(d);
     if (d.c == 4 || d.c == 6)
-        drawSeparator(d, Colors::clBlue, 1);
+        drawSeparator(d, Colors::BlueColor, 1);
     else if (d.c >= 3)
-        drawSeparator(d, Colors::clBlue, 3);
+        drawSeparator(d, Colors::BlueColor, 3);
 }
 
 } // namespace tabelix

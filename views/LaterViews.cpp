@@ -18,14 +18,14 @@ const TeamMatchList& teamMatchList(ViewContext& ctx, int teamIndex, const TeamPo
     // Positions depend on the order of the fill's rows; the lists without
     // them stay the same until the results change.
     if (!positions)
-        return ctx.state.TeamMatchCache.of(ctx.season, teamIndex);
-    fillTeamMatchList(ctx.season, teamIndex, ctx.state.TeamMatches, positions);
-    return ctx.state.TeamMatches;
+        return ctx.state.teamMatchCache.of(ctx.season, teamIndex);
+    fillTeamMatchList(ctx.season, teamIndex, ctx.state.teamMatches, positions);
+    return ctx.state.teamMatches;
 }
 
-int lastMatchday(const TeamRec& team, int matchdayCount)
+int lastMatchday(const TeamRecord& team, int matchdayCount)
 {
-    return std::min(matchdayCount, static_cast<int>(team.Pts.size()) - 1);
+    return std::min(matchdayCount, static_cast<int>(team.points.size()) - 1);
 }
 
 } // namespace later
@@ -33,16 +33,16 @@ int lastMatchday(const TeamRec& team, int matchdayCount)
 namespace {
 
 const std::array<ViewFunctions, 10> entries { {
-    { 40, setupBaseTeamView, FillBaseTeamView, drawBaseTeamView },
-    { 41, setupCrossTable, FillCrossTable, drawCrossTable },
-    { 50, setupHomeAwayMarks, FillHomeAwayMarks, drawHomeAwayMarks },
-    { 51, setupHomeAwayGoals, FillHomeAwayGoals, drawHomeAwayGoals },
-    { 60, setupStreakColours, FillStreakColours, drawStreakColours },
-    { 61, setupStreakCounts, FillStreakCounts, drawStreakCounts },
-    { 70, setupScoreCounts, FillScoreCounts, drawScoreCounts },
-    { 90, setupMonthlyRecord, FillMonthlyRecord, drawMonthlyRecord },
-    { 100, setupAttendance, FillAttendance, drawAttendance },
-    { 101, setupAttendance, FillAttendance, drawAttendance },
+    { 40, setupBaseTeamView, fillBaseTeamView, drawBaseTeamView },
+    { 41, setupCrossTable, fillCrossTable, drawCrossTable },
+    { 50, setupHomeAwayMarks, fillHomeAwayMarks, drawHomeAwayMarks },
+    { 51, setupHomeAwayGoals, fillHomeAwayGoals, drawHomeAwayGoals },
+    { 60, setupStreakColours, fillStreakColours, drawStreakColours },
+    { 61, setupStreakCounts, fillStreakCounts, drawStreakCounts },
+    { 70, setupScoreCounts, fillScoreCounts, drawScoreCounts },
+    { 90, setupMonthlyRecord, fillMonthlyRecord, drawMonthlyRecord },
+    { 100, setupAttendance, fillAttendance, drawAttendance },
+    { 101, setupAttendance, fillAttendance, drawAttendance },
 } };
 
 } // namespace

@@ -12,15 +12,15 @@ std::span<const ViewFunctions> laterViewFunctions();
 
 namespace later {
 
-// The team match list of TeamL[teamIndex]: its matches in order of play,
+// The team match list of teams[teamIndex]: its matches in order of play,
 // then those without a result by matchday. `positions`, taken once per fill
 // from its rows, is needed only
-// by a view that reads OppPos or OwnPos.
+// by a view that reads opponentPosition or ownPosition.
 const TeamMatchList& teamMatchList(ViewContext& ctx, int teamIndex, const TeamPositions* positions = nullptr);
 
 // The last matchday a view reads of the team: N, or less when the record's
 // arrays are shorter, so nothing is read past them.
-int lastMatchday(const TeamRec& team, int matchdayCount);
+int lastMatchday(const TeamRecord& team, int matchdayCount);
 
 } // namespace later
 

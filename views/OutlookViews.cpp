@@ -3,9 +3,9 @@
 #include "outlook/ZoneChances.h"
 #include "outlook/ZoneFile.h"
 
-#include "views/CellRenderer.h"
 #include "season/Cp932.h"
 #include "season/Format.h"
+#include "views/CellRenderer.h"
 #include "views/ViewProtocol.h"
 
 #include <algorithm>
@@ -79,7 +79,7 @@ std::string teamCell(const SeasonOutlook& o, const OrderRow& row)
 // Said after a view's message when the outlook is seen from an earlier
 // matchday than the season's latest (the matchday chosen in view 10).
 // Row r stands for the team of the official order's place r: the outlook's
-// teams are TeamL's, in its order.
+// teams are teams's, in its order.
 void giveRowsTheirTeams(GridModel& grid, const SeasonOutlook& o, uint64_t resultsVersion)
 {
     std::vector<int> teams;
@@ -91,7 +91,7 @@ void giveRowsTheirTeams(GridModel& grid, const SeasonOutlook& o, uint64_t result
 
 std::string seenFrom(const SeasonOutlook& o, const Season& season)
 {
-    return o.afterMatchday < season.LatestMatchday ? format(jp("  第%d節終了時点").c_str(), o.afterMatchday)
+    return o.afterMatchday < season.latestMatchday ? format(jp("  第%d節終了時点").c_str(), o.afterMatchday)
                                                    : std::string();
 }
 
@@ -99,7 +99,7 @@ std::string seenFrom(const SeasonOutlook& o, const Season& season)
 // entry of view 30 moves it, and the other views may stand elsewhere.
 void nameMatchdayInTitle(ViewContext& ctx, const SeasonOutlook& o)
 {
-    ctx.slot().title.Text += format(jp("　第%d節終了時点").c_str(), o.afterMatchday);
+    ctx.slot().title.text += format(jp("　第%d節終了時点").c_str(), o.afterMatchday);
 }
 
 void setupOfficialOrder(ViewContext& ctx)
@@ -155,10 +155,10 @@ void fillOfficialOrder(ViewContext& ctx)
                      (range.best == range.worst ? format("%d", range.best) : format("%d-%d", range.best, range.worst))
                          + mark);
     }
-    ctx.state.messageLine.Text = jp("  110 公式順位  いま終わったらの順位・決定した基準・最高と最低の最終順位") + " ("
+    ctx.state.messageLine.text = jp("  110 公式順位  いま終わったらの順位・決定した基準・最高と最低の最終順位") + " ("
         + rulesName(o.rules) + ")" + seenFrom(o, ctx.season)
         + (!ready ? "  " + jp(Computing) : (o.rangesProven ? std::string() : jp(NotProvenNote)));
-    giveRowsTheirTeams(grid, o, ctx.season.ResultsVersion);
+    giveRowsTheirTeams(grid, o, ctx.season.resultsVersion);
     nameMatchdayInTitle(ctx, o);
 }
 
@@ -167,7 +167,7 @@ void drawOfficialOrder(CellDrawContext& d)
     if (d.r >= 1 && d.c >= 1)
         drawCentred(d);
     if (d.c == 1 || d.c == 5)
-        drawSeparator(d, Colors::clBlue, 2);
+        drawSeparator(d, Colors::BlueColor, 2);
 }
 
 // White for nothing, a deeper orange the likelier.
@@ -229,17 +229,17 @@ void fillPositionProbabilities(ViewContext& ctx)
         if (z.last < n)
             g_boundaries.push_back(z.last);
     }
-    ctx.state.messageLine.Text = computing
+    ctx.state.messageLine.text = computing
         ? jp("  111 順位確率(%)  ") + jp(Computing) + seenFrom(o, ctx.season)
         : format(jp("  111 順位確率(%%)  %lld シーズンの試行・予想は確定扱い").c_str(),
                  static_cast<long long>(o.simulation.seasons))
             + seenFrom(o, ctx.season);
     // The title goes with the grid into the CSV's name and the JSON: the
     // chances there carry their number of seasons too.
-    ctx.slot().title.Text = computing
+    ctx.slot().title.text = computing
         ? jp("順位確率")
         : format(jp("順位確率　%lldシーズン").c_str(), static_cast<long long>(o.simulation.seasons));
-    giveRowsTheirTeams(grid, o, ctx.season.ResultsVersion);
+    giveRowsTheirTeams(grid, o, ctx.season.resultsVersion);
     nameMatchdayInTitle(ctx, o);
 }
 
@@ -253,7 +253,7 @@ void drawPositionProbabilities(CellDrawContext& d)
         drawCentred(d);
     for (int position : g_boundaries)
         if (d.c == position + 1)
-            drawSeparator(d, Colors::clNavy, 3);
+            drawSeparator(d, Colors::NavyColor, 3);
 }
 
 // What view 112 writes for a zone: its status and, while it is open, the
@@ -308,10 +308,10 @@ void fillZoneStatus(ViewContext& ctx)
                          zoneStatusCell(o.zones[z], z, o.ranges[row.team], exact.magic[row.team]));
         }
     }
-    ctx.state.messageLine.Text = jp("  112 確定・可能性  勝点だけで数えた確定・可能性と、他の結果によらず決まる勝点")
+    ctx.state.messageLine.text = jp("  112 確定・可能性  勝点だけで数えた確定・可能性と、他の結果によらず決まる勝点")
         + seenFrom(o, ctx.season)
         + (!ready ? "  " + jp(Computing) : (exact.proven ? std::string() : jp(NotProvenNote)));
-    giveRowsTheirTeams(grid, o, ctx.season.ResultsVersion);
+    giveRowsTheirTeams(grid, o, ctx.season.resultsVersion);
     nameMatchdayInTitle(ctx, o);
 }
 
@@ -322,11 +322,11 @@ void drawZoneStatus(CellDrawContext& d)
         const std::string_view zone = d.grid.cell(d.c, 0);
         const bool toAvoid = zone.find(jp("降格")) != std::string_view::npos
             || zone.find(jp("残留PO")) != std::string_view::npos || zone.find(jp("入替戦")) != std::string_view::npos;
-        Color color = Colors::clWindow;
+        Color color = Colors::WindowColor;
         if (text.starts_with(zoneStatusText(ZoneStatus::Clinched)))
             color = toAvoid ? Colors::LossCellColor : Colors::WinCellColor;
         else if (text.starts_with(zoneStatusText(ZoneStatus::Eliminated)))
-            color = Colors::clBtnFace;
+            color = Colors::ButtonFaceColor;
         else
             color = 0xC8FFFF;
         d.canvas.setBrushColor(color);
@@ -436,14 +436,14 @@ void fillZoneProbabilities(ViewContext& ctx)
                                               o.ranges[row.team], exact.magic[row.team]));
     }
     fitZoneProbabilityColumns(ctx);
-    ctx.state.messageLine.Text =
+    ctx.state.messageLine.text =
         (computing ? jp("  113 ゾーン確率(%)  ") + jp(Computing)
                    : format(jp("  113 ゾーン確率(%%)  %lld シーズンの試行・予想は確定扱い").c_str(),
                             static_cast<long long>(o.simulation.seasons)))
         + seenFrom(o, ctx.season)
         + (computing ? std::string()
                      : (!ready ? "  " + jp(Computing) : (exact.proven ? std::string() : jp(NotProvenNote))));
-    giveRowsTheirTeams(grid, o, ctx.season.ResultsVersion);
+    giveRowsTheirTeams(grid, o, ctx.season.resultsVersion);
     nameMatchdayInTitle(ctx, o);
 }
 
@@ -459,7 +459,7 @@ void drawZoneProbabilities(CellDrawContext& d)
     else if (d.c >= 1)
         drawCentred(d);
     if (d.c == 1 || d.c == magicColumn - 2)
-        drawSeparator(d, Colors::clBlue, 2);
+        drawSeparator(d, Colors::BlueColor, 2);
 }
 
 const ViewFunctions entries[] = {
@@ -484,7 +484,7 @@ SeasonOutlook seasonOutlook(const Season& season, bool withRanges)
     request.afterMatchday = shownAfterMatchday(season);
     request.withRanges = withRanges;
     request.deadline = SearchDeadline::in(ExactSearchBudget);
-    SeasonOutlook o = outlookOf(season, season.Competition, request);
+    SeasonOutlook o = outlookOf(season, season.competition, request);
     if (!zoneFolder().empty())
         o.zones = zonesFor(zoneFolder(), o.category, o.year, o.table.teamCount());
     return o;

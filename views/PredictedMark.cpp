@@ -18,8 +18,8 @@ const std::string& markEnd()
 
 void markLabel(LabelState& label, const std::string& mark)
 {
-    std::string text = withoutPredictedMark(label.Text);
-    label.Text = mark.empty() ? std::move(text) : mark + jp("　") + text;
+    std::string text = withoutPredictedMark(label.text);
+    label.text = mark.empty() ? std::move(text) : mark + jp("　") + text;
 }
 
 } // namespace
@@ -40,7 +40,7 @@ void markPredictedState(ViewState& state, int matches)
     for (GridSlot& slot : state.gridSlots)
         markLabel(slot.title, mark);
     markLabel(state.messageLine, mark);
-    MarkActiveGrid(state);
+    markActiveGrid(state);
 }
 
 } // namespace tabelix

@@ -70,10 +70,10 @@ private:
     Call make(Op op) const;
 
     FixedWidthMeasurer m_measurer;
-    Color m_brush = Colors::clWindow;
-    Color m_font = Colors::clWindowText;
+    Color m_brush = Colors::WindowColor;
+    Color m_font = Colors::WindowTextColor;
     bool m_bold = false;
-    Color m_pen = Colors::clBlack;
+    Color m_pen = Colors::BlackColor;
     int m_penWidth = 1;
 };
 

@@ -1,8 +1,8 @@
 #include "views/ResultViews.h"
 
-#include "views/CellRenderer.h"
 #include "season/Cp932.h"
 #include "season/Format.h"
+#include "views/CellRenderer.h"
 #include "views/ViewProtocol.h"
 
 #include <algorithm>
@@ -59,13 +59,13 @@ void setupMatchdayResults(ViewContext& ctx)
     g.setFixedCols(2);
     g.setCell(0, 0, jp("順.Team"));
     g.setCell(1, 0, jp("前節"));
-    g.setRowHeight(0, unitWidth(ctx, ctx.state.TallRowFactor));
+    g.setRowHeight(0, unitWidth(ctx, ctx.state.tallRowFactor));
     ctx.state.matchdayEntryVisible = true;
 }
 
 void drawResultList(CellDrawContext& cell)
 {
-    drawSeparator(cell, Colors::clBlue, 1);
+    drawSeparator(cell, Colors::BlueColor, 1);
 }
 
 void drawMatchdayResults(CellDrawContext& cell)
@@ -84,12 +84,12 @@ void drawMatchdayResults(CellDrawContext& cell)
             drawAt(cell, 4, 2);
         }
     }
-    drawSeparator(cell, Colors::clBlue, 1);
+    drawSeparator(cell, Colors::BlueColor, 1);
 }
 
 const ViewFunctions entries[] = {
-    { 20, setupResultList, FillResultList, drawResultList },
-    { 30, setupMatchdayResults, FillMatchdayResults, drawMatchdayResults },
+    { 20, setupResultList, fillResultList, drawResultList },
+    { 30, setupMatchdayResults, fillMatchdayResults, drawMatchdayResults },
 };
 
 // Room for a result cell's text before the opponent: side, mark (at most
@@ -127,11 +127,11 @@ const std::string& resultMark(int pts)
     }
 }
 
-void FillResultList(ViewContext& ctx)
+void fillResultList(ViewContext& ctx)
 {
-    const TeamRows rows = FillTeamRows(ctx);
+    const TeamRows rows = fillTeamRows(ctx);
     GridModel& g = ctx.grid();
-    const int n = ctx.season.MatchdayCount;
+    const int n = ctx.season.matchdayCount;
     const auto& teams = rows.teams;
     const int t = rows.size();
     // The rows become matchdays; the teams stand in the columns.
@@ -147,21 +147,21 @@ void FillResultList(ViewContext& ctx)
     // The marks by points (none for 2), looked up once: a mark is written per cell.
     const std::string* const marks[4] = { &resultMark(0), &resultMark(1), &resultMark(2), &resultMark(3) };
     for (int k = 1; k <= t; ++k) {
-        const TeamRec& team = *teams[k - 1];
+        const TeamRecord& team = *teams[k - 1];
         // "%02d %s [%d]"
         CellText& header = g.cellForWrite(k, 0);
         header.clear();
         appendZeroPadded(header, rows.standings[k - 1].rank, 2);
         header.push_back(' ');
-        header += std::string_view(team.Name.c_str());
+        header += std::string_view(team.name.c_str());
         header.append(" [");
         appendNumber(header, rows.standings[k - 1].points);
         header.push_back(']');
         for (int m = 1; m <= n; ++m) {
-            const int pts = at(team.Pts, m, -1);
-            const char ha = at(team.HA, m, '0');
+            const int pts = at(team.points, m, -1);
+            const char ha = at(team.venue, m, '0');
             // Texts end at a NUL byte, as "%s" would read them.
-            const char* const opp = textAt(team.Opp, m).c_str();
+            const char* const opp = textAt(team.opponent, m).c_str();
             if (pts != -1) {
                 // "%c %s %d-%d %s", one cell per team and matchday: put
                 // together on the stack and copied over the cell once.
@@ -172,9 +172,9 @@ void FillResultList(ViewContext& ctx)
                 *p++ = ' ';
                 p = std::copy(mark.begin(), mark.end(), p); // a mark holds no NUL byte
                 *p++ = ' ';
-                p = writeDigits(p, team.GF[m]);
+                p = writeDigits(p, team.goalsFor[m]);
                 *p++ = '-';
-                p = writeDigits(p, team.GA[m]);
+                p = writeDigits(p, team.goalsAgainst[m]);
                 *p++ = ' ';
                 writeCell(g.cellForWrite(k, m), text, p, opp);
             } else if (ha == 'H' || ha == 'A') {
@@ -185,21 +185,21 @@ void FillResultList(ViewContext& ctx)
             }
         }
     }
-    ctx.state.messageLine.Text = jp(" 20  〇：勝　◆：負　△：引き分け");
+    ctx.state.messageLine.text = jp(" 20  〇：勝　◆：負　△：引き分け");
 }
 
-void FillMatchdayResults(ViewContext& ctx)
+void fillMatchdayResults(ViewContext& ctx)
 {
     const Season& s = ctx.season;
     ViewState& st = ctx.state;
     GridModel& g = ctx.grid();
-    const int n = s.MatchdayCount;
-    const TeamList& teams = s.TeamL;
+    const int n = s.matchdayCount;
+    const TeamList& teams = s.teams;
     const int t = static_cast<int>(teams.size());
     const int todayCol = t / 2 + 2;
 
     // Outside 1..N the matchday is brought to the nearest one, so that the
-    // title, SelMatchday and the cells agree and nothing reads past the season.
+    // title, selectedMatchday and the cells agree and nothing reads past the season.
     int m = readMatchday(st.matchdayEntry);
     m = n >= 1 ? std::clamp(m, 1, n) : 0;
     ctx.selectedMatchday = m;
@@ -222,8 +222,8 @@ void FillMatchdayResults(ViewContext& ctx)
         std::vector<int> order(t);
         for (int i = 0; i < t; ++i)
             order[i] = i;
-        const auto seqBefore = [&](int i) { return at(teams[i]->Seq, k, 0); };
-        const auto rankBefore = [&](int i) { return at(teams[i]->Rank, k, -1); };
+        const auto seqBefore = [&](int i) { return at(teams[i]->sequence, k, 0); };
+        const auto rankBefore = [&](int i) { return at(teams[i]->rank, k, -1); };
         std::sort(order.begin(), order.end(), [&](int a, int b) {
             if (seqBefore(a) != seqBefore(b))
                 return seqBefore(a) < seqBefore(b);
@@ -232,7 +232,7 @@ void FillMatchdayResults(ViewContext& ctx)
 
         std::vector<int> teamOfRow(t, -1);
         for (const int index : order) {
-            const TeamRec& team = *teams[index];
+            const TeamRecord& team = *teams[index];
             const int p = rankBefore(index);
             if (p < 1 || p > t)
                 continue;
@@ -242,28 +242,28 @@ void FillMatchdayResults(ViewContext& ctx)
             name.clear();
             appendZeroPadded(name, p, 2);
             name.push_back(' ');
-            name += std::string_view(team.Name.c_str());
+            name += std::string_view(team.name.c_str());
             CellText& before = g.cellForWrite(1, p);
             if (m < 2) {
                 before.assign(1, '0');
             } else {
                 // "%2d %s"
                 before.clear();
-                appendNumber(before, at(team.CumPts, m - 1, 0), 2);
+                appendNumber(before, at(team.cumulativePoints, m - 1, 0), 2);
                 before.push_back(' ');
-                before += resultMark(at(team.Pts, m - 1, -1));
+                before += resultMark(at(team.points, m - 1, -1));
             }
             // "%02d(%d)"
             CellText& today = g.cellForWrite(todayCol, p);
             today.clear();
-            appendZeroPadded(today, at(team.Rank, m, -1), 2);
+            appendZeroPadded(today, at(team.rank, m, -1), 2);
             today.push_back('(');
-            appendNumber(today, at(team.CumPts, m, 0));
+            appendNumber(today, at(team.cumulativePoints, m, 0));
             today.push_back(')');
 
-            const char ha = at(team.HA, m, '0');
-            const int pts = at(team.Pts, m, -1);
-            const int seq = at(team.Seq, m, 0);
+            const char ha = at(team.venue, m, '0');
+            const int pts = at(team.points, m, -1);
+            const int seq = at(team.sequence, m, 0);
             // Only the match columns take a match; a sequence beyond them would
             // land on "今節".
             const bool matchColumn = seq > 0 && seq + 1 < todayCol;
@@ -274,12 +274,12 @@ void FillMatchdayResults(ViewContext& ctx)
                 if (pts != -1) {
                     text.push_back(' ');
                     text += resultMark(pts);
-                    appendNumber(text, at(team.GF, m, -1));
+                    appendNumber(text, at(team.goalsFor, m, -1));
                 }
             }
             if (matchColumn && ha == 'H') {
-                const std::string& date = textAt(team.Date, m);
-                const std::string& kickOff = textAt(team.KickOff, m);
+                const std::string& date = textAt(team.date, m);
+                const std::string& kickOff = textAt(team.kickOff, m);
                 CellText& header = g.cellForWrite(seq + 1, 0);
                 header.clear();
                 if (date.size() > 3)
@@ -288,7 +288,7 @@ void FillMatchdayResults(ViewContext& ctx)
                 header += std::string_view(kickOff).substr(0, 5);
             }
         }
-        g.setTeamRows(teamOfRow, k, s.ResultsVersion);
+        g.setTeamRows(teamOfRow, k, s.resultsVersion);
     }
 
     g.setCell(1, 0, jp("前節"));
@@ -307,8 +307,8 @@ void FillMatchdayResults(ViewContext& ctx)
     }
 
     st.matchdayEntryFocusRequested = true;
-    st.messageLine.Text = jp(" 30  指定節の対戦結果");
-    ctx.slot().title.Text = format(jp("対戦結果　第%d節").c_str(), m);
+    st.messageLine.text = jp(" 30  指定節の対戦結果");
+    ctx.slot().title.text = format(jp("対戦結果　第%d節").c_str(), m);
     g.setColWidth(g.colCount() - 1, unitWidth(ctx, 7));
 }
 

@@ -1,8 +1,8 @@
 #include "views/ScoreViews.h"
 
-#include "views/BaseTeamViews.h"
 #include "season/Cp932.h"
 #include "season/Format.h"
+#include "views/BaseTeamViews.h"
 #include "views/CellRenderer.h"
 #include "views/LaterViews.h"
 #include "views/ViewProtocol.h"
@@ -29,24 +29,24 @@ void setupScoreCounts(ViewContext& ctx)
                    "4以上", "得点", "失点", "差" });
 }
 
-void FillScoreCounts(ViewContext& ctx)
+void fillScoreCounts(ViewContext& ctx)
 {
-    const TeamRows rows = FillTeamRows(ctx);
+    const TeamRows rows = fillTeamRows(ctx);
     GridModel& grid = ctx.grid();
     const auto& teams = rows.teams;
-    const int n = ctx.season.MatchdayCount;
+    const int n = ctx.season.matchdayCount;
 
     for (size_t i = 0; i < teams.size(); ++i) {
-        const TeamRec& team = *teams[i];
+        const TeamRecord& team = *teams[i];
         const int r = static_cast<int>(i) + 1;
         int scored[5] = {};
         int conceded[5] = {};
         const int last = later::lastMatchday(team, n);
         for (int d = 1; d <= last; ++d) {
-            if (team.GF[d] < 0 || team.GA[d] < 0)
+            if (team.goalsFor[d] < 0 || team.goalsAgainst[d] < 0)
                 continue;
-            ++scored[std::min(team.GF[d], 4)];
-            ++conceded[std::min(team.GA[d], 4)];
+            ++scored[std::min(team.goalsFor[d], 4)];
+            ++conceded[std::min(team.goalsAgainst[d], 4)];
         }
         for (int k = 0; k < 5; ++k) {
             assignNumber(grid.cellForWrite(4 + k, r), scored[k]);
@@ -58,8 +58,8 @@ void FillScoreCounts(ViewContext& ctx)
         assignNumber(grid.cellForWrite(16, r), standing.goalsFor - standing.goalsAgainst);
     }
 
-    ctx.state.messageLine.Text = jp("  70 得失点別試合数");
-    FitColumnWidths(ctx);
+    ctx.state.messageLine.text = jp("  70 得失点別試合数");
+    fitColumnWidths(ctx);
     grid.setColWidth(1, 0);
     grid.setFixedCols(4);
 }
@@ -69,7 +69,7 @@ void drawScoreCounts(CellDrawContext& d)
     if (d.r >= 1 && d.c >= 2)
         drawCentred(d);
     if (d.c == 3 || d.c == 8 || d.c == 13)
-        drawSeparator(d, Colors::clBlue, 3);
+        drawSeparator(d, Colors::BlueColor, 3);
 }
 
 namespace {
@@ -121,12 +121,12 @@ void setupMonthlyRecord(ViewContext& ctx)
     writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点" });
 }
 
-void FillMonthlyRecord(ViewContext& ctx)
+void fillMonthlyRecord(ViewContext& ctx)
 {
-    const TeamRows rows = FillTeamRows(ctx);
+    const TeamRows rows = fillTeamRows(ctx);
     GridModel& grid = ctx.grid();
     const auto& teams = rows.teams;
-    const int n = ctx.season.MatchdayCount;
+    const int n = ctx.season.matchdayCount;
 
     // One record per team and month, summed team by team: the same cells as
     // going through all played matches in month order, without sorting them
@@ -143,26 +143,26 @@ void FillMonthlyRecord(ViewContext& ctx)
     constexpr size_t FewMonths = 32;
     std::vector<MonthRecord> records;
     std::vector<std::pair<uint64_t, int>> played;
-    const auto add = [&](MonthRecord& record, const TeamRec& team, int d) {
-        if (team.Pts[d] == 3)
+    const auto add = [&](MonthRecord& record, const TeamRecord& team, int d) {
+        if (team.points[d] == 3)
             ++record.won;
-        else if (team.Pts[d] == 1)
+        else if (team.points[d] == 1)
             ++record.drawn;
-        else if (team.Pts[d] == 0)
+        else if (team.points[d] == 0)
             ++record.lost;
-        record.scored += team.GF[d];
-        record.conceded += team.GA[d];
+        record.scored += team.goalsFor[d];
+        record.conceded += team.goalsAgainst[d];
     };
     for (size_t i = 0; i < teams.size(); ++i) {
-        const TeamRec& team = *teams[i];
+        const TeamRecord& team = *teams[i];
         const int32_t row = static_cast<int32_t>(i) + 1;
         const int last = later::lastMatchday(team, n);
         const size_t first = records.size();
         bool many = false;
         for (int d = 1; d <= last && !many; ++d) {
-            if (team.Pts[d] == -1)
+            if (team.points[d] == -1)
                 continue;
-            const std::string_view month = std::string_view(team.Date[d]).substr(0, 5);
+            const std::string_view month = std::string_view(team.date[d]).substr(0, 5);
             const uint64_t key = monthKey(month);
             size_t k = records.size();
             while (k > first && records[k - 1].key != key)
@@ -181,14 +181,14 @@ void FillMonthlyRecord(ViewContext& ctx)
         records.resize(first);
         played.clear();
         for (int d = 1; d <= last; ++d) {
-            if (team.Pts[d] != -1)
-                played.emplace_back(monthKey(std::string_view(team.Date[d]).substr(0, 5)), d);
+            if (team.points[d] != -1)
+                played.emplace_back(monthKey(std::string_view(team.date[d]).substr(0, 5)), d);
         }
         std::sort(played.begin(), played.end());
         for (size_t k = 0; k < played.size(); ++k) {
             const int d = played[k].second;
             if (k == 0 || played[k].first != played[k - 1].first)
-                records.push_back({ played[k].first, std::string_view(team.Date[d]).substr(0, 5), row });
+                records.push_back({ played[k].first, std::string_view(team.date[d]).substr(0, 5), row });
             add(records.back(), team, d);
         }
     }
@@ -211,9 +211,9 @@ void FillMonthlyRecord(ViewContext& ctx)
             months.emplace_back(record.key, record.month);
     }
     std::sort(months.begin(), months.end());
-    months.erase(std::unique(months.begin(), months.end(),
-                             [](const auto& a, const auto& b) { return a.first == b.first; }),
-                 months.end());
+    months.erase(
+        std::unique(months.begin(), months.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+        months.end());
     for (size_t k = 0; k < months.size(); ++k)
         grid.setCell(4 + static_cast<int>(k), 0, std::string(months[k].second));
     for (const MonthRecord& record : records) {
@@ -225,13 +225,13 @@ void FillMonthlyRecord(ViewContext& ctx)
     const int c = months.empty() ? 4 : 3 + static_cast<int>(months.size());
 
     grid.setColCount(c + 1);
-    FitColumnWidths(ctx);
+    fitColumnWidths(ctx);
     const int u = ctx.u();
     grid.setColWidth(1, 0);
     grid.setColWidth(2, 3 * u);
     grid.setColWidth(3, 3 * u);
     grid.setFixedCols(4);
-    ctx.state.messageLine.Text = jp("  90 月別成績  勝敗表示・得点・失点");
+    ctx.state.messageLine.text = jp("  90 月別成績  勝敗表示・得点・失点");
 }
 
 void drawMonthlyRecord(CellDrawContext& d)
@@ -240,7 +240,7 @@ void drawMonthlyRecord(CellDrawContext& d)
     if ((d.r == 0 && d.c >= 4) || (d.r >= 1 && (d.c == 2 || d.c == 3)))
         drawCentred(d);
     if (d.c >= 4)
-        drawSeparator(d, Colors::clBlue, 1);
+        drawSeparator(d, Colors::BlueColor, 1);
 }
 
 namespace {
@@ -299,34 +299,34 @@ void setupAttendance(ViewContext& ctx)
     writeHeaders(grid, { "順.Team", "色", "Gm数", "勝点", "平均人数" });
 }
 
-void FillAttendance(ViewContext& ctx)
+void fillAttendance(ViewContext& ctx)
 {
-    const TeamRows rows = FillTeamRows(ctx);
+    const TeamRows rows = fillTeamRows(ctx);
     GridModel& grid = ctx.grid();
     const auto& teams = rows.teams;
-    const int n = ctx.season.MatchdayCount;
+    const int n = ctx.season.matchdayCount;
     const bool withOpponent = ctx.view() == 101;
 
     int most = 0;
     for (size_t i = 0; i < teams.size(); ++i) {
-        const TeamRec& team = *teams[i];
+        const TeamRecord& team = *teams[i];
         const int r = static_cast<int>(i) + 1;
         int64_t sum = 0;
         int played = 0;
         int k = 0;
         const int last = later::lastMatchday(team, n);
         for (int d = 1; d <= last; ++d) {
-            if (team.HA[d] != 'H')
+            if (team.venue[d] != 'H')
                 continue;
-            sum += team.Att[d];
-            if (team.Pts[d] >= 0)
+            sum += team.attendance[d];
+            if (team.points[d] >= 0)
                 ++played;
             ++k;
             CellText& text = grid.cellForWrite(k + 4, r);
-            writeGrouped<7>(text, team.Att[d]);
+            writeGrouped<7>(text, team.attendance[d]);
             text += ' ';
             if (withOpponent)
-                text += team.Opp[d];
+                text += team.opponent[d];
         }
         most = std::max(most, k);
         if (played >= 1)
@@ -342,7 +342,7 @@ void FillAttendance(ViewContext& ctx)
         appendZeroPadded(header, k, 2);
     }
     grid.setColCount(most + 5);
-    ctx.state.messageLine.Text = jp(withOpponent ? "  101 入場観客数" : "  100 入場観客数");
+    ctx.state.messageLine.text = jp(withOpponent ? "  101 入場観客数" : "  100 入場観客数");
 }
 
 void drawAttendance(CellDrawContext& d)
@@ -350,9 +350,9 @@ void drawAttendance(CellDrawContext& d)
     if (d.r >= 1 && (d.c == 2 || d.c == 3))
         drawCentred(d);
     if (d.c == 4)
-        drawSeparator(d, Colors::clRed, 1);
+        drawSeparator(d, Colors::RedColor, 1);
     else if (d.c > 4)
-        drawSeparator(d, Colors::clBlue, 1);
+        drawSeparator(d, Colors::BlueColor, 1);
 }
 
 } // namespace tabelix

@@ -1,9 +1,9 @@
 #include "views/StandingsViews.h"
 
-#include "views/CellRenderer.h"
-#include "views/ColumnFit.h"
 #include "season/Cp932.h"
 #include "season/Format.h"
+#include "views/CellRenderer.h"
+#include "views/ColumnFit.h"
 #include "views/ViewProtocol.h"
 
 #include <algorithm>
@@ -28,14 +28,14 @@ void writeNumber(GridModel& g, int c, int r, int value)
 // did not write.
 void emptyMatchColumnsFrom(ViewContext& ctx, std::span<CellText> row, int from)
 {
-    const int end = std::min<int>(ctx.season.MatchdayCount + 4, static_cast<int>(row.size()));
+    const int end = std::min<int>(ctx.season.matchdayCount + 4, static_cast<int>(row.size()));
     for (int c = std::max(from, 4); c < end; ++c)
         row[c].clear();
 }
 
 void setSwMessage(ViewContext& ctx)
 {
-    ctx.state.messageLine.Text = format("  SW:%d", ctx.view());
+    ctx.state.messageLine.text = format("  SW:%d", ctx.view());
 }
 
 void writeTeamHeaders(GridModel& g)
@@ -58,7 +58,7 @@ void setupStandings(ViewContext& ctx)
 void setupRankProgress(ViewContext& ctx)
 {
     GridModel& g = ctx.grid();
-    const int n = ctx.season.MatchdayCount;
+    const int n = ctx.season.matchdayCount;
     g.setColCount(n + 4);
     g.setDefaultColWidth(unitWidth(ctx, 4));
     g.setColWidth(0, unitWidth(ctx, 13));
@@ -86,7 +86,7 @@ void setupGoalMarks(ViewContext& ctx)
     g.setColWidth(1, 0);
     g.setColWidth(6, unitWidth(ctx, 4));
     g.setFixedCols(2);
-    g.setDefaultRowHeight(unitWidth(ctx, ctx.state.TallRowFactor));
+    g.setDefaultRowHeight(unitWidth(ctx, ctx.state.tallRowFactor));
     g.setCell(0, 0, jp("順.Team"));
     g.setCell(2, 0, jp("Gm\n数"));
     g.setCell(3, 0, jp("勝\n点"));
@@ -98,7 +98,7 @@ void setupGoalMarks(ViewContext& ctx)
 void drawStandings(CellDrawContext& cell)
 {
     if (cell.c == 3 || cell.c == 6)
-        drawSeparator(cell, Colors::clBlue, 3);
+        drawSeparator(cell, Colors::BlueColor, 3);
 }
 
 void drawGoalDifferenceTotals(CellDrawContext& cell)
@@ -120,17 +120,17 @@ void drawGoalMarks(CellDrawContext& cell)
         drawAt(cell, std::min(columnWidth(cell) - width - 7, cell.rect.width() - width - TextMarginRight), 2);
     }
     if (cell.c == 3 || cell.c == 4)
-        drawSeparator(cell, Colors::clBlue, 1);
+        drawSeparator(cell, Colors::BlueColor, 1);
 }
 
 const ViewFunctions entries[] = {
-    { 10, setupStandings, FillStandings, drawStandings },
-    { 11, setupRankProgress, FillRankProgress, nullptr },
-    { 12, setupRunningTotals, FillRunningTotals, nullptr },
-    { 13, setupRunningTotals, FillRunningTotals, nullptr },
-    { 14, setupRunningTotals, FillRunningTotals, nullptr },
-    { 15, setupRunningTotals, FillRunningTotals, drawGoalDifferenceTotals },
-    { 16, setupGoalMarks, FillGoalMarks, drawGoalMarks },
+    { 10, setupStandings, fillStandings, drawStandings },
+    { 11, setupRankProgress, fillRankProgress, nullptr },
+    { 12, setupRunningTotals, fillRunningTotals, nullptr },
+    { 13, setupRunningTotals, fillRunningTotals, nullptr },
+    { 14, setupRunningTotals, fillRunningTotals, nullptr },
+    { 15, setupRunningTotals, fillRunningTotals, drawGoalDifferenceTotals },
+    { 16, setupGoalMarks, fillGoalMarks, drawGoalMarks },
 };
 
 } // namespace
@@ -138,7 +138,7 @@ const ViewFunctions entries[] = {
 void setupMatchOrderColumns(ViewContext& ctx, int defaultColWidth)
 {
     GridModel& g = ctx.grid();
-    const int n = ctx.season.MatchdayCount;
+    const int n = ctx.season.matchdayCount;
     g.setColCount(n + 4);
     g.setDefaultColWidth(defaultColWidth);
     g.setColWidth(0, unitWidth(ctx, 10));
@@ -156,61 +156,61 @@ void setupMatchOrderColumns(ViewContext& ctx, int defaultColWidth)
     }
 }
 
-void FillStandings(ViewContext& ctx)
+void fillStandings(ViewContext& ctx)
 {
-    const TeamRows rows = FillTeamRows(ctx);
+    const TeamRows rows = fillTeamRows(ctx);
     GridModel& g = ctx.grid();
     const int t = rows.size();
     for (int r = 1; r <= t; ++r) {
-        const TeamRec& team = *rows.teams[r - 1];
+        const TeamRecord& team = *rows.teams[r - 1];
         const int gf = rows.standings[r - 1].goalsFor;
         const int ga = rows.standings[r - 1].goalsAgainst;
         writeNumber(g, 4, r, gf);
         writeNumber(g, 5, r, ga);
         writeNumber(g, 6, r, gf - ga);
-        writeNumber(g, 7, r, team.Won);
-        writeNumber(g, 8, r, team.Drawn);
-        writeNumber(g, 9, r, team.Lost);
+        writeNumber(g, 7, r, team.won);
+        writeNumber(g, 8, r, team.drawn);
+        writeNumber(g, 9, r, team.lost);
     }
     g.setRowCount(t + 1);
 }
 
-void FillRankProgress(ViewContext& ctx)
+void fillRankProgress(ViewContext& ctx)
 {
-    const TeamRows rows = FillTeamRows(ctx, MatchColumns::LeftToFiller);
+    const TeamRows rows = fillTeamRows(ctx, MatchColumns::LeftToFiller);
     GridModel& g = ctx.grid();
     const int t = rows.size();
-    const int columns = std::max(ctx.season.MatchdayCount + 4, 4);
+    const int columns = std::max(ctx.season.matchdayCount + 4, 4);
     for (int r = 1; r <= t; ++r) {
-        const TeamRec& team = *rows.teams[r - 1];
-        const int n = std::min<int>(ctx.season.MatchdayCount, static_cast<int>(team.Rank.size()) - 1);
+        const TeamRecord& team = *rows.teams[r - 1];
+        const int n = std::min<int>(ctx.season.matchdayCount, static_cast<int>(team.rank.size()) - 1);
         const std::span<CellText> row = g.rowForWrite(r, columns);
         for (int m = 1; m <= n; ++m)
-            assignNumber(row[m + 3], team.Rank[m]);
+            assignNumber(row[m + 3], team.rank[m]);
         emptyMatchColumnsFrom(ctx, row, std::max(n, 0) + 4);
     }
     g.setRowCount(t + 1);
 }
 
-void FillRunningTotals(ViewContext& ctx)
+void fillRunningTotals(ViewContext& ctx)
 {
-    const TeamRows rows = FillTeamRows(ctx, MatchColumns::LeftToFiller);
+    const TeamRows rows = fillTeamRows(ctx, MatchColumns::LeftToFiller);
     GridModel& g = ctx.grid();
     const int view = ctx.view();
     const int t = rows.size();
-    const int columns = std::max(ctx.season.MatchdayCount + 4, 4);
+    const int columns = std::max(ctx.season.matchdayCount + 4, 4);
     for (int r = 1; r <= t; ++r) {
-        const TeamMatchList& list = ctx.state.TeamMatchCache.of(ctx.season, rows.teamOfRow[r - 1]);
+        const TeamMatchList& list = ctx.state.teamMatchCache.of(ctx.season, rows.teamOfRow[r - 1]);
         const std::span<CellText> row = g.rowForWrite(r, std::max(static_cast<int>(list.size()) + 4, columns));
         int total = 0;
         for (size_t k = 0; k < list.size(); ++k) {
             const TeamMatchEntry& e = list[k];
-            const bool played = e.Pts != -1;
+            const bool played = e.points != -1;
             switch (view) {
-            case 12: total += played ? e.Pts : 0; break;
-            case 13: total += played ? e.GF : 0; break;
-            case 14: total += played ? e.GA : 0; break;
-            default: total += e.GF - e.GA; break;
+            case 12: total += played ? e.points : 0; break;
+            case 13: total += played ? e.goalsFor : 0; break;
+            case 14: total += played ? e.goalsAgainst : 0; break;
+            default: total += e.goalsFor - e.goalsAgainst; break;
             }
             assignNumber(row[k + 4], total);
         }
@@ -218,16 +218,16 @@ void FillRunningTotals(ViewContext& ctx)
     }
     g.setRowCount(t + 1);
     switch (view) {
-    case 12: ctx.state.messageLine.Text = jp("　12 試合実施順 "); break;
-    case 13: ctx.state.messageLine.Text = jp("　13 試合実施順"); break;
-    case 14: ctx.state.messageLine.Text = jp("　14 試合実施順"); break;
-    default: ctx.state.messageLine.Text = jp("　15 試合実施順"); break;
+    case 12: ctx.state.messageLine.text = jp("　12 試合実施順 "); break;
+    case 13: ctx.state.messageLine.text = jp("　13 試合実施順"); break;
+    case 14: ctx.state.messageLine.text = jp("　14 試合実施順"); break;
+    default: ctx.state.messageLine.text = jp("　15 試合実施順"); break;
     }
 }
 
-void FillGoalMarks(ViewContext& ctx)
+void fillGoalMarks(ViewContext& ctx)
 {
-    const TeamRows rows = FillTeamRows(ctx);
+    const TeamRows rows = fillTeamRows(ctx);
     GridModel& g = ctx.grid();
     const int t = rows.size();
 
@@ -262,7 +262,7 @@ void FillGoalMarks(ViewContext& ctx)
     g.setCell(5, 0, format(jp(" 得失点 （%dから%d）　上段：得点　下段：失点").c_str(), lo, hi));
     g.setCell(4, 0, jp("得\n失"));
     g.setRowCount(t + 1);
-    ctx.state.messageLine.Text = jp("　16 得失点マーク   得点：00000     失点：*****");
+    ctx.state.messageLine.text = jp("　16 得失点マーク   得点：00000     失点：*****");
     g.setColWidth(5, std::clamp(hi - lo + 7, 47, maxMarks + 7) * ctx.u());
 }
 
@@ -270,13 +270,13 @@ void drawGoalMarkRules(CellDrawContext& cell)
 {
     if (cell.c >= 4 || ((cell.c == 2 || cell.c == 3) && cell.r == 0)) {
         cell.canvas.fillRect(cell.rect);
-        cell.rect.Left = static_cast<int>(cell.rect.Left + 0.4 * cell.u() + 1e-9);
+        cell.rect.left = static_cast<int>(cell.rect.left + 0.4 * cell.u() + 1e-9);
         cell.canvas.drawMultiLine(cell.rect, cellText(cell));
     }
     if (cell.c <= 3 && cell.r >= 1) {
         const CellText& text = cellText(cell);
         const int dx = (columnWidth(cell) - cell.canvas.textWidth(text)) / 2;
-        const int dy = (cell.rect.Bottom - cell.rect.Top - cell.canvas.textHeight(text)) / 2;
+        const int dy = (cell.rect.bottom - cell.rect.top - cell.canvas.textHeight(text)) / 2;
         drawAt(cell, dx, dy);
     }
 }

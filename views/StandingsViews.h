@@ -8,12 +8,12 @@
 namespace tabelix {
 
 // Views 10 to 16: latest standings, rank progression, running totals in order
-// of play and the goal chart. Every filler starts with FillTeamRows.
+// of play and the goal chart. Every filler starts with fillTeamRows.
 
-void FillStandings(ViewContext& ctx); // view 10
-void FillRankProgress(ViewContext& ctx); // view 11
-void FillRunningTotals(ViewContext& ctx); // views 12 to 15, after the slot's view
-void FillGoalMarks(ViewContext& ctx); // view 16
+void fillStandings(ViewContext& ctx); // view 10
+void fillRankProgress(ViewContext& ctx); // view 11
+void fillRunningTotals(ViewContext& ctx); // views 12 to 15, after the slot's view
+void fillGoalMarks(ViewContext& ctx); // view 16
 
 // The set-up shared by views 12 to 15 and view 60: N + 4 columns of the given
 // default width, column 0 10u, column 1 hidden, four fixed columns, headers

@@ -7,7 +7,6 @@
 #include "views/LaterViews.h"
 #include "views/ViewProtocol.h"
 
-
 namespace tabelix {
 
 namespace {
@@ -50,7 +49,7 @@ void setupStreakColours(ViewContext& ctx)
 {
     GridModel& grid = ctx.grid();
     const int u = ctx.u();
-    const int n = ctx.season.MatchdayCount;
+    const int n = ctx.season.matchdayCount;
     grid.setColCount(n + 4);
     grid.setDefaultColWidth(unitWidth(ctx, 2.5));
     grid.setColWidth(0, 10 * u);
@@ -65,9 +64,9 @@ void setupStreakColours(ViewContext& ctx)
     }
 }
 
-void FillStreakColours(ViewContext& ctx)
+void fillStreakColours(ViewContext& ctx)
 {
-    const TeamRows rows = FillTeamRows(ctx);
+    const TeamRows rows = fillTeamRows(ctx);
     GridModel& grid = ctx.grid();
     const int teamCount = rows.size();
 
@@ -76,14 +75,14 @@ void FillStreakColours(ViewContext& ctx)
         const TeamMatchList& matches = later::teamMatchList(ctx, rows.teamOfRow[i]);
         const int n = static_cast<int>(matches.size());
         for (int k = 0; k < n; ++k) {
-            if (matches[k].Pts >= 0)
-                assignNumber(grid.cellForWrite(k + 4, r), matches[k].Pts);
+            if (matches[k].points >= 0)
+                assignNumber(grid.cellForWrite(k + 4, r), matches[k].points);
         }
         // A match within a run of two or more wins or losses carries a
         // trailing space, which the drawing turns into a colour.
         for (int k = 1; k < n; ++k) {
-            const int before = matches[k - 1].Pts;
-            const int now = matches[k].Pts;
+            const int before = matches[k - 1].points;
+            const int now = matches[k].points;
             if (before == 3 && now == 3) {
                 grid.setCell(k + 3, r, "3 ");
                 grid.setCell(k + 4, r, "3 ");
@@ -95,7 +94,7 @@ void FillStreakColours(ViewContext& ctx)
     }
 
     grid.setRowCount(teamCount + 1);
-    ctx.state.messageLine.Text = jp("　60 試合実施順の獲得勝点");
+    ctx.state.messageLine.text = jp("　60 試合実施順の獲得勝点");
 }
 
 void drawStreakColours(CellDrawContext& d)
@@ -122,9 +121,9 @@ void setupStreakCounts(ViewContext& ctx)
         { "順.Team", "色", "Gm数", "勝点", "2連勝", "3連勝", "4連勝", "5以上", "2連敗", "3連敗", "4連敗", "5以上" });
 }
 
-void FillStreakCounts(ViewContext& ctx)
+void fillStreakCounts(ViewContext& ctx)
 {
-    const TeamRows rows = FillTeamRows(ctx);
+    const TeamRows rows = fillTeamRows(ctx);
     GridModel& grid = ctx.grid();
     const int teamCount = rows.size();
 
@@ -132,7 +131,7 @@ void FillStreakCounts(ViewContext& ctx)
     for (int i = 0; i < teamCount; ++i) {
         points.clear();
         for (const TeamMatchEntry& entry : later::teamMatchList(ctx, rows.teamOfRow[i]))
-            points.push_back(entry.Pts);
+            points.push_back(entry.points);
         const std::array<int, 8> counts = countStreaks(points);
         for (int k = 0; k < 8; ++k) {
             CellText& cell = grid.cellForWrite(4 + k, i + 1);
@@ -143,8 +142,8 @@ void FillStreakCounts(ViewContext& ctx)
         }
     }
 
-    ctx.state.messageLine.Text = jp(" 61 連勝および連敗の回数");
-    FitColumnWidths(ctx);
+    ctx.state.messageLine.text = jp(" 61 連勝および連敗の回数");
+    fitColumnWidths(ctx);
     grid.setColWidth(1, 0);
     grid.setFixedCols(4);
 }
@@ -154,7 +153,7 @@ void drawStreakCounts(CellDrawContext& d)
     if (d.r >= 1 && d.c >= 2)
         drawCentred(d);
     if (d.c == 3 || d.c == 7)
-        drawSeparator(d, Colors::clBlue, 3);
+        drawSeparator(d, Colors::BlueColor, 3);
 }
 
 } // namespace tabelix

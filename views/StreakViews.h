@@ -10,12 +10,12 @@ namespace tabelix {
 // View 60: the points of every match in order of play, runs of two or more
 // wins or losses marked for colouring.
 void setupStreakColours(ViewContext& ctx);
-void FillStreakColours(ViewContext& ctx);
+void fillStreakColours(ViewContext& ctx);
 void drawStreakColours(CellDrawContext& d);
 
 // View 61: runs of wins and of losses counted by length.
 void setupStreakCounts(ViewContext& ctx);
-void FillStreakCounts(ViewContext& ctx);
+void fillStreakCounts(ViewContext& ctx);
 void drawStreakCounts(CellDrawContext& d);
 
 // Counts the runs in points given in order of play (-1 no result, skipped):

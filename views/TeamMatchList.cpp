@@ -123,14 +123,14 @@ void sortInOrderOfPlay(TeamMatchList& list)
 
 TeamPositions::TeamPositions(const Season& season)
 {
-    const auto& teams = season.TeamL;
+    const auto& teams = season.teams;
     m_positions.reserve(teams.size());
     for (size_t i = 0; i < teams.size(); ++i) {
-        const TeamRec& team = *teams[i];
+        const TeamRecord& team = *teams[i];
         const int32_t pos = static_cast<int32_t>(i) + 1;
         // The first record of a name decides, as a search from the top would.
-        m_index.insert(team.Name, static_cast<int32_t>(i));
-        m_positions.push_back(!team.Rank.empty() && team.Rank[0] == pos ? pos : -1);
+        m_index.insert(team.name, static_cast<int32_t>(i));
+        m_positions.push_back(!team.rank.empty() && team.rank[0] == pos ? pos : -1);
     }
 }
 
@@ -139,7 +139,7 @@ TeamPositions::TeamPositions(const TeamRows& rows)
     m_positions.reserve(rows.teams.size());
     for (int i = 0; i < rows.size(); ++i) {
         const int32_t pos = i + 1;
-        m_index.insert(rows.teams[i]->Name, i);
+        m_index.insert(rows.teams[i]->name, i);
         m_positions.push_back(rows.standings[i].rank == pos ? pos : -1);
     }
 }
@@ -153,23 +153,23 @@ int TeamPositions::find(std::string_view name) const
 namespace {
 
 // The record's matches in order of play, without positions.
-void fillFromRecord(const Season& season, const TeamRec& team, TeamMatchList& list)
+void fillFromRecord(const Season& season, const TeamRecord& team, TeamMatchList& list)
 {
     list.clear();
-    const int n = std::min<int>(season.MatchdayCount, static_cast<int>(team.Opp.size()) - 1);
+    const int n = std::min<int>(season.matchdayCount, static_cast<int>(team.opponent.size()) - 1);
     list.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int m = 1; m <= n; ++m) {
-        if (team.Opp[m].empty())
+        if (team.opponent[m].empty())
             continue;
         TeamMatchEntry& e = list.emplace_back();
-        e.Matchday = m;
-        e.DateText = &team.Date[m];
-        e.OppText = &team.Opp[m];
-        e.HA = team.HA[m];
-        if (team.Pts[m] != -1) {
-            e.Pts = team.Pts[m];
-            e.GF = team.GF[m];
-            e.GA = team.GA[m];
+        e.matchday = m;
+        e.dateText = &team.date[m];
+        e.opponentText = &team.opponent[m];
+        e.venue = team.venue[m];
+        if (team.points[m] != -1) {
+            e.points = team.points[m];
+            e.goalsFor = team.goalsFor[m];
+            e.goalsAgainst = team.goalsAgainst[m];
         }
     }
     sortInOrderOfPlay(list);
@@ -179,25 +179,25 @@ void fillFromRecord(const Season& season, const TeamRec& team, TeamMatchList& li
 
 const TeamMatchList& TeamMatchLists::of(const Season& season, int teamIndex)
 {
-    if (teamIndex < 0 || teamIndex >= static_cast<int>(season.TeamL.size()))
+    if (teamIndex < 0 || teamIndex >= static_cast<int>(season.teams.size()))
         return m_empty;
-    if (season.ResultsVersion != m_version || season.MatchdayCount != m_matchdayCount
-        || season.TeamL.size() != m_teamCount) {
+    if (season.resultsVersion != m_version || season.matchdayCount != m_matchdayCount
+        || season.teams.size() != m_teamCount) {
         m_lists.clear();
         m_byPlace.clear();
-        m_version = season.ResultsVersion;
-        m_matchdayCount = season.MatchdayCount;
-        m_teamCount = season.TeamL.size();
+        m_version = season.resultsVersion;
+        m_matchdayCount = season.matchdayCount;
+        m_teamCount = season.teams.size();
     }
-    const TeamRec& team = *season.TeamL[teamIndex];
+    const TeamRecord& team = *season.teams[teamIndex];
     const auto place = static_cast<size_t>(teamIndex);
     if (place < m_byPlace.size() && m_byPlace[place].first == &team)
         return *m_byPlace[place].second;
     const auto [at, added] = m_lists.try_emplace(&team);
     if (added)
         fillFromRecord(season, team, at->second);
-    if (m_byPlace.size() < season.TeamL.size())
-        m_byPlace.resize(season.TeamL.size());
+    if (m_byPlace.size() < season.teams.size())
+        m_byPlace.resize(season.teams.size());
     m_byPlace[place] = { &team, &at->second };
     return at->second;
 }
@@ -205,20 +205,20 @@ const TeamMatchList& TeamMatchLists::of(const Season& season, int teamIndex)
 void fillTeamMatchList(const Season& season, int teamIndex, TeamMatchList& list, const TeamPositions* positions)
 {
     list.clear();
-    if (teamIndex < 0 || teamIndex >= static_cast<int>(season.TeamL.size()))
+    if (teamIndex < 0 || teamIndex >= static_cast<int>(season.teams.size()))
         return;
 
-    const TeamRec& team = *season.TeamL[teamIndex];
+    const TeamRecord& team = *season.teams[teamIndex];
     fillFromRecord(season, team, list);
     if (!positions)
         return;
-    const int ownPos = positions->find(team.Name);
+    const int ownPos = positions->find(team.name);
     for (TeamMatchEntry& e : list) {
-        const int p = positions->find(e.opp());
+        const int p = positions->find(e.opponent());
         if (p > 0)
-            e.OppPos = p;
+            e.opponentPosition = p;
         if (ownPos > 0)
-            e.OwnPos = ownPos;
+            e.ownPosition = ownPos;
     }
 }
 

@@ -14,24 +14,24 @@ int32_t valueAt(const std::vector<int32_t>& values, int matchday)
 
 } // namespace
 
-StandingsAt standingsAt(const TeamRec& team, int matchday)
+StandingsAt standingsAt(const TeamRecord& team, int matchday)
 {
-    const int m = std::min(matchday, static_cast<int>(team.Rank.size()) - 1);
+    const int m = std::min(matchday, static_cast<int>(team.rank.size()) - 1);
     StandingsAt at;
-    at.rank = valueAt(team.Rank, m);
-    at.points = valueAt(team.CumPts, m);
-    at.goalsFor = valueAt(team.CumGF, m);
-    at.goalsAgainst = valueAt(team.CumGA, m);
-    at.goalDifference = valueAt(team.CumGD, m);
+    at.rank = valueAt(team.rank, m);
+    at.points = valueAt(team.cumulativePoints, m);
+    at.goalsFor = valueAt(team.cumulativeGoalsFor, m);
+    at.goalsAgainst = valueAt(team.cumulativeGoalsAgainst, m);
+    at.goalDifference = valueAt(team.cumulativeGoalDifference, m);
     return at;
 }
 
 TeamRows standingsRows(const Season& season, int matchday)
 {
-    const int count = static_cast<int>(season.TeamL.size());
+    const int count = static_cast<int>(season.teams.size());
     std::vector<StandingsAt> byTeam(count);
     for (int i = 0; i < count; ++i)
-        byTeam[i] = standingsAt(*season.TeamL[i], matchday);
+        byTeam[i] = standingsAt(*season.teams[i], matchday);
 
     TeamRows rows;
     rows.matchday = matchday;
@@ -48,7 +48,7 @@ TeamRows standingsRows(const Season& season, int matchday)
             return x.goalDifference > y.goalDifference;
         if (x.goalsFor != y.goalsFor)
             return x.goalsFor > y.goalsFor;
-        return season.TeamL[a]->Name < season.TeamL[b]->Name;
+        return season.teams[a]->name < season.teams[b]->name;
     };
     if (!std::is_sorted(rows.teamOfRow.begin(), rows.teamOfRow.end(), before))
         std::sort(rows.teamOfRow.begin(), rows.teamOfRow.end(), before);
@@ -56,7 +56,7 @@ TeamRows standingsRows(const Season& season, int matchday)
     rows.teams.reserve(count);
     rows.standings.reserve(count);
     for (const int team : rows.teamOfRow) {
-        rows.teams.push_back(season.TeamL[team].get());
+        rows.teams.push_back(season.teams[team].get());
         rows.standings.push_back(byTeam[team]);
     }
     return rows;

@@ -18,14 +18,14 @@ struct StandingsAt {
 
 // The standing after `matchday`, or after the record's last matchday when the
 // record is shorter (a record made before the count grew holds no later one).
-StandingsAt standingsAt(const TeamRec& team, int matchday);
+StandingsAt standingsAt(const TeamRecord& team, int matchday);
 
 // The teams of a fill in the order of its rows: row r shows the team at
 // index r - 1 of each vector. The season's own order is left as it is.
 struct TeamRows {
     int matchday = 0; // the matchday the rows stand after
-    std::vector<int> teamOfRow; // index into the season's TeamL
-    std::vector<const TeamRec*> teams;
+    std::vector<int> teamOfRow; // index into the season's teams
+    std::vector<const TeamRecord*> teams;
     std::vector<StandingsAt> standings;
 
     int size() const { return static_cast<int>(teamOfRow.size()); }

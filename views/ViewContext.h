@@ -1,8 +1,8 @@
 #pragma once
 
-#include "views/Canvas.h"
 #include "season/Notifier.h"
 #include "season/Season.h"
+#include "views/Canvas.h"
 #include "views/ViewState.h"
 
 namespace tabelix {
@@ -15,14 +15,14 @@ namespace tabelix {
 struct ViewContext {
     ViewContext(Season& season, ViewState& state, Notifier& notifier, const TextMeasurer& measurer)
         : season(season)
-        , selectedMatchday(season.SelMatchday)
+        , selectedMatchday(season.selectedMatchday)
         , state(state)
         , notifier(notifier)
         , measurer(measurer)
     { }
 
     const Season& season;
-    int32_t& selectedMatchday; // the season's SelMatchday
+    int32_t& selectedMatchday; // the season's selectedMatchday
     ViewState& state;
     Notifier& notifier;
     const TextMeasurer& measurer;
@@ -33,7 +33,7 @@ struct ViewContext {
     GridModel& grid() { return slot().grid; }
     // The view of the slot: the view being set up and filled.
     int view() const { return slot().view; }
-    int u() const { return state.FontUnit; }
+    int u() const { return state.fontUnit; }
     // The same context bound to another slot.
     ViewContext forGrid(GridIndex grid) const
     {
@@ -56,7 +56,7 @@ struct CellDrawContext {
     Canvas& canvas;
 
     int view() const { return slot.view; }
-    int u() const { return state.FontUnit; }
+    int u() const { return state.fontUnit; }
 };
 
 } // namespace tabelix

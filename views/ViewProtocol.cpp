@@ -12,33 +12,33 @@
 
 namespace tabelix {
 
-void ShowView(ViewContext& ctx, int v)
+void showView(ViewContext& ctx, int v)
 {
     ctx.slot().view = v;
-    SetupView(ctx);
-    FillView(ctx);
+    setupView(ctx);
+    fillView(ctx);
 }
 
-void SetupView(ViewContext& ctx)
+void setupView(ViewContext& ctx)
 {
     ViewState& st = ctx.state;
-    MarkActiveGrid(st);
+    markActiveGrid(st);
     ctx.grid().setDefaultRowHeight(unitWidth(ctx, 2.2));
     st.matchdayEntryVisible = false;
-    st.baseTeamLabel.Text = jp("基準チーム： ") + st.BaseTeam;
-    st.messageLine.FontColor = Colors::clBlue;
-    st.messageLine.FontSize = 10;
+    st.baseTeamLabel.text = jp("基準チーム： ") + st.baseTeam;
+    st.messageLine.fontColor = Colors::BlueColor;
+    st.messageLine.fontSize = 10;
 
     const ViewDefinition* view = findView(ctx.view());
     if (!view)
         return;
     if (view->title)
-        ctx.slot().title.Text = jp(view->title);
+        ctx.slot().title.text = jp(view->title);
     if (view->setup)
         view->setup(ctx);
 }
 
-void FillView(ViewContext& ctx)
+void fillView(ViewContext& ctx)
 {
     const ViewDefinition* view = findView(ctx.view());
     if (view && view->fill) {
@@ -57,20 +57,20 @@ void FillView(ViewContext& ctx)
 void redisplayViews(ViewContext& ctx)
 {
     ViewState& st = ctx.state;
-    const int shown = st.LayoutIndex != 0 ? 2 : 1;
+    const int shown = st.layoutIndex != 0 ? 2 : 1;
     for (int i = 0; i < shown; ++i) {
         ViewContext slotContext = ctx.forGrid(BothGrids[i]);
-        SetupView(slotContext);
-        FillView(slotContext);
+        setupView(slotContext);
+        fillView(slotContext);
     }
-    MarkActiveGrid(st);
+    markActiveGrid(st);
 }
 
-void MarkActiveGrid(ViewState& state)
+void markActiveGrid(ViewState& state)
 {
     const bool predicted = state.predictedMatches > 0;
     const Color active = predicted ? Colors::PredictedActiveTitleColor : Colors::ActiveTitleColor;
-    const Color other = predicted ? Colors::PredictedTitleColor : Colors::clBtnFace;
+    const Color other = predicted ? Colors::PredictedTitleColor : Colors::ButtonFaceColor;
     for (GridIndex g : BothGrids)
         state.slot(g).titleBarColor = g == state.activeGrid ? active : other;
 }
@@ -83,17 +83,17 @@ void writeMatchdayHeader(CellText& cell, int matchday)
     cell += suffix;
 }
 
-TeamRows FillTeamRows(ViewContext& ctx, MatchColumns matchColumns)
+TeamRows fillTeamRows(ViewContext& ctx, MatchColumns matchColumns)
 {
     const Season& s = ctx.season;
-    const int n = s.MatchdayCount;
+    const int n = s.matchdayCount;
     TeamRows rows = standingsRows(s, n);
     const int t = rows.size();
 
     GridModel& g = ctx.grid();
     const int columns = std::max(n + 4, 4);
     for (int r = 1; r <= t; ++r) {
-        const TeamRec& team = *rows.teams[r - 1];
+        const TeamRecord& team = *rows.teams[r - 1];
         const std::span<CellText> row = g.rowForWrite(r, columns);
         // "%02d %s": the name up to its first NUL byte, as a C string reads.
         CellText& teamCell = row[0];
@@ -102,35 +102,35 @@ TeamRows FillTeamRows(ViewContext& ctx, MatchColumns matchColumns)
             teamCell.push_back('0');
         appendNumber(teamCell, r);
         teamCell.push_back(' ');
-        teamCell.append(team.Name.c_str());
+        teamCell.append(team.name.c_str());
         row[1].clear();
-        assignNumber(row[2], team.Played);
-        assignNumber(row[3], team.CumPts.empty() ? 0 : rows.standings[r - 1].points);
+        assignNumber(row[2], team.played);
+        assignNumber(row[3], team.cumulativePoints.empty() ? 0 : rows.standings[r - 1].points);
         if (matchColumns == MatchColumns::Empty) {
             for (int c = 4; c < columns; ++c)
                 row[c].clear();
         }
     }
     g.setRowCount(t + 1);
-    g.setTeamRows(rows.teamOfRow, n, s.ResultsVersion);
+    g.setTeamRows(rows.teamOfRow, n, s.resultsVersion);
     return rows;
 }
 
-const TeamMatchList& BuildTeamMatchList(ViewContext& ctx)
+const TeamMatchList& buildTeamMatchList(ViewContext& ctx)
 {
     const Season& s = ctx.season;
     const TeamPositions positions(s);
-    fillTeamMatchList(s, s.CurrentTeam, ctx.state.TeamMatches, &positions);
-    return ctx.state.TeamMatches;
+    fillTeamMatchList(s, s.currentTeam, ctx.state.teamMatches, &positions);
+    return ctx.state.teamMatches;
 }
 
-int TeamPosition(const Season& season, const std::string& name)
+int teamPosition(const Season& season, const std::string& name)
 {
-    const auto& teams = season.TeamL;
+    const auto& teams = season.teams;
     for (size_t i = 0; i < teams.size(); ++i) {
-        if (teams[i]->Name == name) {
+        if (teams[i]->name == name) {
             const int pos = static_cast<int>(i) + 1;
-            return !teams[i]->Rank.empty() && teams[i]->Rank[0] == pos ? pos : -1;
+            return !teams[i]->rank.empty() && teams[i]->rank[0] == pos ? pos : -1;
         }
     }
     return -1;

@@ -19,11 +19,11 @@ struct ViewState {
     // At start grid 1 is active and shows the standings.
     std::array<GridSlot, 2> gridSlots { activeStartSlot(), GridSlot {} };
     GridIndex activeGrid = GridIndex::First;
-    int LayoutNo = 0; // 0 one grid, 1 side by side, 2 one above the other
-    int LayoutIndex = 0; // the layout selector's item index
-    std::string BaseTeam = "Non"; // code page 932; "Non" means none
-    double TallRowFactor = 3.9;
-    int FontUnit = 8; // u: width of "0" in the grid font, never 0
+    int layout = 0; // 0 one grid, 1 side by side, 2 one above the other
+    int layoutIndex = 0; // the layout selector's item index
+    std::string baseTeam = "Non"; // code page 932; "Non" means none
+    double tallRowFactor = 3.9;
+    int fontUnit = 8; // u: width of "0" in the grid font, never 0
     // Columns widen after each fill to fit their texts as drawn; the tests of
     // the views' own rules turn it off to see the widths the views write.
     bool fitColumns = true;
@@ -39,18 +39,18 @@ struct ViewState {
     // the title bars' colours.
     int predictedMatches = 0;
 
-    Color topBarColor = Colors::clBtnHighlight; // top bar
+    Color topBarColor = Colors::ButtonHighlightColor; // top bar
     bool pastePanelVisible = false; // the paste panel
     bool grid1Visible = true; // hidden while the paste panel stands in its place
-    std::string LineColorCaption; // the pop-up item that marks a row
+    std::string lineColorCaption; // the pop-up item that marks a row
     // What the last paste or open read, shown for a while beside the message
     // line (never in its place); empty when there is nothing to tell.
     std::string buildNote;
 
-    // The team match list (BuildTeamMatchList), owned by the window.
-    TeamMatchList TeamMatches;
+    // The team match list (buildTeamMatchList), owned by the window.
+    TeamMatchList teamMatches;
     // Every team's match list, kept while the season's results stay the same.
-    TeamMatchLists TeamMatchCache;
+    TeamMatchLists teamMatchCache;
 
     GridSlot& slot(GridIndex grid) { return gridSlots[static_cast<size_t>(grid)]; }
     const GridSlot& slot(GridIndex grid) const { return gridSlots[static_cast<size_t>(grid)]; }

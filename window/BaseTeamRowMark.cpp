@@ -6,7 +6,7 @@ namespace tabelix {
 
 bool isBaseTeamRow(const ViewState& state, GridIndex grid, int row)
 {
-    if (state.BaseTeam.empty() || row < GridModel::fixedRows())
+    if (state.baseTeam.empty() || row < GridModel::fixedRows())
         return false;
     const GridSlot& slot = state.slot(grid);
     if (!viewHas(slot.view, ListsTeams))
@@ -18,7 +18,7 @@ bool isBaseTeamRow(const ViewState& state, GridIndex grid, int row)
     // A place number right-aligned with a leading blank (" 1 妙義") counts too.
     const size_t number = text.find_first_not_of(' ');
     const size_t space = number == std::string::npos ? number : text.find(' ', number);
-    return space != std::string::npos && text.compare(space + 1, std::string::npos, state.BaseTeam) == 0;
+    return space != std::string::npos && text.compare(space + 1, std::string::npos, state.baseTeam) == 0;
 }
 
 void drawBaseTeamRowMark(const GridModel& grid, int col, const Rect& rect, Canvas& canvas)
@@ -26,12 +26,12 @@ void drawBaseTeamRowMark(const GridModel& grid, int col, const Rect& rect, Canva
     constexpr int Thickness = 2;
     const Color brush = canvas.brushColor();
     canvas.setBrushColor(BaseTeamMarkColor);
-    canvas.fillRect(Rect { rect.Left, rect.Top, rect.Right, rect.Top + Thickness });
-    canvas.fillRect(Rect { rect.Left, rect.Bottom - Thickness, rect.Right, rect.Bottom });
+    canvas.fillRect(Rect { rect.left, rect.top, rect.right, rect.top + Thickness });
+    canvas.fillRect(Rect { rect.left, rect.bottom - Thickness, rect.right, rect.bottom });
     if (col == 0)
-        canvas.fillRect(Rect { rect.Left, rect.Top, rect.Left + Thickness, rect.Bottom });
+        canvas.fillRect(Rect { rect.left, rect.top, rect.left + Thickness, rect.bottom });
     if (col == grid.colCount() - 1)
-        canvas.fillRect(Rect { rect.Right - Thickness, rect.Top, rect.Right, rect.Bottom });
+        canvas.fillRect(Rect { rect.right - Thickness, rect.top, rect.right, rect.bottom });
     canvas.setBrushColor(brush);
 }
 

@@ -17,6 +17,6 @@ bool isBaseTeamRow(const ViewState& state, GridIndex grid, int row);
 void drawBaseTeamRowMark(const GridModel& grid, int col, const Rect& rect, Canvas& canvas);
 
 // The mark's colour: dark enough to stand out on every fill the views use.
-inline constexpr Color BaseTeamMarkColor = Colors::clNavy;
+inline constexpr Color BaseTeamMarkColor = Colors::NavyColor;
 
 } // namespace tabelix

@@ -51,7 +51,7 @@ const Command commands[] = {
     { OpenWebPage, File, "action.file.openWebPage", "Webサイトを開く", "", openWebPageCommand },
     { EditWebAddress, File, "action.file.editWebAddress", "Webアドレスの設定(&A)...", "", nullptr },
     { OpenFile, File, "action.file.open", "別File開く", "Ctrl+O", nullptr },
-    { SaveDatedCopy, File, "action.file.saveDatedCopy", "別名で保存", "Ctrl+Shift+S", saveDatedCopyToday },
+    { writeDatedCopy, File, "action.file.saveDatedCopy", "別名で保存", "Ctrl+Shift+S", saveDatedCopyToday },
     { Quit, File, "action.file.quit", "終了", "Ctrl+Q", nullptr, true },
     { Paste, Edit, "action.edit.paste", "貼り付け(&P)", "Ctrl+V", nullptr },
     { ZoneSettings, Outlook, "action.outlook.zoneSettings", "ゾーン設定…", "", nullptr, true },

@@ -16,7 +16,7 @@ enum class CommandId {
     OpenWebPage,
     EditWebAddress,
     OpenFile,
-    SaveDatedCopy,
+    writeDatedCopy,
     Quit,
     Paste,
     ZoneSettings,

@@ -2,8 +2,8 @@
 
 #include "output/CsvFile.h"
 #include "output/PredictedExport.h"
-#include "views/PredictedMark.h"
 #include "season/DataFiles.h"
+#include "views/PredictedMark.h"
 
 namespace tabelix {
 
@@ -11,7 +11,7 @@ std::string proposedCsvPath(WindowCore& w)
 {
     const GridSlot& slot = w.view().activeSlot();
     // The name the view has without predictions; the file itself says they are applied.
-    return nativePath(w.folder(), csvFileName(w.season().SeasonYear, withoutPredictedMark(slot.title.Text), slot.view));
+    return nativePath(w.folder(), csvFileName(w.season().seasonYear, withoutPredictedMark(slot.title.text), slot.view));
 }
 
 bool saveActiveGridCsv(WindowCore& w, const std::string& path)

@@ -32,7 +32,7 @@ bool setWebAddress(WindowCore& w, const std::string& address)
         w.notifier().messageBox(jp("Webアドレスが不正です"), address);
         return false;
     }
-    w.settings().WebAddress = address;
+    w.settings().webAddress = address;
     return true;
 }
 
@@ -45,7 +45,7 @@ void openWebPage(WindowCore& w)
 {
     w.model.pastePanelVisible = true;
     w.model.grid1Visible = false;
-    const std::string& address = w.settings().WebAddress;
+    const std::string& address = w.settings().webAddress;
     // Without an address the panel alone is the command: the user copies the
     // table from wherever they have it open.
     if (address.empty())
@@ -65,7 +65,7 @@ int pasteFromClipboard(WindowCore& w, const std::u16string* clipboardText)
     const int result = w.runBuild([&] {
         BuildResult built = w.session.paste(*clipboardText);
         if (!built.refused)
-            w.model.BaseTeam = "Non";
+            w.model.baseTeam = "Non";
         return built;
     });
     w.model.pastePanelVisible = false;
@@ -78,7 +78,7 @@ int pasteDroppedFile(WindowCore& w, const std::string& path)
     const int result = w.runBuild([&] {
         BuildResult built = w.session.pasteFile(path);
         if (!built.refused)
-            w.model.BaseTeam = "Non";
+            w.model.baseTeam = "Non";
         return built;
     });
     w.model.pastePanelVisible = false;
@@ -94,10 +94,10 @@ void cancelPaste(WindowCore& w)
 
 int openChosenFile(WindowCore& w, const std::string& chosenPath)
 {
-    std::string message = w.model.messageLine.Text;
-    w.model.BaseTeam = "Non";
+    std::string message = w.model.messageLine.text;
+    w.model.baseTeam = "Non";
     const int result = w.runBuild([&] { return w.session.openChosenFile(chosenPath, message); });
-    w.model.messageLine.Text = message;
+    w.model.messageLine.text = message;
     return result;
 }
 
@@ -105,14 +105,14 @@ int saveAsDatedCopy(WindowCore& w, const std::string& date)
 {
     std::string message;
     const int result = w.session.saveDatedCopy(date, message);
-    w.model.messageLine.Text = message;
+    w.model.messageLine.text = message;
     return result;
 }
 
 int pickCategory(WindowCore& w, int index)
 {
-    w.model.baseTeamLabel.Text = jp("基準チーム： Non");
-    w.model.BaseTeam = "Non";
+    w.model.baseTeamLabel.text = jp("基準チーム： Non");
+    w.model.baseTeam = "Non";
     return w.runBuild([&] { return w.session.reloadCategory(index); });
 }
 

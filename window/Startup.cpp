@@ -11,12 +11,12 @@ int showStartup(WindowCore& w)
     WindowModel& m = w.model;
     ViewState& view = m;
 
-    ClearSeason(w.season());
+    clearSeason(w.season());
     w.settings() = Settings {};
     view.slot(GridIndex::First).view = 10;
     view.slot(GridIndex::Second).view = 0;
-    view.TallRowFactor = 3.9;
-    view.LayoutNo = 0;
+    view.tallRowFactor = 3.9;
+    view.layout = 0;
     view.activeGrid = GridIndex::First;
 
     w.lockFolder();
@@ -26,20 +26,20 @@ int showStartup(WindowCore& w)
 
     w.session.readSettings();
     const Settings& settings = w.settings();
-    view.BaseTeam = settings.BaseTeam;
-    view.LayoutIndex = settings.LayoutIndex;
+    view.baseTeam = settings.baseTeam;
+    view.layoutIndex = settings.layoutIndex;
     // The font is set whether or not the file was read, so the unit is never 0.
-    view.FontUnit = std::max(1, w.parts().applyGridFont(settings.fontPoints()));
+    view.fontUnit = std::max(1, w.parts().applyGridFont(settings.fontPoints()));
     for (GridSlot& slot : view.gridSlots)
-        slot.grid.setDefaultRowHeight(static_cast<int>(view.FontUnit * 2.2));
+        slot.grid.setDefaultRowHeight(static_cast<int>(view.fontUnit * 2.2));
 
-    view.slot(GridIndex::First).view = settings.InitialView;
+    view.slot(GridIndex::First).view = settings.initialView;
     // The layout a window closed in comes back; without one, one grid.
-    view.LayoutIndex = std::max(0, settings.ClosedLayout);
+    view.layoutIndex = std::max(0, settings.closedLayout);
     view.activeGrid = GridIndex::First;
-    ApplyScreenLayout(w);
+    applyScreenLayout(w);
 
-    if (w.session.loadResultsFile(settings.ResultsFile) != 0) {
+    if (w.session.loadResultsFile(settings.resultsFile) != 0) {
         w.showBuild({});
         return -1;
     }
@@ -50,16 +50,16 @@ int showStartup(WindowCore& w)
 
 void noteWindowPlace(WindowCore& w, const WindowPlace& place, int splitPermille)
 {
-    w.settings().MainWindowPlace = place;
-    w.settings().ClosedLayout = w.model.LayoutIndex;
-    w.settings().SplitPermille = std::clamp(splitPermille, 50, 950);
+    w.settings().mainWindowPlace = place;
+    w.settings().closedLayout = w.model.layoutIndex;
+    w.settings().splitPermille = std::clamp(splitPermille, 50, 950);
 }
 
 int closeMainWindow(WindowCore& w)
 {
     WindowModel& m = w.model;
-    w.settings().BaseTeam = m.BaseTeam;
-    w.settings().LayoutIndex = m.LayoutIndex;
+    w.settings().baseTeam = m.baseTeam;
+    w.settings().layoutIndex = m.layoutIndex;
     return w.session.writeSettings();
 }
 

@@ -7,21 +7,21 @@ namespace tabelix {
 bool chooseTeamAsBaseTeam(WindowCore& w, const std::string& team)
 {
     bool known = false;
-    for (const auto& t : w.season().TeamL)
-        known = known || t->Name == team;
+    for (const auto& t : w.season().teams)
+        known = known || t->name == team;
     if (!known)
         return false;
     ViewState& state = w.view();
-    state.BaseTeam = team;
+    state.baseTeam = team;
     // Views that list the base team's matches take the new one, and every
     // grid marks its row; the message line then says what happened.
     w.redisplay();
     for (GridIndex grid : BothGrids)
         w.parts().repaintGrid(grid);
-    state.baseTeamLabel.Text = jp("基準チーム： ") + team;
-    state.messageLine.FontColor = Colors::clBlue;
-    state.messageLine.FontSize = 10;
-    state.messageLine.Text = " " + team + jp("　基準チーム　選択完了");
+    state.baseTeamLabel.text = jp("基準チーム： ") + team;
+    state.messageLine.fontColor = Colors::BlueColor;
+    state.messageLine.fontSize = 10;
+    state.messageLine.text = " " + team + jp("　基準チーム　選択完了");
     return true;
 }
 

@@ -16,7 +16,7 @@ WindowCore::WindowCore(WindowParts& parts, Notifier& notifier, const TextMeasure
     , m_parts(&parts)
     , m_measurer(measurer)
 {
-    model.LineColorCaption = jp("この行に色を付ける");
+    model.lineColorCaption = jp("この行に色を付ける");
 }
 
 WindowCore::WindowCore(Notifier& notifier, const TextMeasurer& measurer, FileWriter& writer, std::string folder)
@@ -24,7 +24,7 @@ WindowCore::WindowCore(Notifier& notifier, const TextMeasurer& measurer, FileWri
     , m_parts(&m_noParts)
     , m_measurer(measurer)
 {
-    model.LineColorCaption = jp("この行に色を付ける");
+    model.lineColorCaption = jp("この行に色を付ける");
 }
 
 void WindowCore::lockFolder()

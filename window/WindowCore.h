@@ -1,10 +1,10 @@
 #pragma once
 
 #include "season/AtomicFile.h"
-#include "views/Canvas.h"
 #include "season/FolderLock.h"
 #include "season/Notifier.h"
 #include "season/SeasonSession.h"
+#include "views/Canvas.h"
 #include "views/ViewContext.h"
 #include "views/ViewState.h"
 

@@ -15,14 +15,14 @@ namespace {
 void activateGrid(WindowCore& w, GridIndex grid)
 {
     w.model.activeGrid = grid;
-    MarkActiveGrid(w.model);
+    markActiveGrid(w.model);
 }
 
 void setLineColorCaption(WindowCore& w, GridIndex grid)
 {
     const GridSlot& slot = w.model.slot(grid);
-    w.model.LineColorCaption
-        = viewHas(slot.view, MarksRows) ? format(jp("%d行に色を付ける").c_str(), slot.grid.currentRow()) : "***";
+    w.model.lineColorCaption =
+        viewHas(slot.view, MarksRows) ? format(jp("%d行に色を付ける").c_str(), slot.grid.currentRow()) : "***";
 }
 
 // Sum of the sizes plus one pixel per grid line, as a grid shows them.
@@ -38,32 +38,32 @@ int contentHeight(const GridModel& grid)
 
 } // namespace
 
-void ApplyScreenLayout(WindowCore& w)
+void applyScreenLayout(WindowCore& w)
 {
     ViewState& state = w.model;
-    switch (state.LayoutIndex) {
+    switch (state.layoutIndex) {
     case 1:
     case 2:
-        if (state.LayoutNo == 0) {
+        if (state.layout == 0) {
             w.parts().repaintGrid(GridIndex::First);
             state.activeGrid = GridIndex::Second;
         }
-        state.LayoutNo = state.LayoutIndex;
+        state.layout = state.layoutIndex;
         break;
     default:
         state.activeGrid = GridIndex::First;
-        state.LayoutNo = 0;
+        state.layout = 0;
         break;
     }
-    MarkActiveGrid(state);
-    state.messageLine.Text =
-        format(jp(" アクティブSG=%d  レイアウト番号：%d").c_str(), gridNumber(state.activeGrid), state.LayoutNo);
+    markActiveGrid(state);
+    state.messageLine.text =
+        format(jp(" アクティブSG=%d  レイアウト番号：%d").c_str(), gridNumber(state.activeGrid), state.layout);
 }
 
 void pickLayout(WindowCore& w, int index)
 {
-    w.model.LayoutIndex = std::clamp(index, 0, 2);
-    ApplyScreenLayout(w);
+    w.model.layoutIndex = std::clamp(index, 0, 2);
+    applyScreenLayout(w);
 }
 
 void clickGrid(WindowCore& w, GridIndex gridIndex)
@@ -100,19 +100,19 @@ void chooseRowAsBaseTeam(WindowCore& w, GridIndex gridIndex)
     const GridModel& grid = slot.grid;
     const int team = grid.teamOfRow(y);
     const Season& season = w.season();
-    if (team < 0 || team >= static_cast<int>(season.TeamL.size())
-        || grid.teamsResultsVersion() != season.ResultsVersion)
+    if (team < 0 || team >= static_cast<int>(season.teams.size())
+        || grid.teamsResultsVersion() != season.resultsVersion)
         return;
-    state.BaseTeam = season.TeamL[team]->Name;
-    state.baseTeamLabel.Text = jp("基準チーム： ") + state.BaseTeam;
-    state.messageLine.FontColor = Colors::clBlue;
-    state.messageLine.FontSize = 10;
-    state.messageLine.Text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), view, y);
+    state.baseTeam = season.teams[team]->name;
+    state.baseTeamLabel.text = jp("基準チーム： ") + state.baseTeam;
+    state.messageLine.fontColor = Colors::BlueColor;
+    state.messageLine.fontSize = 10;
+    state.messageLine.text = format(jp(" %d %d行目　基準チーム　選択完了").c_str(), view, y);
     // The views of the base team follow the new one at once.
     if (viewHas(view, FollowsBaseTeam)) {
         ViewContext ctx = w.context(gridIndex);
-        SetupView(ctx);
-        FillView(ctx);
+        setupView(ctx);
+        fillView(ctx);
     }
 }
 
@@ -121,8 +121,8 @@ bool matchdayEntryKey(WindowCore& w, char key)
     if (key != '\r' || !viewHas(w.model.activeSlot().view, UsesMatchdayEntry))
         return false;
     ViewContext ctx = w.context();
-    SetupView(ctx);
-    FillView(ctx);
+    setupView(ctx);
+    fillView(ctx);
     return true;
 }
 
@@ -131,7 +131,7 @@ void showViewCommand(WindowCore& w, int view)
     ViewState& v = w.model;
     const std::array<unsigned long, 2> before { v.gridSlots[0].grid.revision(), v.gridSlots[1].grid.revision() };
     ViewContext ctx = w.context();
-    ShowView(ctx, view);
+    showView(ctx, view);
     for (size_t g = 0; g < v.gridSlots.size(); ++g)
         if (v.gridSlots[g].grid.revision() != before[g])
             v.gridSlots[g].scrollHome = true;
@@ -159,16 +159,16 @@ std::string readOnlyNote(WindowCore& w)
 
 void enlargeGridFont(WindowCore& w)
 {
-    ++w.settings().FontDelta;
-    w.model.messageLine.Text =
-        format(jp(" ◎Fontサイズを%+d調整します。再起動すると有効になります。").c_str(), w.settings().FontDelta);
+    ++w.settings().fontDelta;
+    w.model.messageLine.text =
+        format(jp(" ◎Fontサイズを%+d調整します。再起動すると有効になります。").c_str(), w.settings().fontDelta);
 }
 
 void shrinkGridFont(WindowCore& w)
 {
-    --w.settings().FontDelta;
-    w.model.messageLine.Text =
-        format(jp(" ◆Fontサイズを%+d調整します。再起動すると有効になります。").c_str(), w.settings().FontDelta);
+    --w.settings().fontDelta;
+    w.model.messageLine.text =
+        format(jp(" ◆Fontサイズを%+d調整します。再起動すると有効になります。").c_str(), w.settings().fontDelta);
 }
 
 void clearRowMarks(WindowCore& w)
@@ -188,14 +188,14 @@ void setInitialView(WindowCore& w)
     w.notifier().messageBox(state.activeGrid == GridIndex::First ? jp("画面<1>を初期画面としてセットしました")
                                                                  : jp("画面<2>を初期画面としてセットしました"),
                             jp("初期画面の設定"));
-    w.settings().InitialView = state.activeSlot().view;
-    state.messageLine.Text = jp("次回起動時に、初期画面として表示されます");
+    w.settings().initialView = state.activeSlot().view;
+    state.messageLine.text = jp("次回起動時に、初期画面として表示されます");
 }
 
 FitResult fitWindowToGrids(WindowCore& w, const FitMetrics& m)
 {
     const ViewState& state = w.model;
-    const int layout = state.LayoutIndex;
+    const int layout = state.layoutIndex;
     const GridModel& first = state.slot(GridIndex::First).grid;
     const GridModel& second = state.slot(GridIndex::Second).grid;
     FitResult result;
@@ -215,22 +215,22 @@ FitResult fitWindowToGrids(WindowCore& w, const FitMetrics& m)
         height = result.grid1PanelHeight + result.grid2PanelHeight;
         width = std::max(result.grid1PanelWidth, result.grid2PanelWidth);
     }
-    const int wantedWidth = width + m.VScrollWidth + 2 * m.FrameThickness;
-    if (wantedWidth > m.ScreenWidth) {
-        result.WindowWidth = m.ScreenWidth;
-        result.MoveToOrigin = true;
+    const int wantedWidth = width + m.verticalScrollBarWidth + 2 * m.frameThickness;
+    if (wantedWidth > m.screenWidth) {
+        result.windowWidth = m.screenWidth;
+        result.moveToOrigin = true;
     } else {
-        result.WindowWidth = wantedWidth;
+        result.windowWidth = wantedWidth;
     }
-    const int wantedHeight = m.MenuHeight + m.topBarHeight + height + m.CaptionHeight + m.messageLineHeight
-        + m.HScrollHeight + 2 * m.FrameThickness + 4 * m.GridLineWidth;
-    result.WindowHeight = std::min(wantedHeight, m.ScreenHeight - m.CaptionHeight);
+    const int wantedHeight = m.menuHeight + m.topBarHeight + height + m.captionHeight + m.messageLineHeight
+        + m.horizontalScrollBarHeight + 2 * m.frameThickness + 4 * m.gridLineWidth;
+    result.windowHeight = std::min(wantedHeight, m.screenHeight - m.captionHeight);
     return result;
 }
 
 void markCurrentRow(WindowCore& w)
 {
-    if (w.model.LineColorCaption == "***")
+    if (w.model.lineColorCaption == "***")
         return;
     GridModel& grid = w.model.activeSlot().grid;
     const int row = grid.currentRow();

@@ -8,9 +8,9 @@ namespace tabelix {
 // grids, the matchday entry, the "画面" menu and the row marks. They change
 // the model; the window renders it afterwards.
 
-// Arranges one or two grids after view.LayoutIndex (0 one grid, 1 side by
+// Arranges one or two grids after view.layoutIndex (0 one grid, 1 side by
 // side, 2 one above the other) and picks the active grid.
-void ApplyScreenLayout(WindowCore& w);
+void applyScreenLayout(WindowCore& w);
 // The layout selector picked item `index`.
 void pickLayout(WindowCore& w, int index);
 
@@ -48,18 +48,18 @@ void setInitialView(WindowCore& w);
 
 // What "画面最適化" needs to know of the screen and the window's fixed parts.
 struct FitMetrics {
-    int VScrollWidth = 0; // width of a vertical scroll bar
-    int HScrollHeight = 0; // height of a horizontal scroll bar
-    int FrameThickness = 0; // sizing frame
-    int MenuHeight = 0;
-    int CaptionHeight = 0;
-    int ScreenWidth = 0;
-    int ScreenHeight = 0;
+    int verticalScrollBarWidth = 0; // width of a vertical scroll bar
+    int horizontalScrollBarHeight = 0; // height of a horizontal scroll bar
+    int frameThickness = 0; // sizing frame
+    int menuHeight = 0;
+    int captionHeight = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
     int topBarHeight = 0; // top bar
     int messageLineHeight = 0; // message line
     int grid1TitleBarHeight = 0; // title bars
     int grid2TitleBarHeight = 0;
-    int GridLineWidth = 1;
+    int gridLineWidth = 1;
 };
 
 // The sizes "画面最適化" gives the grid panels and the window.
@@ -69,9 +69,9 @@ struct FitResult {
     bool grid2PanelSized = false;
     int grid2PanelWidth = 0;
     int grid2PanelHeight = 0;
-    int WindowWidth = 0;
-    int WindowHeight = 0;
-    bool MoveToOrigin = false; // the window goes to the screen's top-left corner
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool moveToOrigin = false; // the window goes to the screen's top-left corner
 };
 
 // "画面最適化": fits the window to the grids' content.

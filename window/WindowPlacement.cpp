@@ -22,16 +22,16 @@ int clampStart(int start, int size, int low, int high)
 
 Rect placeBeside(const Rect& owner, int width, int height, const Rect& screen, int step)
 {
-    const int top = clampStart(owner.Top, height, screen.Top, screen.Bottom);
-    if (owner.Right + width <= screen.Right)
-        return at(owner.Right, top, width, height);
-    if (owner.Left - width >= screen.Left)
-        return at(owner.Left - width, top, width, height);
+    const int top = clampStart(owner.top, height, screen.top, screen.bottom);
+    if (owner.right + width <= screen.right)
+        return at(owner.right, top, width, height);
+    if (owner.left - width >= screen.left)
+        return at(owner.left - width, top, width, height);
     // Cascaded, as far right as the screen allows: the owner's menus and
     // its grids' leading columns stay in sight.
-    const int left = std::max(owner.Left + step, screen.Right - width);
-    return at(clampStart(left, width, screen.Left, screen.Right),
-              clampStart(owner.Top + step, height, screen.Top, screen.Bottom), width, height);
+    const int left = std::max(owner.left + step, screen.right - width);
+    return at(clampStart(left, width, screen.left, screen.right),
+              clampStart(owner.top + step, height, screen.top, screen.bottom), width, height);
 }
 
 std::optional<Rect> restoredPlace(const WindowPlace& saved, const std::vector<Rect>& screens)
@@ -40,8 +40,8 @@ std::optional<Rect> restoredPlace(const WindowPlace& saved, const std::vector<Re
         return std::nullopt;
     const Rect grip = at(saved.left, saved.top, saved.width, 16);
     for (const Rect& screen : screens) {
-        const int width = std::min(grip.Right, screen.Right) - std::max(grip.Left, screen.Left);
-        const int height = std::min(grip.Bottom, screen.Bottom) - std::max(grip.Top, screen.Top);
+        const int width = std::min(grip.right, screen.right) - std::max(grip.left, screen.left);
+        const int height = std::min(grip.bottom, screen.bottom) - std::max(grip.top, screen.top);
         if (width >= std::min(64, saved.width) && height >= 16)
             return at(saved.left, saved.top, std::min(saved.width, screen.width()),
                       std::min(saved.height, screen.height()));

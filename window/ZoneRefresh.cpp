@@ -9,7 +9,7 @@ std::vector<outlook::Zone> shownSeasonZones(WindowCore& w)
 {
     const Season& season = w.season();
     return outlook::zonesFor(w.folder(), w.session.category, outlook::seasonYear(season),
-                             static_cast<int>(season.TeamL.size()));
+                             static_cast<int>(season.teams.size()));
 }
 
 bool redisplayOnZoneChange(WindowCore& w, ShownZones& shown)

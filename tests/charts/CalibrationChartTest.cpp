@@ -75,8 +75,8 @@ TEST(CalibrationChart, eachModelsFrequenciesStandAtTheirChancesWithTheirCounts)
     const CalibrationLayout layout = layoutCalibration(diagram, size.width, size.height, canvas);
     EXPECT_EQ(layout.plot.width(), layout.plot.height());
     EXPECT_GE(layout.plot.width(), 300);
-    EXPECT_GT(layout.legendLeft, layout.plot.Right);
-    EXPECT_GT(layout.tableTop, layout.plot.Bottom);
+    EXPECT_GT(layout.legendLeft, layout.plot.right);
+    EXPECT_GT(layout.tableTop, layout.plot.bottom);
     drawCalibration(diagram, layout, canvas);
 
     // Every text within the picture, the counts grouped in the model's colour.
@@ -105,13 +105,13 @@ TEST(CalibrationChart, eachModelsFrequenciesStandAtTheirChancesWithTheirCounts)
         if (c.pen == calibrationColor(0) && c.points.size() == expected.size()) {
             program = true;
             for (size_t i = 0; i < expected.size(); ++i) {
-                EXPECT_EQ(c.points[i].X, expected[i].X) << i;
-                EXPECT_EQ(c.points[i].Y, expected[i].Y) << i;
+                EXPECT_EQ(c.points[i].x, expected[i].x) << i;
+                EXPECT_EQ(c.points[i].y, expected[i].y) << i;
             }
         }
         diagonal = diagonal
-            || (c.points.size() == 2 && c.points[0].X == layout.plot.Left && c.points[0].Y == layout.plot.Bottom
-                && c.points[1].X == layout.plot.Right && c.points[1].Y == layout.plot.Top);
+            || (c.points.size() == 2 && c.points[0].x == layout.plot.left && c.points[0].y == layout.plot.bottom
+                && c.points[1].x == layout.plot.right && c.points[1].y == layout.plot.top);
     }
     EXPECT_TRUE(program);
     EXPECT_TRUE(diagonal);
@@ -128,7 +128,7 @@ TEST(CalibrationChart, eachModelsFrequenciesStandAtTheirChancesWithTheirCounts)
 
 TEST(CalibrationChart, theModelsColoursStandOutOnWhiteAndFromEachOther)
 {
-    const double white = luminance(Colors::clWindow);
+    const double white = luminance(Colors::WindowColor);
     for (int s = 0; s < 2; ++s)
         EXPECT_GE((white + 0.05) / (luminance(calibrationColor(s)) + 0.05), 3.0) << s;
     EXPECT_NE(calibrationColor(0), calibrationColor(1));

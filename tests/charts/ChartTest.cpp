@@ -3,21 +3,21 @@
 #include "charts/ChartLayout.h"
 #include "charts/ChartPalette.h"
 #include "charts/ChartZones.h"
-#include "season/Cp932.h"
-#include "views/FixedWidthMeasurer.h"
-#include "views/RecordingCanvas.h"
 #include "output/SvgCanvas.h"
+#include "season/Cp932.h"
 #include "SyntheticLeague.h"
 #include "TestData.h"
-#include "XmlCheck.h"
+#include "views/FixedWidthMeasurer.h"
+#include "views/RecordingCanvas.h"
 #include "views/ViewFixture.h"
+#include "XmlCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <tuple>
@@ -33,14 +33,14 @@ struct League {
         EXPECT_EQ(f.load(syntheticLeague(teams, played, "2026", category), category), 0);
     }
     const Season& season() const { return f.season; }
-    const TeamRec& team(const std::string& name) const
+    const TeamRecord& team(const std::string& name) const
     {
-        for (const auto& t : f.season.TeamL) {
-            if (t->Name == name)
+        for (const auto& t : f.season.teams) {
+            if (t->name == name)
                 return *t;
         }
         ADD_FAILURE() << "no team " << toUtf8(name);
-        return *f.season.TeamL.front();
+        return *f.season.teams.front();
     }
 };
 
@@ -69,13 +69,13 @@ TEST(ChartData, TakesEveryTeamsValueAfterEachMatchdayWithAResult)
         ASSERT_EQ(data.series.size(), 6u);
         for (size_t i = 0; i < data.series.size(); ++i) {
             const ChartSeries& s = data.series[i];
-            const TeamRec& t = league.team(s.team);
+            const TeamRecord& t = league.team(s.team);
             EXPECT_EQ(s.finalPosition, static_cast<int>(i) + 1);
             ASSERT_EQ(s.values.size(), 4u);
             for (int m = 1; m <= 4; ++m) {
-                const int expected = kind == ChartKind::Rank ? t.Rank[m]
-                    : kind == ChartKind::Points              ? t.CumPts[m]
-                                                             : t.CumGD[m];
+                const int expected = kind == ChartKind::Rank ? t.rank[m]
+                    : kind == ChartKind::Points              ? t.cumulativePoints[m]
+                                                             : t.cumulativeGoalDifference[m];
                 EXPECT_EQ(s.values[m - 1], expected) << "matchday " << m;
             }
         }
@@ -117,8 +117,8 @@ TEST(ChartData, ASeasonWithoutResultsGivesAnEmptyChartThatStillDraws)
 TEST(ChartData, MarksWhereThePredictedResultsBegin)
 {
     League league(6, 6);
-    for (const auto& t : league.f.season.TeamL)
-        t->Pred[5] = t->Pred[6] = 1;
+    for (const auto& t : league.f.season.teams)
+        t->predicted[5] = t->predicted[6] = 1;
     const ChartData data = makeChartData(league.season(), ChartKind::Rank, withBase(""));
     EXPECT_EQ(data.predictedFrom, 5);
     // Six teams with two predicted matchdays each: six matches, each on two records.
@@ -139,24 +139,24 @@ TEST(ChartData, MarksWhereThePredictedResultsBegin)
 TEST(ChartDrawing, LinesEndAtTheLastResultAndRunDashedWhereThereIsNone)
 {
     League league(6, 10);
-    TeamRec& early = *league.f.season.TeamL[0]; // its last two matches put off
-    early.Pts[9] = early.Pts[10] = -1;
-    TeamRec& gap = *league.f.season.TeamL[1]; // its fourth match put off
-    gap.Pts[4] = -1;
-    TeamRec& predicted = *league.f.season.TeamL[2];
-    predicted.Pred[8] = predicted.Pred[9] = predicted.Pred[10] = 1;
+    TeamRecord& early = *league.f.season.teams[0]; // its last two matches put off
+    early.points[9] = early.points[10] = -1;
+    TeamRecord& gap = *league.f.season.teams[1]; // its fourth match put off
+    gap.points[4] = -1;
+    TeamRecord& predicted = *league.f.season.teams[2];
+    predicted.predicted[8] = predicted.predicted[9] = predicted.predicted[10] = 1;
     for (const ChartKind kind : { ChartKind::Rank, ChartKind::Points }) {
         SCOPED_TRACE(static_cast<int>(kind));
         const ChartData data = makeChartData(league.season(), kind, withBase(""));
         ASSERT_EQ(data.lastMatchday, 10);
         ASSERT_EQ(data.predictedFrom, 8);
         for (const ChartSeries& s : data.series) {
-            const size_t length = s.team == early.Name ? 8 : 10;
+            const size_t length = s.team == early.name ? 8 : 10;
             ASSERT_EQ(s.values.size(), length) << toUtf8(s.team);
             ASSERT_EQ(s.uncertain.size(), length);
             for (size_t k = 0; k < length; ++k) {
                 const int m = static_cast<int>(k) + 1;
-                EXPECT_EQ(s.uncertain[k], m >= 8 || (s.team == gap.Name && m == 4)) << toUtf8(s.team) << " " << m;
+                EXPECT_EQ(s.uncertain[k], m >= 8 || (s.team == gap.name && m == 4)) << toUtf8(s.team) << " " << m;
             }
         }
         RecordingCanvas canvas;
@@ -177,7 +177,7 @@ TEST(ChartDrawing, LinesEndAtTheLastResultAndRunDashedWhereThereIsNone)
                 }
                 const std::vector<Point>& line = layout.points[i];
                 const auto first = std::find_if(line.begin(), line.end(), [&call](const Point& p) {
-                    return p.X == call.points.front().X && p.Y == call.points.front().Y;
+                    return p.x == call.points.front().x && p.y == call.points.front().y;
                 });
                 ASSERT_NE(first, line.end());
                 const size_t start = static_cast<size_t>(first - line.begin());
@@ -233,9 +233,9 @@ TEST(ChartDrawing, OneLinePerTeamWithTheBaseTeamThickOnTopAndTheOthersMuted)
     }
 
     // Position 1 at the top: each point's height follows the team's position.
-    const TeamRec& t = league.team(base);
+    const TeamRecord& t = league.team(base);
     for (int m = 1; m <= 34; ++m)
-        EXPECT_EQ(top.points[m - 1].Y, layout.yOf(t.Rank[m]));
+        EXPECT_EQ(top.points[m - 1].y, layout.yOf(t.rank[m]));
     EXPECT_LT(layout.yOf(1), layout.yOf(18));
 
     // Every name at both ends, the base team's in bold.
@@ -372,7 +372,7 @@ TEST(ChartPalette, TwentyDistinctColoursAllVisibleOnWhiteAndInGrey)
     // Neighbours differ in grey so two adjacent teams stay apart in print.
     for (int i = 0; i + 1 < 8; ++i)
         EXPECT_GE(std::abs(greyLevel(paletteColor(i)) - greyLevel(paletteColor(i + 1))), 20) << i;
-    EXPECT_EQ(fadeColor(0x000000, 100), Colors::clWindow);
+    EXPECT_EQ(fadeColor(0x000000, 100), Colors::WindowColor);
     EXPECT_EQ(fadeColor(0x123456, 0), 0x123456u);
 }
 
@@ -380,11 +380,11 @@ TEST(ChartPalette, TwentyDistinctColoursAllVisibleOnWhiteAndInGrey)
 // accessibility rules set for lines and large text.
 TEST(ChartPalette, EveryColourReadsOnTheChartGround)
 {
-    EXPECT_NEAR(contrastRatio(0x000000, Colors::clWindow), 21.0, 1e-9);
-    EXPECT_NEAR(contrastRatio(0x777777, Colors::clWindow), 4.48, 0.01);
-    EXPECT_NEAR(contrastRatio(Colors::clWindow, 0x777777), 4.48, 0.01);
+    EXPECT_NEAR(contrastRatio(0x000000, Colors::WindowColor), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(0x777777, Colors::WindowColor), 4.48, 0.01);
+    EXPECT_NEAR(contrastRatio(Colors::WindowColor, 0x777777), 4.48, 0.01);
     for (int i = 0; i < PaletteSize; ++i)
-        EXPECT_GE(contrastRatio(paletteColor(i), Colors::clWindow), 3.0) << i << " " << std::hex << paletteColor(i);
+        EXPECT_GE(contrastRatio(paletteColor(i), Colors::WindowColor), 3.0) << i << " " << std::hex << paletteColor(i);
 }
 
 // CIE L*a*b* of a colour as someone with the given colour vision sees it:
@@ -529,7 +529,7 @@ TEST(ChartLayout, NamesStayApartAboveTheXAxisAndClearOfNumbersAndZoneKey)
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         SCOPED_TRACE(c.width);
-        const ChartData data = makeChartData(*c.season, c.kind, withBase(c.season->TeamL[3]->Name));
+        const ChartData data = makeChartData(*c.season, c.kind, withBase(c.season->teams[3]->name));
         RecordingCanvas canvas;
         const ChartLayout layout = layoutChart(data, c.width, c.height, canvas);
         const int lh = layout.lineHeight;
@@ -540,10 +540,10 @@ TEST(ChartLayout, NamesStayApartAboveTheXAxisAndClearOfNumbersAndZoneKey)
             for (size_t i = 0; i < labels->size(); ++i) {
                 const ChartLabel& label = (*labels)[i];
                 boxes.push_back({ label.x, label.y, label.x + label.width, label.y + lh });
-                EXPECT_GE(label.y, layout.plot.Top - lh / 2);
-                EXPECT_LE(label.y + lh, layout.plot.Bottom);
+                EXPECT_GE(label.y, layout.plot.top - lh / 2);
+                EXPECT_LE(label.y + lh, layout.plot.bottom);
                 EXPECT_GT(label.x, layout.valueLabelRight);
-                EXPECT_TRUE(label.x + label.width <= layout.plot.Left || label.x >= layout.plot.Right);
+                EXPECT_TRUE(label.x + label.width <= layout.plot.left || label.x >= layout.plot.right);
                 moved += label.y + lh / 2 != label.anchorY;
                 for (size_t k = i + 1; k < labels->size(); ++k)
                     EXPECT_FALSE(overlap(label, (*labels)[k], lh)) << i << " " << k;
@@ -555,11 +555,11 @@ TEST(ChartLayout, NamesStayApartAboveTheXAxisAndClearOfNumbersAndZoneKey)
         for (const Rect& key : layout.zoneKeys) {
             if (key.width() == 0)
                 continue;
-            EXPECT_GE(key.Top, layout.plot.Bottom);
-            EXPECT_LE(key.Right, c.width);
-            EXPECT_LE(key.Bottom, c.height);
+            EXPECT_GE(key.top, layout.plot.bottom);
+            EXPECT_LE(key.right, c.width);
+            EXPECT_LE(key.bottom, c.height);
             for (const Rect& box : boxes)
-                EXPECT_TRUE(key.Top >= box.Bottom || key.Right <= box.Left || key.Left >= box.Right);
+                EXPECT_TRUE(key.top >= box.bottom || key.right <= box.left || key.left >= box.right);
         }
         if (c.kind == ChartKind::Rank && c.season == &j1.season) {
             EXPECT_EQ(layout.zoneKeys.size(), 4u);
@@ -656,7 +656,7 @@ TEST(ChartLayout, AClickOnALineOrANameFindsTheTeamAndTheMatchday)
         ++index;
     const Point p = layout.points[index][3];
     // Lines of other teams may cross there; the base team's, drawn on top, wins.
-    const ChartHit hit = hitTest(data, layout, p.X, p.Y);
+    const ChartHit hit = hitTest(data, layout, p.x, p.y);
     EXPECT_EQ(hit.series, index);
     EXPECT_EQ(hit.matchday, 4);
     EXPECT_EQ(hit.value, data.series[index].values[3]);
@@ -676,7 +676,7 @@ TEST(ChartSvg, EveryChartOfARealSeasonIsValidXmlNamingEveryTeam)
 {
     ViewFixture f;
     ASSERT_EQ(f.load(readTestData("2019VK.VKG"), "J1"), 0);
-    const std::string base = f.season.TeamL[5]->Name;
+    const std::string base = f.season.teams[5]->name;
     for (ChartKind kind : { ChartKind::Rank, ChartKind::Points, ChartKind::GoalDifference }) {
         const ChartData data = makeChartData(f.season, kind, withBase(base));
         FixedWidthMeasurer measurer(7, 14);
@@ -688,8 +688,8 @@ TEST(ChartSvg, EveryChartOfARealSeasonIsValidXmlNamingEveryTeam)
         const std::string svg = canvas.document();
         ASSERT_EQ(xmllintErrors(svg), "");
         const std::string texts = svgTexts(svg);
-        for (const auto& t : f.season.TeamL)
-            EXPECT_NE(texts.find(toUtf8(t->Name)), std::string::npos) << toUtf8(t->Name);
+        for (const auto& t : f.season.teams)
+            EXPECT_NE(texts.find(toUtf8(t->name)), std::string::npos) << toUtf8(t->name);
         EXPECT_NE(texts.find(toUtf8(chartName(kind))), std::string::npos);
     }
 }

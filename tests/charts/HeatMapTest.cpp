@@ -1,16 +1,16 @@
 #include "charts/ChartPalette.h"
-#include "season/Cp932.h"
 #include "charts/HeatMapChart.h"
 #include "charts/OutlookOdds.h"
-#include "views/RecordingCanvas.h"
-#include "output/SvgCanvas.h"
-#include "SyntheticLeague.h"
-#include "XmlCheck.h"
 #include "charts/ShownCharts.h"
 #include "outlook/SimulationStore.h"
+#include "output/SvgCanvas.h"
+#include "season/Cp932.h"
 #include "season/Format.h"
-#include "views/ViewProtocol.h"
+#include "SyntheticLeague.h"
+#include "views/RecordingCanvas.h"
 #include "views/ViewFixture.h"
+#include "views/ViewProtocol.h"
+#include "XmlCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +63,13 @@ TEST(HeatMap, OneShadedCellPerTeamAndPositionWithItsPercentage)
     drawHeatMap(odds, layout, canvas);
     for (int t = 0; t < 3; ++t) {
         for (int pos = 1; pos <= 3; ++pos) {
-            const Rect expected { layout.cells.Left + (pos - 1) * layout.cellWidth,
-                                  layout.cells.Top + t * layout.cellHeight, layout.cells.Left + pos * layout.cellWidth,
-                                  layout.cells.Top + (t + 1) * layout.cellHeight };
+            const Rect expected { layout.cells.left + (pos - 1) * layout.cellWidth,
+                                  layout.cells.top + t * layout.cellHeight, layout.cells.left + pos * layout.cellWidth,
+                                  layout.cells.top + (t + 1) * layout.cellHeight };
             bool found = false;
             for (const auto& c : canvas.calls) {
-                if (c.op == RecordingCanvas::Op::TextRect && c.rect.Left == expected.Left && c.rect.Top == expected.Top
-                    && c.rect.Right == expected.Right) {
+                if (c.op == RecordingCanvas::Op::TextRect && c.rect.left == expected.left && c.rect.top == expected.top
+                    && c.rect.right == expected.right) {
                     found = true;
                     EXPECT_EQ(c.brush, heatColor(odds.at(t, pos)));
                     EXPECT_EQ(c.text, percentText(odds.at(t, pos)));
@@ -83,7 +83,7 @@ TEST(HeatMap, OneShadedCellPerTeamAndPositionWithItsPercentage)
     int frames = 0;
     for (const auto& c : canvas.calls) {
         boldBase = boldBase || (c.op == RecordingCanvas::Op::TextRect && c.text == odds.baseTeam && c.bold);
-        frames += c.op == RecordingCanvas::Op::Polyline && c.points.front().Y == layout.cells.Top + layout.cellHeight;
+        frames += c.op == RecordingCanvas::Op::Polyline && c.points.front().y == layout.cells.top + layout.cellHeight;
     }
     EXPECT_TRUE(boldBase);
     EXPECT_EQ(frames, 1);
@@ -97,7 +97,7 @@ TEST(HeatMap, ShadesDarkenWithTheChanceAndTheNumbersRound)
         EXPECT_LT(grey, previous) << p;
         previous = grey;
     }
-    EXPECT_EQ(heatColor(0), Colors::clWindow);
+    EXPECT_EQ(heatColor(0), Colors::WindowColor);
     EXPECT_EQ(percentText(0), "");
     EXPECT_EQ(percentText(0.004), "<1");
     EXPECT_EQ(percentText(0.375), "38");
@@ -124,7 +124,7 @@ TEST(OutlookOdds, EveryTeamEndsSomewhereAndEveryPlaceIsTakenByTheOrderOfExpectat
 {
     ViewFixture f;
     ASSERT_EQ(f.load(syntheticLeague(6, 6), "J1"), 0);
-    const PositionOdds odds = outlookOdds(f.season, "J1", f.season.TeamL[2]->Name);
+    const PositionOdds odds = outlookOdds(f.season, "J1", f.season.teams[2]->name);
     ASSERT_EQ(odds.teams.size(), 6u);
     ASSERT_EQ(odds.positions, 6);
     double previous = 0;
@@ -145,7 +145,7 @@ TEST(OutlookOdds, EveryTeamEndsSomewhereAndEveryPlaceIsTakenByTheOrderOfExpectat
             column += odds.at(t, pos);
         EXPECT_NEAR(column, 1.0, 1e-9) << pos;
     }
-    EXPECT_EQ(odds.baseTeam, f.season.TeamL[2]->Name);
+    EXPECT_EQ(odds.baseTeam, f.season.teams[2]->name);
     EXPECT_EQ(toUtf8(odds.title), "順位確率グラフ  J1 2026  第6節終了時点  100000 シーズンの試行");
     // The same state gives the same picture.
     EXPECT_EQ(outlookOdds(f.season, "J1", {}).probability, odds.probability);
@@ -179,11 +179,11 @@ TEST(ShownOdds, TheHeatMapAndView111AgreeCellForCell)
     }
     // Another matchday is another state: the heat map computes it, and view
     // 111 then shows that run.
-    f.season.SelMatchday -= 1;
+    f.season.selectedMatchday -= 1;
     EXPECT_NE(shownOdds(f.season, "J1", f.state, {}).odds.probability, odds.probability);
     EXPECT_EQ(outlook::simulationStore().runs(), runs + 1);
     f.state.activeGrid = GridIndex::First;
-    ShowView(f.ctx, 111);
+    showView(f.ctx, 111);
     EXPECT_EQ(outlook::simulationStore().runs(), runs + 1);
     outlook::simulationStore().clear();
 }

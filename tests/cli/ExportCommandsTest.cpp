@@ -1,9 +1,9 @@
+#include "output/ExportReadBack.h"
 #include "season/Cp932.h"
+#include "season/TableFixture.h"
 #include "TempFolder.h"
 #include "ToolRun.h"
 #include "XmlCheck.h"
-#include "output/ExportReadBack.h"
-#include "season/TableFixture.h"
 
 #include <gtest/gtest.h>
 

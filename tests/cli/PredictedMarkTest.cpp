@@ -1,7 +1,7 @@
+#include "output/ExportReadBack.h"
 #include "TempFolder.h"
 #include "TestData.h"
 #include "ToolRun.h"
-#include "output/ExportReadBack.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -101,9 +101,10 @@ TEST(PredictedMark, EveryOutputSaysThatPredictionsAreApplied)
     EXPECT_NE(run(svg, true).out.find(">" + Mark + "　"), std::string::npos);
     const auto pngWidth = [](const std::string& png) {
         EXPECT_EQ(png.compare(1, 3, "PNG"), 0);
-        return png.size() < 24 ? 0u
-                               : (static_cast<unsigned char>(png[16]) << 24u | static_cast<unsigned char>(png[17]) << 16u
-                                  | static_cast<unsigned char>(png[18]) << 8u | static_cast<unsigned char>(png[19]));
+        return png.size() < 24
+            ? 0u
+            : (static_cast<unsigned char>(png[16]) << 24u | static_cast<unsigned char>(png[17]) << 16u
+               | static_cast<unsigned char>(png[18]) << 8u | static_cast<unsigned char>(png[19]));
     };
     const std::vector<std::string> png = { "view", "10", open20, "--format", "png" };
     EXPECT_GT(pngWidth(run(png, true).out), pngWidth(run(png, false).out));

@@ -1,7 +1,7 @@
 #include "season/Cp932.h"
+#include "season/TableFixture.h"
 #include "TempFolder.h"
 #include "ToolRun.h"
-#include "season/TableFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -34,9 +34,9 @@ TEST_F(SmallFolder, readsEveryCompleteSeasonOfTheSeasonFilesOnly)
     EXPECT_EQ(read.files[0], folder.path("2017VK.VKG"));
     ASSERT_EQ(read.seasons.size(), 3u);
     EXPECT_EQ(read.seasons[0].category, "J1");
-    EXPECT_EQ(read.seasons[0].season.SeasonYear, "2017");
+    EXPECT_EQ(read.seasons[0].season.seasonYear, "2017");
     EXPECT_EQ(read.seasons[1].category, "J2");
-    EXPECT_EQ(read.seasons[2].season.SeasonYear, "2018");
+    EXPECT_EQ(read.seasons[2].season.seasonYear, "2018");
     EXPECT_TRUE(notifier.messages.empty());
 
     EXPECT_EQ(readBacktestFolder(folder.folder(), { "J2" }, notifier).seasons.size(), 1u);

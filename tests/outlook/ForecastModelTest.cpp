@@ -1,10 +1,10 @@
 #include "outlook/ForecastModel.h"
 
 #include "LeagueFixture.h"
-#include "TempFolder.h"
 #include "outlook/LastSeason.h"
 #include "outlook/SeasonSimulation.h"
 #include "season/Cp932.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

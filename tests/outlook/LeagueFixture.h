@@ -1,9 +1,9 @@
 #pragma once
 
-#include "season/BuildSeason.h"
 #include "outlook/LeagueTable.h"
 #include "RecordingNotifier.h"
 #include "season/AtomicFile.h"
+#include "season/BuildSeason.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,8 @@ inline bool loadRealSeason(const std::string& file, const char* category, Season
         return false;
     }
     RecordingNotifier notifier;
-    season.TableText = bytes.substr(0, bytes.find('\0'));
-    return BuildSeason(season, category, notifier).built();
+    season.tableText = bytes.substr(0, bytes.find('\0'));
+    return buildSeason(season, category, notifier).built();
 }
 
 } // namespace tabelix::test

@@ -1,7 +1,7 @@
 #include "outlook/OfficialOrder.h"
 
-#include "season/Cp932.h"
 #include "LeagueFixture.h"
+#include "season/Cp932.h"
 
 #include <gtest/gtest.h>
 

@@ -215,7 +215,7 @@ TEST_P(PositionBoundsOfAPastSeason, neverWrongAboutThePast)
     int position = 0;
     for (const OrderRow& r : officialOrder(finished, TieRules::Standard))
         finalPosition[r.team] = ++position;
-    for (int m = 0; m < season.MatchdayCount; ++m) {
+    for (int m = 0; m < season.matchdayCount; ++m) {
         const LeagueTable table = leagueFromSeason(season, m);
         const std::vector<PositionRange> ranges = positionRanges(table);
         for (int t = 0; t < table.teamCount(); ++t) {

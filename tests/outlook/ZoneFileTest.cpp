@@ -1,10 +1,10 @@
 #include "outlook/ZoneFile.h"
 
+#include "FailingFileWriter.h"
+#include "RecordingNotifier.h"
 #include "season/AtomicFile.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
-#include "FailingFileWriter.h"
-#include "RecordingNotifier.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "outlook/ZoneFile.h"
 
-#include "season/Cp932.h"
 #include "LeagueFixture.h"
+#include "season/Cp932.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "output/Capture.h"
 
-#include "season/Cp932.h"
 #include "FailingFileWriter.h"
 #include "RecordingNotifier.h"
+#include "season/Cp932.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +38,8 @@ TEST(CaptureStamp, SecondsSinceMidnightWithoutLeadingZeros)
     };
     for (const auto& c : cases) {
         ViewState state;
-        EXPECT_EQ(CaptureStamp(c.time, state), c.stamp);
-        EXPECT_EQ(toUtf8(state.messageLine.Text), c.message);
+        EXPECT_EQ(captureStamp(c.time, state), c.stamp);
+        EXPECT_EQ(toUtf8(state.messageLine.text), c.message);
     }
     EXPECT_EQ(captureFileName("20260102_5"), "Form20260102_5.jpg");
 }
@@ -70,18 +70,18 @@ struct CaptureWindowTest : ::testing::Test {
 
     void capture(CaptureDestination destination)
     {
-        CaptureWindow(destination, surface, "J2", state, temp.folder(), writer, notifier, time);
+        captureWindowPicture(destination, surface, "J2", state, temp.folder(), writer, notifier, time);
     }
 };
 
 TEST_F(CaptureWindowTest, FileGoesBesideTheProgram)
 {
-    state.messageLine.Text = "before";
+    state.messageLine.text = "before";
     capture(CaptureDestination::File);
     EXPECT_EQ(temp.read("Form20260214_50709.jpg"), "JPEGDATA");
     EXPECT_EQ(surface.calls, (std::vector<std::string> { "dress J2", "grab", "undress" }));
     // The message names the file written.
-    EXPECT_EQ(toUtf8(state.messageLine.Text), "出力File名   Form20260214_50709.jpg");
+    EXPECT_EQ(toUtf8(state.messageLine.text), "出力File名   Form20260214_50709.jpg");
     EXPECT_TRUE(notifier.messages.empty());
 
     surface.picture = "SECOND"; // the same second: the file is replaced
@@ -93,7 +93,7 @@ TEST_F(CaptureWindowTest, ClipboardGetsThePicture)
 {
     capture(CaptureDestination::Clipboard);
     EXPECT_EQ(surface.calls, (std::vector<std::string> { "dress J2", "grab", "clipboard JPEGDATA", "undress" }));
-    EXPECT_EQ(toUtf8(state.messageLine.Text), " 画面キャプチャをクリップボードにコピーしました");
+    EXPECT_EQ(toUtf8(state.messageLine.text), " 画面キャプチャをクリップボードにコピーしました");
     EXPECT_EQ(temp.listing(), "");
 }
 

@@ -2,10 +2,10 @@
 
 #include "ExportReadBack.h"
 #include "FailingFileWriter.h"
-#include "RecordingNotifier.h"
-#include "TempFolder.h"
 #include "output/CellCopy.h"
+#include "RecordingNotifier.h"
 #include "season/Cp932.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

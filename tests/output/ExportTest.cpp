@@ -1,16 +1,16 @@
+#include "ExportReadBack.h"
 #include "output/CellCopy.h"
 #include "output/CellMarks.h"
-#include "views/CellRenderer.h"
-#include "season/Cp932.h"
 #include "output/CsvExport.h"
-#include "ExportReadBack.h"
 #include "output/GridSvg.h"
 #include "output/JsonExport.h"
 #include "output/SvgCanvas.h"
+#include "season/Cp932.h"
 #include "TestData.h"
+#include "views/CellRenderer.h"
+#include "views/ViewFixture.h"
 #include "views/ViewRegistry.h"
 #include "XmlCheck.h"
-#include "views/ViewFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -130,22 +130,22 @@ TEST_P(EveryViewExport, CsvJsonAndSvgAgreeWithTheCopyText)
     const ExportCase& ec = GetParam();
     ViewFixture f(10);
     ASSERT_EQ(f.load(readTestData(ec.file), ec.category), 0);
-    const int teams = static_cast<int>(f.season.TeamL.size());
-    f.state.BaseTeam = f.season.TeamL[3]->Name;
+    const int teams = static_cast<int>(f.season.teams.size());
+    f.state.baseTeam = f.season.teams[3]->name;
 
     for (const auto& item : viewsIn(ViewMenu::Results)) {
         const int v = item.number;
         if (v == 52)
             continue; // only a "working" box, no grid of its own
         SCOPED_TRACE("view " + std::to_string(v));
-        ShowView(f.ctx, v);
+        showView(f.ctx, v);
         const GridModel& g = f.grid();
         const std::string copy = toUtf8(cellCopyText(g));
 
         EXPECT_EQ(asCopyText(readCsv(gridCsv(g, utf8))), copy);
 
         const auto marks = gridCellMarks(f.ctx, GridIndex::First);
-        const auto doc = nlohmann::json::parse(gridJson(v, f.state.slot(GridIndex::First).title.Text, g, marks, utf8));
+        const auto doc = nlohmann::json::parse(gridJson(v, f.state.slot(GridIndex::First).title.text, g, marks, utf8));
         EXPECT_EQ(asCopyText(jsonCells(doc)), copy);
         EXPECT_EQ(doc.at("view"), v);
         EXPECT_EQ(doc.at("title"), f.title());
@@ -158,12 +158,12 @@ TEST_P(EveryViewExport, CsvJsonAndSvgAgreeWithTheCopyText)
         ASSERT_EQ(xmllintErrors(svg), "");
         const std::string texts = svgTexts(svg);
         for (int t = 0; t < teams; ++t)
-            EXPECT_NE(texts.find(toUtf8(f.season.TeamL[t]->Name)), std::string::npos)
-                << toUtf8(f.season.TeamL[t]->Name);
+            EXPECT_NE(texts.find(toUtf8(f.season.teams[t]->name)), std::string::npos)
+                << toUtf8(f.season.teams[t]->name);
     }
 
     // The base team's view marks its row.
-    ShowView(f.ctx, 40);
+    showView(f.ctx, 40);
     const int baseRow = f.state.slot(GridIndex::First).baseRow;
     ASSERT_GT(baseRow, 0);
     const auto marks = gridCellMarks(f.ctx, GridIndex::First);

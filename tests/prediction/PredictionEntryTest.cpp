@@ -1,8 +1,8 @@
 #include "prediction/PredictionEntry.h"
 
-#include "season/Cp932.h"
-#include "RecordingNotifier.h"
 #include "prediction/SimuGrid.h"
+#include "RecordingNotifier.h"
+#include "season/Cp932.h"
 #include "SmallLeagueForm.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ protected:
             + grid().cell(SimuCol::AwayGoals, y).str();
     }
 
-    GridModel& grid() { return form.Grid; }
+    GridModel& grid() { return form.grid; }
 };
 
 TEST(EnteredGoals, NumberAtTheStartOfTheText)
@@ -56,15 +56,15 @@ TEST_F(EntryTest, DoubleClickCountsUp)
         setRow(2, "-", c.h, c.a);
         for (int x : c.clicks) {
             const EntryResult result = countUpScore(grid(), x, 2);
-            EXPECT_TRUE(result.Changed);
-            EXPECT_FALSE(result.Moved);
+            EXPECT_TRUE(result.changed);
+            EXPECT_FALSE(result.moved);
         }
         EXPECT_EQ(entry(2), c.expected) << c.h << "-" << c.a;
     }
     // The header row and the hidden columns are no entry cells.
     setRow(2, "-", "-", "-");
-    EXPECT_FALSE(countUpScore(grid(), 5, 0).Changed);
-    EXPECT_FALSE(countUpScore(grid(), 4, 2).Changed);
+    EXPECT_FALSE(countUpScore(grid(), 5, 0).changed);
+    EXPECT_FALSE(countUpScore(grid(), 4, 2).changed);
     EXPECT_EQ(grid().cell(SimuCol::HomeGoals, 0), jp("H.得点"));
 }
 
@@ -102,9 +102,9 @@ TEST_F(EntryTest, KeysEnterResultsAndMove)
         setRow(c.y, "-", c.h, c.a);
         grid().setCurrentCell(c.x, c.y);
         const EntryResult result = predictionKey(grid(), notifier, c.x, c.y, c.key);
-        EXPECT_TRUE(result.Swallow);
-        EXPECT_TRUE(result.CloseEditor);
-        EXPECT_TRUE(result.Moved);
+        EXPECT_TRUE(result.swallow);
+        EXPECT_TRUE(result.closeEditor);
+        EXPECT_TRUE(result.moved);
         EXPECT_EQ(entry(c.y), c.expected);
         EXPECT_EQ(grid().currentCol(), c.col);
         EXPECT_EQ(grid().currentRow(), c.row);
@@ -119,8 +119,8 @@ TEST_F(EntryTest, OtherCharactersAboveNineAreRejectedAndTheCellKept)
         grid().setCurrentCell(5, 1);
         notifier.messages.clear();
         const EntryResult result = predictionKey(grid(), notifier, 5, 1, key);
-        EXPECT_TRUE(result.Swallow);
-        EXPECT_FALSE(result.Moved);
+        EXPECT_TRUE(result.swallow);
+        EXPECT_FALSE(result.moved);
         ASSERT_EQ(notifier.messages.size(), 1u);
         EXPECT_EQ(notifier.messages[0].text, jp("数値が入力されませんでした"));
         EXPECT_EQ(notifier.messages[0].caption, jp("入力エラー"));
@@ -134,8 +134,8 @@ TEST_F(EntryTest, DigitsSignsAndControlKeysGoToTheEditor)
     for (char32_t key : { U'0', U'7', U'9', U'-', U'+', U' ', U'.', U'/', U'\b' }) {
         setRow(1, "-", "-", "-");
         const EntryResult result = predictionKey(grid(), notifier, 6, 1, key);
-        EXPECT_FALSE(result.Swallow);
-        EXPECT_FALSE(result.Changed);
+        EXPECT_FALSE(result.swallow);
+        EXPECT_FALSE(result.changed);
         EXPECT_EQ(entry(1), "- ---");
     }
     EXPECT_TRUE(notifier.messages.empty());
@@ -148,11 +148,11 @@ TEST_F(EntryTest, DigitsSignsAndControlKeysGoToTheEditor)
 TEST_F(EntryTest, NoMatchRowMeansNoEntry)
 {
     GridModel empty;
-    SetupSimuGrid(empty, 8);
-    FillSimuGrid(empty, {});
+    setupPredictionGrid(empty, 8);
+    fillPredictionGrid(empty, {});
     const std::string header = empty.cell(SimuCol::HomeGoals, 0).str();
-    EXPECT_TRUE(predictionKey(empty, notifier, 5, 0, U'H').Swallow);
-    EXPECT_FALSE(countUpScore(empty, 5, 0).Changed);
+    EXPECT_TRUE(predictionKey(empty, notifier, 5, 0, U'H').swallow);
+    EXPECT_FALSE(countUpScore(empty, 5, 0).changed);
     EXPECT_EQ(empty.cell(SimuCol::HomeGoals, 0), header);
     EXPECT_EQ(empty.cell(SimuCol::Winner, 0), jp("勝者"));
     EXPECT_TRUE(notifier.messages.empty());

@@ -1,14 +1,14 @@
 #include "prediction/PredictionFile.h"
 
+#include "prediction/PredictionEntry.h"
+#include "prediction/SimuGrid.h"
+#include "RecordingNotifier.h"
 #include "season/AtomicFile.h"
+#include "season/BuildSeason.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
-#include "prediction/PredictionEntry.h"
-#include "RecordingNotifier.h"
-#include "prediction/SimuGrid.h"
 #include "SmallLeagueForm.h"
 #include "SyntheticLeague.h"
-#include "season/BuildSeason.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -86,8 +86,8 @@ protected:
     {
         SimuForm fresh;
         showPredictionWindow(fresh, season, "Non", 8);
-        result = readPredictionText(fresh.Grid, toCp932(utf8Text), season, notifier);
-        return entries(fresh.Grid);
+        result = readPredictionText(fresh.grid, toCp932(utf8Text), season, notifier);
+        return entries(fresh.grid);
     }
 
     using Entries = std::vector<std::string>;
@@ -114,14 +114,14 @@ TEST_F(FileTest, SavingWritesHeaderAndOneLinePerPredictedRow)
     EXPECT_EQ(savePredictions(form, season, files, at(12, 14, 9, 5)), 0);
     EXPECT_EQ(writer.files.at("/prog/J1_2026_1214J5_3.jsm"), "someone else's");
     EXPECT_EQ(writer.files.size(), 4u);
-    EXPECT_TRUE(form.outputPanel.Visible);
+    EXPECT_TRUE(form.outputPanel.visible);
     EXPECT_FALSE(form.applyEnabled);
-    EXPECT_EQ(form.outputPanel.Folder, "/prog/");
-    EXPECT_EQ(form.outputPanel.FileName, "J1_2026_1214J5_4.jsm");
+    EXPECT_EQ(form.outputPanel.folder, "/prog/");
+    EXPECT_EQ(form.outputPanel.fileName, "J1_2026_1214J5_4.jsm");
     EXPECT_TRUE(notifier.messages.empty());
 
     closeOutputFilePanel(form);
-    EXPECT_FALSE(form.outputPanel.Visible);
+    EXPECT_FALSE(form.outputPanel.visible);
     EXPECT_TRUE(form.applyEnabled);
 }
 
@@ -132,7 +132,7 @@ TEST_F(FileTest, FailedSaveTellsAndKeepsThePanel)
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].text, jp("予想ファイル　OPEN不可"));
     EXPECT_EQ(notifier.messages[0].caption, "/prog/J1_2026_0101A0.jsm");
-    EXPECT_TRUE(form.outputPanel.Visible);
+    EXPECT_TRUE(form.outputPanel.visible);
     EXPECT_FALSE(form.applyEnabled);
 }
 
@@ -145,12 +145,12 @@ TEST_F(FileTest, SaveAndReadBackIntoAFreshGrid)
 
     SimuForm fresh;
     showPredictionWindow(fresh, season, "Non", 8);
-    EXPECT_EQ(readPredictionText(fresh.Grid, text, season, notifier), 0);
-    EXPECT_EQ(entries(fresh.Grid), entries(form.Grid));
+    EXPECT_EQ(readPredictionText(fresh.grid, text, season, notifier), 0);
+    EXPECT_EQ(entries(fresh.grid), entries(form.grid));
     // The same file again changes nothing, even over a row edited meanwhile.
-    fresh.Grid.setCell(SimuCol::HomeGoals, 1, "7");
-    EXPECT_EQ(readPredictionText(fresh.Grid, text, season, notifier), 0);
-    EXPECT_EQ(entries(fresh.Grid), (Entries { "Alpha 7-3", "引分け 1-1", "- ---" }));
+    fresh.grid.setCell(SimuCol::HomeGoals, 1, "7");
+    EXPECT_EQ(readPredictionText(fresh.grid, text, season, notifier), 0);
+    EXPECT_EQ(entries(fresh.grid), (Entries { "Alpha 7-3", "引分け 1-1", "- ---" }));
     EXPECT_TRUE(notifier.messages.empty());
 }
 
@@ -195,8 +195,8 @@ TEST_F(FileTest, EntriesInTheFirstRowBoundNothing)
 {
     // The first row's home score does not limit the matchdays read.
     setRow(1, "Eps", "9", "0");
-    readPredictionText(form.Grid, "YYYY=2026\r\nL=J1\r\n3,2,Gamma,2,0\r\n2,2,Beta,1,0\r\n", season, notifier);
-    EXPECT_EQ(entries(form.Grid), (Entries { "Eps 9-0", "Beta 1-0", "Gamma 2-0" }));
+    readPredictionText(form.grid, "YYYY=2026\r\nL=J1\r\n3,2,Gamma,2,0\r\n2,2,Beta,1,0\r\n", season, notifier);
+    EXPECT_EQ(entries(form.grid), (Entries { "Eps 9-0", "Beta 1-0", "Gamma 2-0" }));
 }
 
 // A refused file changes no row, not even by the lines before the reason.
@@ -232,12 +232,12 @@ TEST_F(FileTest, RefusedFilesChangeNothing)
           "年度（2026）またはカテゴリー（J3）が違います" },
     };
     setRow(3, "Alpha", "0", "1");
-    const Entries before = entries(form.Grid);
+    const Entries before = entries(form.grid);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         notifier.messages.clear();
-        EXPECT_EQ(readPredictionText(form.Grid, c.text, season, notifier, "x.jsm"), -1);
-        EXPECT_EQ(entries(form.Grid), before);
+        EXPECT_EQ(readPredictionText(form.grid, c.text, season, notifier, "x.jsm"), -1);
+        EXPECT_EQ(entries(form.grid), before);
         ASSERT_EQ(notifier.messages.size(), 1u);
         EXPECT_EQ(toUtf8(notifier.messages[0].text), c.message);
         EXPECT_EQ(toUtf8(notifier.messages[0].caption), "ファイルの誤り");
@@ -271,12 +271,12 @@ TEST_F(FileTest, ReadingAFileFromDisk)
 
     SimuForm fresh;
     showPredictionWindow(fresh, season, "Non", 8);
-    EXPECT_EQ(openPredictionFile(fresh.Grid, folder + "J1_2026_0304K0.jsm", season, notifier), 0);
-    EXPECT_EQ(entries(fresh.Grid), (Entries { "- ---", "Gamma 0-2", "- ---" }));
-    EXPECT_EQ(openPredictionFile(fresh.Grid, folder + "J1_2026_0304K0_2.jsm", season, notifier), 0);
-    EXPECT_EQ(entries(fresh.Grid), (Entries { "Eps 1-0", "Gamma 0-2", "- ---" }));
+    EXPECT_EQ(openPredictionFile(fresh.grid, folder + "J1_2026_0304K0.jsm", season, notifier), 0);
+    EXPECT_EQ(entries(fresh.grid), (Entries { "- ---", "Gamma 0-2", "- ---" }));
+    EXPECT_EQ(openPredictionFile(fresh.grid, folder + "J1_2026_0304K0_2.jsm", season, notifier), 0);
+    EXPECT_EQ(entries(fresh.grid), (Entries { "Eps 1-0", "Gamma 0-2", "- ---" }));
 
-    EXPECT_EQ(openPredictionFile(fresh.Grid, folder + "missing.jsm", season, notifier), -1);
+    EXPECT_EQ(openPredictionFile(fresh.grid, folder + "missing.jsm", season, notifier), -1);
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].text, jp("DATA-FL  OPEN不可"));
     EXPECT_EQ(notifier.messages[0].caption, folder + "missing.jsm");
@@ -286,8 +286,8 @@ TEST_F(FileTest, TextCopy)
 {
     setRow(1, "Eps", "1", "0");
     // A single selected cell copies the header row and every match row, seven columns.
-    form.Grid.setCurrentCell(6, 2);
-    const std::string all = toUtf8(simuCopyText(form.Grid));
+    form.grid.setCurrentCell(6, 2);
+    const std::string all = toUtf8(simuCopyText(form.grid));
     EXPECT_EQ(all.substr(0, all.find("\r\n") + 2),
               "\"節\"\t\"日付\"\t\"Home\"\t\"Away\"\t\"勝者\"\t\"H.得点\"\t\"A.得点\"\t\r\n");
     EXPECT_NE(all.find("\"02節\"\t\"26/02/21\"\t\"Eps\"\t\"Alpha\"\t\"Eps\"\t\"1\"\t\"0\"\t\r\n"), std::string::npos);
@@ -295,9 +295,9 @@ TEST_F(FileTest, TextCopy)
     EXPECT_EQ(std::count(all.begin(), all.end(), '\t'), 28);
 
     // A range copies just the range, nothing escaped.
-    form.Grid.setCell(SimuCol::AwayGoals, 1, "a\"b");
-    form.Grid.setSelection({ 5, 1, 6, 2 });
-    EXPECT_EQ(simuCopyText(form.Grid), "\"1\"\t\"a\"b\"\t\r\n\"-\"\t\"-\"\t\r\n");
+    form.grid.setCell(SimuCol::AwayGoals, 1, "a\"b");
+    form.grid.setSelection({ 5, 1, 6, 2 });
+    EXPECT_EQ(simuCopyText(form.grid), "\"1\"\t\"a\"b\"\t\r\n\"-\"\t\"-\"\t\r\n");
 }
 
 } // namespace
@@ -313,24 +313,24 @@ TEST(PredictionFileScale, FullSaveOfALargeSeasonReadsBack)
 {
     Season season;
     test::RecordingNotifier notifier;
-    season.TableText = test::syntheticLeague(200, 0);
-    ASSERT_EQ(BuildSeason(season, "J1", notifier).status, 0);
+    season.tableText = test::syntheticLeague(200, 0);
+    ASSERT_EQ(buildSeason(season, "J1", notifier).status, 0);
     SimuForm form;
     showPredictionWindow(form, season, "Non", 8);
-    const int rows = form.Grid.rowCount() - 1;
+    const int rows = form.grid.rowCount() - 1;
     ASSERT_EQ(rows, 200 * 199);
     for (int y = 1; y <= rows; ++y) {
-        form.Grid.setCell(SimuCol::Winner, y, form.Grid.cell(SimuCol::Home, y));
-        form.Grid.setCell(SimuCol::HomeGoals, y, "1");
-        form.Grid.setCell(SimuCol::AwayGoals, y, "0");
+        form.grid.setCell(SimuCol::Winner, y, form.grid.cell(SimuCol::Home, y));
+        form.grid.setCell(SimuCol::HomeGoals, y, "1");
+        form.grid.setCell(SimuCol::AwayGoals, y, "0");
     }
-    const std::string saved = predictionFileText(form.Grid, season);
+    const std::string saved = predictionFileText(form.grid, season);
 
     SimuForm fresh;
     showPredictionWindow(fresh, season, "Non", 8);
-    ASSERT_EQ(readPredictionText(fresh.Grid, saved, season, notifier), 0);
+    ASSERT_EQ(readPredictionText(fresh.grid, saved, season, notifier), 0);
     for (int y = 1; y <= rows; y += 997)
-        EXPECT_EQ(fresh.Grid.cell(SimuCol::Winner, y), fresh.Grid.cell(SimuCol::Home, y)) << y;
+        EXPECT_EQ(fresh.grid.cell(SimuCol::Winner, y), fresh.grid.cell(SimuCol::Home, y)) << y;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "prediction/PredictionState.h"
 
-#include "season/Cp932.h"
 #include "RecordingNotifier.h"
+#include "season/Cp932.h"
 #include "SmallLeague.h"
 #include "views/TeamMatchList.h"
 
@@ -10,10 +10,10 @@
 namespace tabelix {
 namespace {
 
-TeamRec& team(Season& season, const std::string& name)
+TeamRecord& team(Season& season, const std::string& name)
 {
-    for (auto& rec : season.TeamL)
-        if (rec->Name == name)
+    for (auto& rec : season.teams)
+        if (rec->name == name)
             return *rec;
     throw std::runtime_error("no team " + name);
 }
@@ -24,8 +24,8 @@ struct Slot {
 
 Slot slot(Season& season, const std::string& name, int md)
 {
-    TeamRec& t = team(season, name);
-    return { t.Pts[md], t.GF[md], t.GA[md], t.Pred[md] };
+    TeamRecord& t = team(season, name);
+    return { t.points[md], t.goalsFor[md], t.goalsAgainst[md], t.predicted[md] };
 }
 
 void expectSlot(const Slot& s, int pts, int gf, int ga, int pred)
@@ -55,15 +55,15 @@ TEST(RecordPrediction, WritesOnlyASlotWithoutResult)
         Season season;
         test::buildSmallLeague(season);
         test::RecordingNotifier notifier;
-        const TeamRec before = team(season, c.name);
-        RecordPrediction(season, notifier, c.name, c.md, 3, 4, 0);
+        const TeamRecord before = team(season, c.name);
+        recordPrediction(season, notifier, c.name, c.md, 3, 4, 0);
         EXPECT_TRUE(notifier.messages.empty());
-        if (c.md >= 1 && c.md <= season.MatchdayCount) {
+        if (c.md >= 1 && c.md <= season.matchdayCount) {
             expectSlot(slot(season, c.name, c.md), c.expected.pts, c.expected.gf, c.expected.ga, c.expected.pred);
         } else {
-            const TeamRec& after = team(season, c.name);
-            EXPECT_EQ(after.Pts, before.Pts);
-            EXPECT_EQ(after.Pred, before.Pred);
+            const TeamRecord& after = team(season, c.name);
+            EXPECT_EQ(after.points, before.points);
+            EXPECT_EQ(after.predicted, before.predicted);
         }
     }
 }
@@ -73,13 +73,13 @@ TEST(RecordPrediction, SecondRecordingKeepsTheFirstUntilCancelled)
     Season season;
     test::buildSmallLeague(season);
     test::RecordingNotifier notifier;
-    RecordPrediction(season, notifier, "Beta", 2, 3, 2, 0);
-    RecordPrediction(season, notifier, "Beta", 2, 0, 0, 5);
+    recordPrediction(season, notifier, "Beta", 2, 3, 2, 0);
+    recordPrediction(season, notifier, "Beta", 2, 0, 0, 5);
     expectSlot(slot(season, "Beta", 2), 3, 2, 0, 1);
 
     clearPredictedResults(season);
     expectSlot(slot(season, "Beta", 2), -1, -1, -1, -1);
-    RecordPrediction(season, notifier, "Beta", 2, 0, 0, 5);
+    recordPrediction(season, notifier, "Beta", 2, 0, 0, 5);
     expectSlot(slot(season, "Beta", 2), 0, 0, 5, 1);
     EXPECT_TRUE(notifier.messages.empty());
 }
@@ -90,12 +90,12 @@ TEST(RecordPrediction, UnknownNameIsReportedAndNothingChanges)
     test::buildSmallLeague(season);
     test::RecordingNotifier notifier;
     // Whole names compare: a prefix of a real name is another name.
-    RecordPrediction(season, notifier, "Alph", 2, 3, 1, 0);
+    recordPrediction(season, notifier, "Alph", 2, 3, 1, 0);
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].text, jp("List内　見つからない"));
     EXPECT_EQ(notifier.messages[0].caption, "Alph");
     expectSlot(slot(season, "Alpha", 2), -1, -1, -1, -1);
-    EXPECT_EQ(season.TeamL.size(), 5u);
+    EXPECT_EQ(season.teams.size(), 5u);
 }
 
 TEST(clearPredictedResults, LeavesRealResultsAndEmptySlots)
@@ -103,7 +103,7 @@ TEST(clearPredictedResults, LeavesRealResultsAndEmptySlots)
     Season season;
     test::buildSmallLeague(season);
     test::RecordingNotifier notifier;
-    RecordPrediction(season, notifier, "Gamma", 3, 1, 1, 1);
+    recordPrediction(season, notifier, "Gamma", 3, 1, 1, 1);
     clearPredictedResults(season);
     expectSlot(slot(season, "Gamma", 3), -1, -1, -1, -1);
     expectSlot(slot(season, "Gamma", 1), 1, 0, 0, 0);
@@ -116,22 +116,22 @@ TEST(cancelPredictions, CancelsAndRecomputes)
     test::buildSmallLeague(season);
     test::RecordingNotifier notifier;
     // Beta wins both open matches on paper and climbs.
-    RecordPrediction(season, notifier, "Beta", 2, 3, 5, 0);
-    RecordPrediction(season, notifier, "Gamma", 2, 0, 0, 5);
-    Accumulate(season);
-    RankMatchdays(season);
-    ASSERT_EQ(team(season, "Beta").Rank[0], 1);
+    recordPrediction(season, notifier, "Beta", 2, 3, 5, 0);
+    recordPrediction(season, notifier, "Gamma", 2, 0, 0, 5);
+    accumulate(season);
+    rankMatchdays(season);
+    ASSERT_EQ(team(season, "Beta").rank[0], 1);
 
     cancelPredictions(season);
-    EXPECT_EQ(team(season, "Beta").Rank[0], 5);
-    EXPECT_EQ(team(season, "Beta").Played, 1);
-    EXPECT_EQ(team(season, "Beta").CumPts[3], 0);
-    EXPECT_EQ(team(season, "Eps").Rank[0], 1);
-    EXPECT_EQ(season.LatestMatchday, 3);
+    EXPECT_EQ(team(season, "Beta").rank[0], 5);
+    EXPECT_EQ(team(season, "Beta").played, 1);
+    EXPECT_EQ(team(season, "Beta").cumulativePoints[3], 0);
+    EXPECT_EQ(team(season, "Eps").rank[0], 1);
+    EXPECT_EQ(season.latestMatchday, 3);
 
     // Nothing to cancel: the recomputation still runs.
     cancelPredictions(season);
-    EXPECT_EQ(team(season, "Eps").Rank[0], 1);
+    EXPECT_EQ(team(season, "Eps").rank[0], 1);
 }
 
 // The views keep every team's match list until the results change; a
@@ -143,26 +143,26 @@ TEST(RecordPrediction, KeptTeamMatchListsFollowPredictionsAndTheirWithdrawal)
     test::RecordingNotifier notifier;
     TeamMatchLists lists;
     const auto epsIndex = [&season] {
-        for (size_t i = 0; i < season.TeamL.size(); ++i)
-            if (season.TeamL[i]->Name == "Eps")
+        for (size_t i = 0; i < season.teams.size(); ++i)
+            if (season.teams[i]->name == "Eps")
                 return static_cast<int>(i);
         return -1;
     };
     const auto matchday2 = [&]() -> Slot {
         for (const TeamMatchEntry& e : lists.of(season, epsIndex()))
-            if (e.Matchday == 2)
-                return { e.Pts, e.GF, e.GA, 0 };
+            if (e.matchday == 2)
+                return { e.points, e.goalsFor, e.goalsAgainst, 0 };
         return { -9, -9, -9, -9 };
     };
 
     expectSlot(matchday2(), -1, -1, -1, 0);
-    RecordPrediction(season, notifier, "Eps", 2, 3, 2, 0);
+    recordPrediction(season, notifier, "Eps", 2, 3, 2, 0);
     expectSlot(matchday2(), 3, 2, 0, 0);
     // Played matches come first, so the predicted one moved ahead of open ones.
-    EXPECT_EQ(lists.of(season, epsIndex()).front().Matchday, 2);
+    EXPECT_EQ(lists.of(season, epsIndex()).front().matchday, 2);
     cancelPredictions(season);
     expectSlot(matchday2(), -1, -1, -1, 0);
-    EXPECT_EQ(lists.of(season, epsIndex()).back().Matchday, 2);
+    EXPECT_EQ(lists.of(season, epsIndex()).back().matchday, 2);
 }
 
 } // namespace

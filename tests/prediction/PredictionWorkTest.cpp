@@ -18,14 +18,14 @@ protected:
     std::vector<std::string> entries()
     {
         std::vector<std::string> out;
-        for (int y = 1; y < form.Grid.rowCount(); ++y)
-            out.push_back(toUtf8(form.Grid.cell(SimuCol::Winner, y)) + " " + form.Grid.cell(SimuCol::HomeGoals, y).str()
-                          + "-" + form.Grid.cell(SimuCol::AwayGoals, y).str());
+        for (int y = 1; y < form.grid.rowCount(); ++y)
+            out.push_back(toUtf8(form.grid.cell(SimuCol::Winner, y)) + " " + form.grid.cell(SimuCol::HomeGoals, y).str()
+                          + "-" + form.grid.cell(SimuCol::AwayGoals, y).str());
         return out;
     }
     void closeAndShow()
     {
-        CloseSimu(form);
+        closePredictionWindow(form);
         showPredictionWindow(form, season, "Non", 8);
     }
     bool save() { return savePredictions(form, season, files, std::tm {}) == 0; }
@@ -45,16 +45,16 @@ TEST_F(PredictionWork, EntriesAreUnsavedUntilSaved)
     ASSERT_TRUE(save());
     EXPECT_FALSE(hasUnsavedPredictions(form));
     // A score typed without Enter leaves "-" as the winner and still counts.
-    form.Grid.setCell(SimuCol::HomeGoals, 1, "3");
+    form.grid.setCell(SimuCol::HomeGoals, 1, "3");
     EXPECT_TRUE(hasUnsavedPredictions(form));
-    form.Grid.setCell(SimuCol::HomeGoals, 1, "-");
+    form.grid.setCell(SimuCol::HomeGoals, 1, "-");
     EXPECT_FALSE(hasUnsavedPredictions(form)) << "back to what was saved";
 }
 
 TEST_F(PredictionWork, EntriesSurviveCloseAndShowOnTheSameSeasonOnly)
 {
     setRow(1, "Eps", "1", "0");
-    form.Grid.setCell(SimuCol::AwayGoals, 2, "2");
+    form.grid.setCell(SimuCol::AwayGoals, 2, "2");
     setRow(3, "Alpha", "0", "1");
     closeAndShow();
     EXPECT_EQ(entries(), (Entries { "Eps 1-0", "- --2", "Alpha 0-1" }));
@@ -68,7 +68,7 @@ TEST_F(PredictionWork, EntriesSurviveCloseAndShowOnTheSameSeasonOnly)
     EXPECT_FALSE(hasUnsavedPredictions(form));
 
     // Another season starts empty.
-    season.SeasonYear = "2027";
+    season.seasonYear = "2027";
     closeAndShow();
     EXPECT_EQ(entries(), (Entries { "- ---", "- ---" }));
     EXPECT_FALSE(hasUnsavedPredictions(form));
@@ -124,7 +124,7 @@ TEST_F(PredictionWork, AppliedPredictionsStayUnsavedUntilAFileKeepsThem)
     EXPECT_EQ(entries(), (Entries { "- ---" }));
     EXPECT_TRUE(hasUnsavedPredictions(form));
     setRow(1, "Gamma", "0", "3");
-    EXPECT_EQ(toUtf8(predictionFileText(form.Grid, season)),
+    EXPECT_EQ(toUtf8(predictionFileText(form.grid, season)),
               "YYYY=2026\r\nL=J1\r\n2,1,Eps,1,0\r\n2,2,Gamma,0,3\r\n3,2,引分け,2,2\r\n");
     ASSERT_TRUE(save());
     EXPECT_FALSE(hasUnsavedPredictions(form));

@@ -1,19 +1,19 @@
 #include "prediction/ApplyPredictions.h"
+#include "prediction/PredictionEntry.h"
+#include "prediction/PredictionFile.h"
+#include "prediction/PredictionState.h"
+#include "prediction/SimuForm.h"
+#include "prediction/SimuGrid.h"
+#include "RecordingNotifier.h"
 #include "season/AtomicFile.h"
 #include "season/BuildSeason.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
-#include "views/FixedWidthMeasurer.h"
-#include "prediction/PredictionEntry.h"
-#include "prediction/PredictionFile.h"
-#include "prediction/PredictionState.h"
-#include "RecordingNotifier.h"
-#include "prediction/SimuForm.h"
-#include "prediction/SimuGrid.h"
 #include "TestData.h"
+#include "views/FixedWidthMeasurer.h"
 #include "views/PredictedMark.h"
-#include "views/ViewRegistry.h"
 #include "views/ViewProtocol.h"
+#include "views/ViewRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -47,19 +47,19 @@ protected:
     {
         const std::string bytes = test::readTestData("2019-open20VK.VKG");
         state.slot(GridIndex::First).view = 10;
-        season.TableText = bytes.substr(0, bytes.find('\0'));
-        ASSERT_EQ(BuildSeason(season, "J1", notifier).status, 0);
-        state.BaseTeam = marinos;
+        season.tableText = bytes.substr(0, bytes.find('\0'));
+        ASSERT_EQ(buildSeason(season, "J1", notifier).status, 0);
+        state.baseTeam = marinos;
     }
 
     std::map<int, ViewPicture> everyView()
     {
         std::map<int, ViewPicture> pictures;
         for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
-            ShowView(ctx, item.number);
+            showView(ctx, item.number);
             const GridModel& g = state.slot(GridIndex::First).grid;
             ViewPicture& p = pictures[item.number];
-            p.title = state.slot(GridIndex::First).title.Text;
+            p.title = state.slot(GridIndex::First).title.text;
             for (int r = 0; r < g.rowCount(); ++r) {
                 p.cells.emplace_back();
                 for (int c = 0; c < g.colCount(); ++c)
@@ -76,10 +76,10 @@ protected:
             EXPECT_TRUE(actual.at(view) == picture) << "view " << view;
     }
 
-    const TeamRec& team(const std::string& name)
+    const TeamRecord& team(const std::string& name)
     {
-        for (const auto& rec : season.TeamL)
-            if (rec->Name == name)
+        for (const auto& rec : season.teams)
+            if (rec->name == name)
                 return *rec;
         throw std::runtime_error("no team");
     }
@@ -94,19 +94,19 @@ protected:
 
 TEST_F(RealSeason, BaseTeamWinsTheRestSaveReloadAndCancel)
 {
-    ASSERT_EQ(season.MatchdayCount, 34);
-    ASSERT_EQ(team(marinos).CumPts[34], 39);
+    ASSERT_EQ(season.matchdayCount, 34);
+    ASSERT_EQ(team(marinos).cumulativePoints[34], 39);
     const auto before = everyView();
 
     SimuForm form;
-    showPredictionWindow(form, season, state.BaseTeam, 8);
-    ASSERT_EQ(form.Grid.rowCount(), 1 + 14 * 9);
-    EXPECT_EQ(makeBaseTeamWin(form, notifier, state.BaseTeam), 14);
-    applyPredictions(form.Grid, season, notifier);
-    EXPECT_EQ(team(marinos).CumPts[34], 39 + 14 * 3);
-    EXPECT_EQ(team(marinos).Played, 34);
-    EXPECT_EQ(team(marinos).Rank[34], 1);
-    EXPECT_EQ(season.LatestMatchday, 20);
+    showPredictionWindow(form, season, state.baseTeam, 8);
+    ASSERT_EQ(form.grid.rowCount(), 1 + 14 * 9);
+    EXPECT_EQ(makeBaseTeamWin(form, notifier, state.baseTeam), 14);
+    applyPredictions(form.grid, season, notifier);
+    EXPECT_EQ(team(marinos).cumulativePoints[34], 39 + 14 * 3);
+    EXPECT_EQ(team(marinos).played, 34);
+    EXPECT_EQ(team(marinos).rank[34], 1);
+    EXPECT_EQ(season.latestMatchday, 20);
     const auto predicted = everyView();
     EXPECT_FALSE(predicted.at(10) == before.at(10));
 
@@ -123,9 +123,9 @@ TEST_F(RealSeason, BaseTeamWinsTheRestSaveReloadAndCancel)
 
     SimuForm fresh;
     showPredictionWindow(fresh, season, "Non", 8);
-    ASSERT_EQ(fresh.Grid.rowCount(), 1 + 14 * 9);
-    ASSERT_EQ(readPredictionText(fresh.Grid, saved, season, notifier), 0);
-    applyPredictions(fresh.Grid, season, notifier);
+    ASSERT_EQ(fresh.grid.rowCount(), 1 + 14 * 9);
+    ASSERT_EQ(readPredictionText(fresh.grid, saved, season, notifier), 0);
+    applyPredictions(fresh.grid, season, notifier);
     expectSameViews(predicted, everyView());
 
     cancelPredictions(season);
@@ -143,36 +143,36 @@ TEST_F(RealSeason, EveryViewIsMarkedWhilePredictionsAreApplied)
     const std::string mark = jp("予想反映中: 14試合　");
     const auto startsWithMark = [&](const std::string& text) { return text.rfind(mark, 0) == 0; };
     SimuForm form;
-    showPredictionWindow(form, season, state.BaseTeam, 8);
-    ASSERT_EQ(makeBaseTeamWin(form, notifier, state.BaseTeam), 14);
-    applyPredictions(form.Grid, season, notifier);
+    showPredictionWindow(form, season, state.baseTeam, 8);
+    ASSERT_EQ(makeBaseTeamWin(form, notifier, state.baseTeam), 14);
+    applyPredictions(form.grid, season, notifier);
 
-    state.LayoutIndex = 1;
+    state.layoutIndex = 1;
     state.slot(GridIndex::Second).view = 20;
     for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
-        ShowView(ctx, item.number);
+        showView(ctx, item.number);
         redisplayViews(ctx);
-        EXPECT_TRUE(startsWithMark(state.slot(GridIndex::First).title.Text))
-            << item.number << " " << toUtf8(state.slot(GridIndex::First).title.Text);
-        EXPECT_TRUE(startsWithMark(state.messageLine.Text)) << item.number << " " << toUtf8(state.messageLine.Text);
-        EXPECT_FALSE(startsWithMark(withoutPredictedMark(state.slot(GridIndex::First).title.Text))) << item.number;
+        EXPECT_TRUE(startsWithMark(state.slot(GridIndex::First).title.text))
+            << item.number << " " << toUtf8(state.slot(GridIndex::First).title.text);
+        EXPECT_TRUE(startsWithMark(state.messageLine.text)) << item.number << " " << toUtf8(state.messageLine.text);
+        EXPECT_FALSE(startsWithMark(withoutPredictedMark(state.slot(GridIndex::First).title.text))) << item.number;
     }
-    EXPECT_TRUE(startsWithMark(state.slot(GridIndex::Second).title.Text));
+    EXPECT_TRUE(startsWithMark(state.slot(GridIndex::Second).title.text));
     EXPECT_EQ(state.predictedMatches, 14);
     EXPECT_EQ(state.slot(GridIndex::First).titleBarColor, Colors::PredictedActiveTitleColor);
     EXPECT_EQ(state.slot(GridIndex::Second).titleBarColor, Colors::PredictedTitleColor);
     state.activeGrid = GridIndex::Second;
-    MarkActiveGrid(state);
+    markActiveGrid(state);
     EXPECT_EQ(state.slot(GridIndex::First).titleBarColor, Colors::PredictedTitleColor);
     EXPECT_EQ(state.slot(GridIndex::Second).titleBarColor, Colors::PredictedActiveTitleColor);
 
     cancelPredictions(season);
     redisplayViews(ctx);
-    for (const std::string* text : { &state.slot(GridIndex::First).title.Text,
-                                     &state.slot(GridIndex::Second).title.Text, &state.messageLine.Text })
+    for (const std::string* text : { &state.slot(GridIndex::First).title.text,
+                                     &state.slot(GridIndex::Second).title.text, &state.messageLine.text })
         EXPECT_EQ(toUtf8(*text).find("予想反映中"), std::string::npos) << toUtf8(*text);
     EXPECT_EQ(state.predictedMatches, 0);
-    EXPECT_EQ(state.slot(GridIndex::First).titleBarColor, Colors::clBtnFace);
+    EXPECT_EQ(state.slot(GridIndex::First).titleBarColor, Colors::ButtonFaceColor);
     EXPECT_EQ(state.slot(GridIndex::Second).titleBarColor, Colors::ActiveTitleColor);
 }
 

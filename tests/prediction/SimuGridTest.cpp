@@ -1,11 +1,11 @@
 #include "prediction/SimuGrid.h"
 
-#include "season/Cp932.h"
 #include "prediction/PredictionState.h"
-#include "views/RecordingCanvas.h"
 #include "prediction/SimuForm.h"
 #include "prediction/SimuList.h"
+#include "season/Cp932.h"
 #include "SmallLeague.h"
+#include "views/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ using Row = std::vector<std::string>;
 TEST(SetupSimuGrid, WidthsHeadersAndWindowWidthFromTheFontUnit)
 {
     GridModel grid;
-    const int windowWidth = SetupSimuGrid(grid, 9);
+    const int windowWidth = setupPredictionGrid(grid, 9);
     const int widths[] = { 45, 76, 63, 63, 72, 63, 63 };
     int sum = 0;
     for (int c = 0; c < 7; ++c) {
@@ -46,21 +46,21 @@ TEST(showPredictionWindow, ListsEveryOpenMatchInMatchdayAndSeqOrder)
 {
     Season season;
     test::buildSmallLeague(season);
-    // The rows must not depend on the order TeamL happens to be in.
+    // The rows must not depend on the order teams happens to be in.
     std::mt19937 shuffle(7);
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
-        std::shuffle(season.TeamL.begin(), season.TeamL.end(), shuffle);
+        std::shuffle(season.teams.begin(), season.teams.end(), shuffle);
         SimuForm form;
         showPredictionWindow(form, season, "Non", 8);
-        const GridModel& grid = form.Grid;
+        const GridModel& grid = form.grid;
         ASSERT_EQ(grid.rowCount(), 4);
         EXPECT_EQ(grid.colCount(), 7);
         EXPECT_EQ(row(grid, 1), (Row { "02節", "26/02/21", "Eps", "Alpha", "-", "-", "-", "1", "2", "2", "1" }));
         EXPECT_EQ(row(grid, 2), (Row { "02節", "26/02/22", "Beta", "Gamma", "-", "-", "-", "5", "3", "2", "2" }));
         EXPECT_EQ(row(grid, 3), (Row { "03節", "99/99/99", "Gamma", "Alpha", "-", "-", "-", "3", "2", "3", "2" }));
-        EXPECT_EQ(form.SimuL.size(), 6u);
-        EXPECT_EQ(toUtf8(form.Caption), "Simulation  <J1>  2026年");
+        EXPECT_EQ(form.rows.size(), 6u);
+        EXPECT_EQ(toUtf8(form.caption), "Simulation  <J1>  2026年");
         EXPECT_EQ(toUtf8(form.baseTeamLabel), "基準チーム： Non");
         EXPECT_EQ(grid.currentCol(), 5);
         EXPECT_EQ(grid.currentRow(), 1);
@@ -73,25 +73,25 @@ TEST(showPredictionWindow, ResetsTheWindowAndRebuildsFromTheRecords)
     test::buildSmallLeague(season);
     SimuForm form;
     showPredictionWindow(form, season, "Non", 8);
-    form.Grid.setCell(SimuCol::Winner, 1, "Eps");
-    form.outputPanel.Visible = true;
+    form.grid.setCell(SimuCol::Winner, 1, "Eps");
+    form.outputPanel.visible = true;
     form.applyEnabled = false;
 
     // Alpha-Beta of matchday 1 called off: listed like a match not yet played.
-    for (auto& team : season.TeamL) {
-        if (team->Name == "Alpha" || team->Name == "Beta") {
-            team->Pts[1] = team->GF[1] = team->GA[1] = team->Pred[1] = -1;
-            team->Date[1] = "26/02/14xx";
+    for (auto& team : season.teams) {
+        if (team->name == "Alpha" || team->name == "Beta") {
+            team->points[1] = team->goalsFor[1] = team->goalsAgainst[1] = team->predicted[1] = -1;
+            team->date[1] = "26/02/14xx";
         }
     }
     showPredictionWindow(form, season, jp("横浜FM"), 8);
-    EXPECT_FALSE(form.outputPanel.Visible);
+    EXPECT_FALSE(form.outputPanel.visible);
     EXPECT_TRUE(form.applyEnabled);
     EXPECT_EQ(toUtf8(form.baseTeamLabel), "基準チーム： 横浜FM");
-    ASSERT_EQ(form.Grid.rowCount(), 5);
-    EXPECT_EQ(row(form.Grid, 1), (Row { "01節", "26/02/14", "Alpha", "Beta", "-", "-", "-", "2", "5", "1", "1" }));
+    ASSERT_EQ(form.grid.rowCount(), 5);
+    EXPECT_EQ(row(form.grid, 1), (Row { "01節", "26/02/14", "Alpha", "Beta", "-", "-", "-", "2", "5", "1", "1" }));
     // The entry follows its match to the row below.
-    EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 2), "Eps");
+    EXPECT_EQ(form.grid.cell(SimuCol::Winner, 2), "Eps");
 }
 
 TEST(openPredictionWindow, AVisibleWindowKeepsItsEntriesAClosedOneIsRebuiltWithThem)
@@ -100,29 +100,29 @@ TEST(openPredictionWindow, AVisibleWindowKeepsItsEntriesAClosedOneIsRebuiltWithT
     test::buildSmallLeague(season);
     SimuForm form;
     EXPECT_TRUE(openPredictionWindow(form, season, "Non", 8));
-    form.Grid.setCell(SimuCol::Winner, 1, "Eps");
+    form.grid.setCell(SimuCol::Winner, 1, "Eps");
     EXPECT_FALSE(openPredictionWindow(form, season, "Non", 8));
-    EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 1), "Eps");
+    EXPECT_EQ(form.grid.cell(SimuCol::Winner, 1), "Eps");
 
-    CloseSimu(form);
-    EXPECT_FALSE(form.Visible);
-    EXPECT_TRUE(form.SimuL.empty());
-    EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 1), "Eps");
+    closePredictionWindow(form);
+    EXPECT_FALSE(form.visible);
+    EXPECT_TRUE(form.rows.empty());
+    EXPECT_EQ(form.grid.cell(SimuCol::Winner, 1), "Eps");
     EXPECT_TRUE(openPredictionWindow(form, season, "Non", 8));
-    EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 1), "Eps");
+    EXPECT_EQ(form.grid.cell(SimuCol::Winner, 1), "Eps");
 
     // Another season's rows start without entries.
-    CloseSimu(form);
-    season.Competition = "J2";
+    closePredictionWindow(form);
+    season.competition = "J2";
     EXPECT_TRUE(openPredictionWindow(form, season, "Non", 8));
-    EXPECT_EQ(form.Grid.cell(SimuCol::Winner, 1), "-");
+    EXPECT_EQ(form.grid.cell(SimuCol::Winner, 1), "-");
 }
 
 TEST(PlaceHelp, BottomOnTheGridsBottomNarrowerByTheScrollBar)
 {
-    const Rect help = PlaceHelp({ 0, 65, 500, 565 }, 65, 194, 17);
-    EXPECT_EQ(help.Left, 0);
-    EXPECT_EQ(help.Top, 500 + 65 - 194);
+    const Rect help = helpRect({ 0, 65, 500, 565 }, 65, 194, 17);
+    EXPECT_EQ(help.left, 0);
+    EXPECT_EQ(help.top, 500 + 65 - 194);
     EXPECT_EQ(help.width(), 500 - 17 - 3);
     EXPECT_EQ(help.height(), 194);
 }
@@ -133,13 +133,13 @@ TEST(FillSimuGrid, NothingOpenLeavesTheHeaderRowOnly)
     Season season;
     test::buildSmallLeague(season);
     showPredictionWindow(form, season, "Non", 8);
-    for (auto& team : season.TeamL)
+    for (auto& team : season.teams)
         for (int md = 1; md <= 3; ++md)
-            if (team->HA[md] != '0')
-                team->Pts[md] = 1;
+            if (team->venue[md] != '0')
+                team->points[md] = 1;
     showPredictionWindow(form, season, "Non", 8);
-    EXPECT_EQ(form.Grid.rowCount(), 1);
-    EXPECT_TRUE(form.SimuL.empty());
+    EXPECT_EQ(form.grid.rowCount(), 1);
+    EXPECT_TRUE(form.rows.empty());
 }
 
 TEST(FillSimuGrid, AMatchWithOneSideListedGetsACompleteRow)
@@ -147,24 +147,24 @@ TEST(FillSimuGrid, AMatchWithOneSideListedGetsACompleteRow)
     // The away side's slot holds a result, the home side's not (a prediction
     // that found only one of the two names): the row still has its key and "-".
     GridModel grid;
-    SetupSimuGrid(grid, 8);
+    setupPredictionGrid(grid, 8);
     grid.setCell(SimuCol::Home, 1, "Stale");
     grid.setCell(SimuCol::HomeRank, 1, "9");
-    SimuList list { { "Beta", 4, "26/03/07", 3, 'A', 5 } };
-    FillSimuGrid(grid, list);
+    PredictionRows list { { "Beta", 4, "26/03/07", 3, 'A', 5 } };
+    fillPredictionGrid(grid, list);
     EXPECT_EQ(row(grid, 1), (Row { "04節", "26/03/07", "", "Beta", "-", "-", "-", "", "5", "4", "3" }));
 }
 
 TEST(CompareSimuRec, MatchdayThenSeqAndTheTwoSidesTie)
 {
-    const SimuRec a { "X", 2, "", 5, 'H', 1 };
-    const SimuRec b { "Y", 3, "", 1, 'H', 1 };
-    const SimuRec c { "Z", 2, "", 5, 'A', 9 };
-    const SimuRec d { "W", 2, "", 6, 'A', 9 };
-    EXPECT_EQ(CompareSimuRec(a, b), -1);
-    EXPECT_EQ(CompareSimuRec(b, a), 1);
-    EXPECT_EQ(CompareSimuRec(a, c), 0);
-    EXPECT_EQ(CompareSimuRec(d, a), 1);
+    const PredictionRow a { "X", 2, "", 5, 'H', 1 };
+    const PredictionRow b { "Y", 3, "", 1, 'H', 1 };
+    const PredictionRow c { "Z", 2, "", 5, 'A', 9 };
+    const PredictionRow d { "W", 2, "", 6, 'A', 9 };
+    EXPECT_EQ(predictionRowOrder(a, b), -1);
+    EXPECT_EQ(predictionRowOrder(b, a), 1);
+    EXPECT_EQ(predictionRowOrder(a, c), 0);
+    EXPECT_EQ(predictionRowOrder(d, a), 1);
 }
 
 TEST(SimuHelp, FourteenLinesAsWritten)
@@ -189,7 +189,7 @@ protected:
     RecordingCanvas& draw(int c, int r)
     {
         canvas.clear();
-        DrawSimuCell(form.Grid, c, r, rect, canvas);
+        drawPredictionCell(form.grid, c, r, rect, canvas);
         return canvas;
     }
 
@@ -225,12 +225,12 @@ TEST_F(DrawSimuCellTest, SeparatorUnderTheLastMatchOfEveryMatchday)
     } cases[] = { { 1, false }, { 2, true }, { 3, true } };
     for (const auto& c : cases) {
         draw(1, c.r);
-        EXPECT_EQ(hasLine(Colors::clNavy, 100, 60, 164, 60), c.line) << c.r;
+        EXPECT_EQ(hasLine(Colors::NavyColor, 100, 60, 164, 60), c.line) << c.r;
     }
     // Stale rows beyond the row count do not count as the next row.
-    form.Grid.setCell(SimuCol::Matchday, 4, form.Grid.cell(SimuCol::Matchday, 3));
+    form.grid.setCell(SimuCol::Matchday, 4, form.grid.cell(SimuCol::Matchday, 3));
     draw(1, 3);
-    EXPECT_TRUE(hasLine(Colors::clNavy, 100, 60, 164, 60));
+    EXPECT_TRUE(hasLine(Colors::NavyColor, 100, 60, 164, 60));
 }
 
 TEST_F(DrawSimuCellTest, HigherPlacedTeamColoured)
@@ -247,7 +247,7 @@ TEST_F(DrawSimuCellTest, HigherPlacedTeamColoured)
         EXPECT_EQ(paint->x, c.coloured ? 104 : 102);
     }
     // Equal ranks colour neither.
-    form.Grid.setCell(SimuCol::AwayRank, 1, "1");
+    form.grid.setCell(SimuCol::AwayRank, 1, "1");
     EXPECT_NE(draw(2, 1).lastPaint()->brush, 0xD2E6FFu);
     EXPECT_NE(draw(3, 1).lastPaint()->brush, 0xD2E6FFu);
 }
@@ -257,24 +257,24 @@ TEST_F(DrawSimuCellTest, WinnerColumnBlueBoldBetweenLimeLines)
     for (int r : { 0, 1 }) {
         const auto* paint = draw(4, r).lastPaint();
         ASSERT_TRUE(paint);
-        EXPECT_EQ(paint->font, Colors::clBlue);
+        EXPECT_EQ(paint->font, Colors::BlueColor);
         EXPECT_TRUE(paint->bold);
         EXPECT_EQ(paint->x, 102);
-        EXPECT_EQ(paint->brush, r == 0 ? 0xE6C8C8u : Colors::clBtnFace);
-        EXPECT_TRUE(hasLine(Colors::clLime, 164, 40, 164, 60));
+        EXPECT_EQ(paint->brush, r == 0 ? 0xE6C8C8u : Colors::ButtonFaceColor);
+        EXPECT_TRUE(hasLine(Colors::LimeColor, 164, 40, 164, 60));
     }
     draw(3, 1);
-    EXPECT_TRUE(hasLine(Colors::clLime, 164, 40, 164, 60));
+    EXPECT_TRUE(hasLine(Colors::LimeColor, 164, 40, 164, 60));
     // The next cell starts from the grid font again.
     const auto* paint = draw(2, 1).lastPaint();
     EXPECT_FALSE(paint->bold);
-    EXPECT_EQ(paint->font, Colors::clWindowText);
-    EXPECT_FALSE(hasLine(Colors::clLime, 164, 40, 164, 60));
+    EXPECT_EQ(paint->font, Colors::WindowTextColor);
+    EXPECT_FALSE(hasLine(Colors::LimeColor, 164, 40, 164, 60));
 }
 
 TEST_F(DrawSimuCellTest, ScoresCentredInTheColumn)
 {
-    form.Grid.setCell(SimuCol::HomeGoals, 2, "12");
+    form.grid.setCell(SimuCol::HomeGoals, 2, "12");
     // Column width 7w = 56; "12" is 16 pixels wide.
     const auto* paint = draw(5, 2).lastPaint();
     EXPECT_EQ(paint->x, 100 + (56 - 16) / 2);

@@ -15,23 +15,23 @@ inline void addMatch(Season& season, int md, int seq, const std::string& home, c
                      const std::string& date, int h, int a)
 {
     auto side = [&](const std::string& name, const std::string& opp, char ha, int gf, int ga) {
-        TeamRec* team = nullptr;
-        for (auto& rec : season.TeamL)
-            if (rec->Name == name)
+        TeamRecord* team = nullptr;
+        for (auto& rec : season.teams)
+            if (rec->name == name)
                 team = rec.get();
         if (!team) {
-            season.TeamL.push_back(TeamRec::create(name, season.MatchdayCount));
-            team = season.TeamL.back().get();
+            season.teams.push_back(TeamRecord::create(name, season.matchdayCount));
+            team = season.teams.back().get();
         }
-        team->Date[md] = date;
-        team->Seq[md] = seq;
-        team->Opp[md] = opp;
-        team->HA[md] = ha;
-        team->GF[md] = gf;
-        team->GA[md] = ga;
+        team->date[md] = date;
+        team->sequence[md] = seq;
+        team->opponent[md] = opp;
+        team->venue[md] = ha;
+        team->goalsFor[md] = gf;
+        team->goalsAgainst[md] = ga;
         if (gf >= 0) {
-            team->Pts[md] = gf > ga ? 3 : (gf < ga ? 0 : 1);
-            team->Pred[md] = 0;
+            team->points[md] = gf > ga ? 3 : (gf < ga ? 0 : 1);
+            team->predicted[md] = 0;
         }
     };
     side(home, away, 'H', h, a);
@@ -40,19 +40,19 @@ inline void addMatch(Season& season, int md, int seq, const std::string& home, c
 
 inline void buildSmallLeague(Season& season)
 {
-    season.SeasonYear = "2026";
-    season.Competition = "J1";
-    season.MatchdayCount = 3;
-    season.LatestMatchday = 3;
-    season.SelMatchday = 3;
+    season.seasonYear = "2026";
+    season.competition = "J1";
+    season.matchdayCount = 3;
+    season.latestMatchday = 3;
+    season.selectedMatchday = 3;
     addMatch(season, 1, 1, "Alpha", "Beta", "26/02/14", 2, 1);
     addMatch(season, 1, 2, "Gamma", "Delta", "26/02/15", 0, 0);
     addMatch(season, 2, 1, "Eps", "Alpha", "26/02/21", -1, -1);
     addMatch(season, 2, 2, "Beta", "Gamma", "26/02/22", -1, -1);
     addMatch(season, 3, 1, "Delta", "Eps", "26/03/01", 1, 3);
     addMatch(season, 3, 2, "Gamma", "Alpha", "99/99/99", -1, -1);
-    Accumulate(season);
-    RankMatchdays(season);
+    accumulate(season);
+    rankMatchdays(season);
 }
 
 } // namespace tabelix::test

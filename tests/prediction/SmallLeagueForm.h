@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RecordingNotifier.h"
-#include "season/Season.h"
 #include "prediction/SimuForm.h"
 #include "prediction/SimuGrid.h"
+#include "RecordingNotifier.h"
+#include "season/Season.h"
 #include "SmallLeague.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +25,9 @@ protected:
     // A row's winner (code page 932) and its two scores.
     void setRow(int y, const std::string& winner, const char* h, const char* a)
     {
-        form.Grid.setCell(SimuCol::Winner, y, winner);
-        form.Grid.setCell(SimuCol::HomeGoals, y, h);
-        form.Grid.setCell(SimuCol::AwayGoals, y, a);
+        form.grid.setCell(SimuCol::Winner, y, winner);
+        form.grid.setCell(SimuCol::HomeGoals, y, h);
+        form.grid.setCell(SimuCol::AwayGoals, y, a);
     }
 
     Season season;

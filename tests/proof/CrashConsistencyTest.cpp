@@ -3,10 +3,10 @@
 // of the contents written, the loader reads it as a season, and a temporary
 // file left behind by the kill is never read and is removed by the next write.
 
+#include "ProofRig.h"
 #include "season/AtomicFile.h"
 #include "season/DataFiles.h"
 #include "season/SeasonSession.h"
-#include "ProofRig.h"
 #include "season/Settings.h"
 #include "SyntheticLeague.h"
 #include "TempFolder.h"
@@ -44,11 +44,11 @@ TEST(CrashConsistency, KilledWritersLeaveOldOrNewFiles)
     const std::string seasonA = test::syntheticLeague(18, 20);
     const std::string seasonB = test::syntheticLeague(20, 30);
     Settings settingsA;
-    settingsA.ResultsFile = seasonName;
-    settingsA.InitialView = 10;
+    settingsA.resultsFile = seasonName;
+    settingsA.initialView = 10;
     Settings settingsB = settingsA;
-    settingsB.InitialView = 41;
-    settingsB.WebAddress = std::string(3000, 'w');
+    settingsB.initialView = 41;
+    settingsB.webAddress = std::string(3000, 'w');
 
     TempFolder dir;
     dir.write(seasonName, seasonA);
@@ -66,7 +66,7 @@ TEST(CrashConsistency, KilledWritersLeaveOldOrNewFiles)
             test::RecordingNotifier quiet;
             for (unsigned i = 0;; ++i) {
                 writer.writeFile(dir.path(seasonName), i % 2 ? seasonA : seasonB);
-                WriteSettings(dir.folder(), i % 2 ? settingsA : settingsB, writer, quiet);
+                writeSettingsFile(dir.folder(), i % 2 ? settingsA : settingsB, writer, quiet);
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
@@ -85,12 +85,12 @@ TEST(CrashConsistency, KilledWritersLeaveOldOrNewFiles)
         // What the program would load now: the named file, never a temporary one.
         test::ProofRig rig;
         Settings read;
-        ASSERT_EQ(ReadSettings(dir.folder(), read, rig.notifier), 0);
-        ASSERT_EQ(read.ResultsFile, seasonName);
+        ASSERT_EQ(readSettingsFile(dir.folder(), read, rig.notifier), 0);
+        ASSERT_EQ(read.resultsFile, seasonName);
         SeasonSession session(dir.folder(), defaultFileWriter(), rig.notifier);
-        ASSERT_EQ(session.loadResultsFile(read.ResultsFile), 0);
+        ASSERT_EQ(session.loadResultsFile(read.resultsFile), 0);
         ASSERT_EQ(session.build().status, 0);
-        EXPECT_EQ(session.season.TeamL.size(), season == seasonA ? 18u : 20u);
+        EXPECT_EQ(session.season.teams.size(), season == seasonA ? 18u : 20u);
     }
     std::cout << Kills << " kills: old/new content " << sawA << "/" << sawB << ", temporary files left by kills "
               << leftTemporaries << "\n";
@@ -99,7 +99,7 @@ TEST(CrashConsistency, KilledWritersLeaveOldOrNewFiles)
     AtomicFileWriter writer;
     test::RecordingNotifier notifier;
     ASSERT_TRUE(writer.writeFile(dir.path(seasonName), seasonA));
-    ASSERT_EQ(WriteSettings(dir.folder(), settingsA, writer, notifier), 0);
+    ASSERT_EQ(writeSettingsFile(dir.folder(), settingsA, writer, notifier), 0);
     EXPECT_EQ(countTemporaries(dir), 0) << dir.listing();
 }
 
@@ -124,7 +124,7 @@ TEST(CrashConsistency, KilledPastesLoseNoSeason)
             SeasonSession session(dir.folder(), defaultFileWriter(), quiet);
             for (unsigned i = 0;; ++i) {
                 session.pasteConverted(i % 2 ? seasonA : seasonB);
-                session.settings.InitialView = i % 2 ? 10 : 41;
+                session.settings.initialView = i % 2 ? 10 : 41;
                 session.writeSettings();
             }
         }
@@ -140,8 +140,8 @@ TEST(CrashConsistency, KilledPastesLoseNoSeason)
         if (dir.exists(SettingsFileName)) {
             test::RecordingNotifier notifier;
             Settings read;
-            ASSERT_EQ(ReadSettings(dir.folder(), read, notifier), 0) << "kill " << kill;
-            EXPECT_EQ(read.ResultsFile, "2026VK.VKG");
+            ASSERT_EQ(readSettingsFile(dir.folder(), read, notifier), 0) << "kill " << kill;
+            EXPECT_EQ(read.resultsFile, "2026VK.VKG");
         }
         test::RecordingNotifier notifier;
         SeasonSession next(dir.folder(), defaultFileWriter(), notifier);

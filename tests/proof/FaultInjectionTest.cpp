@@ -4,14 +4,14 @@
 // one, no temporary file is left, and the same command works once the fault
 // is gone.
 
-#include "season/AtomicFile.h"
 #include "output/Capture.h"
-#include "season/Cp932.h"
-#include "season/DataFiles.h"
 #include "prediction/PredictionEntry.h"
 #include "prediction/PredictionFile.h"
-#include "ProofRig.h"
 #include "prediction/SimuForm.h"
+#include "ProofRig.h"
+#include "season/AtomicFile.h"
+#include "season/Cp932.h"
+#include "season/DataFiles.h"
 #include "SyntheticLeague.h"
 #include "TempFolder.h"
 
@@ -185,7 +185,7 @@ TEST(FaultInjection, PasteWorkFileAndSeasonFile)
         const int built = rig.paste(dir.folder(), writer, pasted).status;
         // The season is built and shown whatever happened to the files.
         EXPECT_EQ(built, 0);
-        EXPECT_EQ(rig.season.TeamL.size(), 6u);
+        EXPECT_EQ(rig.season.teams.size(), 6u);
 
         const std::string work = dir.read(WorkFileName);
         const std::string season = dir.read(seasonFile);
@@ -204,7 +204,7 @@ TEST(FaultInjection, PasteWorkFileAndSeasonFile)
                 EXPECT_TRUE(work == pasted || season == pasted);
             }
             if (season != pasted) {
-                EXPECT_EQ(rig.settings.ResultsFile, "");
+                EXPECT_EQ(rig.settings.resultsFile, "");
             }
         } else {
             EXPECT_TRUE(rig.notifier.messages.empty());
@@ -217,7 +217,7 @@ TEST(FaultInjection, PasteWorkFileAndSeasonFile)
         EXPECT_EQ(rig.paste(dir.folder(), healthy, pasted).status, 0);
         EXPECT_EQ(dir.read(seasonFile), pasted);
         EXPECT_EQ(dir.read(WorkFileName), "");
-        EXPECT_EQ(rig.settings.ResultsFile, seasonFile);
+        EXPECT_EQ(rig.settings.resultsFile, seasonFile);
     });
 }
 
@@ -249,8 +249,8 @@ TEST(FaultInjection, SettingsAtClose)
 {
     const std::string oldText = "FILE=2025VK.VKG\r\nSW=20\r\n";
     Settings settings;
-    settings.ResultsFile = "2026VK.VKG";
-    settings.InitialView = 41;
+    settings.resultsFile = "2026VK.VKG";
+    settings.initialView = 41;
     const std::string newText = settingsText(settings);
 
     forEveryFault([&](FaultyCalls& calls, const std::string& label) {
@@ -259,7 +259,7 @@ TEST(FaultInjection, SettingsAtClose)
         dir.write(SettingsFileName, oldText);
         AtomicFileWriter writer(calls);
         test::RecordingNotifier notifier;
-        const int result = WriteSettings(dir.folder(), settings, writer, notifier);
+        const int result = writeSettingsFile(dir.folder(), settings, writer, notifier);
         const std::string content = dir.read(SettingsFileName);
         EXPECT_TRUE(oneOf(content, oldText, newText));
         EXPECT_FALSE(hasTemporaryFile(dir)) << dir.listing();
@@ -273,7 +273,7 @@ TEST(FaultInjection, SettingsAtClose)
             EXPECT_EQ(content, newText);
         }
         AtomicFileWriter healthy;
-        EXPECT_EQ(WriteSettings(dir.folder(), settings, healthy, notifier), 0);
+        EXPECT_EQ(writeSettingsFile(dir.folder(), settings, healthy, notifier), 0);
         EXPECT_EQ(dir.read(SettingsFileName), newText);
     });
 }
@@ -294,9 +294,9 @@ TEST(FaultInjection, DatedCopy)
         test::RecordingNotifier notifier;
         const DataFolder files { dir.folder(), writer, notifier };
         Settings settings;
-        settings.ResultsFile = "2026VK.VKG";
+        settings.resultsFile = "2026VK.VKG";
         std::string messageLine;
-        const int result = SaveDatedCopy(files, settings.ResultsFile, "2026", "20260315", messageLine);
+        const int result = writeDatedCopy(files, settings.resultsFile, "2026", "20260315", messageLine);
         EXPECT_EQ(dir.read("2026VK.VKG"), results);
         EXPECT_TRUE(oneOf(dir.read(target), olderCopy, results));
         EXPECT_FALSE(hasTemporaryFile(dir)) << dir.listing();
@@ -311,7 +311,7 @@ TEST(FaultInjection, DatedCopy)
         }
         AtomicFileWriter healthy;
         const DataFolder again { dir.folder(), healthy, notifier };
-        EXPECT_EQ(SaveDatedCopy(again, settings.ResultsFile, "2026", "20260315", messageLine), 0);
+        EXPECT_EQ(writeDatedCopy(again, settings.resultsFile, "2026", "20260315", messageLine), 0);
         EXPECT_EQ(dir.read(target), results);
     });
 }
@@ -327,7 +327,7 @@ TEST(FaultInjection, PredictionFile)
     when.tm_mday = 14;
     when.tm_hour = 9;
     when.tm_min = 5;
-    const std::string name = predictionFileName(rig.season.Competition, rig.season.SeasonYear, when);
+    const std::string name = predictionFileName(rig.season.competition, rig.season.seasonYear, when);
     const std::string second = numberedPredictionFileName(name, 2);
     const std::string older = "YYYY=2026\r\nL=J1\r\n";
 
@@ -337,8 +337,8 @@ TEST(FaultInjection, PredictionFile)
         dir.write(name, older);
         SimuForm form;
         showPredictionWindow(form, rig.season, "Non", 8);
-        ASSERT_GT(makeBaseTeamWin(form, rig.notifier, rig.season.TeamL.front()->Name), 0);
-        const std::string text = predictionFileText(form.Grid, rig.season);
+        ASSERT_GT(makeBaseTeamWin(form, rig.notifier, rig.season.teams.front()->name), 0);
+        const std::string text = predictionFileText(form.grid, rig.season);
         AtomicFileWriter writer(calls);
         test::RecordingNotifier notifier;
         const DataFolder files { dir.folder(), writer, notifier };
@@ -359,7 +359,7 @@ TEST(FaultInjection, PredictionFile)
         AtomicFileWriter healthy;
         const DataFolder again { dir.folder(), healthy, notifier };
         EXPECT_EQ(savePredictions(form, rig.season, again, when), 0);
-        EXPECT_EQ(dir.read(form.outputPanel.FileName), text);
+        EXPECT_EQ(dir.read(form.outputPanel.fileName), text);
         EXPECT_EQ(dir.read(name), older);
     });
 }
@@ -392,7 +392,7 @@ TEST(FaultInjection, CaptureJpeg)
         test::RecordingNotifier notifier;
         FakeSurface surface;
         ViewState state;
-        CaptureWindow(CaptureDestination::File, surface, "J1", state, dir.folder(), writer, notifier, when);
+        captureWindowPicture(CaptureDestination::File, surface, "J1", state, dir.folder(), writer, notifier, when);
         EXPECT_FALSE(surface.dressed);
         EXPECT_TRUE(oneOf(dir.read(name), "older picture", picture));
         EXPECT_FALSE(hasTemporaryFile(dir)) << dir.listing();
@@ -404,7 +404,7 @@ TEST(FaultInjection, CaptureJpeg)
             EXPECT_EQ(dir.read(name), picture);
         }
         AtomicFileWriter healthy;
-        CaptureWindow(CaptureDestination::File, surface, "J1", state, dir.folder(), healthy, notifier, when);
+        captureWindowPicture(CaptureDestination::File, surface, "J1", state, dir.folder(), healthy, notifier, when);
         EXPECT_EQ(dir.read(name), picture);
     });
 }
@@ -423,7 +423,7 @@ TEST(FaultInjection, ReadOnlyFolder)
     EXPECT_EQ(rig.paste(dir.folder(), defaultFileWriter(), pasted).status, 0);
     EXPECT_EQ(rig.lastMessage(), "ファイルに書き込めません");
     EXPECT_EQ(dir.read("2026VK.VKG"), "older season");
-    EXPECT_EQ(WriteSettings(dir.folder(), rig.settings, defaultFileWriter(), rig.notifier), -1);
+    EXPECT_EQ(writeSettingsFile(dir.folder(), rig.settings, defaultFileWriter(), rig.notifier), -1);
     ::chmod(dir.folder().c_str(), 0755);
 }
 

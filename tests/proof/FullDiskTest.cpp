@@ -1,11 +1,11 @@
+#include "prediction/PredictionEntry.h"
+#include "prediction/PredictionFile.h"
+#include "prediction/SimuForm.h"
+#include "RecordingNotifier.h"
 #include "season/AtomicFile.h"
 #include "season/DataFiles.h"
-#include "prediction/PredictionFile.h"
-#include "prediction/PredictionEntry.h"
-#include "RecordingNotifier.h"
 #include "season/SeasonSession.h"
 #include "season/Settings.h"
-#include "prediction/SimuForm.h"
 #include "SyntheticLeague.h"
 #include "TempFolder.h"
 
@@ -64,10 +64,10 @@ TEST_F(FullDisk, EveryOldFileStaysIntact)
     const std::string settings = dir.read(SettingsFileName);
     SimuForm form;
     showPredictionWindow(form, session.season, "Non", 8);
-    ASSERT_GT(makeBaseTeamWin(form, notifier, session.season.TeamL.front()->Name), 0);
+    ASSERT_GT(makeBaseTeamWin(form, notifier, session.season.teams.front()->name), 0);
     std::tm when {};
     ASSERT_EQ(savePredictions(form, session.season, session.files(), when), 0);
-    const std::string predictionsName = form.outputPanel.FileName;
+    const std::string predictionsName = form.outputPanel.fileName;
     const std::string predictions = dir.read(predictionsName);
     notifier.messages.clear();
 
@@ -77,17 +77,17 @@ TEST_F(FullDisk, EveryOldFileStaysIntact)
     EXPECT_FALSE(session.pasteConverted(seasonB).stored);
     EXPECT_EQ(dir.read("2026VK.VKG"), seasonA);
     EXPECT_EQ(dir.read(WorkFileName), "");
-    EXPECT_EQ(session.season.TeamL.size(), 20u);
+    EXPECT_EQ(session.season.teams.size(), 20u);
     // The dated copy, the settings and the predictions fail and say so.
     std::string line;
     EXPECT_EQ(session.saveDatedCopy("20261215", line), -1);
     EXPECT_FALSE(dir.exists("2026VK_20261215.VKG"));
-    session.settings.InitialView = 41;
+    session.settings.initialView = 41;
     EXPECT_EQ(session.writeSettings(), -1);
     EXPECT_EQ(dir.read(SettingsFileName), settings);
     EXPECT_EQ(savePredictions(form, session.season, session.files(), when), -1);
     EXPECT_EQ(dir.read(predictionsName), predictions);
-    EXPECT_FALSE(dir.exists(form.outputPanel.FileName));
+    EXPECT_FALSE(dir.exists(form.outputPanel.fileName));
     EXPECT_GE(notifier.messages.size(), 4u);
     EXPECT_EQ(dir.listing().find(".tmp"), std::string::npos) << dir.listing();
 }

@@ -1,9 +1,9 @@
 // Inputs the fuzz targets found, kept as ordinary tests.
 
+#include "RecordingNotifier.h"
 #include "season/BuildSeason.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
-#include "RecordingNotifier.h"
 #include "season/Season.h"
 #include "season/Settings.h"
 #include "TempFolder.h"
@@ -18,15 +18,15 @@ using test::RecordingNotifier;
 int build(Season& season, const std::string& utf8Table)
 {
     RecordingNotifier notifier;
-    ClearSeason(season);
-    season.TableText = toCp932(utf8Table);
-    return BuildSeason(season, "J1", notifier).status;
+    clearSeason(season);
+    season.tableText = toCp932(utf8Table);
+    return buildSeason(season, "J1", notifier).status;
 }
 
-const TeamRec& team(const Season& season, const std::string& name)
+const TeamRecord& team(const Season& season, const std::string& name)
 {
-    for (const auto& t : season.TeamL)
-        if (t->Name == name)
+    for (const auto& t : season.teams)
+        if (t->name == name)
             return *t;
     throw std::runtime_error("no team " + name);
 }
@@ -40,19 +40,19 @@ TEST(FuzzFindings, SecondRowOfATeamOnOneMatchdayReplacesTheWholeSlot)
 
     Season season;
     ASSERT_EQ(build(season, played + open), 0);
-    const TeamRec& a = team(season, "A");
-    EXPECT_EQ(a.Pts[1], -1);
-    EXPECT_EQ(a.GF[1], -1);
-    EXPECT_EQ(a.Pred[1], -1);
-    EXPECT_EQ(a.Att[1], 0);
-    EXPECT_EQ(a.CumGF[1], 0);
-    EXPECT_EQ(a.Played, 0);
+    const TeamRecord& a = team(season, "A");
+    EXPECT_EQ(a.points[1], -1);
+    EXPECT_EQ(a.goalsFor[1], -1);
+    EXPECT_EQ(a.predicted[1], -1);
+    EXPECT_EQ(a.attendance[1], 0);
+    EXPECT_EQ(a.cumulativeGoalsFor[1], 0);
+    EXPECT_EQ(a.played, 0);
 
     ASSERT_EQ(build(season, open + played), 0);
-    const TeamRec& a2 = team(season, "A");
-    EXPECT_EQ(a2.Pts[1], 3);
-    EXPECT_EQ(a2.CumGF[1], 2);
-    EXPECT_EQ(a2.Played, 1);
+    const TeamRecord& a2 = team(season, "A");
+    EXPECT_EQ(a2.points[1], 3);
+    EXPECT_EQ(a2.cumulativeGoalsFor[1], 2);
+    EXPECT_EQ(a2.played, 1);
 }
 
 // A lead byte before '/' is no double-byte character: the conversion to a
@@ -80,8 +80,8 @@ TEST(FuzzFindings, SettingsFileNameWithLoneLeadByteStaysInTheFolder)
     dir.write(SettingsFileName, "FILE=..\x97/\x97/evil.VKG\r\n");
     RecordingNotifier notifier;
     Settings settings;
-    ASSERT_EQ(ReadSettings(dir.folder(), settings, notifier), 0);
-    EXPECT_EQ(settings.ResultsFile, "evil.VKG");
+    ASSERT_EQ(readSettingsFile(dir.folder(), settings, notifier), 0);
+    EXPECT_EQ(settings.resultsFile, "evil.VKG");
 }
 
 } // namespace

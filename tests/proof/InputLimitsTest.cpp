@@ -1,12 +1,12 @@
 // Input at and beyond the documented limits: what is valid is built, what is
 // too large is refused with a message, memory stays bounded, nothing crashes.
 
-#include "season/AtomicFile.h"
 #include "season/InputLimits.h"
 #include "ProofRig.h"
+#include "season/AtomicFile.h"
+#include "season/TableFixture.h"
 #include "SyntheticLeague.h"
 #include "TempFolder.h"
-#include "season/TableFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -70,11 +70,11 @@ TEST(InputLimits, TeamsBelowAtAndAboveTheLimit)
         ProofRig rig;
         EXPECT_EQ(rig.build(teamsTable(c.teams)), c.result) << c.teams;
         if (c.result == 0) {
-            EXPECT_EQ(static_cast<int>(rig.season.TeamL.size()), c.teams);
+            EXPECT_EQ(static_cast<int>(rig.season.teams.size()), c.teams);
             EXPECT_TRUE(rig.notifier.messages.empty());
         } else {
-            EXPECT_TRUE(rig.season.TeamL.empty());
-            EXPECT_TRUE(rig.season.GameL.empty());
+            EXPECT_TRUE(rig.season.teams.empty());
+            EXPECT_TRUE(rig.season.games.empty());
             EXPECT_EQ(rig.lastMessage(), "チーム数が多すぎます（200チームまで）");
         }
     }
@@ -98,10 +98,10 @@ TEST(InputLimits, RowsBelowAtAndAboveTheLimit)
         ProofRig rig;
         EXPECT_EQ(rig.build(rowsTable(c.rows)), c.result) << c.rows;
         if (c.result == 0) {
-            EXPECT_EQ(static_cast<int>(rig.season.GameL.size()), c.rows);
-            EXPECT_EQ(rig.season.TeamL.size(), 20u);
+            EXPECT_EQ(static_cast<int>(rig.season.games.size()), c.rows);
+            EXPECT_EQ(rig.season.teams.size(), 20u);
         } else {
-            EXPECT_TRUE(rig.season.TeamL.empty());
+            EXPECT_TRUE(rig.season.teams.empty());
             EXPECT_EQ(rig.lastMessage(), "行数が多すぎます（100000行まで）");
         }
     }
@@ -122,8 +122,8 @@ TEST(InputLimits, MatchdayNumbersBeyondTheLastAreSkipped)
         const std::string table = matchLine("2026", "J1", "第1節", "26/03/01(日)", "A", "1-0", "B")
             + matchLine("2026", "J1", c.matchday, "26/12/01(日)", "B", "2-2", "A");
         ASSERT_EQ(rig.build(table), 0) << c.matchday;
-        EXPECT_EQ(rig.season.MatchdayCount, c.count) << c.matchday;
-        EXPECT_EQ(rig.season.SkippedRows, c.skipped) << c.matchday;
+        EXPECT_EQ(rig.season.matchdayCount, c.count) << c.matchday;
+        EXPECT_EQ(rig.season.skippedRows, c.skipped) << c.matchday;
         EXPECT_TRUE(rig.showEveryView()) << c.matchday;
     }
 }
@@ -140,12 +140,12 @@ TEST(InputLimits, ResultsFileBelowAtAndAboveTheSizeLimit)
         const int loaded = session.loadResultsFile("big.VKG");
         if (size <= MaxTableBytes) {
             ASSERT_EQ(loaded, 0) << size;
-            EXPECT_EQ(session.season.TableText.size(), size);
+            EXPECT_EQ(session.season.tableText.size(), size);
             EXPECT_EQ(session.build().status, 0);
-            EXPECT_EQ(session.season.TeamL.size(), 4u);
+            EXPECT_EQ(session.season.teams.size(), 4u);
         } else {
             EXPECT_EQ(loaded, -1);
-            EXPECT_TRUE(session.season.TableText.empty());
+            EXPECT_TRUE(session.season.tableText.empty());
             ASSERT_FALSE(notifier.messages.empty());
             EXPECT_EQ(toUtf8(notifier.messages.back().text), "表が大きすぎます（64MBまで）");
             EXPECT_EQ(notifier.messages.back().caption, "big.VKG");
@@ -165,12 +165,12 @@ TEST(InputLimits, PastedTextAboveTheSizeLimitChangesNothing)
 
     EXPECT_EQ(rig.paste(dir.folder(), defaultFileWriter(), tableOfSize(MaxTableBytes + 1)).status, -1);
     EXPECT_EQ(rig.lastMessage(), "表が大きすぎます（64MBまで）");
-    EXPECT_EQ(rig.season.TeamL.size(), 6u);
+    EXPECT_EQ(rig.season.teams.size(), 6u);
     EXPECT_EQ(dir.read(WorkFileName), "earlier text");
 
     EXPECT_EQ(rig.paste(dir.folder(), defaultFileWriter(), tableOfSize(MaxTableBytes)).status, 0);
-    EXPECT_EQ(rig.season.TeamL.size(), 4u);
-    EXPECT_EQ(dir.read(rig.settings.ResultsFile).size(), MaxTableBytes);
+    EXPECT_EQ(rig.season.teams.size(), 4u);
+    EXPECT_EQ(dir.read(rig.settings.resultsFile).size(), MaxTableBytes);
 }
 
 // 50 MB from the clipboard (UTF-16, LF ends as on this platform): converted,
@@ -190,8 +190,8 @@ TEST(InputLimits, FiftyMegabytePasteIsBuiltWithinBoundedMemory)
     test::RecordingNotifier notifier;
     SeasonSession session(dir.folder(), defaultFileWriter(), notifier);
     ASSERT_EQ(session.paste(clipboard).status, 0);
-    EXPECT_EQ(session.season.TeamL.size(), 18u);
-    EXPECT_EQ(session.settings.ResultsFile, "2026VK.VKG");
+    EXPECT_EQ(session.season.teams.size(), 18u);
+    EXPECT_EQ(session.settings.resultsFile, "2026VK.VKG");
     EXPECT_EQ(dir.read(WorkFileName), "");
     const long peak = test::peakRssMegabytes();
     std::cout << "peak RSS pasting 50 MB: " << peak << " MB\n";
@@ -246,7 +246,7 @@ TEST(InputLimits, FileToPasteBelowAtAndAboveTheSizeLimit)
                   << " s\n";
         if (c.size <= MaxTableBytes && !c.ascii) {
             ASSERT_TRUE(result.stored);
-            EXPECT_EQ(session.season.TeamL.size(), 4u);
+            EXPECT_EQ(session.season.teams.size(), 4u);
             EXPECT_LT(dir.read("2026VK.VKG").size(), MaxTableBytes / 2);
             continue;
         }
@@ -298,7 +298,7 @@ TEST(InputLimits, OddTextsBuildWhatIsValid)
     for (const Case& c : cases) {
         ProofRig rig;
         EXPECT_EQ(rig.build(c.table), c.result) << c.name;
-        EXPECT_EQ(rig.season.TeamL.size(), c.teams) << c.name;
+        EXPECT_EQ(rig.season.teams.size(), c.teams) << c.name;
         if (c.result == 0) {
             EXPECT_TRUE(rig.showEveryView()) << c.name;
         }

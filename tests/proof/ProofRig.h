@@ -1,19 +1,19 @@
 #pragma once
 
+#include "RecordingNotifier.h"
 #include "season/AtomicFile.h"
 #include "season/BuildSeason.h"
-#include "season/SeasonSession.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
-#include "views/FixedWidthMeasurer.h"
-#include "RecordingNotifier.h"
 #include "season/Season.h"
+#include "season/SeasonSession.h"
 #include "season/Settings.h"
-#include "views/ViewRegistry.h"
+#include "views/FixedWidthMeasurer.h"
 #include "views/ViewContext.h"
-#include "window/WindowCore.h"
 #include "views/ViewProtocol.h"
+#include "views/ViewRegistry.h"
 #include "views/ViewState.h"
+#include "window/WindowCore.h"
 
 #include <string>
 #include <sys/resource.h>
@@ -53,7 +53,7 @@ struct ProofRig {
     {
         bool ok = true;
         for (const ViewDefinition& item : viewsIn(ViewMenu::Results)) {
-            ShowView(ctx, item.number);
+            showView(ctx, item.number);
             ok = ok && state.slot(GridIndex::First).grid.rowCount() >= 1;
         }
         return ok;

@@ -1,9 +1,9 @@
 #include "season/BuildSeason.h"
-#include "season/Cp932.h"
 #include "RecordingNotifier.h"
+#include "season/Cp932.h"
+#include "season/TeamRecords.h"
 #include "TableFixture.h"
 #include "TestData.h"
-#include "season/TeamRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +26,16 @@ struct Built {
 
     explicit Built(std::string text, const char* category = "J1")
     {
-        season.TableText = std::move(text);
-        built = BuildSeason(season, category, notifier);
+        season.tableText = std::move(text);
+        built = buildSeason(season, category, notifier);
         result = built.status;
     }
 
-    const TeamRec* team(const char* utf8Name) const
+    const TeamRecord* team(const char* utf8Name) const
     {
         const std::string name = toCp932(std::string_view(utf8Name));
-        for (const auto& t : season.TeamL)
-            if (t->Name == name)
+        for (const auto& t : season.teams)
+            if (t->name == name)
                 return t.get();
         return nullptr;
     }
@@ -43,8 +43,8 @@ struct Built {
     std::vector<int32_t> rowNumbers() const
     {
         std::vector<int32_t> out;
-        for (const GameRec& g : season.GameL)
-            out.push_back(g.RowNo);
+        for (const GameRow& g : season.games)
+            out.push_back(g.rowNumber);
         return out;
     }
 };
@@ -65,10 +65,10 @@ TEST(BuildSeason, KeepsTheCategoryRowsInTableOrder)
     Built b(text);
     ASSERT_EQ(b.result, 0);
     EXPECT_EQ(b.rowNumbers(), (std::vector<int32_t> { 1, 2, 3 }));
-    EXPECT_EQ(b.season.TeamL.size(), 4u);
-    EXPECT_EQ(b.season.MatchdayCount, 2);
-    EXPECT_EQ(b.season.SeasonYear, "2026");
-    EXPECT_EQ(b.season.Competition, "J1");
+    EXPECT_EQ(b.season.teams.size(), 4u);
+    EXPECT_EQ(b.season.matchdayCount, 2);
+    EXPECT_EQ(b.season.seasonYear, "2026");
+    EXPECT_EQ(b.season.competition, "J1");
     EXPECT_TRUE(b.notifier.messages.empty());
     // What the build tells its caller.
     EXPECT_EQ(b.built.year, "2026");
@@ -81,7 +81,7 @@ TEST(BuildSeason, KeepsTheCategoryRowsInTableOrder)
     Built j2(text, "J2");
     ASSERT_EQ(j2.result, 0);
     EXPECT_EQ(j2.rowNumbers(), (std::vector<int32_t> { 1 }));
-    EXPECT_EQ(j2.season.TeamL.size(), 2u);
+    EXPECT_EQ(j2.season.teams.size(), 2u);
 }
 
 TEST(BuildSeason, NoRowOfTheCategoryChangesNothing)
@@ -112,10 +112,10 @@ TEST(BuildSeason, LineEnds)
                             lastEnded ? end : "");
             Built b(text);
             ASSERT_EQ(b.result, 0);
-            ASSERT_EQ(b.season.GameL.size(), 2u);
-            EXPECT_EQ(b.team("鹿島")->Att[1], 12345);
-            EXPECT_EQ(b.team("浦和")->Att[2], 20001);
-            EXPECT_EQ(b.season.LatestMatchday, 2);
+            ASSERT_EQ(b.season.games.size(), 2u);
+            EXPECT_EQ(b.team("鹿島")->attendance[1], 12345);
+            EXPECT_EQ(b.team("浦和")->attendance[2], 20001);
+            EXPECT_EQ(b.season.latestMatchday, 2);
         }
     }
     // A CR elsewhere is text, not a line end.
@@ -133,11 +133,11 @@ TEST(BuildSeason, SortsByMatchdayThenTableOrder)
     ASSERT_EQ(b.result, 0);
     EXPECT_EQ(b.rowNumbers(), (std::vector<int32_t> { 2, 4, 1, 3 }));
     // Teams appear in the order of the sorted rows.
-    EXPECT_EQ(b.season.TeamL.size(), 4u);
-    EXPECT_EQ(b.team("C")->Seq[1], 1);
-    EXPECT_EQ(b.team("A")->Seq[1], 2);
-    EXPECT_EQ(b.team("A")->Seq[2], 1);
-    EXPECT_EQ(b.team("C")->Seq[2], 2);
+    EXPECT_EQ(b.season.teams.size(), 4u);
+    EXPECT_EQ(b.team("C")->sequence[1], 1);
+    EXPECT_EQ(b.team("A")->sequence[1], 2);
+    EXPECT_EQ(b.team("A")->sequence[2], 1);
+    EXPECT_EQ(b.team("C")->sequence[2], 2);
 }
 
 TEST(BuildSeason, TwoStageSeason)
@@ -151,26 +151,26 @@ TEST(BuildSeason, TwoStageSeason)
 
     Built j1(text);
     ASSERT_EQ(j1.result, 0);
-    EXPECT_EQ(j1.season.GameL.size(), 34u);
-    EXPECT_EQ(j1.season.MatchdayCount, 34);
-    EXPECT_EQ(j1.season.Competition, "J1");
-    EXPECT_EQ(j1.season.GameL[17].Matchday, 18);
-    EXPECT_EQ(j1.season.GameL.back().Matchday, 34);
-    EXPECT_EQ(j1.team("B")->HA[18], 'H');
-    EXPECT_EQ(j1.team("B")->CumPts[34], 17 * 3);
+    EXPECT_EQ(j1.season.games.size(), 34u);
+    EXPECT_EQ(j1.season.matchdayCount, 34);
+    EXPECT_EQ(j1.season.competition, "J1");
+    EXPECT_EQ(j1.season.games[17].matchday, 18);
+    EXPECT_EQ(j1.season.games.back().matchday, 34);
+    EXPECT_EQ(j1.team("B")->venue[18], 'H');
+    EXPECT_EQ(j1.team("B")->cumulativePoints[34], 17 * 3);
 
     // The other categories of a two-stage year are read as usual.
     Built j2(text, "J2");
     ASSERT_EQ(j2.result, 0);
-    EXPECT_EQ(j2.season.MatchdayCount, 1);
-    EXPECT_EQ(j2.season.Competition, "J2");
+    EXPECT_EQ(j2.season.matchdayCount, 1);
+    EXPECT_EQ(j2.season.competition, "J2");
 
     // A note below the table changes neither the year nor the two-stage rule.
     Built noted(text + tableLine({ "※ 試合日程は変更になる場合があります" }));
     ASSERT_EQ(noted.result, 0);
-    EXPECT_EQ(noted.season.SeasonYear, "2015");
-    EXPECT_EQ(noted.season.MatchdayCount, 34);
-    EXPECT_EQ(noted.season.Competition, "J1");
+    EXPECT_EQ(noted.season.seasonYear, "2015");
+    EXPECT_EQ(noted.season.matchdayCount, 34);
+    EXPECT_EQ(noted.season.competition, "J1");
     EXPECT_EQ(noted.built.year, "2015");
 }
 
@@ -198,17 +198,17 @@ TEST(BuildSeason, OnlyTheCategoryRowsNameTheSeason)
         SCOPED_TRACE(c.what);
         Built b(c.before + rows + c.after);
         ASSERT_EQ(b.result, 0);
-        EXPECT_EQ(b.season.SeasonYear, "2025");
+        EXPECT_EQ(b.season.seasonYear, "2025");
         EXPECT_EQ(b.built.year, "2025");
-        EXPECT_EQ(b.season.Competition, "J1");
+        EXPECT_EQ(b.season.competition, "J1");
         EXPECT_TRUE(b.notifier.messages.empty());
     }
 
     // A text without a row of the category names no season.
     Built none(rows + matchLine("2024", "J2", "第1節", "24/02/24(土)", "C", "0-0", "D"), "J3");
     EXPECT_EQ(none.result, -1);
-    EXPECT_EQ(none.season.SeasonYear, "");
-    EXPECT_EQ(none.season.Competition, "");
+    EXPECT_EQ(none.season.seasonYear, "");
+    EXPECT_EQ(none.season.competition, "");
 }
 
 // Rows of the category with two year texts are two seasons: either year would
@@ -222,9 +222,9 @@ TEST(BuildSeason, TwoYearsInTheCategoryBuildNothing)
     ASSERT_EQ(b.notifier.messages.size(), 1u);
     EXPECT_EQ(toUtf8(b.notifier.messages[0].text), "年度が複数あります: 2025 / 2024");
     EXPECT_EQ(b.notifier.messages[0].caption, "J1");
-    EXPECT_TRUE(b.season.GameL.empty());
-    EXPECT_TRUE(b.season.TeamL.empty());
-    EXPECT_EQ(b.season.SeasonYear, "");
+    EXPECT_TRUE(b.season.games.empty());
+    EXPECT_TRUE(b.season.teams.empty());
+    EXPECT_EQ(b.season.seasonYear, "");
 
     // The other categories of the text are read as usual.
     Built j2(matchLine("2025", "J1", "第1節", "25/02/22(土)", "A", "1-0", "B")
@@ -232,7 +232,7 @@ TEST(BuildSeason, TwoYearsInTheCategoryBuildNothing)
                  + matchLine("2024", "J1", "第38節", "24/12/08(日)", "A", "2-2", "B"),
              "J2");
     ASSERT_EQ(j2.result, 0);
-    EXPECT_EQ(j2.season.SeasonYear, "2025");
+    EXPECT_EQ(j2.season.seasonYear, "2025");
 }
 
 TEST(BuildSeason, YearTexts)
@@ -255,9 +255,9 @@ TEST(BuildSeason, YearTexts)
         SCOPED_TRACE(c.yearColumn);
         Built b(matchLine(c.yearColumn, "J1", "第1節", "26/08/01(土)", "A", "1-0", "B"));
         ASSERT_EQ(b.result, 0);
-        EXPECT_EQ(b.season.SeasonYear, c.seasonYear);
+        EXPECT_EQ(b.season.seasonYear, c.seasonYear);
         EXPECT_EQ(b.built.year, c.seasonYear);
-        EXPECT_EQ(b.season.TeamL.size(), c.teams);
+        EXPECT_EQ(b.season.teams.size(), c.teams);
     }
 }
 
@@ -270,13 +270,13 @@ TEST(BuildSeason, RowsOutsideTheMatchdayRangeBuildNothing)
             + matchLine("2026", "J1", "開幕戦", "26/02/14(土)", "C", "1-0", "D")
             + matchLine("2026", "J1", "第999節", "26/02/14(土)", "E", "VS", "F"));
     ASSERT_EQ(b.result, 0);
-    EXPECT_EQ(b.season.GameL.size(), 6u);
-    EXPECT_EQ(b.season.SkippedRows, 4);
-    EXPECT_EQ(b.season.MatchdayCount, 999);
+    EXPECT_EQ(b.season.games.size(), 6u);
+    EXPECT_EQ(b.season.skippedRows, 4);
+    EXPECT_EQ(b.season.matchdayCount, 999);
     EXPECT_EQ(b.team("C"), nullptr);
     ASSERT_NE(b.team("E"), nullptr);
-    EXPECT_EQ(b.team("E")->Seq[999], 1);
-    EXPECT_EQ(b.team("A")->CumPts[0], 3);
+    EXPECT_EQ(b.team("E")->sequence[999], 1);
+    EXPECT_EQ(b.team("A")->cumulativePoints[0], 3);
 }
 
 TEST(BuildSeason, ShortRowsReadMissingColumnsAsEmpty)
@@ -285,13 +285,13 @@ TEST(BuildSeason, ShortRowsReadMissingColumnsAsEmpty)
             + tableLine({ "2026", "J1", "第2節", "26/02/21(土)", "14:00", "B", "1-0" })
             + tableLine({ "2026", "J1", "第3節" }));
     ASSERT_EQ(b.result, 0);
-    EXPECT_EQ(b.team("A")->Att[1], 0);
-    EXPECT_EQ(b.team("A")->Pts[1], 3);
+    EXPECT_EQ(b.team("A")->attendance[1], 0);
+    EXPECT_EQ(b.team("A")->points[1], 3);
     // Row 2 has no away team: the home side is recorded, nobody else.
-    EXPECT_EQ(b.team("B")->Pts[2], 3);
-    EXPECT_EQ(b.team("B")->Opp[2], "");
-    EXPECT_EQ(b.season.TeamL.size(), 2u);
-    EXPECT_EQ(b.season.MatchdayCount, 3);
+    EXPECT_EQ(b.team("B")->points[2], 3);
+    EXPECT_EQ(b.team("B")->opponent[2], "");
+    EXPECT_EQ(b.season.teams.size(), 2u);
+    EXPECT_EQ(b.season.matchdayCount, 3);
 }
 
 TEST(BuildSeason, MoreThanTwentyColumnsKeepsTwenty)
@@ -301,8 +301,8 @@ TEST(BuildSeason, MoreThanTwentyColumnsKeepsTwenty)
         line += "\tc" + std::to_string(i);
     Built b(line + "\r\n");
     ASSERT_EQ(b.result, 0);
-    EXPECT_EQ(b.season.GameL[0].Col[19], "c19");
-    EXPECT_EQ(b.team("A")->Att[1], 5);
+    EXPECT_EQ(b.season.games[0].columns[19], "c19");
+    EXPECT_EQ(b.team("A")->attendance[1], 5);
 }
 
 TEST(BuildSeason, YearsBelow2000BuildNoTeamData)
@@ -310,33 +310,33 @@ TEST(BuildSeason, YearsBelow2000BuildNoTeamData)
     Built b(matchLine("1999", "J1", "第1節", "99/03/06(土)", "A", "1-0", "B")
             + matchLine("1999", "J1", "第2節", "99/03/13(土)", "A", "1-0", "B"));
     ASSERT_EQ(b.result, 0);
-    EXPECT_EQ(b.season.GameL.size(), 2u);
-    EXPECT_TRUE(b.season.TeamL.empty());
-    EXPECT_EQ(b.season.MatchdayCount, 2);
+    EXPECT_EQ(b.season.games.size(), 2u);
+    EXPECT_TRUE(b.season.teams.empty());
+    EXPECT_EQ(b.season.matchdayCount, 2);
     EXPECT_EQ(b.built.latestMatchday, 0);
 
     // Clearing releases the rows and the text even without team records.
-    ClearSeason(b.season);
-    EXPECT_TRUE(b.season.GameL.empty());
-    EXPECT_TRUE(b.season.TableText.empty());
+    clearSeason(b.season);
+    EXPECT_TRUE(b.season.games.empty());
+    EXPECT_TRUE(b.season.tableText.empty());
 }
 
 TEST(BuildSeason, ClearThenRebuildStartsAfresh)
 {
     Built b(matchLine("2026", "J1", "第1節", "26/02/14(土)", "A", "1-0", "B"));
     ASSERT_EQ(b.result, 0);
-    ClearSeason(b.season);
-    EXPECT_TRUE(b.season.TeamL.empty());
-    EXPECT_TRUE(b.season.GameL.empty());
-    EXPECT_TRUE(b.season.TableText.empty());
+    clearSeason(b.season);
+    EXPECT_TRUE(b.season.teams.empty());
+    EXPECT_TRUE(b.season.games.empty());
+    EXPECT_TRUE(b.season.tableText.empty());
 
-    b.season.TableText = matchLine("2026", "J1", "第1節", "26/02/14(土)", "C", "0-2", "D")
+    b.season.tableText = matchLine("2026", "J1", "第1節", "26/02/14(土)", "C", "0-2", "D")
         + matchLine("2026", "J1", "第2節", "26/02/21(土)", "D", "VS", "C");
-    ASSERT_EQ(BuildSeason(b.season, "J1", b.notifier).status, 0);
-    EXPECT_EQ(b.season.GameL.size(), 2u);
-    EXPECT_EQ(b.season.TeamL.size(), 2u);
-    EXPECT_EQ(b.season.MatchdayCount, 2);
-    EXPECT_EQ(b.team("D")->Rank[0], 1);
+    ASSERT_EQ(buildSeason(b.season, "J1", b.notifier).status, 0);
+    EXPECT_EQ(b.season.games.size(), 2u);
+    EXPECT_EQ(b.season.teams.size(), 2u);
+    EXPECT_EQ(b.season.matchdayCount, 2);
+    EXPECT_EQ(b.team("D")->rank[0], 1);
     EXPECT_EQ(b.team("A"), nullptr);
 }
 
@@ -387,25 +387,25 @@ TEST(BuildSeason, RandomTablesBuildConsistently)
         Built b(text, round % 2 ? "J1" : "J2");
         const Season& s = b.season;
         if (b.result != 0) {
-            ASSERT_TRUE(s.GameL.empty());
+            ASSERT_TRUE(s.games.empty());
             continue;
         }
-        ASSERT_LE(s.MatchdayCount, 2 * Season::MaxMatchday);
-        withTeams += !s.TeamL.empty();
-        for (int m = 0; m <= s.MatchdayCount && !s.TeamL.empty(); ++m) {
+        ASSERT_LE(s.matchdayCount, 2 * Season::MaxMatchday);
+        withTeams += !s.teams.empty();
+        for (int m = 0; m <= s.matchdayCount && !s.teams.empty(); ++m) {
             std::vector<int> ranks;
-            for (const auto& t : s.TeamL)
-                ranks.push_back(t->Rank[m]);
+            for (const auto& t : s.teams)
+                ranks.push_back(t->rank[m]);
             std::sort(ranks.begin(), ranks.end());
-            std::vector<int> expected(s.TeamL.size());
+            std::vector<int> expected(s.teams.size());
             std::iota(expected.begin(), expected.end(), 1);
             ASSERT_EQ(ranks, expected) << "round " << round << " matchday " << m;
         }
-        for (const auto& t : s.TeamL) {
-            ASSERT_FALSE(t->Name.empty());
-            ASSERT_EQ(t->Played, t->Won + t->Drawn + t->Lost);
-            for (int m = 1; m <= s.MatchdayCount; ++m)
-                ASSERT_TRUE((t->GF[m] >= 0) == (t->GA[m] >= 0)) << "round " << round;
+        for (const auto& t : s.teams) {
+            ASSERT_FALSE(t->name.empty());
+            ASSERT_EQ(t->played, t->won + t->drawn + t->lost);
+            for (int m = 1; m <= s.matchdayCount; ++m)
+                ASSERT_TRUE((t->goalsFor[m] >= 0) == (t->goalsAgainst[m] >= 0)) << "round " << round;
         }
     }
     EXPECT_GT(withTeams, 100);
@@ -420,15 +420,17 @@ namespace {
 // What a fresh build of the table gives, for comparing with a reload.
 void expectSameRecords(const Season& reloaded, const Season& fresh, const std::string& what)
 {
-    ASSERT_EQ(reloaded.TeamL.size(), fresh.TeamL.size()) << what;
-    for (size_t i = 0; i < fresh.TeamL.size(); ++i) {
-        const TeamRec& a = *reloaded.TeamL[i];
-        const TeamRec& b = *fresh.TeamL[i];
-        EXPECT_TRUE(a.Name == b.Name && a.Date == b.Date && a.Seq == b.Seq && a.Opp == b.Opp && a.HA == b.HA
-                    && a.KickOff == b.KickOff && a.Pts == b.Pts && a.GF == b.GF && a.GA == b.GA && a.Att == b.Att
-                    && a.Rank == b.Rank && a.CumPts == b.CumPts && a.CumGF == b.CumGF && a.CumGA == b.CumGA
-                    && a.CumGD == b.CumGD && a.Pred == b.Pred && a.Played == b.Played && a.Won == b.Won
-                    && a.Drawn == b.Drawn && a.Lost == b.Lost)
+    ASSERT_EQ(reloaded.teams.size(), fresh.teams.size()) << what;
+    for (size_t i = 0; i < fresh.teams.size(); ++i) {
+        const TeamRecord& a = *reloaded.teams[i];
+        const TeamRecord& b = *fresh.teams[i];
+        EXPECT_TRUE(a.name == b.name && a.date == b.date && a.sequence == b.sequence && a.opponent == b.opponent
+                    && a.venue == b.venue && a.kickOff == b.kickOff && a.points == b.points && a.goalsFor == b.goalsFor
+                    && a.goalsAgainst == b.goalsAgainst && a.attendance == b.attendance && a.rank == b.rank
+                    && a.cumulativePoints == b.cumulativePoints && a.cumulativeGoalsFor == b.cumulativeGoalsFor
+                    && a.cumulativeGoalsAgainst == b.cumulativeGoalsAgainst
+                    && a.cumulativeGoalDifference == b.cumulativeGoalDifference && a.predicted == b.predicted
+                    && a.played == b.played && a.won == b.won && a.drawn == b.drawn && a.lost == b.lost)
             << what << ", record " << i;
     }
 }
@@ -442,8 +444,8 @@ TEST(BuildSeason, AReloadGivesTheRecordsOfAFreshBuild)
     const std::string small = test::readTestData("2021-sampleVK.VKG");
     test::RecordingNotifier notifier;
     const auto build = [&notifier](Season& season, const std::string& text, const char* category) {
-        season.TableText = text.substr(0, text.find('\0'));
-        ASSERT_EQ(BuildSeason(season, category, notifier).status, 0) << category;
+        season.tableText = text.substr(0, text.find('\0'));
+        ASSERT_EQ(buildSeason(season, category, notifier).status, 0) << category;
     };
     for (const auto& [before, beforeCategory, after, afterCategory] :
          { std::tuple { &big, "J2", &small, "J1" }, std::tuple { &small, "J1", &big, "J2" },
@@ -452,10 +454,10 @@ TEST(BuildSeason, AReloadGivesTheRecordsOfAFreshBuild)
             Season reloaded;
             build(reloaded, *before, beforeCategory);
             // Values no build writes, which a reused record must not keep.
-            reloaded.TeamL.front()->Pred.assign(reloaded.TeamL.front()->Pred.size(), 1);
-            reloaded.TeamL.back()->Played = 999;
+            reloaded.teams.front()->predicted.assign(reloaded.teams.front()->predicted.size(), 1);
+            reloaded.teams.back()->played = 999;
             if (clear)
-                ClearSeason(reloaded);
+                clearSeason(reloaded);
             build(reloaded, *after, afterCategory);
             Season fresh;
             build(fresh, *after, afterCategory);

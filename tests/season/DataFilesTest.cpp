@@ -1,10 +1,10 @@
 #include "season/DataFiles.h"
 
+#include "FailingFileWriter.h"
+#include "RecordingNotifier.h"
 #include "season/AtomicFile.h"
 #include "season/Cp932.h"
-#include "FailingFileWriter.h"
 #include "season/FolderLock.h"
-#include "RecordingNotifier.h"
 #include "season/Season.h"
 #include "season/SeasonSession.h"
 #include "season/Settings.h"
@@ -98,15 +98,15 @@ TEST(DataFiles, PasteStoresTheSeasonFileAndEmptiesTheWorkFile)
     const std::string text = table();
     ASSERT_EQ(p.session.pasteConverted(text).status, 0);
     EXPECT_TRUE(p.notifier.messages.empty());
-    EXPECT_EQ(p.season.TeamL.size(), 2u);
+    EXPECT_EQ(p.season.teams.size(), 2u);
     EXPECT_EQ(p.dir.read("2026VK.VKG"), text);
     EXPECT_EQ(p.dir.read(WorkFileName), "");
-    EXPECT_EQ(p.settings.ResultsFile, "2026VK.VKG");
+    EXPECT_EQ(p.settings.resultsFile, "2026VK.VKG");
     EXPECT_EQ(p.session.loadedFile, "2026VK.VKG");
     EXPECT_EQ(p.dir.listing(), "2026VK.VKG TabelixWORK.VKG");
 
     // The settings written at close name the season file.
-    ASSERT_EQ(WriteSettings(p.files.folder, p.settings, p.writer, p.notifier), 0);
+    ASSERT_EQ(writeSettingsFile(p.files.folder, p.settings, p.writer, p.notifier), 0);
     EXPECT_NE(p.dir.read(SettingsFileName).find("FILE=2026VK.VKG\r\n"), std::string::npos);
 }
 
@@ -115,11 +115,11 @@ TEST(DataFiles, PasteFromTheClipboardText)
     Program p;
     const std::u16string clip = u"2026/27\tJ1\t第１節\t26/08/01(土)\t19:00\t北浜\t１－０\t南町\t\t1,000\n";
     ASSERT_EQ(p.session.paste(clip).status, 0);
-    EXPECT_EQ(p.season.SeasonYear, "2026.27");
-    EXPECT_EQ(p.settings.ResultsFile, "2026.27VK.VKG");
+    EXPECT_EQ(p.season.seasonYear, "2026.27");
+    EXPECT_EQ(p.settings.resultsFile, "2026.27VK.VKG");
     EXPECT_EQ(p.dir.read("2026.27VK.VKG"),
               toCp932("2026/27\tJ1\t第1節\t26/08/01(土)\t19:00\t北浜\t1-0\t南町\t\t1,000\r\n"));
-    EXPECT_EQ(p.season.TeamL[0]->GF[1], 1) << "full-width digits read as digits";
+    EXPECT_EQ(p.season.teams[0]->goalsFor[1], 1) << "full-width digits read as digits";
 }
 
 TEST(DataFiles, PasteWithoutRowsKeepsTheTextInTheWorkFile)
@@ -129,11 +129,11 @@ TEST(DataFiles, PasteWithoutRowsKeepsTheTextInTheWorkFile)
     } cases[] = { { "" }, { toCp932("2026\tJ3\t第1節\t26/02/14(土)\t\tA\t1-0\tB\t\t1\r\n") } };
     for (const auto& c : cases) {
         Program p;
-        p.settings.ResultsFile = "2025VK.VKG";
+        p.settings.resultsFile = "2025VK.VKG";
         EXPECT_EQ(p.session.pasteConverted(c.text).status, -1);
         EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "登録がゼロ件です。" });
         EXPECT_EQ(p.dir.read(WorkFileName), c.text);
-        EXPECT_EQ(p.settings.ResultsFile, "2025VK.VKG");
+        EXPECT_EQ(p.settings.resultsFile, "2025VK.VKG");
         EXPECT_EQ(p.dir.listing(), "TabelixWORK.VKG");
     }
 }
@@ -145,12 +145,12 @@ TEST(DataFiles, FailedPasteNeverReplacesASeasonFile)
     Program p;
     p.dir.write("2019VK.VKG", table("2019"));
     p.dir.write("2019-openVK.VKG", table("2019"));
-    p.settings.ResultsFile = "2019-openVK.VKG";
+    p.settings.resultsFile = "2019-openVK.VKG";
     const std::string junk = "not a match list\r\n";
     EXPECT_EQ(p.session.pasteConverted(junk).status, -1);
     EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "登録がゼロ件です。" });
     EXPECT_EQ(p.dir.read(WorkFileName), junk);
-    EXPECT_EQ(p.settings.ResultsFile, "2019-openVK.VKG");
+    EXPECT_EQ(p.settings.resultsFile, "2019-openVK.VKG");
 
     // Another category, a start-up or an open reads the results file and
     // stores nothing.
@@ -165,7 +165,7 @@ TEST(DataFiles, FailedPasteNeverReplacesASeasonFile)
     EXPECT_EQ(p.session.pasteConverted(table("2026")).status, 0);
     EXPECT_EQ(p.dir.read("2026VK.VKG"), table("2026"));
     EXPECT_EQ(p.dir.read(WorkFileName), "");
-    EXPECT_EQ(p.settings.ResultsFile, "2026VK.VKG");
+    EXPECT_EQ(p.settings.resultsFile, "2026VK.VKG");
 }
 
 // A failing write is shown with the full path; nothing already stored is lost
@@ -174,7 +174,7 @@ TEST(DataFiles, FailedSeasonFileWriteKeepsOldFileAndWorkText)
 {
     Program p;
     p.dir.write("2026VK.VKG", "stored before");
-    p.settings.ResultsFile = "2026VK.VKG";
+    p.settings.resultsFile = "2026VK.VKG";
     p.writer.failName = "/2026VK.VKG";
     const std::string text = table();
     EXPECT_EQ(p.session.pasteConverted(text).status, 0);
@@ -208,22 +208,22 @@ TEST(DataFiles, FailedEmptyingOfTheWorkFileKeepsTheCompleteSeasonFile)
     EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "ファイルに書き込めません" });
     EXPECT_EQ(p.dir.read("2026VK.VKG"), text);
     EXPECT_EQ(p.dir.read(WorkFileName), text);
-    EXPECT_EQ(p.settings.ResultsFile, "2026VK.VKG");
+    EXPECT_EQ(p.settings.resultsFile, "2026VK.VKG");
 }
 
 TEST(DataFiles, LoadResultsFile)
 {
     Program p;
-    p.season.TableText = "stale";
-    p.season.SeasonYear = "2025";
+    p.season.tableText = "stale";
+    p.season.seasonYear = "2025";
     EXPECT_EQ(p.session.loadResultsFile("none.VKG"), -1);
     EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "INP-OPEN出来ません" });
     EXPECT_EQ(p.notifier.messages[0].caption, "none.VKG");
-    EXPECT_EQ(p.season.TableText, "");
+    EXPECT_EQ(p.season.tableText, "");
 
     p.dir.write("a.VKG", std::string("2026\tJ1\r\n\0tail", 15));
     EXPECT_EQ(p.session.loadResultsFile("a.VKG"), 0);
-    EXPECT_EQ(p.season.TableText, "2026\tJ1\r\n") << "the text ends at a zero byte";
+    EXPECT_EQ(p.season.tableText, "2026\tJ1\r\n") << "the text ends at a zero byte";
     EXPECT_EQ(p.session.loadedFile, "a.VKG");
 
     EXPECT_EQ(p.session.loadResultsFile(""), -1) << "the folder itself is no results file";
@@ -238,11 +238,11 @@ TEST(DataFiles, OpenUsesOnlyTheFileNameInTheProgramFolder)
     EXPECT_EQ(p.session.openChosenFile(elsewhere.path("2019VK.VKG"), line).status, -1);
     EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "INP-OPEN出来ません" });
     EXPECT_TRUE(p.season.empty());
-    EXPECT_EQ(p.settings.ResultsFile, "2019VK.VKG");
+    EXPECT_EQ(p.settings.resultsFile, "2019VK.VKG");
 
     p.dir.write("2019VK.VKG", table("2019"));
     EXPECT_EQ(p.session.openChosenFile(elsewhere.path("2019VK.VKG"), line).status, 0);
-    EXPECT_EQ(p.season.TeamL.size(), 2u);
+    EXPECT_EQ(p.season.teams.size(), 2u);
     EXPECT_EQ(toUtf8(line), "  読込ファイル2019VK.VKG");
     EXPECT_EQ(p.session.loadedFile, "2019VK.VKG");
 }
@@ -251,32 +251,32 @@ TEST(DataFiles, CategoryReloadReadsTheFileAgain)
 {
     Program p;
     p.dir.write("2026VK.VKG", table());
-    p.settings.ResultsFile = "2026VK.VKG";
+    p.settings.resultsFile = "2026VK.VKG";
     ASSERT_EQ(p.session.reloadCategory(0).status, 0);
-    EXPECT_EQ(p.season.TeamL.size(), 2u);
+    EXPECT_EQ(p.season.teams.size(), 2u);
     ASSERT_EQ(p.session.reloadCategory(1).status, 0);
-    EXPECT_EQ(p.settings.Categ, 1);
-    ASSERT_EQ(p.season.TeamL.size(), 2u);
-    EXPECT_EQ(toUtf8(p.season.TeamL[0]->Name) + toUtf8(p.season.TeamL[1]->Name), "西原東野");
+    EXPECT_EQ(p.settings.category, 1);
+    ASSERT_EQ(p.season.teams.size(), 2u);
+    EXPECT_EQ(toUtf8(p.season.teams[0]->name) + toUtf8(p.season.teams[1]->name), "西原東野");
 }
 
 TEST(DataFiles, DatedCopy)
 {
     Program p;
     p.dir.write("2026VK.VKG", table());
-    p.settings.ResultsFile = "2026VK.VKG";
+    p.settings.resultsFile = "2026VK.VKG";
     std::string line;
-    ASSERT_EQ(SaveDatedCopy(p.files, p.settings.ResultsFile, "2026", "20260315", line), 0);
+    ASSERT_EQ(writeDatedCopy(p.files, p.settings.resultsFile, "2026", "20260315", line), 0);
     EXPECT_EQ(p.dir.read("2026VK_20260315.VKG"), table());
     EXPECT_EQ(toUtf8(line), "  出力ファイル名： " + p.dir.folder() + "2026VK_20260315.VKG");
 
     p.writer.failAt = 2;
-    EXPECT_EQ(SaveDatedCopy(p.files, p.settings.ResultsFile, "2026", "20260316", line), -1);
+    EXPECT_EQ(writeDatedCopy(p.files, p.settings.resultsFile, "2026", "20260316", line), -1);
     EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "ファイルに書き込めません" });
     EXPECT_EQ(p.notifier.messages[0].caption, p.dir.folder() + "2026VK_20260316.VKG");
 
-    p.settings.ResultsFile = "gone.VKG";
-    EXPECT_EQ(SaveDatedCopy(p.files, p.settings.ResultsFile, "2026", "20260317", line), -1);
+    p.settings.resultsFile = "gone.VKG";
+    EXPECT_EQ(writeDatedCopy(p.files, p.settings.resultsFile, "2026", "20260317", line), -1);
     EXPECT_EQ(p.messageTexts().back(), "INP-OPEN出来ません");
     EXPECT_EQ(p.dir.listing(), "2026VK.VKG 2026VK_20260315.VKG");
 }
@@ -307,7 +307,7 @@ TEST(DataFiles, RealPasteStoresTheSeasonFileByteForByte)
     Program p;
     ASSERT_EQ(p.session.pasteConverted(pasteTextFromUtf8(paste)).status, 0);
     EXPECT_TRUE(p.dir.read("2019VK.VKG") == expected) << "the stored season file differs from 2019VK.VKG";
-    EXPECT_EQ(p.season.TeamL.size(), 18u);
+    EXPECT_EQ(p.season.teams.size(), 18u);
 }
 
 } // namespace
@@ -344,7 +344,7 @@ TEST(DataFiles, FoldersKeepTheirOwnBytes)
     std::string line = "kept";
     EXPECT_EQ(session.openChosenFile(folder + "é.VKG", line).status, -1);
     EXPECT_EQ(line, "kept");
-    EXPECT_EQ(session.settings.ResultsFile, "2026VK.VKG");
+    EXPECT_EQ(session.settings.resultsFile, "2026VK.VKG");
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(toUtf8(notifier.messages[0].text), "このファイル名は使えません");
 }
@@ -401,7 +401,7 @@ TEST(DataFiles, PastedFilesAreUtf8OrCodePage932)
         const BuildResult result = p.session.pasteFile(p.dir.path("in.txt"));
         ASSERT_TRUE(result.stored) << testing::PrintToString(p.messageTexts());
         EXPECT_TRUE(p.dir.read("2019VK.VKG") == season);
-        EXPECT_EQ(p.settings.ResultsFile, "2019VK.VKG");
+        EXPECT_EQ(p.settings.resultsFile, "2019VK.VKG");
     }
 
     const struct {
@@ -430,7 +430,7 @@ TEST(DataFiles, PastedFilesAreUtf8OrCodePage932)
         EXPECT_FALSE(result.stored);
         EXPECT_EQ(p.messageTexts(), std::vector<std::string> { "文字コードがUTF-8でもコードページ932でもありません" });
         EXPECT_EQ(p.notifier.messages[0].caption, p.dir.path("in.txt"));
-        EXPECT_EQ(p.season.TeamL.size(), 2u) << "the season shown stays";
+        EXPECT_EQ(p.season.teams.size(), 2u) << "the season shown stays";
         EXPECT_EQ(p.dir.read("2019VK.VKG"), "stored before");
         EXPECT_EQ(p.dir.read(WorkFileName), "earlier text");
     }
@@ -448,7 +448,7 @@ TEST(DataFiles, PasteIsStoredUnderTheYearOfItsRows)
     p.dir.write("2024VK.VKG", table("2024"));
     const std::string noted = table("2025") + toCp932("\r\n※ 日程は変更になる場合があります\r\n");
     ASSERT_TRUE(p.session.pasteConverted(noted).stored);
-    EXPECT_EQ(p.settings.ResultsFile, "2025VK.VKG");
+    EXPECT_EQ(p.settings.resultsFile, "2025VK.VKG");
     EXPECT_EQ(p.dir.read("2025VK.VKG"), noted);
     EXPECT_EQ(p.dir.listing(), "2024VK.VKG 2025VK.VKG TabelixWORK.VKG");
 
@@ -461,7 +461,7 @@ TEST(DataFiles, PasteIsStoredUnderTheYearOfItsRows)
     EXPECT_EQ(p.dir.read("2024VK.VKG"), table("2024"));
     EXPECT_EQ(p.dir.read("2025VK.VKG"), noted);
     EXPECT_EQ(p.dir.read(WorkFileName), mixed);
-    EXPECT_EQ(p.settings.ResultsFile, "2025VK.VKG");
+    EXPECT_EQ(p.settings.resultsFile, "2025VK.VKG");
 }
 
 TEST(DataFiles, Utf8ResultsFilesReadAsPastedText)
@@ -475,7 +475,7 @@ TEST(DataFiles, Utf8ResultsFilesReadAsPastedText)
     Program p;
     p.dir.write("u.VKG", "２０２６\tJ1\t第１節第１日\t26/02/14(土)\t14:00\tＡ\t２－１\tＢ\r\n");
     ASSERT_EQ(p.session.loadResultsFile("u.VKG"), 0);
-    EXPECT_EQ(p.season.TableText, toCp932("2026\tJ1\t第1節第1日\t26/02/14(土)\t14:00\tA\t2-1\tB\r\n"));
+    EXPECT_EQ(p.season.tableText, toCp932("2026\tJ1\t第1節第1日\t26/02/14(土)\t14:00\tA\t2-1\tB\r\n"));
     EXPECT_EQ(p.session.build().teams, 2);
 }
 

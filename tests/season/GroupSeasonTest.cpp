@@ -1,10 +1,10 @@
+#include "FailingFileWriter.h"
+#include "RecordingNotifier.h"
 #include "season/BuildSeason.h"
 #include "season/CompetitionGroup.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
 #include "season/SeasonSession.h"
-#include "FailingFileWriter.h"
-#include "RecordingNotifier.h"
 #include "TableFixture.h"
 #include "TempFolder.h"
 #include "TestData.h"
@@ -38,28 +38,28 @@ struct Built {
 
     explicit Built(std::string text, const char* category = "J1", const char* group = "")
     {
-        season.TableText = std::move(text);
-        built = BuildSeason(season, category, notifier, group);
+        season.tableText = std::move(text);
+        built = buildSeason(season, category, notifier, group);
     }
 
     // "name points" a team in the order of the last matchday.
     std::vector<std::string> order() const
     {
-        std::vector<const TeamRec*> teams;
-        for (const auto& t : season.TeamL)
+        std::vector<const TeamRecord*> teams;
+        for (const auto& t : season.teams)
             teams.push_back(t.get());
         std::sort(teams.begin(), teams.end(),
-                  [](const TeamRec* a, const TeamRec* b) { return a->Rank[0] < b->Rank[0]; });
+                  [](const TeamRecord* a, const TeamRecord* b) { return a->rank[0] < b->rank[0]; });
         std::vector<std::string> out;
-        for (const TeamRec* t : teams)
-            out.push_back(toUtf8(t->Name) + " " + std::to_string(t->CumPts[0]));
+        for (const TeamRecord* t : teams)
+            out.push_back(toUtf8(t->name) + " " + std::to_string(t->cumulativePoints[0]));
         return out;
     }
 
-    const TeamRec* team(const char* utf8Name) const
+    const TeamRecord* team(const char* utf8Name) const
     {
-        for (const auto& t : season.TeamL)
-            if (t->Name == toCp932(std::string_view(utf8Name)))
+        for (const auto& t : season.teams)
+            if (t->name == toCp932(std::string_view(utf8Name)))
                 return t.get();
         return nullptr;
     }
@@ -127,39 +127,39 @@ TEST(GroupSeason, EachGroupBuildsAsALeagueInThePublishedOrder)
         ASSERT_TRUE(b.built.built());
         EXPECT_EQ(b.season.groups, (std::vector<std::string> { "EAST", "WEST" }));
         EXPECT_EQ(b.season.group, groupName(g.group));
-        EXPECT_EQ(b.season.GameL.size(), 90u);
-        EXPECT_EQ(b.season.MatchdayCount, 18);
-        EXPECT_EQ(b.season.SeasonYear, jp("2026特別"));
-        EXPECT_EQ(b.season.Competition, "J1");
+        EXPECT_EQ(b.season.games.size(), 90u);
+        EXPECT_EQ(b.season.matchdayCount, 18);
+        EXPECT_EQ(b.season.seasonYear, jp("2026特別"));
+        EXPECT_EQ(b.season.competition, "J1");
         EXPECT_EQ(b.season.playOffRows.size(), 20u) << "the play-off legs are kept beside the group";
-        ASSERT_EQ(b.season.TeamL.size(), 10u);
+        ASSERT_EQ(b.season.teams.size(), 10u);
         const std::vector<std::string> order = b.order();
         for (size_t i = 0; i < order.size(); ++i)
             EXPECT_EQ(order[i].substr(0, order[i].find(' ')), g.published[i]) << "position " << i + 1;
-        for (const auto& t : b.season.TeamL) {
-            SCOPED_TRACE(toUtf8(t->Name));
-            EXPECT_EQ(t->Played, 18) << "the play-off legs never count in the group's table";
-            EXPECT_EQ(t->Won + t->penaltyWins + t->penaltyLosses + t->Lost, 18);
-            EXPECT_EQ(t->Drawn, 0);
-            EXPECT_EQ(t->CumPts[0], 3 * t->Won + 2 * t->penaltyWins + t->penaltyLosses);
+        for (const auto& t : b.season.teams) {
+            SCOPED_TRACE(toUtf8(t->name));
+            EXPECT_EQ(t->played, 18) << "the play-off legs never count in the group's table";
+            EXPECT_EQ(t->won + t->penaltyWins + t->penaltyLosses + t->lost, 18);
+            EXPECT_EQ(t->drawn, 0);
+            EXPECT_EQ(t->cumulativePoints[0], 3 * t->won + 2 * t->penaltyWins + t->penaltyLosses);
         }
     }
 
     // Kashima drew 1-1 at FC Tokyo on the first matchday and lost the
     // shoot-out 4-5: one point, the goals stay the draw's.
     Built east(text, "J1", "EAST");
-    const TeamRec* kashima = east.team("鹿島");
-    const TeamRec* tokyo = east.team("FC東京");
+    const TeamRecord* kashima = east.team("鹿島");
+    const TeamRecord* tokyo = east.team("FC東京");
     ASSERT_TRUE(kashima && tokyo);
-    EXPECT_EQ(kashima->Pts[1], 1);
-    EXPECT_EQ(kashima->GF[1], 1);
-    EXPECT_EQ(kashima->GA[1], 1);
+    EXPECT_EQ(kashima->points[1], 1);
+    EXPECT_EQ(kashima->goalsFor[1], 1);
+    EXPECT_EQ(kashima->goalsAgainst[1], 1);
     EXPECT_EQ(kashima->penaltyFor[1], 4);
     EXPECT_EQ(kashima->penaltyAgainst[1], 5);
-    EXPECT_EQ(tokyo->Pts[1], 2);
+    EXPECT_EQ(tokyo->points[1], 2);
     EXPECT_EQ(tokyo->penaltyFor[1], 5);
     // A match won in 90 minutes has no shoot-out.
-    EXPECT_EQ(kashima->Pts[2], 3);
+    EXPECT_EQ(kashima->points[2], 3);
     EXPECT_EQ(kashima->penaltyFor[2], -1);
 }
 
@@ -168,11 +168,11 @@ TEST(GroupSeason, WithoutAGroupEveryGroupRoundBuildsAndThePlayOffStaysApart)
     Built b(specialSeasonText());
     ASSERT_TRUE(b.built.built());
     EXPECT_EQ(b.season.group, "");
-    EXPECT_EQ(b.season.GameL.size(), 180u);
-    EXPECT_EQ(b.season.TeamL.size(), 20u);
+    EXPECT_EQ(b.season.games.size(), 180u);
+    EXPECT_EQ(b.season.teams.size(), 20u);
     const auto rowsOf = [&](int32_t group) {
-        return std::count_if(b.season.GameL.begin(), b.season.GameL.end(),
-                             [group](const GameRec& row) { return row.group == group; });
+        return std::count_if(b.season.games.begin(), b.season.games.end(),
+                             [group](const GameRow& row) { return row.group == group; });
     };
     EXPECT_EQ(rowsOf(0), 90);
     EXPECT_EQ(rowsOf(1), 90);
@@ -180,9 +180,9 @@ TEST(GroupSeason, WithoutAGroupEveryGroupRoundBuildsAndThePlayOffStaysApart)
     ASSERT_EQ(b.season.playOffRows.size(), 20u);
     for (size_t i = 0; i < 20; ++i) {
         EXPECT_TRUE(b.season.playOffRows[i].playOff);
-        EXPECT_EQ(b.season.playOffRows[i].Matchday, i < 10 ? 1 : 2);
+        EXPECT_EQ(b.season.playOffRows[i].matchday, i < 10 ? 1 : 2);
     }
-    EXPECT_EQ(toUtf8(b.season.playOffRows[0].Col[5]), "神戸");
+    EXPECT_EQ(toUtf8(b.season.playOffRows[0].columns[GameColumn::Home]), "神戸");
 
     // J2 and J3 are not in J1's competitions; a group the season lacks and
     // a group asked of a season without groups build nothing.
@@ -210,7 +210,7 @@ TEST(GroupSeason, J2AndJ3TakeTheSameFourGroups)
         Built all(text, category);
         ASSERT_TRUE(all.built.built());
         EXPECT_EQ(all.season.groups, (std::vector<std::string> { "EAST-A", "EAST-B", "WEST-A", "WEST-B" }));
-        EXPECT_EQ(all.season.TeamL.size(), 8u);
+        EXPECT_EQ(all.season.teams.size(), 8u);
         Built one(text, category, "west-a");
         ASSERT_TRUE(one.built.built());
         EXPECT_EQ(one.order(), (std::vector<std::string> { "WEST-A1 2", "WEST-A2 1" }));
@@ -230,18 +230,18 @@ TEST(GroupSeason, TheThreeScoreFormsReadAlike)
         Built b(*form, "J1", "WEST");
         ASSERT_TRUE(b.built.built());
         EXPECT_EQ(b.order(), reference.order());
-        EXPECT_EQ(b.season.GameL.size(), 90u);
-        for (const auto& t : b.season.TeamL) {
-            const TeamRec* same = reference.team(toUtf8(t->Name).c_str());
+        EXPECT_EQ(b.season.games.size(), 90u);
+        for (const auto& t : b.season.teams) {
+            const TeamRecord* same = reference.team(toUtf8(t->name).c_str());
             ASSERT_TRUE(same);
             EXPECT_EQ(t->penaltyFor, same->penaltyFor);
             EXPECT_EQ(t->penaltyAgainst, same->penaltyAgainst);
-            EXPECT_EQ(t->Pts, same->Pts);
+            EXPECT_EQ(t->points, same->points);
         }
     }
     // The broken cells are joined in the table text, which the season file keeps.
     Built b(broken);
-    EXPECT_EQ(b.season.TableText, text);
+    EXPECT_EQ(b.season.tableText, text);
 }
 
 TEST(GroupSeason, PasteStoresTheSpecialSeasonFileAndReadsItBack)
@@ -275,14 +275,14 @@ TEST(GroupSeason, ASeasonAcrossTwoYearsBuildsAsOne)
         + test::matchLine("2026/27", "J1", "第4節第1日", "05/29(土)", "B", "VS", "A");
     Built b(text);
     ASSERT_TRUE(b.built.built());
-    EXPECT_EQ(b.season.SeasonYear, "2026.27");
-    EXPECT_EQ(seasonFileName(b.season.SeasonYear), "2026.27VK.VKG");
+    EXPECT_EQ(b.season.seasonYear, "2026.27");
+    EXPECT_EQ(seasonFileName(b.season.seasonYear), "2026.27VK.VKG");
     EXPECT_TRUE(b.season.groups.empty());
-    const TeamRec* a = b.team("A");
+    const TeamRecord* a = b.team("A");
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->Date, (std::vector<std::string> { "", "26/08/08", "26/12/05", "27/02/20", "27/05/29" }));
-    EXPECT_EQ(a->Drawn, 1) << "a draw without a shoot-out stays a draw";
-    EXPECT_EQ(a->CumPts[0], 4);
+    EXPECT_EQ(a->date, (std::vector<std::string> { "", "26/08/08", "26/12/05", "27/02/20", "27/05/29" }));
+    EXPECT_EQ(a->drawn, 1) << "a draw without a shoot-out stays a draw";
+    EXPECT_EQ(a->cumulativePoints[0], 4);
 }
 
 } // namespace

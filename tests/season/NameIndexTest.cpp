@@ -19,7 +19,8 @@ TEST(NameIndex, keepsTheFirstNumberOfEveryNameWhateverTheirHashes)
     for (int middle = 0; middle < 300; ++middle)
         names.push_back("FirstEight" + std::to_string(1000 + middle) + "LastEight");
     names.push_back("\x89\xa1\x95\x6c");
-    names.push_back("\x89\xa1\x95\x6c" "FM");
+    names.push_back("\x89\xa1\x95\x6c"
+                    "FM");
 
     NameIndex index;
     for (size_t i = 0; i < names.size(); ++i)

@@ -1,10 +1,10 @@
 #include "season/Settings.h"
 
+#include "FailingFileWriter.h"
+#include "RecordingNotifier.h"
 #include "season/AtomicFile.h"
 #include "season/Cp932.h"
 #include "season/SeasonSession.h"
-#include "FailingFileWriter.h"
-#include "RecordingNotifier.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +25,8 @@ Settings readFrom(const std::string& fileText, RecordingNotifier& notifier)
     TempFolder dir;
     dir.write(SettingsFileName, fileText);
     Settings s;
-    s.FontDelta = 5;
-    EXPECT_EQ(ReadSettings(dir.folder(), s, notifier), 0);
+    s.fontDelta = 5;
+    EXPECT_EQ(readSettingsFile(dir.folder(), s, notifier), 0);
     return s;
 }
 
@@ -35,14 +35,14 @@ TEST(Settings, MissingFileShowsThePathAndKeepsTheDefaults)
     TempFolder dir;
     RecordingNotifier notifier;
     Settings s;
-    s.ResultsFile = "stale";
-    EXPECT_EQ(ReadSettings(dir.folder(), s, notifier), -1);
+    s.resultsFile = "stale";
+    EXPECT_EQ(readSettingsFile(dir.folder(), s, notifier), -1);
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].text, jp("OPEN不可"));
     EXPECT_EQ(notifier.messages[0].caption, dir.folder() + "Tabelix2026.ini");
-    EXPECT_EQ(s.ResultsFile, "");
-    EXPECT_EQ(s.InitialView, 10);
-    EXPECT_EQ(s.FontSize, 0);
+    EXPECT_EQ(s.resultsFile, "");
+    EXPECT_EQ(s.initialView, 10);
+    EXPECT_EQ(s.fontSize, 0);
     EXPECT_EQ(s.fontPoints(), Settings::DesignFontPoints);
 }
 
@@ -55,23 +55,23 @@ TEST(Settings, ReadsEveryKeyInAnyCaseAndOrder)
                               + team + "\r\nfont=11\r\ncateg=1\r\nnote=ignored\r\n",
                           notifier);
     EXPECT_TRUE(notifier.messages.empty());
-    EXPECT_EQ(s.ResultsFile, "2026VK.VKG");
-    EXPECT_EQ(s.WebAddress, "https://example.org/a?b=1");
-    EXPECT_EQ(s.LayoutIndex, 2);
-    EXPECT_EQ(s.BaseTeam, team);
-    EXPECT_EQ(s.FontSize, 11);
-    EXPECT_EQ(s.Categ, 1);
-    EXPECT_EQ(s.InitialView, 30);
-    EXPECT_EQ(s.FontDelta, 0) << "a pending font change never survives a start";
+    EXPECT_EQ(s.resultsFile, "2026VK.VKG");
+    EXPECT_EQ(s.webAddress, "https://example.org/a?b=1");
+    EXPECT_EQ(s.layoutIndex, 2);
+    EXPECT_EQ(s.baseTeam, team);
+    EXPECT_EQ(s.fontSize, 11);
+    EXPECT_EQ(s.category, 1);
+    EXPECT_EQ(s.initialView, 30);
+    EXPECT_EQ(s.fontDelta, 0) << "a pending font change never survives a start";
 }
 
 TEST(Settings, OnlySwGivenStartsWithViewAndDefaults)
 {
     RecordingNotifier notifier;
     Settings s = readFrom("SW=50\n", notifier);
-    EXPECT_EQ(s.InitialView, 50);
-    EXPECT_EQ(s.Categ, 0);
-    EXPECT_EQ(s.ResultsFile, "");
+    EXPECT_EQ(s.initialView, 50);
+    EXPECT_EQ(s.category, 0);
+    EXPECT_EQ(s.resultsFile, "");
     EXPECT_EQ(s.fontPoints(), 9);
 }
 
@@ -92,10 +92,10 @@ TEST(Settings, NumbersAndRanges)
         SCOPED_TRACE(c.line);
         RecordingNotifier notifier;
         Settings s = readFrom(std::string(c.line) + "\r\n", notifier);
-        EXPECT_EQ(s.LayoutIndex, c.layout);
-        EXPECT_EQ(s.FontSize, c.font);
-        EXPECT_EQ(s.Categ, c.categ);
-        EXPECT_EQ(s.InitialView, c.view);
+        EXPECT_EQ(s.layoutIndex, c.layout);
+        EXPECT_EQ(s.fontSize, c.font);
+        EXPECT_EQ(s.category, c.categ);
+        EXPECT_EQ(s.initialView, c.view);
     }
 }
 
@@ -114,7 +114,7 @@ TEST(Settings, ResultsFileIsReducedToItsName)
     for (const auto& [value, name] : cases) {
         SCOPED_TRACE(value);
         RecordingNotifier notifier;
-        EXPECT_EQ(readFrom("FILE=" + value + "\r\n", notifier).ResultsFile, name);
+        EXPECT_EQ(readFrom("FILE=" + value + "\r\n", notifier).resultsFile, name);
     }
 }
 
@@ -128,17 +128,17 @@ TEST(Settings, LaterLineWinsAndLongValuesStayWhole)
     const std::string team(300, 'T');
     dir.write(SettingsFileName, "SW=20\r\nWeb=" + web + "\r\nTeam=A\nTeam=" + team);
     Settings s;
-    ASSERT_EQ(ReadSettings(dir.folder(), s, notifier), 0);
-    EXPECT_EQ(s.WebAddress, web);
-    EXPECT_EQ(s.InitialView, 20);
-    EXPECT_EQ(s.BaseTeam, team) << "a last line without line end is read too";
+    ASSERT_EQ(readSettingsFile(dir.folder(), s, notifier), 0);
+    EXPECT_EQ(s.webAddress, web);
+    EXPECT_EQ(s.initialView, 20);
+    EXPECT_EQ(s.baseTeam, team) << "a last line without line end is read too";
 
     AtomicFileWriter writer;
-    ASSERT_EQ(WriteSettings(dir.folder(), s, writer, notifier), 0);
+    ASSERT_EQ(writeSettingsFile(dir.folder(), s, writer, notifier), 0);
     Settings back;
-    ASSERT_EQ(ReadSettings(dir.folder(), back, notifier), 0);
-    EXPECT_EQ(back.WebAddress, web);
-    EXPECT_EQ(back.BaseTeam, team);
+    ASSERT_EQ(readSettingsFile(dir.folder(), back, notifier), 0);
+    EXPECT_EQ(back.webAddress, web);
+    EXPECT_EQ(back.baseTeam, team);
     EXPECT_TRUE(notifier.messages.empty());
 }
 
@@ -168,7 +168,7 @@ TEST(Settings, AnUnreadableFileIsKeptAndNotWrittenAtClose)
         AtomicFileWriter writer;
         SeasonSession session(c.dir.folder(), writer, notifier);
         EXPECT_EQ(session.readSettings(), c.read);
-        session.settings.ResultsFile = "other.VKG";
+        session.settings.resultsFile = "other.VKG";
         EXPECT_EQ(session.writeSettings(), 0);
         ASSERT_EQ(notifier.messages.size(), 1u) << "said once";
         EXPECT_EQ(toUtf8(notifier.messages[0].text), c.message);
@@ -186,26 +186,26 @@ TEST(Settings, WritesTheSevenLinesWithTheFontChange)
     RecordingNotifier notifier;
     FailingFileWriter writer;
     Settings s;
-    s.ResultsFile = "2026VK.VKG";
-    s.WebAddress = "https://example.org/";
-    s.LayoutIndex = 1;
-    s.BaseTeam = "Non";
-    s.FontSize = 9;
-    s.FontDelta = 2;
-    s.Categ = 1;
-    s.InitialView = 30;
-    ASSERT_EQ(WriteSettings(dir.folder(), s, writer, notifier), 0);
+    s.resultsFile = "2026VK.VKG";
+    s.webAddress = "https://example.org/";
+    s.layoutIndex = 1;
+    s.baseTeam = "Non";
+    s.fontSize = 9;
+    s.fontDelta = 2;
+    s.category = 1;
+    s.initialView = 30;
+    ASSERT_EQ(writeSettingsFile(dir.folder(), s, writer, notifier), 0);
     EXPECT_EQ(dir.read(SettingsFileName),
               "FILE=2026VK.VKG\r\nWeb=https://example.org/\r\nCBOX=1\r\nTeam=Non\r\n"
               "Font=11\r\nCateg=1\r\nSW=30\r\n");
 
     Settings back;
-    ASSERT_EQ(ReadSettings(dir.folder(), back, notifier), 0);
-    EXPECT_EQ(back.ResultsFile, s.ResultsFile);
-    EXPECT_EQ(back.WebAddress, s.WebAddress);
-    EXPECT_EQ(back.BaseTeam, s.BaseTeam);
-    EXPECT_EQ(back.FontSize, 11);
-    EXPECT_EQ(back.InitialView, 30);
+    ASSERT_EQ(readSettingsFile(dir.folder(), back, notifier), 0);
+    EXPECT_EQ(back.resultsFile, s.resultsFile);
+    EXPECT_EQ(back.webAddress, s.webAddress);
+    EXPECT_EQ(back.baseTeam, s.baseTeam);
+    EXPECT_EQ(back.fontSize, 11);
+    EXPECT_EQ(back.initialView, 30);
     EXPECT_TRUE(notifier.messages.empty());
 }
 
@@ -221,14 +221,14 @@ TEST(Settings, WindowLinesAndUnknownKeysSurviveARoundTrip)
               "FILE=a.VKG\r\nZoom=3\r\nwindow=-1920,40,1000,700,1\r\nLayout=2,640\r\n"
               "\r\nFutureKey=x=y\r\n");
     Settings s;
-    ASSERT_EQ(ReadSettings(dir.folder(), s, notifier), 0);
-    EXPECT_TRUE(s.MainWindowPlace.known);
-    EXPECT_EQ(std::make_tuple(s.MainWindowPlace.left, s.MainWindowPlace.top, s.MainWindowPlace.width,
-                              s.MainWindowPlace.height, s.MainWindowPlace.maximized),
+    ASSERT_EQ(readSettingsFile(dir.folder(), s, notifier), 0);
+    EXPECT_TRUE(s.mainWindowPlace.known);
+    EXPECT_EQ(std::make_tuple(s.mainWindowPlace.left, s.mainWindowPlace.top, s.mainWindowPlace.width,
+                              s.mainWindowPlace.height, s.mainWindowPlace.maximized),
               std::make_tuple(-1920, 40, 1000, 700, true));
-    EXPECT_EQ(s.ClosedLayout, 2);
-    EXPECT_EQ(s.SplitPermille, 640);
-    ASSERT_EQ(WriteSettings(dir.folder(), s, writer, notifier), 0);
+    EXPECT_EQ(s.closedLayout, 2);
+    EXPECT_EQ(s.splitPermille, 640);
+    ASSERT_EQ(writeSettingsFile(dir.folder(), s, writer, notifier), 0);
     EXPECT_EQ(dir.read(SettingsFileName),
               "FILE=a.VKG\r\nWeb=\r\nCBOX=0\r\nTeam=Non\r\nFont=9\r\nCateg=0\r\nSW=10\r\n"
               "Window=-1920,40,1000,700,1\r\nLayout=2,640\r\nZoom=3\r\nFutureKey=x=y\r\n");
@@ -247,11 +247,11 @@ TEST(Settings, WindowLinesAndUnknownKeysSurviveARoundTrip)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         dir.write(SettingsFileName, c.line);
-        ASSERT_EQ(ReadSettings(dir.folder(), s, notifier), 0);
-        EXPECT_EQ(s.MainWindowPlace.known, c.placeKnown);
-        EXPECT_EQ(s.ClosedLayout, c.layout);
-        EXPECT_EQ(s.SplitPermille, c.split);
-        EXPECT_TRUE(s.OtherLines.empty());
+        ASSERT_EQ(readSettingsFile(dir.folder(), s, notifier), 0);
+        EXPECT_EQ(s.mainWindowPlace.known, c.placeKnown);
+        EXPECT_EQ(s.closedLayout, c.layout);
+        EXPECT_EQ(s.splitPermille, c.split);
+        EXPECT_TRUE(s.otherLines.empty());
     }
     EXPECT_TRUE(notifier.messages.empty());
 }
@@ -263,8 +263,8 @@ TEST(Settings, WrittenFontStaysInTheReadableRange)
     } cases[] = { { 0, 0, 9 }, { 0, 2, 11 }, { 72, 1, 72 }, { 6, -3, 6 } };
     for (const auto& c : cases) {
         Settings s;
-        s.FontSize = c.size;
-        s.FontDelta = c.delta;
+        s.fontSize = c.size;
+        s.fontDelta = c.delta;
         EXPECT_EQ(s.fontSizeToWrite(), c.written) << c.size << " " << c.delta;
     }
 }
@@ -276,7 +276,7 @@ TEST(Settings, AFailedWriteIsShownAndKeepsTheOldFile)
     RecordingNotifier notifier;
     FailingFileWriter writer;
     writer.failAt = 1;
-    EXPECT_EQ(WriteSettings(dir.folder(), Settings {}, writer, notifier), -1);
+    EXPECT_EQ(writeSettingsFile(dir.folder(), Settings {}, writer, notifier), -1);
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(notifier.messages[0].text, jp("OPEN不可"));
     EXPECT_EQ(notifier.messages[0].caption, dir.folder() + "Tabelix2026.ini");

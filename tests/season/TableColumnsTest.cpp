@@ -1,5 +1,5 @@
-#include "season/Cp932.h"
 #include "season/TableColumns.h"
+#include "season/Cp932.h"
 
 #include <gtest/gtest.h>
 
@@ -96,8 +96,8 @@ TEST(TableColumns, Score)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const Score s = readScore(toCp932(std::string_view(c.text)));
-        EXPECT_EQ(s.Home, c.home);
-        EXPECT_EQ(s.Away, c.away);
+        EXPECT_EQ(s.home, c.home);
+        EXPECT_EQ(s.away, c.away);
         EXPECT_FALSE(s.hasPenalties());
     }
 }
@@ -126,13 +126,13 @@ TEST(TableColumns, ScoreWithAShootOut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const Score s = readScore(c.text);
-        EXPECT_EQ(s.Home, c.goals);
-        EXPECT_EQ(s.Away, c.goals);
+        EXPECT_EQ(s.home, c.goals);
+        EXPECT_EQ(s.away, c.goals);
         EXPECT_EQ(s.penaltyHome, c.penaltyHome);
         EXPECT_EQ(s.penaltyAway, c.penaltyAway);
     }
     const Score won = readScore("2-1(PK4-3)");
-    EXPECT_EQ(won.Home, 2);
+    EXPECT_EQ(won.home, 2);
     EXPECT_FALSE(won.hasPenalties());
 }
 

@@ -3,8 +3,8 @@
 #include "season/Cp932.h"
 #include "SyntheticLeague.h"
 #include "TestData.h"
-#include "XmlCheck.h"
 #include "views/ViewFixture.h"
+#include "XmlCheck.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -37,7 +37,7 @@ struct PictureCase {
     const char* category;
     int teams;
     ChartKind kind;
-    int baseIndex; // into TeamL, -1 for none
+    int baseIndex; // into teams, -1 for none
 };
 
 class ChartPictures : public ::testing::TestWithParam<PictureCase> { };
@@ -52,7 +52,7 @@ TEST_P(ChartPictures, AreDrawnAtTheirNaturalSizeWithinTheBound)
     options.category = pc.category;
     options.possiblePoints = pc.kind == ChartKind::Points;
     if (pc.baseIndex >= 0)
-        options.baseTeam = built.season.TeamL[pc.baseIndex]->Name;
+        options.baseTeam = built.season.teams[pc.baseIndex]->name;
     const ChartData data = makeChartData(built.season, pc.kind, options);
     std::string error;
     const QImage picture = renderChartPicture(data, 0, 0, error);

@@ -1,8 +1,8 @@
 #include "ui/ChartWidget.h"
 
-#include "ui/ChartPicture.h"
 #include "season/Cp932.h"
 #include "SyntheticLeague.h"
+#include "ui/ChartPicture.h"
 #include "views/ViewFixture.h"
 
 #include <QSignalSpy>
@@ -35,7 +35,7 @@ struct ShownChart {
         const ChartLayout layout =
             layoutChart(widget.chart(), widget.width(), widget.height(), QtTextMeasurer(chartFont()));
         const Point p = layout.points[series][matchday - 1];
-        return QPoint(p.X, p.Y);
+        return QPoint(p.x, p.y);
     }
 
     // A series whose point at the matchday no other line passes through.
@@ -104,8 +104,8 @@ TEST(ChartWidget, TheHeatMapAnswersTheMouse)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
     const HeatMapLayout layout = layoutHeatMap(odds, widget.width(), widget.height(), QtTextMeasurer(chartFont()));
     const auto cell = [&](int team, int position) {
-        return QPoint(layout.cells.Left + (position - 1) * layout.cellWidth + layout.cellWidth / 2,
-                      layout.cells.Top + team * layout.cellHeight + layout.cellHeight / 2);
+        return QPoint(layout.cells.left + (position - 1) * layout.cellWidth + layout.cellWidth / 2,
+                      layout.cells.top + team * layout.cellHeight + layout.cellHeight / 2);
     };
     QSignalSpy told(&widget, &ChartWidget::pointShown);
     QTest::mouseMove(&widget, cell(1, 2));

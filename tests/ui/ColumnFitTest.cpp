@@ -1,18 +1,18 @@
+#include "RecordingNotifier.h"
 #include "season/Cp932.h"
 #include "season/Settings.h"
+#include "TestData.h"
 #include "ui/GridFont.h"
 #include "ui/QtCanvas.h"
 #include "views/CellRenderer.h"
 #include "views/RecordingCanvas.h"
-#include "views/ViewRegistry.h"
 #include "views/ViewProtocol.h"
+#include "views/ViewRegistry.h"
 #include "window/WindowCore.h"
-#include "RecordingNotifier.h"
-#include "TestData.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -46,10 +46,10 @@ TEST(ColumnFit, everyViewShowsEveryTextWholeAtEveryFontSize)
         QtTextMeasurer measurer(font);
         test::RecordingNotifier notifier;
         WindowCore core(notifier, measurer, defaultFileWriter());
-        core.view().FontUnit = fontUnit(font);
+        core.view().fontUnit = fontUnit(font);
         ASSERT_EQ(core.showTable(table), 0);
-        core.season().SelMatchday = 30;
-        core.view().BaseTeam = toCp932("FC東京");
+        core.season().selectedMatchday = 30;
+        core.view().baseTeam = toCp932("FC東京");
         core.view().matchdayEntry = "17";
 
         QImage image(1, 1, QImage::Format_RGB32);
@@ -64,7 +64,7 @@ TEST(ColumnFit, everyViewShowsEveryTextWholeAtEveryFontSize)
                 continue;
             SCOPED_TRACE(v);
             ViewContext ctx = core.context();
-            ShowView(ctx, v);
+            showView(ctx, v);
             const GridModel& grid = core.view().slot(GridIndex::First).grid;
             int cut = 0;
             for (int c = 0; c < grid.colCount(); ++c) {
@@ -81,22 +81,24 @@ TEST(ColumnFit, everyViewShowsEveryTextWholeAtEveryFontSize)
                         continue;
                     // Every line above the cell's bottom edge.
                     const bool multiLine = text->op == RecordingCanvas::Op::MultiLine;
-                    const int lines = multiLine ? static_cast<int>(std::count(text->text.begin(), text->text.end() - 1, '\n')) + 1 : 1;
-                    const int bottom = (multiLine ? text->rect.Top : text->y) + lines * canvas.textHeight(text->text);
-                    if (bottom > text->rect.Bottom && cut < 5) {
+                    const int lines = multiLine
+                        ? static_cast<int>(std::count(text->text.begin(), text->text.end() - 1, '\n')) + 1
+                        : 1;
+                    const int bottom = (multiLine ? text->rect.top : text->y) + lines * canvas.textHeight(text->text);
+                    if (bottom > text->rect.bottom && cut < 5) {
                         ++cut;
                         ADD_FAILURE() << "view " << v << " column " << c << " row " << r << ": " << toUtf8(text->text)
-                                      << " ends at " << bottom << " below a cell " << text->rect.Top << " to "
-                                      << text->rect.Bottom;
+                                      << " ends at " << bottom << " below a cell " << text->rect.top << " to "
+                                      << text->rect.bottom;
                     }
                     if (multiLine)
                         continue;
                     const int end = text->x + canvas.textWidth(text->text);
-                    if (text->x < text->rect.Left || end + 2 > text->rect.Right) {
+                    if (text->x < text->rect.left || end + 2 > text->rect.right) {
                         ++cut;
                         ADD_FAILURE() << "view " << v << " column " << c << " row " << r << ": " << toUtf8(text->text)
-                                      << " from " << text->x << " to " << end << " in a cell " << text->rect.Left
-                                      << " to " << text->rect.Right;
+                                      << " from " << text->x << " to " << end << " in a cell " << text->rect.left
+                                      << " to " << text->rect.right;
                     }
                 }
             }

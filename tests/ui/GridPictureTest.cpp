@@ -29,7 +29,7 @@ GridModel smallGrid()
 
 void markRowTwo(int, int r, const Rect& rect, Canvas& canvas)
 {
-    canvas.setBrushColor(r == 2 ? Colors::MarkedRowColor : Colors::clWindow);
+    canvas.setBrushColor(r == 2 ? Colors::MarkedRowColor : Colors::WindowColor);
     canvas.fillRect(rect);
 }
 
@@ -40,7 +40,7 @@ TEST(GridPicture, ShowsEveryVisibleColumnAndRowWithItsGridLines)
     // 30 + 30 + 50 wide and 3 x 20 high, each cell followed by its line.
     EXPECT_EQ(picture.size(), QSize(113, 63));
     EXPECT_EQ(picture.pixelColor(70, 50), QColor(220, 230, 255));
-    EXPECT_EQ(picture.pixelColor(70, 30), rgb(Colors::clWindow));
+    EXPECT_EQ(picture.pixelColor(70, 30), rgb(Colors::WindowColor));
     // The line after the fixed column, and a normal line between data cells.
     EXPECT_EQ(picture.pixelColor(30, 30), rgb(FixedLineColor));
     EXPECT_EQ(picture.pixelColor(61, 30), rgb(NormalLineColor));
@@ -52,7 +52,7 @@ TEST(GridPicture, DoubleDensityKeepsTheLayout)
     const QImage picture = renderGridPicture(smallGrid(), gridFont(), markRowTwo, 2.0);
     EXPECT_EQ(picture.size(), QSize(226, 126));
     EXPECT_EQ(picture.pixelColor(140, 100), QColor(220, 230, 255));
-    EXPECT_EQ(picture.pixelColor(140, 60), rgb(Colors::clWindow));
+    EXPECT_EQ(picture.pixelColor(140, 60), rgb(Colors::WindowColor));
 }
 
 TEST(GridPicture, WritesPngAndJpegFilesThatDecode)

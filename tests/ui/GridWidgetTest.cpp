@@ -80,20 +80,20 @@ TEST_F(GridWidgetTest, PaintsEachCellThroughThePainterAndTheDefaultsWithout)
     show(300, 200);
 
     QImage plain = widget.grab().toImage();
-    EXPECT_EQ(colourAt(plain, 0, 2), rgb(Colors::clBtnFace));
-    EXPECT_EQ(colourAt(plain, 2, 0), rgb(Colors::clBtnFace));
-    EXPECT_EQ(colourAt(plain, 2, 3), rgb(Colors::clWindow));
+    EXPECT_EQ(colourAt(plain, 0, 2), rgb(Colors::ButtonFaceColor));
+    EXPECT_EQ(colourAt(plain, 2, 0), rgb(Colors::ButtonFaceColor));
+    EXPECT_EQ(colourAt(plain, 2, 3), rgb(Colors::WindowColor));
 
     // A marked row, as the drawing rules colour it, every column included.
     widget.setCellPainter([&](int c, int r, const Rect& rect, Canvas& canvas) {
-        canvas.setBrushColor(r == 2 ? Colors::MarkedRowColor : Colors::clWindow);
-        canvas.textRect(rect, rect.Left + 2, rect.Top + 2, model.cell(c, r));
+        canvas.setBrushColor(r == 2 ? Colors::MarkedRowColor : Colors::WindowColor);
+        canvas.textRect(rect, rect.left + 2, rect.top + 2, model.cell(c, r));
     });
     QImage marked = widget.grab().toImage();
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(colourAt(marked, c, 2), QColor(220, 230, 255)) << c;
-    EXPECT_EQ(colourAt(marked, 1, 1), rgb(Colors::clWindow));
-    EXPECT_EQ(colourAt(marked, 1, 3), rgb(Colors::clWindow));
+    EXPECT_EQ(colourAt(marked, 1, 1), rgb(Colors::WindowColor));
+    EXPECT_EQ(colourAt(marked, 1, 3), rgb(Colors::WindowColor));
 }
 
 TEST_F(GridWidgetTest, ScrollsByWholeCellsAndKeepsFixedColumnsAndHeaderRow)
@@ -186,7 +186,7 @@ TEST_F(GridWidgetTest, KeyboardMovesTheCurrentCellAndShiftExtendsTheRange)
     EXPECT_EQ(model.currentCol(), 1);
     EXPECT_EQ(model.currentRow(), 1);
     const GridSelection s = model.selection();
-    EXPECT_EQ(std::vector<int>({ s.Left, s.Top, s.Right, s.Bottom }), std::vector<int>({ 1, 1, 2, 3 }));
+    EXPECT_EQ(std::vector<int>({ s.left, s.top, s.right, s.bottom }), std::vector<int>({ 1, 1, 2, 3 }));
 
     // Far down, the current row is scrolled into view.
     widget.setCurrentCell(3, 39);
@@ -220,7 +220,7 @@ TEST_F(GridWidgetTest, MouseClicksReportCellsAndDragSelectsARange)
     QTest::mouseMove(widget.viewport(), centreOf(3, 4));
     QTest::mouseRelease(widget.viewport(), Qt::LeftButton, {}, centreOf(3, 4));
     const GridSelection s = model.selection();
-    EXPECT_EQ(std::vector<int>({ s.Left, s.Top, s.Right, s.Bottom }), std::vector<int>({ 1, 1, 3, 4 }));
+    EXPECT_EQ(std::vector<int>({ s.left, s.top, s.right, s.bottom }), std::vector<int>({ 1, 1, 3, 4 }));
 }
 
 TEST_F(GridWidgetTest, DraggingPastTheEdgeScrollsAndGrowsTheRange)
@@ -232,7 +232,7 @@ TEST_F(GridWidgetTest, DraggingPastTheEdgeScrollsAndGrowsTheRange)
     for (int i = 0; i < 15; ++i)
         QTest::mouseMove(widget.viewport(), below + QPoint(0, i % 2));
     QTest::mouseRelease(widget.viewport(), Qt::LeftButton, {}, below);
-    EXPECT_EQ(model.selection().Bottom, 17);
+    EXPECT_EQ(model.selection().bottom, 17);
     EXPECT_GT(widget.topRow(), 1);
     EXPECT_FALSE(widget.cellRect(1, 17).isEmpty());
     EXPECT_EQ(model.currentRow(), 2);

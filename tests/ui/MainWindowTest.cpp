@@ -1,15 +1,15 @@
+#include "ui/MainWindow.h"
+#include "charts/ChartLayout.h"
+#include "RecordingNotifier.h"
 #include "season/Cp932.h"
 #include "season/FolderLock.h"
-#include "charts/ChartLayout.h"
+#include "TempFolder.h"
+#include "TestData.h"
 #include "ui/ChartPicture.h"
 #include "ui/ChartWidget.h"
 #include "ui/ChartWindow.h"
 #include "ui/GridWidget.h"
-#include "ui/MainWindow.h"
 #include "ui/ObjectNames.h"
-#include "RecordingNotifier.h"
-#include "TempFolder.h"
-#include "TestData.h"
 #include "UiTestSupport.h"
 #include "views/ViewRegistry.h"
 
@@ -17,20 +17,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QTest>
+#include <QUrl>
 
 #include <tuple>
 
@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, FirstStartWithoutFiles)
     EXPECT_EQ(window->grid(1)->model()->cell(0, 1), "");
     EXPECT_FALSE(window->findChild<QWidget*>(objectNames::gridPanel(2))->isVisible());
     EXPECT_EQ(window->findChild<QWidget*>(objectNames::topBar)->palette().color(QPalette::Window),
-              test::rgb(Colors::clBtnHighlight));
+              test::rgb(Colors::ButtonHighlightColor));
     window->close();
     EXPECT_TRUE(temp.exists("Tabelix2026.ini"));
 }
@@ -149,11 +149,11 @@ TEST_F(MainWindowTest, PasteThroughTheClipboard)
 TEST_F(MainWindowTest, CategorySwitchFromTheSelector)
 {
     startJ1_2019("Team=" + toCp932("鹿島") + "\r\n");
-    EXPECT_EQ(toUtf8(view().BaseTeam), "鹿島");
+    EXPECT_EQ(toUtf8(view().baseTeam), "鹿島");
     QComboBox* category = window->categorySelector();
     category->setCurrentIndex(1);
     emit category->activated(1);
-    EXPECT_EQ(view().BaseTeam, "Non");
+    EXPECT_EQ(view().baseTeam, "Non");
     EXPECT_EQ(text(objectNames::baseTeamLabel), QStringLiteral("基準チーム： Non"));
     EXPECT_EQ(window->grid(1)->model()->rowCount(), 23);
 }
@@ -260,8 +260,8 @@ TEST_F(MainWindowTest, DoubleClickInGridTwoPicksItsTeam)
     QTest::mouseClick(viewport, Qt::LeftButton, {}, cellCentre(2, 2, 5));
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, cellCentre(2, 2, 5));
     const std::string row5 = window->grid(2)->model()->cell(0, 5).str();
-    EXPECT_EQ(toUtf8(row5), "05 " + toUtf8(view().BaseTeam));
-    EXPECT_EQ(text(objectNames::baseTeamLabel), QStringLiteral("基準チーム： ") + u(view().BaseTeam));
+    EXPECT_EQ(toUtf8(row5), "05 " + toUtf8(view().baseTeam));
+    EXPECT_EQ(text(objectNames::baseTeamLabel), QStringLiteral("基準チーム： ") + u(view().baseTeam));
     EXPECT_EQ(text(objectNames::messageLine), QStringLiteral(" 12 5行目　基準チーム　選択完了"));
 }
 
@@ -276,7 +276,7 @@ TEST_F(MainWindowTest, EnterInTheMatchdayEntry)
     QTest::keyClicks(edit, "7");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(text(objectNames::gridTitle(1)), QStringLiteral("対戦結果　第7節"));
-    EXPECT_EQ(window->core().season().SelMatchday, 7);
+    EXPECT_EQ(window->core().season().selectedMatchday, 7);
 }
 
 TEST_F(MainWindowTest, RowMarksShowOnTheGrid)
@@ -473,10 +473,10 @@ TEST_F(MainWindowTest, TheBaseTeamsRowIsFramedWithoutChangingItsColours)
                 row = r;
         ASSERT_GT(row, 0);
         const QImage marked = grabGrid(1);
-        view().BaseTeam.clear();
+        view().baseTeam.clear();
         grid->refresh();
         const QImage plain = grabGrid(1);
-        view().BaseTeam = toCp932("横浜FM");
+        view().baseTeam = toCp932("横浜FM");
         grid->refresh();
 
         const QRect first = grid->cellRect(0, row);
@@ -501,7 +501,7 @@ TEST_F(MainWindowTest, TheBaseTeamsRowIsFramedWithoutChangingItsColours)
             }
         }
         EXPECT_GT(changed, first.width()) << "the frame is drawn";
-        EXPECT_EQ(colorAt(marked, first.topLeft() + QPoint(first.width() / 2, 0)), test::rgb(Colors::clNavy));
+        EXPECT_EQ(colorAt(marked, first.topLeft() + QPoint(first.width() / 2, 0)), test::rgb(Colors::NavyColor));
     }
 }
 
@@ -567,7 +567,7 @@ TEST_F(MainWindowTest, CtrlVPastesAndANoteSaysWhatWasRead)
     EXPECT_GE(messageLine->geometry().left(), 4);
     EXPECT_LE(note->geometry().right(), note->parentWidget()->width() - 5);
     // Beside the message line, which keeps its own text.
-    EXPECT_EQ(text(objectNames::messageLine), u(view().messageLine.Text));
+    EXPECT_EQ(text(objectNames::messageLine), u(view().messageLine.text));
     EXPECT_EQ(temp.read("2019VK.VKG"), test::readTestData("2019VK.VKG"));
 
     // The same from the Edit menu, over a season already there.
@@ -713,7 +713,7 @@ QPoint chartPoint(const ChartWidget& widget, int series, int matchday)
     const ChartLayout layout =
         layoutChart(widget.chart(), widget.width(), widget.height(), QtTextMeasurer(chartFont()));
     const Point p = layout.points[series][matchday - widget.chart().firstMatchday];
-    return QPoint(p.X, p.Y);
+    return QPoint(p.x, p.y);
 }
 
 int loneSeries(const ChartData& chart, int matchday)
@@ -871,7 +871,7 @@ TEST_F(MainWindowTest, DoubleClickOnAChartLineSetsTheBaseTeam)
     const int series = loneSeries(chart->chart(), 20);
     const std::string team = chart->chart().series[series].team;
     QTest::mouseDClick(chart, Qt::LeftButton, {}, chartPoint(*chart, series, 20));
-    EXPECT_EQ(view().BaseTeam, team);
+    EXPECT_EQ(view().baseTeam, team);
     EXPECT_EQ(text(objectNames::baseTeamLabel), QStringLiteral("基準チーム： ") + u(team));
     EXPECT_EQ(text(objectNames::messageLine), QStringLiteral(" ") + u(team) + QStringLiteral("　基準チーム　選択完了"));
     // The chart is drawn again with its base team.

@@ -1,26 +1,26 @@
+#include "charts/ShownCharts.h"
 #include "outlook/SimulationStore.h"
 #include "outlook/ZoneFile.h"
+#include "RecordingNotifier.h"
 #include "season/AtomicFile.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
-#include "charts/ShownCharts.h"
+#include "season/Settings.h"
+#include "TempFolder.h"
+#include "TestData.h"
 #include "ui/ChartWidget.h"
 #include "ui/ChartWindow.h"
+#include "ui/GridFont.h"
+#include "ui/GridWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/ObjectNames.h"
+#include "ui/QtCanvas.h"
 #include "ui/ZoneSettingsDialog.h"
 #include "views/GridModel.h"
 #include "views/OutlookViews.h"
-#include "views/ViewState.h"
-#include "ui/GridWidget.h"
-#include "ui/GridFont.h"
-#include "ui/QtCanvas.h"
-#include "season/Settings.h"
 #include "views/ViewProtocol.h"
+#include "views/ViewState.h"
 #include "window/WindowCore.h"
-#include "RecordingNotifier.h"
-#include "TempFolder.h"
-#include "TestData.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,7 +76,7 @@ struct OutlookWindowTest : ::testing::Test {
     void triggerView(int view) { trigger(objectNames::viewAction(view)); }
     int shownView() { return window->core().model.activeSlot().view; }
     const GridModel& shownGrid() { return *window->grid(gridNumber(window->core().model.activeGrid))->model(); }
-    std::string message() { return toUtf8(window->core().model.messageLine.Text); }
+    std::string message() { return toUtf8(window->core().model.messageLine.text); }
 };
 
 // View 111 and the heat map of one state show the counts of one simulation,
@@ -93,7 +93,7 @@ TEST_F(OutlookWindowTest, view111AndTheHeatMapShareOneSimulation)
     triggerView(111);
     QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
     EXPECT_NE(message().find(" 100000 シーズンの試行"), std::string::npos) << message();
-    EXPECT_EQ(toUtf8(window->core().model.slot(GridIndex::First).title.Text),
+    EXPECT_EQ(toUtf8(window->core().model.slot(GridIndex::First).title.text),
               "順位確率　100000シーズン　第20節終了時点");
 
     trigger(CommandId::OddsChart);
@@ -162,7 +162,7 @@ TEST_F(OutlookWindowTest, aSwitchOfCategoryShowsItComputesUntilItsOwnRunIsIn)
     EXPECT_EQ(shownView(), 111);
     EXPECT_EQ(shownGrid().rowCount(), 23);
     EXPECT_EQ(toUtf8(shownGrid().cell(1, 1)), "計算中…");
-    EXPECT_EQ(toUtf8(window->core().model.slot(GridIndex::First).title.Text), "順位確率　第20節終了時点");
+    EXPECT_EQ(toUtf8(window->core().model.slot(GridIndex::First).title.text), "順位確率　第20節終了時点");
     EXPECT_EQ(message().find("シーズンの試行"), std::string::npos) << message();
     QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
     EXPECT_NE(message().find(" 100000 シーズンの試行"), std::string::npos) << message();
@@ -183,7 +183,7 @@ TEST_F(OutlookWindowTest, roadOfTheBaseTeamFromTheOutlookMenu)
     EXPECT_GT(road, names.indexOf(objectNames::viewAction(112)));
     EXPECT_LT(road, names.indexOf(QString::fromLatin1(objectNames::action(CommandId::ZoneSettings))));
 
-    window->core().model.BaseTeam = toCp932("川崎F");
+    window->core().model.baseTeam = toCp932("川崎F");
     triggerView(114);
     EXPECT_EQ(shownView(), 114);
     const GridModel* grid = window->grid(gridNumber(window->core().model.activeGrid))->model();
@@ -304,7 +304,7 @@ TEST_F(OutlookWindowTest, aHeatMapOfAnOlderStateIsNotShown)
     EXPECT_EQ(toUtf8(shownGrid().cell(1, 1)), "計算中…");
     QTRY_VERIFY_WITH_TIMEOUT(!chart->heatMapComputing(), 60000);
     const Season& season = window->core().season();
-    ASSERT_EQ(season.SelMatchday, 15);
+    ASSERT_EQ(season.selectedMatchday, 15);
     EXPECT_EQ(chart->heatMap().probability, shownPositionOdds(season, "J1", window->core().model, {}).probability);
     QTRY_VERIFY_WITH_TIMEOUT(toUtf8(shownGrid().cell(1, 1)) != "計算中…", 60000);
     // The first state's run, cancelled or not, and the second's.
@@ -370,12 +370,12 @@ TEST(OutlookWindow, zoneChancesColumnsFitTheirTextsAtEveryFontSize)
         QtTextMeasurer measurer(font);
         test::RecordingNotifier notifier;
         WindowCore core(notifier, measurer, defaultFileWriter());
-        core.view().FontUnit = fontUnit(font);
+        core.view().fontUnit = fontUnit(font);
         ASSERT_EQ(core.showTable(test::readTestData("2019VK.VKG")), 0);
         // Four matches left: magic numbers to show.
-        core.season().SelMatchday = 30;
+        core.season().selectedMatchday = 30;
         ViewContext ctx = core.context();
-        ShowView(ctx, 113);
+        showView(ctx, 113);
         const GridModel& grid = core.view().slot(GridIndex::First).grid;
         const int magic = grid.colCount() - 1;
         ASSERT_NE(toUtf8(grid.cell(magic, 9)).find("あと勝点"), std::string::npos);

@@ -56,13 +56,13 @@ TEST(QtCanvas, ACellRepaintedWithTheSameRectangleShowsOnlyTheLastTextAndEachCell
     };
     const Rect cell { 10, 10, 70, 40 };
     const QImage onlyLast = draw([&](QtCanvas& c) {
-        c.setBrushColor(Colors::clLime);
+        c.setBrushColor(Colors::LimeColor);
         c.textRect(cell, 40, 14, "B");
     });
     const QImage repainted = draw([&](QtCanvas& c) {
         c.setBrushColor(Colors::MarkedRowColor);
         c.textRect(cell, 12, 14, "WWW");
-        c.setBrushColor(Colors::clLime);
+        c.setBrushColor(Colors::LimeColor);
         c.textRect(cell, 40, 14, "B");
     });
     EXPECT_EQ(repainted, onlyLast);
@@ -71,33 +71,33 @@ TEST(QtCanvas, ACellRepaintedWithTheSameRectangleShowsOnlyTheLastTextAndEachCell
     // afterwards lies on top of it; a second rectangle keeps the first.
     const QImage layered = draw([&](QtCanvas& c) {
         c.setBrushColor(Colors::MarkedRowColor);
-        c.setFontColor(Colors::clWindowText);
+        c.setFontColor(Colors::WindowTextColor);
         c.textRect(cell, 12, 14, "WWW");
-        c.setBrushColor(Colors::clLime);
-        c.setFontColor(Colors::clLime);
-        c.setPenColor(Colors::clBlue);
+        c.setBrushColor(Colors::LimeColor);
+        c.setFontColor(Colors::LimeColor);
+        c.setPenColor(Colors::BlueColor);
         c.line(60, 10, 60, 40);
         c.textRect({ 70, 10, 110, 40 }, 72, 14, "");
     });
     EXPECT_EQ(layered.pixelColor(10, 10), rgb(Colors::MarkedRowColor));
     EXPECT_GT(inkIn(layered, QRect(12, 14, 40, 20)), 0);
     EXPECT_TRUE(allOf(layered, QRect(60, 10, 1, 30), QColor(0, 0, 255)));
-    EXPECT_TRUE(allOf(layered, QRect(70, 10, 40, 30), rgb(Colors::clLime)));
+    EXPECT_TRUE(allOf(layered, QRect(70, 10, 40, 30), rgb(Colors::LimeColor)));
 
     // A fill over the whole cell hides its text; one over a part leaves the
     // rest of the text showing.
     const auto textThenFill = [&](const Rect& fill) {
         return draw([&](QtCanvas& c) {
             c.textRect(cell, 12, 14, "WWW");
-            c.setBrushColor(Colors::clLime);
+            c.setBrushColor(Colors::LimeColor);
             c.fillRect(fill);
         });
     };
     const QImage covered = textThenFill({ 5, 5, 80, 45 });
-    EXPECT_TRUE(allOf(covered, QRect(5, 5, 75, 40), rgb(Colors::clLime)));
+    EXPECT_TRUE(allOf(covered, QRect(5, 5, 75, 40), rgb(Colors::LimeColor)));
     const QImage half = textThenFill({ 30, 10, 70, 40 });
     EXPECT_GT(inkIn(half, QRect(12, 14, 18, 20)), 0);
-    EXPECT_TRUE(allOf(half, QRect(30, 10, 40, 30), rgb(Colors::clLime)));
+    EXPECT_TRUE(allOf(half, QRect(30, 10, 40, 30), rgb(Colors::LimeColor)));
 }
 
 TEST(QtCanvas, LinesLeaveOutTheEndPointAndSpreadWidePensToBothSides)
@@ -107,7 +107,7 @@ TEST(QtCanvas, LinesLeaveOutTheEndPointAndSpreadWidePensToBothSides)
         QPainter painter(&image);
         Cp932TextCache cache;
         QtCanvas canvas(painter, gridFont(), cache);
-        canvas.setPenColor(Colors::clBlue);
+        canvas.setPenColor(Colors::BlueColor);
         canvas.line(50, 5, 50, 20);
         canvas.setPenWidth(3);
         canvas.line(80, 5, 80, 20);
@@ -133,7 +133,7 @@ TEST(QtCanvas, MultiLineBreaksAtLineFeedsAndDoesNotFill)
         QPainter painter(&image);
         Cp932TextCache cache;
         QtCanvas canvas(painter, gridFont(), cache);
-        canvas.setBrushColor(Colors::clLime);
+        canvas.setBrushColor(Colors::LimeColor);
         canvas.drawMultiLine({ 0, 0, 120, 80 }, text);
         return image;
     };
@@ -159,12 +159,13 @@ TEST(QtCanvas, ATextDrawnAgainGivesTheSamePixelsAsTheFirstTime)
             QPainter painter(&image);
             QtCanvas canvas(painter, gridFont(), cache);
             canvas.setFontBold(bold);
-            canvas.textRect(cell, cell.Left + 2, cell.Top + 2, text);
+            canvas.textRect(cell, cell.left + 2, cell.top + 2, text);
             canvas.drawText(4, 50, text);
         }
         return image;
     };
-    for (const std::string& text : { std::string("12,345"), jp("横浜FM 2-1"), jp("(39) ◯△◆◯"), std::string("AVAWTo") }) {
+    for (const std::string& text :
+         { std::string("12,345"), jp("横浜FM 2-1"), jp("(39) ◯△◆◯"), std::string("AVAWTo") }) {
         for (const bool bold : { false, true }) {
             // A wide cell and one that clips the text.
             for (const Rect& cell : { Rect { 2, 2, 118, 30 }, Rect { 2, 2, 30, 30 } }) {
@@ -193,7 +194,7 @@ TEST(QtCanvas, ATextIsCutAtTheCellEdgeExactlyWhenItIsWiderThanTheRoomLeft)
             QPainter painter(&image);
             Cp932TextCache cache;
             QtCanvas canvas(painter, font, cache);
-            canvas.setBrushColor(Colors::clWindow);
+            canvas.setBrushColor(Colors::WindowColor);
             canvas.textRect(cell, x, y, toCp932(text.toStdU16String()));
         }
         QImage expected = whiteImage();
@@ -202,7 +203,7 @@ TEST(QtCanvas, ATextIsCutAtTheCellEdgeExactlyWhenItIsWiderThanTheRoomLeft)
             painter.setFont(font);
             painter.setPen(Qt::black);
             if (room < width)
-                painter.setClipRect(QRect(cell.Left, cell.Top, cell.width(), cell.height()));
+                painter.setClipRect(QRect(cell.left, cell.top, cell.width(), cell.height()));
             painter.drawText(QPoint(x, y + QFontMetrics(font, &expected).ascent()), text);
         }
         EXPECT_EQ(image, expected) << "room " << room << " for a text " << width << " wide";

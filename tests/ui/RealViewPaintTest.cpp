@@ -1,20 +1,20 @@
 #include "ui/GridPicture.h"
 #include "ui/GridWidget.h"
 
+#include "RecordingNotifier.h"
+#include "season/AtomicFile.h"
 #include "season/BuildSeason.h"
-#include "views/CellRenderer.h"
 #include "season/Cp932.h"
+#include "season/Settings.h"
+#include "TestData.h"
 #include "ui/GridFont.h"
 #include "ui/QtCanvas.h"
-#include "RecordingNotifier.h"
-#include "TestData.h"
 #include "UiTestSupport.h"
 #include "views/BaseTeamRoadView.h"
-#include "views/ViewRegistry.h"
-#include "season/Settings.h"
-#include "season/AtomicFile.h"
-#include "window/WindowCore.h"
+#include "views/CellRenderer.h"
 #include "views/ViewProtocol.h"
+#include "views/ViewRegistry.h"
+#include "window/WindowCore.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -34,7 +34,7 @@ class RealViewPaintTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        state.FontUnit = fontUnit(font);
+        state.fontUnit = fontUnit(font);
         ASSERT_EQ(core.showTable(test::readTestData("2019VK.VKG")), 0);
     }
 
@@ -47,7 +47,7 @@ protected:
 
     void show(int view)
     {
-        ShowView(ctx, view);
+        showView(ctx, view);
         ASSERT_EQ(state.slot(GridIndex::First).view, view);
     }
 
@@ -136,11 +136,11 @@ TEST(BaseTeamRoadViewFont, ColumnsFitTheirTextsAtEveryGridFontSize)
         QtTextMeasurer measurer { font };
         test::RecordingNotifier notifier;
         WindowCore core { notifier, measurer, defaultFileWriter() };
-        core.view().FontUnit = fontUnit(font);
+        core.view().fontUnit = fontUnit(font);
         ASSERT_EQ(core.showTable(test::readTestData("2019-open20VK.VKG")), 0);
-        core.view().BaseTeam = toCp932("川崎F");
+        core.view().baseTeam = toCp932("川崎F");
         ViewContext ctx = core.context();
-        ShowView(ctx, BaseTeamRoadView);
+        showView(ctx, BaseTeamRoadView);
         const GridModel& grid = core.view().slot(GridIndex::First).grid;
         ASSERT_EQ(grid.rowCount(), 16);
         for (int c = 0; c < grid.colCount(); ++c) {

@@ -1,29 +1,29 @@
-#include "output/CellCopy.h"
-#include "season/Cp932.h"
-#include "ui/GridWidget.h"
-#include "ui/MainWindow.h"
-#include "ui/ObjectNames.h"
-#include "RecordingNotifier.h"
-#include "prediction/SimuGrid.h"
 #include "ui/SimuWindow.h"
+#include "output/CellCopy.h"
+#include "prediction/SimuGrid.h"
+#include "RecordingNotifier.h"
+#include "season/Cp932.h"
 #include "SyntheticLeague.h"
 #include "TempFolder.h"
 #include "TestData.h"
+#include "ui/GridWidget.h"
+#include "ui/MainWindow.h"
+#include "ui/ObjectNames.h"
 #include "UiTestSupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QMessageBox>
-#include <QTimer>
-#include <QAbstractButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -78,12 +78,12 @@ struct SimuWindowTest : ::testing::Test {
         QApplication::processEvents();
         simu = window->findChild<SimuWindow*>();
         ASSERT_NE(simu, nullptr);
-        ASSERT_EQ(season().MatchdayCount, 6);
+        ASSERT_EQ(season().matchdayCount, 6);
     }
 
     Season& season() { return window->core().season(); }
     ViewState& view() { return window->core().model; }
-    GridModel& rows() { return simu->form().Grid; }
+    GridModel& rows() { return simu->form().grid; }
     GridWidget* grid() { return simu->grid(); }
 
     void mainMenu(CommandId id)
@@ -194,7 +194,7 @@ TEST_F(SimuWindowTest, ShownFromTheMainMenuKeepsEntriesWhileVisible)
     answerNextBox(QMessageBox::Discard);
     click(objectNames::predictionCloseButton);
     EXPECT_FALSE(simu->isVisible());
-    EXPECT_TRUE(simu->form().SimuL.empty());
+    EXPECT_TRUE(simu->form().rows.empty());
     mainMenu(CommandId::OpenPredictions);
     EXPECT_TRUE(simu->isVisible());
     EXPECT_EQ(entry(1), "- ---") << "discarded at the close";
@@ -311,7 +311,7 @@ TEST_F(SimuWindowTest, ApplyFromTheButtonAndCancelFromTheMainMenu)
     EXPECT_EQ(notifier.messages[0].caption, "Non");
 
     const std::string base = toCp932("クラブ001");
-    view().BaseTeam = base;
+    view().baseTeam = base;
     simuMenu(objectNames::baseTeamWinsAction);
     EXPECT_EQ(part<QLabel>(objectNames::predictionBaseTeamLabel)->text(), QStringLiteral("基準チーム： クラブ001"));
     int filled = 0;
@@ -320,16 +320,16 @@ TEST_F(SimuWindowTest, ApplyFromTheButtonAndCancelFromTheMainMenu)
     EXPECT_EQ(filled, 4);
 
     click(objectNames::applyButton);
-    const TeamRec* team = nullptr;
-    for (const auto& t : season().TeamL)
-        if (t->Name == base)
+    const TeamRecord* team = nullptr;
+    for (const auto& t : season().teams)
+        if (t->name == base)
             team = t.get();
     ASSERT_NE(team, nullptr);
     for (int md = 3; md <= 6; ++md) {
-        EXPECT_EQ(team->Pred[md], 1) << md;
-        EXPECT_EQ(team->Pts[md], 3) << md;
+        EXPECT_EQ(team->predicted[md], 1) << md;
+        EXPECT_EQ(team->points[md], 3) << md;
     }
-    EXPECT_EQ(team->Played, 6);
+    EXPECT_EQ(team->played, 6);
     // The main window's grid shows the season with the predictions.
     const std::string applied = cellCopyText(view().slot(GridIndex::First).grid);
     EXPECT_NE(applied, before);
@@ -346,7 +346,7 @@ TEST_F(SimuWindowTest, ApplyFromTheButtonAndCancelFromTheMainMenu)
 
     mainMenu(CommandId::CancelPredictions);
     EXPECT_EQ(cellCopyText(view().slot(GridIndex::First).grid), before);
-    EXPECT_EQ(team->Played, 2);
+    EXPECT_EQ(team->played, 2);
     click(objectNames::predictionCloseButton);
     mainMenu(CommandId::OpenPredictions);
     EXPECT_EQ(rows().rowCount(), 9);
@@ -369,7 +369,7 @@ TEST_F(SimuWindowTest, AppliedPredictionsAreMarkedUntilCancelled)
     EXPECT_FALSE(realTitle.contains(QStringLiteral("予想")));
 
     mainMenu(CommandId::OpenPredictions);
-    view().BaseTeam = toCp932("クラブ001");
+    view().baseTeam = toCp932("クラブ001");
     simuMenu(objectNames::baseTeamWinsAction);
     click(objectNames::applyButton);
     const QString mark = QStringLiteral("予想反映中: 4試合　");
@@ -431,7 +431,7 @@ TEST_F(SimuWindowTest, SaveAndReadThroughTheDialogs)
     EXPECT_EQ(part(objectNames::outputFilePanel)->x(), grid()->x());
     EXPECT_FALSE(part(objectNames::applyButton)->isEnabled());
     EXPECT_NE(part(objectNames::applyButton)->palette().color(QPalette::Disabled, QPalette::ButtonText),
-              test::rgb(Colors::clRed))
+              test::rgb(Colors::RedColor))
         << "a disabled button must not look pressable";
     EXPECT_TRUE(simu->action(objectNames::applyPredictionsAction)->isEnabled());
     EXPECT_EQ(part<QLabel>(objectNames::outputFileLabel)->text(), QStringLiteral("J1_2026_1214J5.jsm"));
@@ -553,7 +553,7 @@ TEST_F(SimuWindowTest, HelpTextAndBaseTeamLabel)
               "Tabelix2026 バージョン " TABELIX_VERSION "\nフォルダー：" + temp.folder());
 
     // The base-team text follows the main window at every resize.
-    view().BaseTeam = toCp932("クラブ002");
+    view().baseTeam = toCp932("クラブ002");
     simu->resize(simu->width() + 10, simu->height());
     QApplication::processEvents();
     EXPECT_EQ(part<QLabel>(objectNames::predictionBaseTeamLabel)->text(), QStringLiteral("基準チーム： クラブ002"));

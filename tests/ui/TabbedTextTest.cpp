@@ -1,11 +1,11 @@
 #include "ui/TabbedText.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <gtest/gtest.h>
 
 namespace tabelix {
 namespace {

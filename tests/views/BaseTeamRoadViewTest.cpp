@@ -1,10 +1,10 @@
 #include "views/BaseTeamRoadView.h"
 
 #include "LaterViewFixture.h"
-#include "TestData.h"
-#include "ViewFixture.h"
 #include "outlook/TeamRoad.h"
 #include "season/Format.h"
+#include "TestData.h"
+#include "ViewFixture.h"
 #include "views/OutlookViews.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ using Row = std::vector<std::string>;
 // The message line as UTF-8.
 std::string message(LaterViewFixture& f)
 {
-    return toUtf8(f.state.messageLine.Text);
+    return toUtf8(f.state.messageLine.text);
 }
 
 template<typename Fixture> Row opponentCells(Fixture& f, int r)
@@ -63,9 +63,9 @@ LaterViewFixture fourClubs()
 TEST(BaseTeamRoadView, OpponentsWithPositionPointsAndLastFiveResults)
 {
     LaterViewFixture f = fourClubs();
-    f.state.BaseTeam = "A";
+    f.state.baseTeam = "A";
     f.show(BaseTeamRoadView);
-    EXPECT_EQ(toUtf8(f.state.slot(GridIndex::First).title.Text), "基準チームの残り日程　第6節終了時点");
+    EXPECT_EQ(toUtf8(f.state.slot(GridIndex::First).title.text), "基準チームの残り日程　第6節終了時点");
     ASSERT_EQ(f.grid().colCount(), 13);
     ASSERT_EQ(f.grid().rowCount(), 5);
     EXPECT_EQ(opponentCells(f, 0), (Row { "節", "日付", "H/A", "相手", "順位", "勝点", "直近5試合" }));
@@ -81,14 +81,14 @@ TEST(BaseTeamRoadView, OpponentsWithPositionPointsAndLastFiveResults)
 
     // The total row is tinted; a marked match row keeps its mark's colour.
     EXPECT_EQ(f.draw(8, 4).lastPaint()->brush, Colors::BaseTeamRowColor);
-    EXPECT_EQ(f.draw(8, 1).lastPaint()->brush, Colors::clWindow);
+    EXPECT_EQ(f.draw(8, 1).lastPaint()->brush, Colors::WindowColor);
     f.grid().setCell(1, 2, "1");
     EXPECT_EQ(f.draw(8, 2).lastPaint()->brush, Colors::MarkedRowColor);
     EXPECT_EQ(f.grid().colWidth(1), 0);
 
     // Seen from matchday 5: A's win over D on matchday 6 is still to play,
     // and the results of matchday 6 leave the form.
-    f.season.SelMatchday = 5;
+    f.season.selectedMatchday = 5;
     f.show(BaseTeamRoadView);
     ASSERT_EQ(f.grid().rowCount(), 6);
     EXPECT_EQ(opponentCells(f, 1), (Row { "6", "26/04/05", "H", "D", "2", "9", "△〇△〇△" }));
@@ -99,12 +99,12 @@ TEST(BaseTeamRoadView, OpponentsWithPositionPointsAndLastFiveResults)
 TEST(BaseTeamRoadView, ColumnsAreAsWideAsTheirTexts)
 {
     LaterViewFixture f = fourClubs();
-    f.state.BaseTeam = "A";
+    f.state.baseTeam = "A";
     for (int unit : { 4, 8, 20 }) {
-        f.state.FontUnit = unit;
+        f.state.fontUnit = unit;
         const FixedWidthMeasurer measurer(unit, 2 * unit);
         ViewContext ctx { f.season, f.state, f.notifier, measurer };
-        ShowView(ctx, BaseTeamRoadView);
+        showView(ctx, BaseTeamRoadView);
         const GridModel& grid = f.grid();
         for (int c = 0; c < grid.colCount(); ++c) {
             if (c == 1)
@@ -122,11 +122,11 @@ TEST(BaseTeamRoadView, WithoutBaseTeamTheTeamRowsAndTheErrorOfView40)
     f.show(40);
     const std::string error = message(f);
     for (const char* none : { "Non", "", "Z" }) {
-        f.state.BaseTeam = none;
+        f.state.baseTeam = none;
         f.show(BaseTeamRoadView);
         EXPECT_EQ(message(f), error) << none;
-        EXPECT_EQ(f.state.messageLine.FontColor, Colors::clRed);
-        EXPECT_EQ(f.state.messageLine.FontSize, 18);
+        EXPECT_EQ(f.state.messageLine.fontColor, Colors::RedColor);
+        EXPECT_EQ(f.state.messageLine.fontSize, 18);
         EXPECT_EQ(f.grid().rowCount(), 5);
         EXPECT_EQ(f.grid().colCount(), 4);
         EXPECT_EQ(f.cell(0, 0), "順.Team");
@@ -141,25 +141,25 @@ TEST(BaseTeamRoadView, RealSeasonRowsAreTheOpenMatchesWithTheModelsChances)
 {
     ViewFixture f(10);
     ASSERT_EQ(f.load(readTestData("2019-open20VK.VKG"), "J1"), 0);
-    ASSERT_EQ(f.season.LatestMatchday, 20);
-    f.state.BaseTeam = toCp932("川崎F");
+    ASSERT_EQ(f.season.latestMatchday, 20);
+    f.state.baseTeam = toCp932("川崎F");
     for (int shown : { 20, 15 }) {
         SCOPED_TRACE("shown " + std::to_string(shown));
-        f.season.SelMatchday = shown;
-        ShowView(f.ctx, BaseTeamRoadView);
+        f.season.selectedMatchday = shown;
+        showView(f.ctx, BaseTeamRoadView);
 
         // What the records hold: no result, or one after the matchday shown.
-        const TeamRec* rec = nullptr;
-        for (const auto& team : f.season.TeamL)
-            if (team->Name == f.state.BaseTeam)
+        const TeamRecord* rec = nullptr;
+        for (const auto& team : f.season.teams)
+            if (team->name == f.state.baseTeam)
                 rec = team.get();
         ASSERT_NE(rec, nullptr);
         std::vector<std::tuple<std::string, std::string, std::string, std::string>> expected;
-        for (int m = 1; m <= f.season.MatchdayCount; ++m) {
-            if (rec->Opp[m].empty() || (rec->Pts[m] >= 0 && m <= shown))
+        for (int m = 1; m <= f.season.matchdayCount; ++m) {
+            if (rec->opponent[m].empty() || (rec->points[m] >= 0 && m <= shown))
                 continue;
-            expected.emplace_back(std::to_string(m), toUtf8(rec->Date[m]), std::string(1, rec->HA[m]),
-                                  toUtf8(rec->Opp[m]));
+            expected.emplace_back(std::to_string(m), toUtf8(rec->date[m]), std::string(1, rec->venue[m]),
+                                  toUtf8(rec->opponent[m]));
         }
         ASSERT_EQ(expected.size(), shown == 20 ? 14u : 19u);
         ASSERT_EQ(f.grid().rowCount(), static_cast<int>(expected.size()) + 2);

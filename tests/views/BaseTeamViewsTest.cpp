@@ -21,7 +21,7 @@ std::vector<std::string> baseTeamSeason()
 
 struct BaseTeamView : ::testing::Test {
     LaterViewFixture f { baseTeamSeason() };
-    void SetUp() override { f.state.BaseTeam = toCp932("A"); }
+    void SetUp() override { f.state.baseTeam = toCp932("A"); }
 };
 
 TEST_F(BaseTeamView, OneColumnPerMatchInOrderOfPlay)
@@ -64,26 +64,26 @@ TEST_F(BaseTeamView, OneColumnPerMatchInOrderOfPlay)
     EXPECT_EQ(f.grid().rowHeight(b), 31);
     EXPECT_EQ(f.grid().rowHeight(rowB), 17);
     EXPECT_EQ(f.state.slot(GridIndex::First).baseRow, b);
-    EXPECT_EQ(toUtf8(f.state.messageLine.Text), " 40  基準チームの結果 1");
-    EXPECT_EQ(f.state.messageLine.FontColor, Colors::clBlue);
+    EXPECT_EQ(toUtf8(f.state.messageLine.text), " 40  基準チームの結果 1");
+    EXPECT_EQ(f.state.messageLine.fontColor, Colors::BlueColor);
 }
 
 TEST_F(BaseTeamView, WithoutBaseTeamOnlyTheTeamRowsAndARedMessage)
 {
     for (const char* base : { "Non", "", "Z" }) {
         SCOPED_TRACE(base);
-        f.state.BaseTeam = "A";
+        f.state.baseTeam = "A";
         f.show(40);
         ASSERT_EQ(f.state.slot(GridIndex::First).baseRow, 2);
         f.grid().setCell(4, 0, "x");
 
-        f.state.BaseTeam = toCp932(base);
+        f.state.baseTeam = toCp932(base);
         f.show(40);
-        EXPECT_EQ(toUtf8(f.state.messageLine.Text),
+        EXPECT_EQ(toUtf8(f.state.messageLine.text),
                   " エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定");
-        EXPECT_EQ(f.state.messageLine.FontColor, Colors::clRed);
-        EXPECT_EQ(f.state.messageLine.FontSize, 18);
-        EXPECT_EQ(f.season.TeamL.size(), 6u);
+        EXPECT_EQ(f.state.messageLine.fontColor, Colors::RedColor);
+        EXPECT_EQ(f.state.messageLine.fontSize, 18);
+        EXPECT_EQ(f.season.teams.size(), 6u);
         // Team rows are written; the match columns are left as they were.
         EXPECT_EQ(f.cell(2, 2), "4");
         EXPECT_EQ(f.cell(3, 3), "");
@@ -115,11 +115,11 @@ TEST_F(BaseTeamView, BaseRowIsHighlightedTwoLinedAndCentredDown)
 
     const RecordingCanvas header = f.draw(4, 0);
     EXPECT_EQ(header.lastPaint()->op, RecordingCanvas::Op::MultiLine);
-    EXPECT_EQ(header.lastPaint()->brush, Colors::clWindow);
+    EXPECT_EQ(header.lastPaint()->brush, Colors::WindowColor);
 
     const RecordingCanvas other = f.draw(4, 3);
     EXPECT_EQ(other.lastPaint()->op, RecordingCanvas::Op::TextRect);
-    EXPECT_EQ(other.lastPaint()->brush, Colors::clWindow);
+    EXPECT_EQ(other.lastPaint()->brush, Colors::WindowColor);
 }
 
 TEST_F(BaseTeamView, EachGridKeepsItsOwnBaseRow)
@@ -128,10 +128,10 @@ TEST_F(BaseTeamView, EachGridKeepsItsOwnBaseRow)
     f.show(40, 2);
     EXPECT_EQ(f.state.slot(GridIndex::Second).baseRow, 2);
     EXPECT_EQ(f.state.slot(GridIndex::First).baseRow, 0);
-    EXPECT_EQ(toUtf8(f.state.messageLine.Text), " 40  基準チームの結果 2");
+    EXPECT_EQ(toUtf8(f.state.messageLine.text), " 40  基準チームの結果 2");
     EXPECT_EQ(f.grid(2).rowHeight(2), 31);
     EXPECT_EQ(f.draw(1, 2, 2).lastPaint()->brush, Colors::BaseTeamRowColor);
-    EXPECT_EQ(f.draw(1, 2, 1).lastPaint()->brush, Colors::clWindow);
+    EXPECT_EQ(f.draw(1, 2, 1).lastPaint()->brush, Colors::WindowColor);
 }
 
 // A and B draw and then A wins; A beats C, whose return match is unplayed;
@@ -178,7 +178,7 @@ TEST(CrossTableView, MeetingsAndSecondMeetingCounts)
         for (int k = 0; k < 5; ++k)
             EXPECT_EQ(f.cell(4 + k, row.r), row.counts[k]) << row.r << " count " << k;
     }
-    EXPECT_EQ(toUtf8(f.state.messageLine.Text),
+    EXPECT_EQ(toUtf8(f.state.messageLine.text),
               "　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す");
     EXPECT_EQ(f.grid().colWidth(1), 0);
     EXPECT_EQ(f.grid().colWidth(0), 80);
@@ -211,7 +211,7 @@ TEST(FitColumnWidths, WidestTextPlusUnitAtLeastEight)
     g.setCell(1, 2, "abc");
     g.setCell(2, 0, "a");
     g.setCell(3, 1, "abcdefghij");
-    FitColumnWidths(f.ctx);
+    fitColumnWidths(f.ctx);
     EXPECT_EQ(g.colWidth(0), 5);
     EXPECT_EQ(g.colWidth(1), 24 + 8);
     EXPECT_EQ(g.colWidth(2), 8 + 8);

@@ -32,7 +32,7 @@ TEST(CellRenderer, PlatformDrawingComesFirstThenTheProgramRepaintsFromColumnOne)
 
     RecordingCanvas fixed = drawCell(f, 0, 1);
     ASSERT_EQ(fixed.calls.size(), 1u);
-    EXPECT_EQ(fixed.calls[0].brush, Colors::clBtnFace);
+    EXPECT_EQ(fixed.calls[0].brush, Colors::ButtonFaceColor);
     EXPECT_EQ(fixed.calls[0].x, 2);
     EXPECT_EQ(fixed.calls[0].text, "01 Delta");
 
@@ -41,15 +41,15 @@ TEST(CellRenderer, PlatformDrawingComesFirstThenTheProgramRepaintsFromColumnOne)
     RecordingCanvas selected = drawCell(f, 4, 1);
     const Rect rect = cellRect(f.grid(), 4, 1);
     ASSERT_GE(selected.calls.size(), 2u);
-    EXPECT_EQ(selected.calls[0].brush, Colors::clHighlight);
-    EXPECT_EQ(selected.calls[0].font, Colors::clHighlightText);
-    EXPECT_EQ(selected.calls[1].brush, Colors::clWindow);
-    EXPECT_EQ(selected.calls[1].font, Colors::clBlack);
-    EXPECT_EQ(selected.calls[1].x, rect.Left);
-    EXPECT_EQ(selected.lastText()->brush, Colors::clWindow);
+    EXPECT_EQ(selected.calls[0].brush, Colors::HighlightColor);
+    EXPECT_EQ(selected.calls[0].font, Colors::HighlightTextColor);
+    EXPECT_EQ(selected.calls[1].brush, Colors::WindowColor);
+    EXPECT_EQ(selected.calls[1].font, Colors::BlackColor);
+    EXPECT_EQ(selected.calls[1].x, rect.left);
+    EXPECT_EQ(selected.lastText()->brush, Colors::WindowColor);
 
     // The current cell is not in the selection colour.
-    EXPECT_EQ(drawCell(f, 3, 2).calls[0].brush, Colors::clWindow);
+    EXPECT_EQ(drawCell(f, 3, 2).calls[0].brush, Colors::WindowColor);
 }
 
 TEST(CellRenderer, StandingsHeadersLeftAlignedUpToPointsThenCentred)
@@ -62,14 +62,14 @@ TEST(CellRenderer, StandingsHeadersLeftAlignedUpToPointsThenCentred)
         TextPlace place;
     };
     const Case cases[] = {
-        { 0, 0, { 2, 2, Colors::clBtnFace } }, // "順.Team"
-        { 2, 0, { 0, 2, Colors::clWindow } }, // "Gm数"
-        { 3, 0, { 0, 2, Colors::clWindow } }, // "勝点"
-        { 4, 0, { (w - 4 * 8) / 2, 2, Colors::clWindow } }, // "得点"
-        { 6, 0, { (w - 2 * 8) / 2, 2, Colors::clWindow } }, // "差"
-        { 2, 1, { (w - 8) / 2, 2, Colors::clWindow } }, // "2"
-        { 6, 4, { (w - 2 * 8) / 2, 2, Colors::clWindow } }, // "-3"
-        { 0, 1, { 2, 2, Colors::clBtnFace } },
+        { 0, 0, { 2, 2, Colors::ButtonFaceColor } }, // "順.Team"
+        { 2, 0, { 0, 2, Colors::WindowColor } }, // "Gm数"
+        { 3, 0, { 0, 2, Colors::WindowColor } }, // "勝点"
+        { 4, 0, { (w - 4 * 8) / 2, 2, Colors::WindowColor } }, // "得点"
+        { 6, 0, { (w - 2 * 8) / 2, 2, Colors::WindowColor } }, // "差"
+        { 2, 1, { (w - 8) / 2, 2, Colors::WindowColor } }, // "2"
+        { 6, 4, { (w - 2 * 8) / 2, 2, Colors::WindowColor } }, // "-3"
+        { 0, 1, { 2, 2, Colors::ButtonFaceColor } },
     };
     for (const auto& c : cases)
         EXPECT_EQ(finalText(f, c.c, c.r), c.place) << c.c << "," << c.r;
@@ -84,9 +84,9 @@ TEST(CellRenderer, StandingsThickBlueLinesAfterColumnsThreeAndSix)
             const Rect rect = cellRect(f.grid(), c, r);
             std::vector<Line> want;
             if (c == 3 || c == 6)
-                want.push_back({ rect.Right, rect.Top, rect.Right, rect.Bottom + 1, Colors::clBlue, 3 });
+                want.push_back({ rect.right, rect.top, rect.right, rect.bottom + 1, Colors::BlueColor, 3 });
             if (c == 2 && r >= 1) // the first scrolling column of a data row
-                want.push_back({ rect.Left, rect.Top, rect.Left, rect.Bottom + 1, Colors::FixedEdgeColor, 1 });
+                want.push_back({ rect.left, rect.top, rect.left, rect.bottom + 1, Colors::FixedEdgeColor, 1 });
             EXPECT_EQ(linesOf(drawCell(f, c, r)), want) << c << "," << r;
         }
     }
@@ -102,11 +102,11 @@ TEST(CellRenderer, MarkedRowIsColouredInEveryColumnButNotInMatchdayResults)
     EXPECT_EQ(finalText(f, 1, 3), (TextPlace { 2, 2, Colors::MarkedRowColor }));
     // The running totals stay centred on the marked colour.
     EXPECT_EQ(finalText(f, 4, 3), (TextPlace { (w - 8) / 2, 2, Colors::MarkedRowColor }));
-    EXPECT_EQ(finalText(f, 4, 2), (TextPlace { (w - 8) / 2, 2, Colors::clWindow }));
+    EXPECT_EQ(finalText(f, 4, 2), (TextPlace { (w - 8) / 2, 2, Colors::WindowColor }));
 
     f.state.slot(GridIndex::First).view = 30;
-    EXPECT_EQ(finalText(f, 0, 3).brush, Colors::clBtnFace);
-    EXPECT_EQ(finalText(f, 1, 3).brush, Colors::clWindow);
+    EXPECT_EQ(finalText(f, 0, 3).brush, Colors::ButtonFaceColor);
+    EXPECT_EQ(finalText(f, 1, 3).brush, Colors::WindowColor);
 }
 
 TEST(CellRenderer, GridWithoutViewUsesCommonLayerAndCentringOnly)
@@ -120,10 +120,10 @@ TEST(CellRenderer, GridWithoutViewUsesCommonLayerAndCentringOnly)
     g.setCell(1, 1, "x");
     g.setCell(2, 1, "x");
     const int w = g.colWidth(0);
-    EXPECT_EQ(finalText(f, 3, 0), (TextPlace { 0, 2, Colors::clWindow }));
-    EXPECT_EQ(finalText(f, 4, 0), (TextPlace { (w - 16) / 2, 2, Colors::clWindow }));
-    EXPECT_EQ(finalText(f, 1, 1), (TextPlace { 0, 2, Colors::clWindow }));
-    EXPECT_EQ(finalText(f, 2, 1), (TextPlace { (w - 8) / 2, 2, Colors::clWindow }));
+    EXPECT_EQ(finalText(f, 3, 0), (TextPlace { 0, 2, Colors::WindowColor }));
+    EXPECT_EQ(finalText(f, 4, 0), (TextPlace { (w - 16) / 2, 2, Colors::WindowColor }));
+    EXPECT_EQ(finalText(f, 1, 1), (TextPlace { 0, 2, Colors::WindowColor }));
+    EXPECT_EQ(finalText(f, 2, 1), (TextPlace { (w - 8) / 2, 2, Colors::WindowColor }));
     // Only the fixed-edge line, at the first scrolling column.
     EXPECT_EQ(linesOf(drawCell(f, 1, 1)).size(), 1u);
     EXPECT_TRUE(linesOf(drawCell(f, 2, 1)).empty());
@@ -135,8 +135,8 @@ TEST(CellRenderer, PaintingBothGridsLeavesTheWindowModelAsItWas)
 {
     ViewFixture f(10);
     ASSERT_EQ(f.load(smallSeason()), 0);
-    f.state.LayoutIndex = 1;
-    f.state.BaseTeam = "Delta";
+    f.state.layoutIndex = 1;
+    f.state.baseTeam = "Delta";
     f.state.slot(GridIndex::Second).view = 40;
     f.core.redisplay();
     f.grid(1).setCell(1, 2, "1");
@@ -186,23 +186,24 @@ TEST(CellRenderer, GoalMarksDrawTwoLinesInTallRows)
     ASSERT_NE(multi, nullptr);
     EXPECT_EQ(multi->op, Op::MultiLine);
     EXPECT_EQ(multi->text, "3\n2");
-    EXPECT_EQ(multi->rect.Left, r4.Left + moved);
-    EXPECT_EQ(linesOf(goals), (std::vector<Line> { { r4.Right, r4.Top, r4.Right, r4.Bottom + 1, Colors::clBlue, 1 } }));
+    EXPECT_EQ(multi->rect.left, r4.left + moved);
+    EXPECT_EQ(linesOf(goals),
+              (std::vector<Line> { { r4.right, r4.top, r4.right, r4.bottom + 1, Colors::BlueColor, 1 } }));
 
     // Header of column 2 on two lines too; column 0 centred across and down.
     EXPECT_EQ(drawCell(f, 2, 0).lastText()->op, Op::MultiLine);
     const std::string name = g.cell(0, 2).str();
-    EXPECT_EQ(
-        finalText(f, 0, 2),
-        (TextPlace { (g.colWidth(0) - static_cast<int>(name.size()) * 8) / 2, (31 - 16) / 2, Colors::clBtnFace }));
+    EXPECT_EQ(finalText(f, 0, 2),
+              (TextPlace { (g.colWidth(0) - static_cast<int>(name.size()) * 8) / 2, (31 - 16) / 2,
+                           Colors::ButtonFaceColor }));
 
     // Column 6: right-aligned 7 pixels in from the right, counted from the moved edge.
     RecordingCanvas diff = drawCell(f, 6, 4);
     const Rect r6 = cellRect(g, 6, 4);
     const auto* text = diff.lastText();
     ASSERT_EQ(text->op, Op::TextRect);
-    EXPECT_EQ(text->rect.Left, r6.Left + moved);
-    EXPECT_EQ(text->x, r6.Left + moved + g.colWidth(6) - 16 - 7);
+    EXPECT_EQ(text->rect.left, r6.left + moved);
+    EXPECT_EQ(text->x, r6.left + moved + g.colWidth(6) - 16 - 7);
 }
 
 TEST(CellRenderer, ResultListHasABlueLineAfterEveryCell)
@@ -211,9 +212,9 @@ TEST(CellRenderer, ResultListHasABlueLineAfterEveryCell)
     ASSERT_EQ(f.load(smallSeason()), 0);
     for (auto [c, r] : { std::pair { 0, 0 }, { 0, 2 }, { 1, 0 }, { 1, 2 }, { 4, 3 } }) {
         const Rect rect = cellRect(f.grid(), c, r);
-        std::vector<Line> want { { rect.Right, rect.Top, rect.Right, rect.Bottom + 1, Colors::clBlue, 1 } };
+        std::vector<Line> want { { rect.right, rect.top, rect.right, rect.bottom + 1, Colors::BlueColor, 1 } };
         if (c == 1 && r >= 1)
-            want.push_back({ rect.Left, rect.Top, rect.Left, rect.Bottom + 1, Colors::FixedEdgeColor, 1 });
+            want.push_back({ rect.left, rect.top, rect.left, rect.bottom + 1, Colors::FixedEdgeColor, 1 });
         EXPECT_EQ(linesOf(drawCell(f, c, r)), want) << c << "," << r;
     }
 }
@@ -223,7 +224,7 @@ TEST(CellRenderer, MatchdayResultsBandsAndTheBareTodayColumn)
     ViewFixture f(10);
     ASSERT_EQ(f.load(smallSeason()), 0);
     f.state.matchdayEntry = "2";
-    ShowView(f.ctx, 30);
+    showView(f.ctx, 30);
     const GridModel& g = f.grid();
 
     struct Case {
@@ -232,11 +233,11 @@ TEST(CellRenderer, MatchdayResultsBandsAndTheBareTodayColumn)
         int dx;
     };
     const Case cases[] = {
-        { 2, 1, Colors::clWindow, 0 }, // above the band
+        { 2, 1, Colors::WindowColor, 0 }, // above the band
         { 2, 2, Colors::MatchEvenColor, 4 }, { 2, 3, Colors::MatchEvenColor, 4 }, // the space between the teams
         { 2, 4, Colors::MatchEvenColor, 4 }, { 3, 1, Colors::MatchOddColor, 4 },
-        { 3, 4, Colors::clWindow, 0 }, // below the band
-        { 4, 1, Colors::clWindow, 0 }, // "今節"
+        { 3, 4, Colors::WindowColor, 0 }, // below the band
+        { 4, 1, Colors::WindowColor, 0 }, // "今節"
     };
     for (const auto& c : cases) {
         const TextPlace p = finalText(f, c.c, c.r);
@@ -247,7 +248,7 @@ TEST(CellRenderer, MatchdayResultsBandsAndTheBareTodayColumn)
     // Lines after the match columns, none below the "今節" header, no fixed edge.
     const Rect r23 = cellRect(g, 2, 3);
     EXPECT_EQ(linesOf(drawCell(f, 2, 3)),
-              (std::vector<Line> { { r23.Right, r23.Top, r23.Right, r23.Bottom + 1, Colors::clBlue, 1 } }));
+              (std::vector<Line> { { r23.right, r23.top, r23.right, r23.bottom + 1, Colors::BlueColor, 1 } }));
     EXPECT_TRUE(linesOf(drawCell(f, 4, 2)).empty());
     EXPECT_EQ(linesOf(drawCell(f, 4, 0)).size(), 1u);
     EXPECT_TRUE(linesOf(drawCell(f, 1, 2)).empty());

@@ -103,7 +103,8 @@ TEST(CellText, OwnTextAppendedAndAssigned)
         size_t length;
         const char* storage;
     };
-    for (const Case c : { Case { 10, "inline to inline" }, Case { 20, "inline to heap" }, Case { 40, "heap to heap" } }) {
+    for (const Case c :
+         { Case { 10, "inline to inline" }, Case { 20, "inline to heap" }, Case { 40, "heap to heap" } }) {
         std::string expected;
         for (size_t i = 0; i < c.length; ++i)
             expected.push_back(static_cast<char>('A' + i % 26));

@@ -1,7 +1,7 @@
+#include "views/ColumnFit.h"
 #include "DrawHelpers.h"
 #include "TestData.h"
 #include "ViewFixture.h"
-#include "views/ColumnFit.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(ColumnFit, widensOnlyTheColumnsATextWouldOverrun)
 {
     ViewFixture f(12);
     ASSERT_EQ(f.load(readTestData("2019VK.VKG")), 0);
-    ShowView(f.ctx, 12);
+    showView(f.ctx, 12);
     const GridModel& g = f.grid();
     std::vector<int> written;
     for (int c = 0; c < g.colCount(); ++c)
@@ -28,7 +28,7 @@ TEST(ColumnFit, widensOnlyTheColumnsATextWouldOverrun)
     ASSERT_LT(written[2], f.measurer.textWidth(g.cell(2, 0)));
 
     f.state.fitColumns = true;
-    ShowView(f.ctx, 12);
+    showView(f.ctx, 12);
     EXPECT_EQ(g.colWidth(1), 0);
     int widened = 0;
     for (int c = 0; c < g.colCount(); ++c) {
@@ -125,7 +125,8 @@ TEST(ColumnFit, rowsGrowToHoldTheirLines)
         const char* hiddenColumnText;
         int fitted;
     } rows[] = {
-        { 20, "a\nb", "", 32 }, { 17, "x", "1\n2\n3", 18 }, { 0, "x", "", 0 }, { 40, "x\n", "", 40 }, { 17, "", "", 18 },
+        { 20, "a\nb", "", 32 }, { 17, "x", "1\n2\n3", 18 }, { 0, "x", "", 0 },
+        { 40, "x\n", "", 40 },  { 17, "", "", 18 },
     };
     for (int r = 0; r < 5; ++r) {
         g.setRowHeight(r, rows[r].height);

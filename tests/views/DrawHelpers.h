@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ViewFixture.h"
 #include "views/CellRenderer.h"
 #include "views/RecordingCanvas.h"
-#include "ViewFixture.h"
 
 namespace tabelix::test {
 
@@ -12,11 +12,11 @@ inline Rect cellRect(const GridModel& g, int c, int r)
 {
     Rect rect;
     for (int i = 0; i < c; ++i)
-        rect.Left += g.colWidth(i) + 1;
+        rect.left += g.colWidth(i) + 1;
     for (int i = 0; i < r; ++i)
-        rect.Top += g.rowHeight(i) + 1;
-    rect.Right = rect.Left + g.colWidth(c);
-    rect.Bottom = rect.Top + g.rowHeight(r);
+        rect.top += g.rowHeight(i) + 1;
+    rect.right = rect.left + g.colWidth(c);
+    rect.bottom = rect.top + g.rowHeight(r);
     return rect;
 }
 
@@ -43,7 +43,7 @@ inline TextPlace finalText(ViewFixture& f, int c, int r, int gridNo = 1)
     const auto* t = canvas.lastText();
     if (!t)
         return { -1, -1, 0 };
-    return { t->x - rect.Left, t->y - rect.Top, t->brush };
+    return { t->x - rect.left, t->y - rect.top, t->brush };
 }
 
 } // namespace tabelix::test

@@ -18,7 +18,7 @@ TEST(HomeAwayMarksView, RecordsAndMarksPerSide)
         seasonLine(5, "26/03/29", "X", "VS", "R"),
     } };
     f.show(50);
-    EXPECT_EQ(toUtf8(f.state.slot(GridIndex::First).title.Text), "Home.Awayマーク");
+    EXPECT_EQ(toUtf8(f.state.slot(GridIndex::First).title.text), "Home.Awayマーク");
     const int x = f.rowOf("X");
     EXPECT_EQ(f.cell(4, x), "1-1-0");
     EXPECT_EQ(f.cell(5, x), "0-0-2");
@@ -36,7 +36,7 @@ TEST(HomeAwayMarksView, RecordsAndMarksPerSide)
     EXPECT_EQ(f.grid().colWidth(1), 0);
     // "(04) ◯△" is the widest text of column 7: 9 bytes.
     EXPECT_EQ(f.grid().colWidth(7), 9 * 8 + 8);
-    EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  50  試合実施順");
+    EXPECT_EQ(toUtf8(f.state.messageLine.text), "  50  試合実施順");
 }
 
 TEST(HomeAwayGoalsView, GoalCharacters)
@@ -74,7 +74,7 @@ TEST(HomeAwayGoalsView, GoalRowsAndSums)
     EXPECT_EQ(f.grid().colWidth(5), 48);
     EXPECT_EQ(f.grid().colWidth(7), 48);
     EXPECT_EQ(f.cell(2, 0), "Gm\n数");
-    EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  51 得失点表示　（上段：得点　下段：失点）");
+    EXPECT_EQ(toUtf8(f.state.messageLine.text), "  51 得失点表示　（上段：得点　下段：失点）");
 }
 
 TEST(HomeAwayGoalsView, HomeColumnWidensPastFourMatches)
@@ -97,11 +97,11 @@ TEST(HomeAwayGoalsView, TwoLineCells)
     const RecordingCanvas goals = f.draw(5, 1);
     ASSERT_NE(goals.lastText(), nullptr);
     EXPECT_EQ(goals.lastText()->op, RecordingCanvas::Op::MultiLine);
-    EXPECT_EQ(goals.lastText()->rect.Left, 103);
+    EXPECT_EQ(goals.lastText()->rect.left, 103);
 }
 
-const Lines blue1 { { Colors::clBlue, 1 } };
-const Lines blue3 { { Colors::clBlue, 3 } };
+const Lines blue1 { { Colors::BlueColor, 1 } };
+const Lines blue3 { { Colors::BlueColor, 3 } };
 
 INSTANTIATE_TEST_SUITE_P(
     HomeAwayViews, ColumnEdges,

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "RecordingNotifier.h"
 #include "season/BuildSeason.h"
-#include "views/CellRenderer.h"
 #include "season/Cp932.h"
+#include "views/CellRenderer.h"
 #include "views/FixedWidthMeasurer.h"
 #include "views/RecordingCanvas.h"
-#include "RecordingNotifier.h"
 #include "views/ViewContext.h"
 #include "views/ViewProtocol.h"
 
@@ -26,7 +26,7 @@ inline std::string seasonLine(int matchday, const std::string& date, const std::
         + away + "\tスタジアム\t" + attendance + "\r\n";
 }
 
-// A season built by the real BuildSeason from inline lines, with the main
+// A season built by the real buildSeason from inline lines, with the main
 // window's view state around it; u = 8, texts 8 pixels a byte.
 struct LaterViewFixture {
     explicit LaterViewFixture(const std::vector<std::string>& lines)
@@ -34,9 +34,9 @@ struct LaterViewFixture {
         std::string text;
         for (const std::string& line : lines)
             text += line;
-        season.TableText = toCp932(text);
-        EXPECT_EQ(BuildSeason(season, "J1", notifier).status, 0);
-        state.FontUnit = 8;
+        season.tableText = toCp932(text);
+        EXPECT_EQ(buildSeason(season, "J1", notifier).status, 0);
+        state.fontUnit = 8;
         // The widths the views write, as in ViewFixture.
         state.fitColumns = false;
     }
@@ -58,7 +58,7 @@ struct LaterViewFixture {
     {
         state.activeGrid = gridIndexOfNumber(g);
         ctx.index = state.activeGrid;
-        ShowView(ctx, view);
+        showView(ctx, view);
     }
 
     // Draws one cell of grid g as the widget does and returns what was drawn.

@@ -43,7 +43,7 @@ TEST(OutlookViews, officialOrderWithCriterionAndRange)
     LaterViewFixture f = smallLeague();
     f.show(110);
     // The title names the matchday the outlook stands after.
-    EXPECT_EQ(toUtf8(f.state.slot(GridIndex::First).title.Text), "公式順位　第2節終了時点");
+    EXPECT_EQ(toUtf8(f.state.slot(GridIndex::First).title.text), "公式順位　第2節終了時点");
     using Row = std::vector<std::string>;
     EXPECT_EQ(row(f, 1), (Row { " 1 A", "勝点", "6", "2", "1", "9", "1", "2", "3", "3", "2", "1-2" }));
     EXPECT_EQ(row(f, 2), (Row { " 2 D", "得失点差", "1", "1", "2", "7", "1", "4", "0", "1", "0", "1-4" }));
@@ -55,8 +55,8 @@ TEST(OutlookViews, officialOrderWithCriterionAndRange)
 TEST(OutlookViews, officialOrderFromTheMatchdayShown)
 {
     LaterViewFixture f = smallLeague();
-    ASSERT_EQ(f.season.LatestMatchday, 2);
-    f.season.SelMatchday = 1;
+    ASSERT_EQ(f.season.latestMatchday, 2);
+    f.season.selectedMatchday = 1;
     f.show(110);
     // A's win over C on matchday 2 counts as still to be played.
     using Row = std::vector<std::string>;
@@ -64,10 +64,10 @@ TEST(OutlookViews, officialOrderFromTheMatchdayShown)
     EXPECT_EQ(Row(a.begin(), a.begin() + 6), (Row { " 1 A", "勝点", "3", "1", "2", "9" }));
     EXPECT_EQ(f.cell(0, 4), " 4 B");
     EXPECT_EQ(f.cell(2, 4), "0");
-    EXPECT_NE(toUtf8(f.state.messageLine.Text).find("第1節終了時点"), std::string::npos);
-    f.season.SelMatchday = 2;
+    EXPECT_NE(toUtf8(f.state.messageLine.text).find("第1節終了時点"), std::string::npos);
+    f.season.selectedMatchday = 2;
     f.show(112);
-    EXPECT_EQ(toUtf8(f.state.messageLine.Text).find("終了時点"), std::string::npos);
+    EXPECT_EQ(toUtf8(f.state.messageLine.text).find("終了時点"), std::string::npos);
 }
 
 TEST(OutlookViews, probabilitiesAsAHeatMapWithZoneLines)
@@ -91,14 +91,14 @@ TEST(OutlookViews, probabilitiesAsAHeatMapWithZoneLines)
     EXPECT_EQ(f.cell(5, 1), "");
     // The likelier cell is the deeper colour; an empty one stays white.
     const auto fill = [&](int c, int r) { return f.draw(c, r).lastPaint()->brush; };
-    EXPECT_EQ(fill(4, 1), Colors::clWindow);
+    EXPECT_EQ(fill(4, 1), Colors::WindowColor);
     const double first = std::atof(f.cell(2, 1).c_str());
     const double second = std::atof(f.cell(3, 1).c_str());
     ASSERT_GT(first, second);
     EXPECT_LT(fill(2, 1) & 0xFF00, fill(3, 1) & 0xFF00);
     // The title zone ends after position 1.
     EXPECT_EQ(rightEdgeLines(f.draw(2, 1), 100 + f.grid().colWidth(2)),
-              (std::vector<std::pair<Color, int>> { { Colors::clNavy, 3 } }));
+              (std::vector<std::pair<Color, int>> { { Colors::NavyColor, 3 } }));
     EXPECT_TRUE(rightEdgeLines(f.draw(3, 1), 100 + f.grid().colWidth(3)).empty());
 }
 
@@ -121,8 +121,8 @@ TEST(OutlookViews, storedSimulationOfTheStateIsShownAndNoSmallerRun)
     store.store(outlook::simulationKey(o, 4, outlook::ShownSeed), made);
     f.show(111);
     const int64_t runs = store.runs();
-    EXPECT_NE(toUtf8(f.state.messageLine.Text).find(" 100000 シーズンの試行"), std::string::npos);
-    EXPECT_EQ(toUtf8(f.state.slot(GridIndex::First).title.Text), "順位確率　100000シーズン　第2節終了時点");
+    EXPECT_NE(toUtf8(f.state.messageLine.text).find(" 100000 シーズンの試行"), std::string::npos);
+    EXPECT_EQ(toUtf8(f.state.slot(GridIndex::First).title.text), "順位確率　100000シーズン　第2節終了時点");
 
     made.seasons = outlook::ShownSeasons;
     for (int t = 0; t < 4; ++t)
@@ -145,7 +145,7 @@ TEST(OutlookViews, zoneStatusAndMagicNumber)
     // both its matches won). One point is enough; a win is not needed.
     EXPECT_EQ(f.cell(1, 1), "可能性あり  あと勝点1 で確定");
     EXPECT_EQ(f.cell(1, 3), "可能性なし");
-    EXPECT_EQ(f.draw(1, 3).lastPaint()->brush, Colors::clBtnFace);
+    EXPECT_EQ(f.draw(1, 3).lastPaint()->brush, Colors::ButtonFaceColor);
 }
 
 // In the window the exact part runs elsewhere: the view says it is computing
@@ -164,13 +164,13 @@ TEST(OutlookViews, exactPartAskedOfTheRunnerAndMarkedWhenNotProven)
     EXPECT_EQ(f.cell(11, 1), "計算中…");
     EXPECT_EQ(f.cell(6, 1), "");
     EXPECT_EQ(f.cell(2, 1), "6");
-    EXPECT_NE(toUtf8(f.state.messageLine.Text).find("計算中…"), std::string::npos);
+    EXPECT_NE(toUtf8(f.state.messageLine.text).find("計算中…"), std::string::npos);
     f.show(111);
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1].kind, OutlookJob::Kind::Simulation);
     EXPECT_EQ(f.cell(1, 1), "計算中…");
     // No number of seasons is shown for counts not yet made.
-    EXPECT_EQ(toUtf8(f.state.slot(GridIndex::First).title.Text), "順位確率　第2節終了時点");
+    EXPECT_EQ(toUtf8(f.state.slot(GridIndex::First).title.text), "順位確率　第2節終了時点");
 
     OutlookExact exact = computeOutlookExact(asked[0], outlook::SearchDeadline());
     ASSERT_TRUE(exact.proven);
@@ -185,7 +185,7 @@ TEST(OutlookViews, exactPartAskedOfTheRunnerAndMarkedWhenNotProven)
     EXPECT_EQ(f.cell(7, 1), "3*");
     EXPECT_EQ(f.cell(11, 1), "1-3*");
     EXPECT_EQ(f.cell(11, 2), "1-4");
-    EXPECT_NE(toUtf8(f.state.messageLine.Text).find("証明できなかった"), std::string::npos);
+    EXPECT_NE(toUtf8(f.state.messageLine.text).find("証明できなかった"), std::string::npos);
     f.show(112);
     EXPECT_EQ(f.cell(1, 1).rfind("可能性あり", 0), 0u);
     EXPECT_EQ(f.cell(1, 1).back(), '*');
@@ -225,9 +225,9 @@ TEST(OutlookViews, zoneChancesAreTheSumsOfThePositionChances)
         outlook::simulationStore().clear();
         o.simulation =
             outlook::simulationStore().resultFor(o, { outlook::ShownSeasons, outlook::ShownSeed, 2, o.rules });
-        ShowView(f.ctx, 111);
+        showView(f.ctx, 111);
         const GridModel positions = f.grid();
-        ShowView(f.ctx, 113);
+        showView(f.ctx, 113);
         EXPECT_EQ(f.title(), "ゾーン確率　第20節終了時点");
         EXPECT_NE(f.mess().find("113 ゾーン確率(%)  100000 シーズンの試行"), std::string::npos) << f.mess();
 
@@ -287,7 +287,7 @@ TEST(OutlookViews, zoneChancesWaitForTheWorkerAndNameTheMagicNumberOf112)
     using Row = std::vector<std::string>;
     EXPECT_EQ(row(f, 0), (Row { "順.Team", "勝点", "優勝 %", "期待勝点", "マジックナンバー" }));
     EXPECT_EQ(row(f, 1), (Row { " 1 A", "6", "", "計算中…", "計算中…" }));
-    EXPECT_NE(toUtf8(f.state.messageLine.Text).find("113 ゾーン確率(%)  計算中…"), std::string::npos);
+    EXPECT_NE(toUtf8(f.state.messageLine.text).find("113 ゾーン確率(%)  計算中…"), std::string::npos);
 
     computeOutlookSimulation(asked[0], nullptr);
     storeOutlookExact(computeOutlookExact(asked[1], outlook::SearchDeadline()));
@@ -303,7 +303,7 @@ TEST(OutlookViews, zoneChancesWaitForTheWorkerAndNameTheMagicNumberOf112)
     // The title is out of C's reach: no zone is open to it.
     EXPECT_EQ(f.cell(0, 3), " 3 C");
     EXPECT_EQ(f.cell(4, 3), "");
-    EXPECT_NE(toUtf8(f.state.messageLine.Text).find(" 100000 シーズンの試行"), std::string::npos);
+    EXPECT_NE(toUtf8(f.state.messageLine.text).find(" 100000 シーズンの試行"), std::string::npos);
     setOutlookRunner(nullptr);
     storeOutlookExact({});
     outlook::simulationStore().clear();
@@ -318,7 +318,7 @@ TEST(OutlookViews, zoneChancesNameTheZoneMostInQuestion)
 {
     ViewFixture f;
     ASSERT_EQ(f.load(readTestData("2019-open20VK.VKG")), 0);
-    ShowView(f.ctx, 113);
+    showView(f.ctx, 113);
     const int magic = f.grid().colCount() - 1;
     const int zones = f.grid().colCount() - 4;
     for (int r = 1; r < f.grid().rowCount(); ++r) {
@@ -348,10 +348,10 @@ TEST(OutlookViews, zoneChancesNameTheBestOpenZone)
 {
     ViewFixture f;
     ASSERT_EQ(f.load(readTestData("2019VK.VKG")), 0);
-    f.season.SelMatchday = 30;
-    ShowView(f.ctx, 112);
+    f.season.selectedMatchday = 30;
+    showView(f.ctx, 112);
     const GridModel status = f.grid();
-    ShowView(f.ctx, 113);
+    showView(f.ctx, 113);
     const int magic = f.grid().colCount() - 1;
     EXPECT_EQ(f.cell(magic, 0), "マジックナンバー");
     // Title and continental places open, only the latter settled by own points: the title.

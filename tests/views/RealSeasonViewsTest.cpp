@@ -1,9 +1,9 @@
-#include "output/CellCopy.h"
 #include "DrawHelpers.h"
 #include "Golden.h"
+#include "output/CellCopy.h"
 #include "TestData.h"
-#include "views/ViewRegistry.h"
 #include "ViewFixture.h"
+#include "views/ViewRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +54,12 @@ TEST_P(RealSeasonViews, EveryViewFillsAndDrawsWithAndWithoutBaseTeam)
     for (bool withBase : { false, true }) {
         ViewFixture f(10);
         ASSERT_EQ(f.load(bytes, sc.category), 0);
-        const int t = static_cast<int>(f.season.TeamL.size());
-        const int n = f.season.MatchdayCount;
+        const int t = static_cast<int>(f.season.teams.size());
+        const int n = f.season.matchdayCount;
         ASSERT_EQ(t, sc.teams);
         ASSERT_EQ(n, sc.matchdays);
         if (withBase)
-            f.state.BaseTeam = f.season.TeamL[4]->Name;
+            f.state.baseTeam = f.season.teams[4]->name;
 
         for (const auto& item : viewsIn(ViewMenu::Results)) {
             const int v = item.number;
@@ -68,7 +68,7 @@ TEST_P(RealSeasonViews, EveryViewFillsAndDrawsWithAndWithoutBaseTeam)
             if (v == 30) {
                 for (int m : { 1, n / 2, n }) {
                     f.state.matchdayEntry = std::to_string(m);
-                    ShowView(f.ctx, v);
+                    showView(f.ctx, v);
                     EXPECT_EQ(f.grid().rowCount(), t + 1);
                     EXPECT_EQ(f.grid().colCount(), t / 2 + 3);
                     EXPECT_EQ(f.title(), "対戦結果　第" + std::to_string(m) + "節");
@@ -80,7 +80,7 @@ TEST_P(RealSeasonViews, EveryViewFillsAndDrawsWithAndWithoutBaseTeam)
                 continue;
             }
             const size_t boxes = f.notifier.messages.size();
-            ShowView(f.ctx, v);
+            showView(f.ctx, v);
             if (v == 52) {
                 EXPECT_EQ(f.notifier.messages.size(), boxes + 1);
                 continue;
@@ -108,13 +108,13 @@ TEST(GoldenViews, J1Of2019)
     ViewFixture f(10);
     ASSERT_EQ(f.load(bytes, "J1"), 0);
     // Only view 40 reads the base team; the other views must not change with it.
-    f.state.BaseTeam = toCp932("川崎F");
+    f.state.baseTeam = toCp932("川崎F");
     for (int v : { 10, 11, 15, 16, 20, 40, 41, 50, 51, 60, 61, 70, 90, 100, 101 }) {
-        ShowView(f.ctx, v);
+        showView(f.ctx, v);
         expectGolden(TABELIX_GOLDEN_DIR, "j1-2019-view" + std::to_string(v), gridDump(f));
     }
     f.state.matchdayEntry = "17";
-    ShowView(f.ctx, 30);
+    showView(f.ctx, 30);
     expectGolden(TABELIX_GOLDEN_DIR, "j1-2019-view30-matchday17", gridDump(f));
 }
 
@@ -125,7 +125,7 @@ TEST(GoldenViews, MidSeasonMatchdayOfJ1)
     ASSERT_EQ(f.load(bytes, "J1"), 0);
     expectGolden(TABELIX_GOLDEN_DIR, "j1-2019-open20-view10", gridDump(f));
     f.state.matchdayEntry = "21";
-    ShowView(f.ctx, 30);
+    showView(f.ctx, 30);
     expectGolden(TABELIX_GOLDEN_DIR, "j1-2019-open20-view30-matchday21", gridDump(f));
 }
 

@@ -38,7 +38,7 @@ TEST(MatchdayResults, RowsFollowThePreviousMatchdayAndBandsJoinTheTwoTeams)
     ViewFixture f(10);
     ASSERT_EQ(f.load(smallSeason()), 0);
     f.state.matchdayEntry = "2";
-    ShowView(f.ctx, 30);
+    showView(f.ctx, 30);
     const GridModel& g = f.grid();
 
     // Four teams: match columns 2 and 3, "今節" in column 4.
@@ -51,7 +51,7 @@ TEST(MatchdayResults, RowsFollowThePreviousMatchdayAndBandsJoinTheTwoTeams)
     EXPECT_EQ(column(f, 4, 0, 4), "今節|03(3)|01(3)|02(3)|04(0)");
     EXPECT_EQ(f.title(), "対戦結果　第2節");
     EXPECT_EQ(f.mess(), " 30  指定節の対戦結果");
-    EXPECT_EQ(f.season.SelMatchday, 2);
+    EXPECT_EQ(f.season.selectedMatchday, 2);
     EXPECT_TRUE(f.state.matchdayEntryVisible);
     EXPECT_TRUE(f.state.matchdayEntryFocusRequested);
     EXPECT_EQ(g.colWidth(0), 80);
@@ -70,7 +70,7 @@ TEST(MatchdayResults, FirstMatchdayOpenMatchAndClearedLeftovers)
     f.grid().setCell(3, 1, "stale");
     f.grid().setCell(7, 0, "stale");
     f.state.matchdayEntry = "1";
-    ShowView(f.ctx, 30);
+    showView(f.ctx, 30);
     EXPECT_EQ(column(f, 0, 1, 4), "01 Alpha|02 Charlie|03 Delta|04 Bravo"); // after matchday 1 itself
     EXPECT_EQ(column(f, 1, 1, 4), "0|0|0|0");
     EXPECT_EQ(column(f, 2, 1, 4), "H 〇2| | |A ◆1");
@@ -90,8 +90,8 @@ TEST(MatchdayResults, MatchdayEntryIsBroughtIntoTheSeason)
         ViewFixture f(10);
         ASSERT_EQ(f.load(smallSeason()), 0);
         f.state.matchdayEntry = c.entry;
-        ShowView(f.ctx, 30);
-        EXPECT_EQ(f.season.SelMatchday, c.matchday) << c.entry;
+        showView(f.ctx, 30);
+        EXPECT_EQ(f.season.selectedMatchday, c.matchday) << c.entry;
         EXPECT_EQ(f.title(), "対戦結果　第" + std::to_string(c.matchday) + "節") << c.entry;
     }
 }
@@ -102,7 +102,7 @@ TEST(MatchdayResults, OddTeamCountAndEmptySeason)
     ASSERT_EQ(f.load(j1(1, "19/03/01(金)", "Alpha", "1-1", "Bravo") + j1(2, "19/03/08(金)", "Bravo", "0-2", "Charlie")),
               0);
     f.state.matchdayEntry = "1";
-    ShowView(f.ctx, 30);
+    showView(f.ctx, 30);
     // Three teams: one match column, "今節" in column 3; Charlie has no match.
     EXPECT_EQ(f.grid().colCount(), 4);
     EXPECT_EQ(f.cell(3, 0), "今節");
@@ -112,7 +112,7 @@ TEST(MatchdayResults, OddTeamCountAndEmptySeason)
 
     ViewFixture empty(30);
     empty.state.matchdayEntry = "5";
-    ShowView(empty.ctx, 30);
+    showView(empty.ctx, 30);
     EXPECT_EQ(empty.grid().rowCount(), 1);
     EXPECT_EQ(empty.cell(2, 0), "今節");
 }

@@ -35,7 +35,7 @@ TEST(ScoreCountsView, MatchesByGoals)
     EXPECT_EQ(f.grid().fixedCols(), 4);
     EXPECT_EQ(f.grid().colWidth(1), 0);
     EXPECT_EQ(f.cell(13, 0), "4以上");
-    EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  70 得失点別試合数");
+    EXPECT_EQ(toUtf8(f.state.messageLine.text), "  70 得失点別試合数");
 }
 
 TEST(MonthlyRecordView, OneColumnPerMonth)
@@ -65,7 +65,7 @@ TEST(MonthlyRecordView, OneColumnPerMonth)
     EXPECT_EQ(f.grid().colWidth(2), 24);
     EXPECT_EQ(f.grid().colWidth(3), 24);
     EXPECT_EQ(f.grid().colWidth(4), 11 * 8 + 8);
-    EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  90 月別成績  勝敗表示・得点・失点");
+    EXPECT_EQ(toUtf8(f.state.messageLine.text), "  90 月別成績  勝敗表示・得点・失点");
 }
 
 TEST(MonthlyRecordView, SameTeamEndsOneMonthAndStartsTheNext)
@@ -136,9 +136,14 @@ TEST(MonthlyRecordView, NoResultNoMonth)
 TEST(Attendance, ThousandsGrouping)
 {
     const std::vector<std::pair<int64_t, std::string>> cases {
-        { 0, "0" },          { 999, "999" },        { 1000, "1,000" },
-        { 12345, "12,345" }, { 123456, "123,456" }, { 1234567, "1,234,567" },
-        { -1234, "-1,234" }, { INT64_MIN, "-9,223,372,036,854,775,808" },
+        { 0, "0" },
+        { 999, "999" },
+        { 1000, "1,000" },
+        { 12345, "12,345" },
+        { 123456, "123,456" },
+        { 1234567, "1,234,567" },
+        { -1234, "-1,234" },
+        { INT64_MIN, "-9,223,372,036,854,775,808" },
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(groupThousands(value), text);
@@ -183,7 +188,7 @@ TEST(AttendanceView, HomeFiguresAndAverage)
     EXPECT_EQ(f.grid().colWidth(2), 24);
     EXPECT_EQ(f.grid().colWidth(4), 72);
     EXPECT_EQ(f.grid().colWidth(5), 64);
-    EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  100 入場観客数");
+    EXPECT_EQ(toUtf8(f.state.messageLine.text), "  100 入場観客数");
 }
 
 TEST(AttendanceView, OpponentsAddedInView101)
@@ -195,11 +200,11 @@ TEST(AttendanceView, OpponentsAddedInView101)
     EXPECT_EQ(f.cell(7, a), "      0 D");
     EXPECT_EQ(f.cell(4, a), "  10,172");
     EXPECT_EQ(f.grid().colWidth(5), 104);
-    EXPECT_EQ(toUtf8(f.state.messageLine.Text), "  101 入場観客数");
+    EXPECT_EQ(toUtf8(f.state.messageLine.text), "  101 入場観客数");
 }
 
-const Lines blue1 { { Colors::clBlue, 1 } };
-const Lines blue3 { { Colors::clBlue, 3 } };
+const Lines blue1 { { Colors::BlueColor, 1 } };
+const Lines blue3 { { Colors::BlueColor, 3 } };
 
 INSTANTIATE_TEST_SUITE_P(
     ScoreViews, ColumnEdges,
@@ -216,11 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
                    { { 0, 1, {} }, { 2, 1, {} }, { 2, 0, {} }, { 4, 0, blue1 }, { 4, 1, blue1 } },
                    { { 0, 1, 3 }, { 2, 1, (24 - 8) / 2 }, { 2, 0, 3 }, { 4, 0, -1, 40 }, { 4, 1, 3 } } },
         // The red line stands after the average.
-        EdgeCase { "Attendance",
-                   100,
-                   attendanceSeason(),
-                   columnsInRows({ { 3, {} }, { 4, { { Colors::clRed, 1 } } }, { 5, blue1 }, { 7, blue1 } }, { 0, 1 }),
-                   { { 3, 1, (24 - 8) / 2 } } }),
+        EdgeCase {
+            "Attendance",
+            100,
+            attendanceSeason(),
+            columnsInRows({ { 3, {} }, { 4, { { Colors::RedColor, 1 } } }, { 5, blue1 }, { 7, blue1 } }, { 0, 1 }),
+            { { 3, 1, (24 - 8) / 2 } } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

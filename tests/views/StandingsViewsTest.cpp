@@ -95,9 +95,9 @@ TEST(StandingsViews, RunningTotalsFollowTheOrderOfPlay)
         EXPECT_EQ(f.mess(), c.message) << c.view;
         // After the positions, which fill every matchday's column, Charlie's
         // cell past its last match is emptied again.
-        ShowView(f.ctx, 11);
+        showView(f.ctx, 11);
         ASSERT_EQ(row(f, 2, 4, 6), "2|1|2");
-        ShowView(f.ctx, c.view);
+        showView(f.ctx, c.view);
         EXPECT_EQ(row(f, 2, 4, 6), c.charlie) << c.view << " after view 11";
     }
 }

@@ -36,7 +36,7 @@ TEST(StreakColoursView, RunsCarryATrailingSpace)
     EXPECT_EQ(f.cell(11, 0), "08");
     EXPECT_EQ(f.grid().defaultColWidth(), 20);
     EXPECT_EQ(f.grid().colWidth(3), 24);
-    EXPECT_EQ(toUtf8(f.state.messageLine.Text), "　60 試合実施順の獲得勝点");
+    EXPECT_EQ(toUtf8(f.state.messageLine.text), "　60 試合実施順の獲得勝点");
 }
 
 TEST(StreakColoursView, ColoursOfRunCells)
@@ -50,8 +50,8 @@ TEST(StreakColoursView, ColoursOfRunCells)
         Color brush;
     };
     const std::vector<Case> cases {
-        { 4, a, Colors::WinCellColor }, { 6, a, Colors::clWindow }, { 8, a, Colors::LossCellColor },
-        { 11, a, Colors::clWindow },    { 4, 0, Colors::clWindow },
+        { 4, a, Colors::WinCellColor }, { 6, a, Colors::WindowColor }, { 8, a, Colors::LossCellColor },
+        { 11, a, Colors::WindowColor }, { 4, 0, Colors::WindowColor },
     };
     for (const Case& c : cases) {
         const RecordingCanvas canvas = f.draw(c.c, c.r);
@@ -59,7 +59,7 @@ TEST(StreakColoursView, ColoursOfRunCells)
         EXPECT_EQ(canvas.lastPaint()->brush, c.brush) << c.c << "," << c.r;
         EXPECT_EQ(canvas.lastPaint()->y, 50 + (c.r == 0 ? 2 : 3)) << c.c << "," << c.r;
         for (const auto& line : canvas.lines())
-            EXPECT_NE(line.pen, Colors::clBlue);
+            EXPECT_NE(line.pen, Colors::BlueColor);
     }
     // A marked row keeps its colour where no run is.
     f.grid().setCell(1, a, "1");
@@ -102,10 +102,10 @@ TEST(StreakCountsView, CountsAndLayout)
     EXPECT_EQ(f.grid().fixedCols(), 4);
     EXPECT_EQ(f.grid().colWidth(1), 0);
     EXPECT_EQ(f.cell(11, 0), "5以上");
-    EXPECT_EQ(toUtf8(f.state.messageLine.Text), " 61 連勝および連敗の回数");
+    EXPECT_EQ(toUtf8(f.state.messageLine.text), " 61 連勝および連敗の回数");
 }
 
-const Lines blue3 { { Colors::clBlue, 3 } };
+const Lines blue3 { { Colors::BlueColor, 3 } };
 
 INSTANTIATE_TEST_SUITE_P(StreakViews, ColumnEdges,
                          ::testing::Values(EdgeCase {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "RecordingNotifier.h"
 #include "season/AtomicFile.h"
 #include "season/Cp932.h"
-#include "views/FixedWidthMeasurer.h"
-#include "RecordingNotifier.h"
 #include "season/Season.h"
+#include "season/TableFixture.h"
+#include "views/FixedWidthMeasurer.h"
 #include "views/ViewContext.h"
-#include "window/WindowCore.h"
 #include "views/ViewProtocol.h"
 #include "views/ViewState.h"
-#include "season/TableFixture.h"
+#include "window/WindowCore.h"
 
 #include <string>
 #include <vector>
@@ -43,8 +43,8 @@ struct ViewFixture {
     GridModel& grid(int n = 1) { return state.slot(gridIndexOfNumber(n)).grid; }
     // A cell as UTF-8, for readable expectations.
     std::string cell(int c, int r, int n = 1) { return toUtf8(grid(n).cell(c, r)); }
-    std::string mess() { return toUtf8(state.messageLine.Text); }
-    std::string title(int n = 1) { return toUtf8(state.slot(gridIndexOfNumber(n)).title.Text); }
+    std::string mess() { return toUtf8(state.messageLine.text); }
+    std::string title(int n = 1) { return toUtf8(state.slot(gridIndexOfNumber(n)).title.text); }
 };
 
 // A J1 line of the usual columns with the given matchday, date, teams and score.

@@ -1,6 +1,6 @@
+#include "views/ViewProtocol.h"
 #include "SmallSeason.h"
 #include "SyntheticLeague.h"
-#include "views/ViewProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +29,15 @@ TEST(ViewProtocol, BuildFillsGridOneWithItsViewAndLeavesGridTwoInOneGridLayout)
 
     f.core.redisplay();
     EXPECT_EQ(f.grid(2).cell(0, 0), "keep");
-    EXPECT_EQ(f.state.slot(GridIndex::Second).title.Text, "");
+    EXPECT_EQ(f.state.slot(GridIndex::Second).title.text, "");
 
     // Two grids, grid 2 still without a view: the prologue only, cells kept.
-    f.state.LayoutIndex = 2;
+    f.state.layoutIndex = 2;
     f.grid(2).setDefaultRowHeight(40);
     f.core.redisplay();
     EXPECT_EQ(f.grid(2).cell(0, 0), "keep");
     EXPECT_EQ(f.grid(2).defaultRowHeight(), 17);
-    EXPECT_EQ(f.state.slot(GridIndex::Second).title.Text, "");
+    EXPECT_EQ(f.state.slot(GridIndex::Second).title.text, "");
     EXPECT_EQ(f.state.activeGrid, GridIndex::First);
 }
 
@@ -45,7 +45,7 @@ TEST(ViewProtocol, RedisplayInTwoGridLayoutFillsBothAndRestoresTheActiveGrid)
 {
     ViewFixture f(11);
     ASSERT_EQ(f.load(smallSeason()), 0);
-    f.state.LayoutIndex = 1;
+    f.state.layoutIndex = 1;
     f.state.activeGrid = GridIndex::Second;
     f.state.slot(GridIndex::Second).view = 20;
     f.core.redisplay();
@@ -55,7 +55,7 @@ TEST(ViewProtocol, RedisplayInTwoGridLayoutFillsBothAndRestoresTheActiveGrid)
     EXPECT_EQ(f.grid(2).rowCount(), 4); // one row per matchday
     EXPECT_EQ(f.state.activeGrid, GridIndex::Second);
     EXPECT_EQ(f.state.slot(GridIndex::Second).titleBarColor, Colors::ActiveTitleColor);
-    EXPECT_EQ(f.state.slot(GridIndex::First).titleBarColor, Colors::clBtnFace);
+    EXPECT_EQ(f.state.slot(GridIndex::First).titleBarColor, Colors::ButtonFaceColor);
 }
 
 TEST(ViewProtocol, ShowViewStoresTheViewForTheActiveGridAndTitlesItsLabel)
@@ -63,17 +63,17 @@ TEST(ViewProtocol, ShowViewStoresTheViewForTheActiveGridAndTitlesItsLabel)
     ViewFixture f(10);
     ASSERT_EQ(f.load(smallSeason()), 0);
     f.state.activeGrid = GridIndex::Second;
-    f.state.BaseTeam = "Delta";
+    f.state.baseTeam = "Delta";
     ViewContext second = f.core.context();
-    ShowView(second, 12);
+    showView(second, 12);
 
     EXPECT_EQ(f.state.slot(GridIndex::Second).view, 12);
     EXPECT_EQ(f.state.slot(GridIndex::First).view, 10);
     EXPECT_EQ(f.title(2), "勝点累計");
     EXPECT_EQ(f.title(1), "最新順位");
-    EXPECT_EQ(toUtf8(f.state.baseTeamLabel.Text), "基準チーム： Delta");
-    EXPECT_EQ(f.state.messageLine.FontColor, Colors::clBlue);
-    EXPECT_EQ(f.state.messageLine.FontSize, 10);
+    EXPECT_EQ(toUtf8(f.state.baseTeamLabel.text), "基準チーム： Delta");
+    EXPECT_EQ(f.state.messageLine.fontColor, Colors::BlueColor);
+    EXPECT_EQ(f.state.messageLine.fontSize, 10);
     EXPECT_FALSE(f.state.matchdayEntryVisible);
     EXPECT_EQ(f.grid(2).defaultRowHeight(), 17); // trunc(2.2 × 8)
 }
@@ -83,7 +83,7 @@ TEST(ViewProtocol, ReservedViewShowsWorkingAndKeepsTheCells)
     ViewFixture f(10);
     ASSERT_EQ(f.load(smallSeason()), 0);
     const std::string before = f.grid().cell(0, 1).str();
-    ShowView(f.ctx, 52);
+    showView(f.ctx, 52);
     ASSERT_EQ(f.notifier.messages.size(), 1u);
     EXPECT_EQ(f.notifier.messages[0].text, "Working");
     EXPECT_EQ(f.notifier.messages[0].caption, "Working");
@@ -96,7 +96,7 @@ TEST(ViewProtocol, ViewWithoutBlockGetsOnlyThePrologue)
     ViewFixture f(10);
     ASSERT_EQ(f.load(smallSeason()), 0);
     f.state.matchdayEntryVisible = true;
-    ShowView(f.ctx, 80);
+    showView(f.ctx, 80);
     EXPECT_FALSE(f.state.matchdayEntryVisible);
     EXPECT_EQ(f.title(1), "最新順位");
     EXPECT_EQ(f.cell(0, 1), "01 Delta");
@@ -107,7 +107,7 @@ TEST(ViewProtocol, TeamRowViewOnEmptySeasonIsTheHeaderRowAlone)
 {
     ViewFixture f(10);
     f.grid().setRowCount(8);
-    ShowView(f.ctx, 10);
+    showView(f.ctx, 10);
     EXPECT_EQ(f.grid().rowCount(), 1);
     EXPECT_EQ(f.cell(0, 0), "順.Team");
 }
@@ -118,14 +118,14 @@ TEST(ViewProtocol, FillTeamRowsWritesPositionNameMarkGamesPointsAndBlanksTheRest
     ASSERT_EQ(f.load(smallSeason()), 0);
     f.grid().setCell(1, 2, "1");
     f.grid().setCell(6, 2, "old");
-    FillTeamRows(f.ctx);
+    fillTeamRows(f.ctx);
     EXPECT_EQ(f.cell(0, 2), "02 Charlie");
     EXPECT_EQ(f.cell(1, 2), "");
     EXPECT_EQ(f.cell(2, 2), "1");
     EXPECT_EQ(f.cell(3, 2), "3");
     EXPECT_EQ(f.cell(6, 2), "");
     for (int r = 1; r <= 4; ++r)
-        EXPECT_EQ(f.season.TeamL[r - 1]->Rank[0], r);
+        EXPECT_EQ(f.season.teams[r - 1]->rank[0], r);
 }
 
 TEST(ViewProtocol, TeamMatchListIsInOrderOfPlayWithOpenMatchesLast)
@@ -142,23 +142,23 @@ TEST(ViewProtocol, TeamMatchListIsInOrderOfPlayWithOpenMatchesLast)
         { "Alpha", { 1, 2 } },
     };
     for (const auto& c : cases) {
-        f.season.CurrentTeam = TeamPosition(f.season, c.team) - 1;
-        const TeamMatchList& list = BuildTeamMatchList(f.ctx);
+        f.season.currentTeam = teamPosition(f.season, c.team) - 1;
+        const TeamMatchList& list = buildTeamMatchList(f.ctx);
         std::vector<int> got;
         for (const auto& e : list)
-            got.push_back(e.Matchday);
+            got.push_back(e.matchday);
         EXPECT_EQ(got, c.matchdays) << c.team;
     }
 
-    f.season.CurrentTeam = TeamPosition(f.season, "Charlie") - 1;
-    const TeamMatchEntry& open = BuildTeamMatchList(f.ctx).back();
+    f.season.currentTeam = teamPosition(f.season, "Charlie") - 1;
+    const TeamMatchEntry& open = buildTeamMatchList(f.ctx).back();
     EXPECT_EQ(open.sortKey(), "9999999999");
     EXPECT_EQ(open.date(), "19/03/01");
-    EXPECT_EQ(open.HA, 'H');
-    EXPECT_EQ(open.Pts, -1);
-    EXPECT_EQ(open.GF, -1);
-    EXPECT_EQ(open.OppPos, 1); // Delta
-    EXPECT_EQ(open.OwnPos, 2);
+    EXPECT_EQ(open.venue, 'H');
+    EXPECT_EQ(open.points, -1);
+    EXPECT_EQ(open.goalsFor, -1);
+    EXPECT_EQ(open.opponentPosition, 1); // Delta
+    EXPECT_EQ(open.ownPosition, 2);
 }
 
 // A league of 30 teams runs through its calendar of 48 dates more than once,
@@ -186,19 +186,20 @@ TEST(ViewProtocol, TeamMatchListSortsDatesThatFallBackKeepingMatchdayOrderAmongE
         ViewFixture f(10);
         ASSERT_EQ(f.load(c.table), 0);
         for (int team : c.teams) {
-            f.season.CurrentTeam = team;
-            const TeamMatchList list = BuildTeamMatchList(f.ctx);
+            f.season.currentTeam = team;
+            const TeamMatchList list = buildTeamMatchList(f.ctx);
             ASSERT_EQ(list.size(), c.matches);
             TeamMatchList expected = list;
             std::sort(expected.begin(), expected.end(),
-                      [](const TeamMatchEntry& a, const TeamMatchEntry& b) { return a.Matchday < b.Matchday; });
-            std::stable_sort(expected.begin(), expected.end(),
-                             [](const TeamMatchEntry& a, const TeamMatchEntry& b) { return a.sortKey() < b.sortKey(); });
+                      [](const TeamMatchEntry& a, const TeamMatchEntry& b) { return a.matchday < b.matchday; });
+            std::stable_sort(expected.begin(), expected.end(), [](const TeamMatchEntry& a, const TeamMatchEntry& b) {
+                return a.sortKey() < b.sortKey();
+            });
             std::vector<int> got;
             std::vector<int> want;
             for (size_t i = 0; i < list.size(); ++i) {
-                got.push_back(list[i].Matchday);
-                want.push_back(expected[i].Matchday);
+                got.push_back(list[i].matchday);
+                want.push_back(expected[i].matchday);
             }
             EXPECT_EQ(got, want) << team;
         }
@@ -209,16 +210,16 @@ TEST(ViewProtocol, TeamPositionNeedsTheNameAndTheRankOrder)
 {
     ViewFixture f(10);
     ASSERT_EQ(f.load(smallSeason()), 0);
-    EXPECT_EQ(TeamPosition(f.season, "Alpha"), 3);
-    EXPECT_EQ(TeamPosition(f.season, "Echo"), -1);
-    EXPECT_EQ(TeamPosition(f.season, "Alph"), -1);
+    EXPECT_EQ(teamPosition(f.season, "Alpha"), 3);
+    EXPECT_EQ(teamPosition(f.season, "Echo"), -1);
+    EXPECT_EQ(teamPosition(f.season, "Alph"), -1);
 
-    std::swap(f.season.TeamL[0], f.season.TeamL[3]);
-    EXPECT_EQ(TeamPosition(f.season, "Delta"), -1);
-    f.season.CurrentTeam = 1;
-    for (const auto& e : BuildTeamMatchList(f.ctx)) {
-        EXPECT_EQ(e.OwnPos, 2); // Charlie still stands where its rank says
-        EXPECT_EQ(e.OppPos, -1); // Bravo and Delta do not
+    std::swap(f.season.teams[0], f.season.teams[3]);
+    EXPECT_EQ(teamPosition(f.season, "Delta"), -1);
+    f.season.currentTeam = 1;
+    for (const auto& e : buildTeamMatchList(f.ctx)) {
+        EXPECT_EQ(e.ownPosition, 2); // Charlie still stands where its rank says
+        EXPECT_EQ(e.opponentPosition, -1); // Bravo and Delta do not
     }
 }
 
@@ -230,37 +231,39 @@ TEST(ViewProtocol, FillsLeaveTheSeasonAsItWasAndGiveEveryTeamRowItsTeam)
 {
     ViewFixture f(10);
     ASSERT_EQ(f.load(smallSeason()), 0);
-    f.state.BaseTeam = "Charlie";
+    f.state.baseTeam = "Charlie";
     f.state.matchdayEntry = "2";
-    const auto fields = [](const TeamRec& t) {
-        return std::tie(t.Name, t.Date, t.Seq, t.Opp, t.HA, t.KickOff, t.Pts, t.GF, t.GA, t.Att, t.Rank, t.CumPts,
-                        t.CumGF, t.CumGA, t.CumGD, t.Pred, t.Played, t.Won, t.Drawn, t.Lost);
+    const auto fields = [](const TeamRecord& t) {
+        return std::tie(t.name, t.date, t.sequence, t.opponent, t.venue, t.kickOff, t.points, t.goalsFor,
+                        t.goalsAgainst, t.attendance, t.rank, t.cumulativePoints, t.cumulativeGoalsFor,
+                        t.cumulativeGoalsAgainst, t.cumulativeGoalDifference, t.predicted, t.played, t.won, t.drawn,
+                        t.lost);
     };
-    std::vector<const TeamRec*> order;
-    std::vector<TeamRec> records;
-    for (const auto& team : f.season.TeamL) {
+    std::vector<const TeamRecord*> order;
+    std::vector<TeamRecord> records;
+    for (const auto& team : f.season.teams) {
         order.push_back(team.get());
         records.push_back(*team);
     }
-    const int currentTeam = f.season.CurrentTeam;
+    const int currentTeam = f.season.currentTeam;
 
     const struct {
         int view;
         int teamRows;
     } cases[] = {
-        { 10, 4 }, { 11, 4 }, { 12, 4 }, { 15, 4 }, { 16, 4 }, { 20, 0 }, { 30, 4 }, { 40, 4 }, { 41, 4 },
-        { 50, 4 }, { 51, 4 }, { 60, 4 }, { 61, 4 }, { 70, 4 }, { 90, 4 }, { 100, 4 }, { 110, 4 }, { 112, 4 },
-        { 113, 4 }, { 114, 0 },
+        { 10, 4 }, { 11, 4 },  { 12, 4 },  { 15, 4 },  { 16, 4 },  { 20, 0 },  { 30, 4 },
+        { 40, 4 }, { 41, 4 },  { 50, 4 },  { 51, 4 },  { 60, 4 },  { 61, 4 },  { 70, 4 },
+        { 90, 4 }, { 100, 4 }, { 110, 4 }, { 112, 4 }, { 113, 4 }, { 114, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.view);
-        ShowView(f.ctx, c.view);
-        ASSERT_EQ(f.season.TeamL.size(), order.size());
+        showView(f.ctx, c.view);
+        ASSERT_EQ(f.season.teams.size(), order.size());
         for (size_t i = 0; i < order.size(); ++i) {
-            EXPECT_EQ(f.season.TeamL[i].get(), order[i]) << i;
-            EXPECT_TRUE(fields(*f.season.TeamL[i]) == fields(records[i])) << records[i].Name;
+            EXPECT_EQ(f.season.teams[i].get(), order[i]) << i;
+            EXPECT_TRUE(fields(*f.season.teams[i]) == fields(records[i])) << records[i].name;
         }
-        EXPECT_EQ(f.season.CurrentTeam, currentTeam);
+        EXPECT_EQ(f.season.currentTeam, currentTeam);
 
         const GridModel& g = f.grid();
         int teamRows = 0;
@@ -272,7 +275,7 @@ TEST(ViewProtocol, FillsLeaveTheSeasonAsItWasAndGiveEveryTeamRowItsTeam)
             ASSERT_LT(team, static_cast<int>(order.size()));
             const std::string text = g.cell(0, r).str();
             const size_t space = text.find(' ', text.find_first_not_of(' '));
-            EXPECT_EQ(text.substr(space + 1), order[team]->Name) << r;
+            EXPECT_EQ(text.substr(space + 1), order[team]->name) << r;
         }
         EXPECT_EQ(teamRows, c.teamRows);
     }

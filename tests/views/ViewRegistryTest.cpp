@@ -150,7 +150,7 @@ TEST(ViewRegistry, ViewsThatNeedTheSimulationAskTheWorkerForIt)
         seasonLine(2, "26/03/08", "A", "VS", "C"),
         seasonLine(2, "26/03/08", "B", "VS", "D"),
     } };
-    f.state.BaseTeam = "A";
+    f.state.baseTeam = "A";
     std::vector<OutlookJob> asked;
     setOutlookRunner([&](OutlookJob job) { asked.push_back(std::move(job)); });
     for (const ViewDefinition& view : allViews()) {

@@ -23,8 +23,8 @@ std::string shown(const std::string& table, int view)
 {
     test::ViewFixture f(10);
     EXPECT_EQ(f.load(table), 0);
-    f.state.BaseTeam = jp("横浜FM");
-    ShowView(f.ctx, view);
+    f.state.baseTeam = jp("横浜FM");
+    showView(f.ctx, view);
     return cellCopyText(f.grid());
 }
 
@@ -56,15 +56,15 @@ TEST(YearlessDates, SeasonAcrossTheNewYear)
         table += toCp932(std::string_view(line));
     test::ViewFixture f(90);
     ASSERT_EQ(f.load(table), 0);
-    const TeamRec* a = nullptr;
-    for (const auto& t : f.season.TeamL)
-        if (t->Name == "A")
+    const TeamRecord* a = nullptr;
+    for (const auto& t : f.season.teams)
+        if (t->name == "A")
             a = t.get();
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->Date[1], "26/08/08");
-    EXPECT_EQ(a->Date[2], "26/12/19");
-    EXPECT_EQ(a->Date[3], "27/01/09");
-    EXPECT_EQ(a->Date[4], "99/99/99");
+    EXPECT_EQ(a->date[1], "26/08/08");
+    EXPECT_EQ(a->date[2], "26/12/19");
+    EXPECT_EQ(a->date[3], "27/01/09");
+    EXPECT_EQ(a->date[4], "99/99/99");
     // One column per month, in the order played.
     const std::string copy = toUtf8(cellCopyText(f.grid()));
     const size_t aug = copy.find("26/08");

@@ -1,15 +1,15 @@
 #include "window/CsvSave.h"
 #include "window/TeamChoice.h"
 
+#include "FailingFileWriter.h"
 #include "output/CsvFile.h"
+#include "RecordingNotifier.h"
 #include "season/Cp932.h"
+#include "SyntheticLeague.h"
+#include "TempFolder.h"
 #include "views/FixedWidthMeasurer.h"
 #include "views/ViewProtocol.h"
 #include "window/WindowLogic.h"
-#include "FailingFileWriter.h"
-#include "RecordingNotifier.h"
-#include "SyntheticLeague.h"
-#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +49,12 @@ struct TwoGrids : ::testing::Test {
 TEST_F(TwoGrids, ATeamChosenOnAChartBecomesTheBaseTeamAsItsRowWould)
 {
     start(40);
-    const std::string team = w.season().TeamL[5]->Name;
+    const std::string team = w.season().teams[5]->name;
     ASSERT_TRUE(chooseTeamAsBaseTeam(w, team));
-    EXPECT_EQ(view().BaseTeam, team);
-    EXPECT_EQ(toUtf8(view().baseTeamLabel.Text), "基準チーム： " + toUtf8(team));
-    EXPECT_EQ(toUtf8(view().messageLine.Text), " " + toUtf8(team) + "　基準チーム　選択完了");
-    EXPECT_EQ(view().messageLine.FontColor, Colors::clBlue);
+    EXPECT_EQ(view().baseTeam, team);
+    EXPECT_EQ(toUtf8(view().baseTeamLabel.text), "基準チーム： " + toUtf8(team));
+    EXPECT_EQ(toUtf8(view().messageLine.text), " " + toUtf8(team) + "　基準チーム　選択完了");
+    EXPECT_EQ(view().messageLine.fontColor, Colors::BlueColor);
     EXPECT_EQ(parts.repaints, (std::vector<int> { 1, 2 }));
     EXPECT_EQ(view().activeGrid, GridIndex::Second);
 
@@ -68,13 +68,13 @@ TEST_F(TwoGrids, ATeamChosenOnAChartBecomesTheBaseTeamAsItsRowWould)
     }
 
     EXPECT_FALSE(chooseTeamAsBaseTeam(w, toCp932("どこにもいない")));
-    EXPECT_EQ(view().BaseTeam, team);
+    EXPECT_EQ(view().baseTeam, team);
 }
 
 TEST_F(TwoGrids, CsvOfTheActiveGridInTheProgramsFolder)
 {
     start(12);
-    const std::string title = view().slot(GridIndex::Second).title.Text;
+    const std::string title = view().slot(GridIndex::Second).title.text;
     ASSERT_FALSE(title.empty());
     const std::string path = proposedCsvPath(w);
     EXPECT_EQ(path, temp.folder() + toUtf8(csvFileName("2026", title, 12)));

@@ -1,18 +1,18 @@
-#include "window/BaseTeamRowMark.h"
-#include "window/BuildNote.h"
-#include "season/FolderLock.h"
+#include "window/WindowLogic.h"
+#include "outlook/ZoneFile.h"
+#include "RecordingNotifier.h"
 #include "season/Cp932.h"
-#include "window/FileCommands.h"
+#include "season/FolderLock.h"
+#include "TempFolder.h"
 #include "views/BaseTeamRoadView.h"
 #include "views/FixedWidthMeasurer.h"
-#include "RecordingNotifier.h"
-#include "window/Startup.h"
-#include "TempFolder.h"
 #include "views/ViewProtocol.h"
-#include "window/WindowLogic.h"
+#include "window/BaseTeamRowMark.h"
+#include "window/BuildNote.h"
+#include "window/FileCommands.h"
+#include "window/Startup.h"
 #include "window/WindowPlacement.h"
 #include "window/ZoneRefresh.h"
-#include "outlook/ZoneFile.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ struct Window : ::testing::Test {
     void show(int v)
     {
         ViewContext ctx = w.context();
-        ShowView(ctx, v);
+        showView(ctx, v);
     }
 };
 
@@ -98,10 +98,10 @@ TEST_F(Window, FirstStartWithoutFilesLeavesEmptyGridsAndWritesSettingsAtClose)
     EXPECT_EQ(notifier.messages[0].caption, temp.path("Tabelix2026.ini"));
     EXPECT_EQ(utf8(notifier.messages[1].text), "INP-OPEN出来ません");
     EXPECT_EQ(notifier.messages[1].caption, "");
-    EXPECT_EQ(w.model.topBarColor, Colors::clBtnHighlight);
+    EXPECT_EQ(w.model.topBarColor, Colors::ButtonHighlightColor);
     EXPECT_EQ(view().slot(GridIndex::First).grid.rowCount(), 5);
     EXPECT_EQ(view().slot(GridIndex::First).grid.cell(0, 1), "");
-    EXPECT_EQ(view().FontUnit, 8);
+    EXPECT_EQ(view().fontUnit, 8);
     EXPECT_EQ(view().slot(GridIndex::First).grid.defaultRowHeight(), 17);
     EXPECT_EQ(parts.layouts, 1);
 
@@ -115,15 +115,15 @@ TEST_F(Window, FirstStartWithoutFilesLeavesEmptyGridsAndWritesSettingsAtClose)
 TEST_F(Window, StartWithSeasonShowsInitialViewInOneGrid)
 {
     startWithSeason("CBOX=1\r\nSW=20\r\nTeam=" + toCp932("妙義") + "\r\n");
-    EXPECT_EQ(view().LayoutNo, 0);
-    EXPECT_EQ(view().LayoutIndex, 0);
+    EXPECT_EQ(view().layout, 0);
+    EXPECT_EQ(view().layoutIndex, 0);
     EXPECT_EQ(view().activeGrid, GridIndex::First);
     EXPECT_EQ(view().slot(GridIndex::First).view, 20);
     EXPECT_EQ(view().slot(GridIndex::Second).view, 0);
-    EXPECT_EQ(utf8(view().slot(GridIndex::First).title.Text), "勝敗一覧");
+    EXPECT_EQ(utf8(view().slot(GridIndex::First).title.text), "勝敗一覧");
     EXPECT_EQ(view().matchdayEntry, "2");
     EXPECT_EQ(w.model.topBarColor, Colors::MarkedRowColor);
-    EXPECT_EQ(utf8(view().baseTeamLabel.Text), "基準チーム： 妙義");
+    EXPECT_EQ(utf8(view().baseTeamLabel.text), "基準チーム： 妙義");
     EXPECT_EQ(view().resultsFileLabel, "2026VK.VKG");
 }
 
@@ -149,13 +149,13 @@ TEST_F(Window, LayoutsPickTheActiveGrid)
             clickGrid(w, gridIndexOfNumber(s.arg));
         SCOPED_TRACE(std::string(s.action) + " " + std::to_string(s.arg));
         EXPECT_EQ(gridNumber(view().activeGrid), s.activeGrid);
-        EXPECT_EQ(view().LayoutNo, s.layoutNo);
+        EXPECT_EQ(view().layout, s.layoutNo);
         EXPECT_EQ(view().slot(GridIndex::First).titleBarColor,
-                  s.activeGrid == 1 ? Colors::ActiveTitleColor : Colors::clBtnFace);
+                  s.activeGrid == 1 ? Colors::ActiveTitleColor : Colors::ButtonFaceColor);
         EXPECT_EQ(view().slot(GridIndex::Second).titleBarColor,
-                  s.activeGrid == 2 ? Colors::ActiveTitleColor : Colors::clBtnFace);
+                  s.activeGrid == 2 ? Colors::ActiveTitleColor : Colors::ButtonFaceColor);
         if (std::string(s.action) == "layout") {
-            EXPECT_EQ(utf8(view().messageLine.Text),
+            EXPECT_EQ(utf8(view().messageLine.text),
                       " アクティブSG=" + std::to_string(s.activeGrid) + "  レイアウト番号："
                           + std::to_string(s.layoutNo));
         }
@@ -183,7 +183,7 @@ TEST_F(Window, ClickSetsThePopupCaptionFromTheGridsView)
         show(c.view);
         view().slot(GridIndex::Second).grid.setCurrentCell(1, 3);
         clickGrid(w, GridIndex::Second);
-        EXPECT_EQ(utf8(w.model.LineColorCaption), c.caption) << c.view;
+        EXPECT_EQ(utf8(w.model.lineColorCaption), c.caption) << c.view;
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(Window, RowMarksFollowTheActiveGrid)
     show(10); // grid 2 shows view 10, grid 1 view 10 from the start
     clickFixedCell(w, GridIndex::First, 0, 2);
     EXPECT_EQ(view().slot(GridIndex::First).grid.currentRow(), 2);
-    EXPECT_EQ(utf8(w.model.LineColorCaption), "2行に色を付ける");
+    EXPECT_EQ(utf8(w.model.lineColorCaption), "2行に色を付ける");
     markCurrentRow(w);
     clickFixedCell(w, GridIndex::Second, 0, 4);
     markCurrentRow(w);
@@ -210,9 +210,9 @@ TEST_F(Window, RowMarksFollowTheActiveGrid)
     clearRowMarks(w);
     EXPECT_EQ(view().slot(GridIndex::Second).grid.cell(1, 2), "x");
 
-    w.model.LineColorCaption = "***";
+    w.model.lineColorCaption = "***";
     clickFixedCell(w, GridIndex::First, 0, 3);
-    w.model.LineColorCaption = "***";
+    w.model.lineColorCaption = "***";
     markCurrentRow(w);
     EXPECT_EQ(view().slot(GridIndex::First).grid.cell(1, 3), "");
 }
@@ -225,21 +225,21 @@ TEST_F(Window, DoubleClickPicksTheBaseTeamOfTheRow)
     clickGrid(w, GridIndex::First); // grid 1 still shows view 10
     view().slot(GridIndex::First).grid.setCurrentCell(2, 1);
     chooseRowAsBaseTeam(w, GridIndex::First);
-    const std::string leader = view().BaseTeam;
+    const std::string leader = view().baseTeam;
     EXPECT_EQ(view().slot(GridIndex::First).grid.cell(0, 1), "01 " + leader);
-    EXPECT_EQ(utf8(view().messageLine.Text), " 10 1行目　基準チーム　選択完了");
-    EXPECT_EQ(view().messageLine.FontColor, Colors::clBlue);
+    EXPECT_EQ(utf8(view().messageLine.text), " 10 1行目　基準チーム　選択完了");
+    EXPECT_EQ(view().messageLine.fontColor, Colors::BlueColor);
 
     // In grid 2 the base-team view is refilled at once for the new team.
     clickGrid(w, GridIndex::Second);
     view().slot(GridIndex::Second).grid.setCurrentCell(2, 3);
     const std::string third = view().slot(GridIndex::Second).grid.cell(0, 3).str();
     chooseRowAsBaseTeam(w, GridIndex::Second);
-    EXPECT_EQ("03 " + view().BaseTeam, third);
-    EXPECT_EQ(utf8(view().baseTeamLabel.Text), "基準チーム： " + utf8(view().BaseTeam));
+    EXPECT_EQ("03 " + view().baseTeam, third);
+    EXPECT_EQ(utf8(view().baseTeamLabel.text), "基準チーム： " + utf8(view().baseTeam));
     EXPECT_EQ(view().slot(GridIndex::Second).baseRow, 3) << "view 40 refilled for the new base team";
     EXPECT_EQ(view().slot(GridIndex::Second).grid.cell(3, 3), "Home\nAway");
-    EXPECT_NE(view().BaseTeam, leader);
+    EXPECT_NE(view().baseTeam, leader);
 }
 
 // View 114 without a base team lists the teams as view 40 does: a
@@ -248,22 +248,22 @@ TEST_F(Window, DoubleClickPicksTheBaseTeamOfTheRow)
 TEST_F(Window, DoubleClickInTheRoadViewShowsTheChosenTeamsMatches)
 {
     startWithSeason();
-    view().BaseTeam = "Non";
+    view().baseTeam = "Non";
     show(BaseTeamRoadView);
     ASSERT_EQ(utf8(view().slot(GridIndex::First).grid.cell(0, 0)), "順.Team");
     clickGrid(w, GridIndex::First);
     view().slot(GridIndex::First).grid.setCurrentCell(2, 1);
     const std::string first = view().slot(GridIndex::First).grid.cell(0, 1).str();
     chooseRowAsBaseTeam(w, GridIndex::First);
-    EXPECT_EQ("01 " + view().BaseTeam, first);
+    EXPECT_EQ("01 " + view().baseTeam, first);
     EXPECT_EQ(utf8(view().slot(GridIndex::First).grid.cell(0, 0)), "節");
     ASSERT_EQ(view().slot(GridIndex::First).grid.rowCount(), 3) << "one match left, and the total";
     EXPECT_EQ(view().slot(GridIndex::First).grid.cell(0, 1), "3");
 
-    const std::string chosen = view().BaseTeam;
+    const std::string chosen = view().baseTeam;
     view().slot(GridIndex::First).grid.setCurrentCell(2, 1);
     chooseRowAsBaseTeam(w, GridIndex::First);
-    EXPECT_EQ(view().BaseTeam, chosen);
+    EXPECT_EQ(view().baseTeam, chosen);
 }
 
 // The row's team is taken, not its text: a name longer than the first cell's
@@ -288,8 +288,8 @@ TEST_F(Window, DoubleClickTakesTheRowsTeamWholeWhileTheOtherGridShowsAnotherOrde
     ASSERT_EQ(view().slot(GridIndex::First).grid.cell(0, 1), "01 " + longName);
     view().slot(GridIndex::First).grid.setCurrentCell(2, 1);
     chooseRowAsBaseTeam(w, GridIndex::First);
-    EXPECT_EQ(view().BaseTeam, longName);
-    EXPECT_EQ(utf8(view().messageLine.Text), " 10 1行目　基準チーム　選択完了");
+    EXPECT_EQ(view().baseTeam, longName);
+    EXPECT_EQ(utf8(view().messageLine.text), " 10 1行目　基準チーム　選択完了");
 }
 
 // Grid 2, hidden while another season was built, still shows the rows of the
@@ -306,7 +306,7 @@ TEST_F(Window, DoubleClickOnRowsFilledBeforeTheRecordsChangedTakesNoTeam)
     ASSERT_EQ(utf8(view().slot(GridIndex::Second).grid.cell(0, 1)), "01 妙義");
     view().slot(GridIndex::Second).grid.setCurrentCell(2, 1);
     chooseRowAsBaseTeam(w, GridIndex::Second);
-    EXPECT_EQ(view().BaseTeam, "");
+    EXPECT_EQ(view().baseTeam, "");
 }
 
 TEST_F(Window, DoubleClickSelectsNothingInResultViewsOrWithoutSpace)
@@ -316,14 +316,14 @@ TEST_F(Window, DoubleClickSelectsNothingInResultViewsOrWithoutSpace)
         show(v);
         clickGrid(w, GridIndex::First);
         chooseRowAsBaseTeam(w, GridIndex::First);
-        EXPECT_EQ(view().BaseTeam, "") << v;
+        EXPECT_EQ(view().baseTeam, "") << v;
     }
     show(10);
     view().slot(GridIndex::First).grid.setCell(0, 1, "nospace");
     clickGrid(w, GridIndex::First);
     view().slot(GridIndex::First).grid.setCurrentCell(2, 1);
     chooseRowAsBaseTeam(w, GridIndex::First);
-    EXPECT_EQ(view().BaseTeam, "");
+    EXPECT_EQ(view().baseTeam, "");
 }
 
 TEST_F(Window, EnterInMatchdayEntryShowsThatMatchdayOnlyInView30)
@@ -338,8 +338,8 @@ TEST_F(Window, EnterInMatchdayEntryShowsThatMatchdayOnlyInView30)
     view().matchdayEntry = "1";
     EXPECT_FALSE(matchdayEntryKey(w, '1'));
     EXPECT_TRUE(matchdayEntryKey(w, '\r'));
-    EXPECT_EQ(utf8(view().slot(GridIndex::First).title.Text), "対戦結果　第1節");
-    EXPECT_EQ(w.season().SelMatchday, 1);
+    EXPECT_EQ(utf8(view().slot(GridIndex::First).title.text), "対戦結果　第1節");
+    EXPECT_EQ(w.season().selectedMatchday, 1);
 }
 
 // The matchday entry shows the matchday used, and the outlook views say which
@@ -356,13 +356,13 @@ TEST_F(Window, MatchdayEntryShowsTheMatchdayUsedAndTheOutlookNamesIt)
         view().matchdayEntry = c.typed;
         EXPECT_TRUE(matchdayEntryKey(w, '\r'));
         EXPECT_EQ(view().matchdayEntry, c.shown) << c.typed;
-        EXPECT_EQ(std::to_string(w.season().SelMatchday), c.shown) << c.typed;
+        EXPECT_EQ(std::to_string(w.season().selectedMatchday), c.shown) << c.typed;
     }
     show(110);
-    EXPECT_EQ(utf8(view().slot(GridIndex::First).title.Text), "公式順位　第1節終了時点");
-    w.season().SelMatchday = 2;
+    EXPECT_EQ(utf8(view().slot(GridIndex::First).title.text), "公式順位　第1節終了時点");
+    w.season().selectedMatchday = 2;
     show(112);
-    EXPECT_EQ(utf8(view().slot(GridIndex::First).title.Text), "確定・可能性　第2節終了時点");
+    EXPECT_EQ(utf8(view().slot(GridIndex::First).title.text), "確定・可能性　第2節終了時点");
 }
 
 TEST_F(Window, InitialViewCommandSavesTheActiveGridsView)
@@ -374,7 +374,7 @@ TEST_F(Window, InitialViewCommandSavesTheActiveGridsView)
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(utf8(notifier.messages[0].text), "画面<2>を初期画面としてセットしました");
     EXPECT_EQ(utf8(notifier.messages[0].caption), "初期画面の設定");
-    EXPECT_EQ(utf8(view().messageLine.Text), "次回起動時に、初期画面として表示されます");
+    EXPECT_EQ(utf8(view().messageLine.text), "次回起動時に、初期画面として表示されます");
     ASSERT_EQ(closeMainWindow(w), 0);
     EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nSW=30\r\n"), std::string::npos);
     EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nCBOX=2\r\n"), std::string::npos);
@@ -391,7 +391,7 @@ TEST_F(Window, FontCommandsShowTheSignedPendingChange)
                                         shrinkGridFont };
     for (int i = 0; i < 5; ++i) {
         commands[i](w);
-        EXPECT_EQ(utf8(view().messageLine.Text), expected[i]);
+        EXPECT_EQ(utf8(view().messageLine.text), expected[i]);
     }
     EXPECT_TRUE(parts.repaints.empty());
 }
@@ -409,13 +409,13 @@ TEST_F(Window, FitWindowAddsLinesTitleBarsAndWindowParts)
     g2.setDefaultColWidth(50);
     g2.setDefaultRowHeight(10);
     FitMetrics m;
-    m.VScrollWidth = 17;
-    m.HScrollHeight = 17;
-    m.FrameThickness = 4;
-    m.MenuHeight = 20;
-    m.CaptionHeight = 23;
-    m.ScreenWidth = 1920;
-    m.ScreenHeight = 1080;
+    m.verticalScrollBarWidth = 17;
+    m.horizontalScrollBarHeight = 17;
+    m.frameThickness = 4;
+    m.menuHeight = 20;
+    m.captionHeight = 23;
+    m.screenWidth = 1920;
+    m.screenHeight = 1080;
     m.topBarHeight = 32;
     m.messageLineHeight = 13;
     m.grid1TitleBarHeight = 21;
@@ -428,22 +428,22 @@ TEST_F(Window, FitWindowAddsLinesTitleBarsAndWindowParts)
         int height;
     } cases[] = { { 0, 304, 64 }, { 1, 304 + 103, 66 }, { 2, 304, 64 + 66 } };
     for (const auto& c : cases) {
-        view().LayoutIndex = c.layout;
+        view().layoutIndex = c.layout;
         const FitResult r = fitWindowToGrids(w, m);
         EXPECT_EQ(r.grid1PanelWidth, 304);
         EXPECT_EQ(r.grid1PanelHeight, 64);
         EXPECT_EQ(r.grid2PanelSized, c.layout > 0);
-        EXPECT_EQ(r.WindowWidth, c.width + 17 + 8) << c.layout;
-        EXPECT_EQ(r.WindowHeight, c.height + fixedHeight) << c.layout;
-        EXPECT_FALSE(r.MoveToOrigin);
+        EXPECT_EQ(r.windowWidth, c.width + 17 + 8) << c.layout;
+        EXPECT_EQ(r.windowHeight, c.height + fixedHeight) << c.layout;
+        EXPECT_FALSE(r.moveToOrigin);
     }
 
-    m.ScreenWidth = 300;
-    m.ScreenHeight = 100;
+    m.screenWidth = 300;
+    m.screenHeight = 100;
     const FitResult small = fitWindowToGrids(w, m);
-    EXPECT_TRUE(small.MoveToOrigin);
-    EXPECT_EQ(small.WindowWidth, 300);
-    EXPECT_EQ(small.WindowHeight, 100 - 23);
+    EXPECT_TRUE(small.moveToOrigin);
+    EXPECT_EQ(small.windowWidth, 300);
+    EXPECT_EQ(small.windowHeight, 100 - 23);
 }
 
 TEST_F(Window, WebPageOpensOnlyForWebAddresses)
@@ -464,7 +464,7 @@ TEST_F(Window, WebPageOpensOnlyForWebAddresses)
     for (const auto& c : cases) {
         parts.urls.clear();
         notifier.messages.clear();
-        w.settings().WebAddress = c.address;
+        w.settings().webAddress = c.address;
         openWebPage(w);
         EXPECT_TRUE(w.model.pastePanelVisible);
         EXPECT_FALSE(w.model.grid1Visible);
@@ -494,7 +494,7 @@ TEST_F(Window, PasteStoresTheSeasonFileAndClosesThePanel)
     EXPECT_EQ(temp.read("TabelixWORK.VKG"), "");
     EXPECT_EQ(temp.read("2026VK.VKG"), smallTable());
     EXPECT_EQ(view().resultsFileLabel, "2026VK.VKG");
-    EXPECT_EQ(view().BaseTeam, "Non");
+    EXPECT_EQ(view().baseTeam, "Non");
     EXPECT_EQ(view().slot(GridIndex::First).grid.rowCount(), 5);
     ASSERT_EQ(closeMainWindow(w), 0);
     EXPECT_EQ(temp.read("Tabelix2026.ini").rfind("FILE=2026VK.VKG\r\n", 0), 0u);
@@ -528,10 +528,10 @@ TEST_F(Window, CategorySwitchRereadsTheFileAndResetsTheBaseTeam)
 {
     startWithSeason("Team=" + toCp932("赤城") + "\r\n");
     EXPECT_EQ(pickCategory(w, 1), 0);
-    EXPECT_EQ(view().BaseTeam, "Non");
+    EXPECT_EQ(view().baseTeam, "Non");
     EXPECT_EQ(view().slot(GridIndex::First).grid.rowCount(), 3);
     EXPECT_EQ(utf8(view().slot(GridIndex::First).grid.cell(0, 1)), "01 白根");
-    EXPECT_EQ(utf8(view().baseTeamLabel.Text), "基準チーム： Non");
+    EXPECT_EQ(utf8(view().baseTeamLabel.text), "基準チーム： Non");
     ASSERT_EQ(closeMainWindow(w), 0);
     EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nCateg=1\r\n"), std::string::npos);
 }
@@ -540,7 +540,7 @@ TEST_F(Window, OpenFileUsesOnlyTheNameInTheProgramsFolder)
 {
     startWithSeason();
     EXPECT_EQ(openChosenFile(w, "/somewhere/else/2026VK.VKG"), 0);
-    EXPECT_EQ(utf8(view().messageLine.Text), "  読込ファイル2026VK.VKG");
+    EXPECT_EQ(utf8(view().messageLine.text), "  読込ファイル2026VK.VKG");
     EXPECT_EQ(openChosenFile(w, "/somewhere/else/other.VKG"), -1);
     EXPECT_EQ(utf8(notifier.messages.back().text), "INP-OPEN出来ません");
     EXPECT_TRUE(w.season().empty());
@@ -551,12 +551,12 @@ TEST_F(Window, SaveAsWritesTheDatedCopy)
     startWithSeason();
     EXPECT_EQ(saveAsDatedCopy(w, "20260315"), 0);
     EXPECT_EQ(temp.read("2026VK_20260315.VKG"), smallTable());
-    EXPECT_EQ(utf8(view().messageLine.Text), "  出力ファイル名： " + temp.path("2026VK_20260315.VKG"));
+    EXPECT_EQ(utf8(view().messageLine.text), "  出力ファイル名： " + temp.path("2026VK_20260315.VKG"));
 }
 
 TEST_F(Window, WebPageWithoutAddressShowsOnlyThePastePanel)
 {
-    w.settings().WebAddress.clear();
+    w.settings().webAddress.clear();
     openWebPage(w);
     EXPECT_TRUE(w.model.pastePanelVisible);
     EXPECT_FALSE(w.model.grid1Visible);
@@ -568,17 +568,17 @@ TEST_F(Window, WebAddressDialogTakesWebAddressesOrNone)
 {
     EXPECT_TRUE(isWebAddress(suggestedWebAddress()));
     EXPECT_TRUE(setWebAddress(w, "https://example.jp/matches"));
-    EXPECT_EQ(w.settings().WebAddress, "https://example.jp/matches");
+    EXPECT_EQ(w.settings().webAddress, "https://example.jp/matches");
     EXPECT_FALSE(setWebAddress(w, "file:///etc/passwd"));
     ASSERT_EQ(notifier.messages.size(), 1u);
     EXPECT_EQ(utf8(notifier.messages[0].text), "Webアドレスが不正です");
-    EXPECT_EQ(w.settings().WebAddress, "https://example.jp/matches") << "a refused address changes nothing";
+    EXPECT_EQ(w.settings().webAddress, "https://example.jp/matches") << "a refused address changes nothing";
     EXPECT_TRUE(setWebAddress(w, ""));
-    EXPECT_EQ(w.settings().WebAddress, "");
+    EXPECT_EQ(w.settings().webAddress, "");
     // Written at close in the settings' own line.
     EXPECT_TRUE(setWebAddress(w, "https://example.jp/m"));
     showStartup(w);
-    w.settings().WebAddress = "https://example.jp/m";
+    w.settings().webAddress = "https://example.jp/m";
     ASSERT_EQ(closeMainWindow(w), 0);
     EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nWeb=https://example.jp/m\r\n"), std::string::npos);
 }
@@ -608,7 +608,7 @@ TEST_F(Window, TheBaseTeamsRowInTheViewsThatListTeams)
         showViewCommand(w, matchList);
         EXPECT_TRUE(markedRows().empty()) << matchList;
     }
-    view().BaseTeam.clear();
+    view().baseTeam.clear();
     showViewCommand(w, 10);
     EXPECT_TRUE(markedRows().empty());
 }
@@ -667,7 +667,7 @@ TEST_F(Window, AFailedPasteKeepsTheSeasonShown)
         EXPECT_FALSE(startHintShown(w));
         EXPECT_EQ(utf8(view().seasonLabel), "2026年");
         EXPECT_EQ(view().resultsFileLabel, "2026VK.VKG");
-        EXPECT_EQ(w.season().TeamL.size(), 4u);
+        EXPECT_EQ(w.season().teams.size(), 4u);
         EXPECT_EQ(temp.read("2026VK.VKG"), smallTable());
         EXPECT_EQ(temp.read("Tabelix2026.ini"), settingsBefore);
         EXPECT_EQ(temp.listing(), ".Tabelix2026.lock 2026VK.VKG Tabelix2026.ini TabelixWORK.VKG")
@@ -737,9 +737,9 @@ TEST(WindowPlacement, BesideTheOwnerElseCascaded)
     };
     for (const auto& c : cases) {
         const Rect r = placeBeside(c.owner, c.width, 400, screen);
-        EXPECT_EQ(std::make_tuple(r.Left, r.Top, r.Right, r.Bottom),
-                  std::make_tuple(c.expected.Left, c.expected.Top, c.expected.Right, c.expected.Bottom))
-            << c.owner.Left << "," << c.owner.Top;
+        EXPECT_EQ(std::make_tuple(r.left, r.top, r.right, r.bottom),
+                  std::make_tuple(c.expected.left, c.expected.top, c.expected.right, c.expected.bottom))
+            << c.owner.left << "," << c.owner.top;
     }
 }
 
@@ -767,8 +767,8 @@ TEST(WindowPlacement, TheSavedPlaceOnlyWhileOnAScreen)
         const std::optional<Rect> r = restoredPlace(c.saved, screens);
         ASSERT_EQ(r.has_value(), c.expected.has_value());
         if (r) {
-            EXPECT_EQ(std::make_tuple(r->Left, r->Top, r->Right, r->Bottom),
-                      std::make_tuple(c.expected->Left, c.expected->Top, c.expected->Right, c.expected->Bottom));
+            EXPECT_EQ(std::make_tuple(r->left, r->top, r->right, r->bottom),
+                      std::make_tuple(c.expected->left, c.expected->top, c.expected->right, c.expected->bottom));
         }
     }
 }
@@ -778,7 +778,7 @@ TEST(WindowPlacement, TheSavedPlaceOnlyWhileOnAScreen)
 TEST_F(Window, TheLayoutComesBackAtTheNextStart)
 {
     startWithSeason("CBOX=2\r\n");
-    EXPECT_EQ(view().LayoutNo, 0) << "no window wrote a layout: one grid";
+    EXPECT_EQ(view().layout, 0) << "no window wrote a layout: one grid";
     ASSERT_EQ(closeMainWindow(w), 0);
     EXPECT_EQ(temp.read("Tabelix2026.ini").find("Layout="), std::string::npos);
     EXPECT_EQ(temp.read("Tabelix2026.ini").find("Window="), std::string::npos);
@@ -790,9 +790,9 @@ TEST_F(Window, TheLayoutComesBackAtTheNextStart)
 
     WindowCore next { parts, notifier, measurer, writer, temp.folder() };
     ASSERT_EQ(showStartup(next), 0);
-    EXPECT_EQ(next.model.LayoutIndex, 2);
-    EXPECT_EQ(next.model.LayoutNo, 2);
-    EXPECT_EQ(next.settings().SplitPermille, 620);
+    EXPECT_EQ(next.model.layoutIndex, 2);
+    EXPECT_EQ(next.model.layout, 2);
+    EXPECT_EQ(next.settings().splitPermille, 620);
 }
 
 // A second window on the same folder says so and only reads: no paste, no
@@ -815,7 +815,7 @@ TEST_F(Window, SecondWindowOnTheFolderOnlyReads)
     EXPECT_EQ(saveAsDatedCopy(second, "20260315"), -1);
     EXPECT_FALSE(temp.exists("2026VK_20260315.VKG"));
     const std::string settings = temp.read("Tabelix2026.ini");
-    second.model.BaseTeam = "X";
+    second.model.baseTeam = "X";
     EXPECT_EQ(closeMainWindow(second), 0);
     EXPECT_EQ(temp.read("Tabelix2026.ini"), settings);
     EXPECT_FALSE(w.session.readOnly) << "the first window still writes";

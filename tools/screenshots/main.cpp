@@ -8,8 +8,8 @@
 #include "TempFolder.h"
 #include "ui/GridWidget.h"
 #include "ui/MainWindow.h"
-#include "ui/SimuWindow.h"
 #include "ui/ObjectNames.h"
+#include "ui/SimuWindow.h"
 #include "ui/Translations.h"
 #include "views/ViewRegistry.h"
 
