@@ -31,7 +31,8 @@ namespace tabelix::cli {
 namespace {
 
 constexpr const char* chartUsage =
-    "usage: tabelix chart rank|points|goal-difference|outlook FILE [--category J1|J2|J3] [--base-team NAME]\n"
+    "usage: tabelix chart rank|points|goal-difference|outlook FILE [--category J1|J2|J3] [--group NAME]\n"
+    "                    [--base-team NAME]\n"
     "                    [--after-matchday M] [--format png|svg] [--out PATH] [--width W] [--height H]\n"
     "                    [--possible-points yes|no] [--predictions FILE.jsm] [--base-team-wins NAME]\n"
     "       tabelix chart calibration FOLDER [--category J1|J2|J3] [--stages 1/3,1/2,2/3] [--seasons N]\n"
@@ -66,7 +67,7 @@ int positiveNumber(const std::string& text, int max)
 std::string parseArgs(const Args& args, ChartArgs& out)
 {
     out.options = parseOptions(args,
-                               { "category", "base-team", "after-matchday", "format", "out", "width", "height",
+                               { "category", "group", "base-team", "after-matchday", "format", "out", "width", "height",
                                  "possible-points", "predictions", "base-team-wins" });
     const CliOptions& o = out.options;
     if (!o.error.empty())
@@ -227,6 +228,8 @@ int runChart(const Args& args)
     if (loadSeason(chart.file, category, season) != 0)
         return 1;
     reportSkippedRows(season);
+    if (applyGroupOption(o, season) != 0)
+        return 1;
     if (o.has("predictions") || o.has("base-team-wins")) {
         StderrNotifier notifier;
         if (playOutSeason(season, notifier, o.get("predictions"), o.get("base-team-wins")) != 0)

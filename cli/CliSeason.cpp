@@ -4,11 +4,13 @@
 #include "outlook/ZoneFile.h"
 #include "season/AtomicFile.h"
 #include "season/BuildSeason.h"
+#include "season/CompetitionGroup.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
 #include "season/FolderLock.h"
 #include "season/Season.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -92,6 +94,22 @@ void writeStderr(const std::string& line)
     const std::string shown = ::isatty(STDERR_FILENO) ? escapedForTerminal(line) : line;
     std::fwrite(shown.data(), 1, shown.size(), stderr);
     std::fputc('\n', stderr);
+}
+
+// Why a group cannot be built: the season has no groups, or not this one.
+void reportGroups(const Season& season, const std::string& asked)
+{
+    const std::string& file = toolContext().file;
+    const std::string& category = toolContext().category;
+    if (season.groups.empty()) {
+        writeStderr(toolName() + ": " + file + ": " + category + " of " + toUtf8(season.seasonYear)
+                    + " is not played in groups");
+        return;
+    }
+    std::string known;
+    for (const std::string& group : season.groups)
+        known += (known.empty() ? "" : ", ") + toUtf8(group);
+    writeStderr(toolName() + ": " + file + ": no group " + asked + " in " + category + " (groups: " + known + ")");
 }
 
 } // namespace
@@ -228,10 +246,30 @@ void reportSkippedRows(const Season& season)
                      season.skippedRows, Season::MaxMatchday);
 }
 
+int applyGroupOption(const CliOptions& options, Season& season, int32_t* latestMatchday)
+{
+    if (!options.has("group"))
+        return 0;
+    const std::string asked = groupName(toCp932(options.get("group")));
+    const auto& groups = season.groups;
+    if (asked.empty() || std::find(groups.begin(), groups.end(), asked) == groups.end()) {
+        reportGroups(season, options.get("group"));
+        return 1;
+    }
+    StderrNotifier notifier;
+    const BuildResult built = buildSeason(season, toCp932(categoryOption(options)), notifier, asked);
+    if (!built.built())
+        return 1;
+    if (latestMatchday)
+        *latestMatchday = built.latestMatchday;
+    return 0;
+}
+
 int openSeason(const Args& args, const SeasonCommand& command, CliOptions& options, Season& season)
 {
     std::vector<std::string> known = command.options;
     known.push_back("category");
+    known.push_back("group");
     options = parseOptions(args, known);
     const std::string category = categoryOption(options);
     bool usable = options.error.empty() && options.positional.size() == 1 && !category.empty();
@@ -244,7 +282,9 @@ int openSeason(const Args& args, const SeasonCommand& command, CliOptions& optio
     }
     const int built = loadSeason(options.positional[0], category, season);
     reportSkippedRows(season);
-    return built == 0 ? 0 : 1;
+    if (built != 0)
+        return 1;
+    return applyGroupOption(options, season);
 }
 
 int writeStdout(const std::string& bytes, const char* command)

@@ -3,6 +3,7 @@
 #include "cli/CliOptions.h"
 #include "season/Notifier.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,14 @@ int loadSeason(const std::string& path, const std::string& categoryUtf8, Season&
 // Tells on stderr how many accepted rows had a matchday outside 1..999.
 void reportSkippedRows(const Season& season);
 
+// The --group option of every command that loads a season: without it the
+// season stays as built; with it ("east", "WEST-A", any case or width) only
+// that group's rows build, as a league of its own. 0 when the season is
+// ready, with `latestMatchday` (when given) set to the build's; 1 after
+// telling on stderr that the season is not played in groups or has no such
+// group, naming the groups it has.
+int applyGroupOption(const CliOptions& options, Season& season, int32_t* latestMatchday = nullptr);
+
 // A command that reads one results file and a category.
 struct SeasonCommand {
     const char* name; // "standings"
@@ -71,9 +80,10 @@ struct SeasonCommand {
     std::vector<std::string> required; // options that must be given
 };
 
-// Reads the command's arguments and builds its season, telling on stderr how
-// many rows were skipped. 0 when built; 2 after printing the usage when the
-// arguments are off; 1 when the season could not be built.
+// Reads the command's arguments and builds its season (one group with
+// --group, which every such command takes), telling on stderr how many rows
+// were skipped. 0 when built; 2 after printing the usage when the arguments
+// are off; 1 when the season or the group could not be built.
 int openSeason(const Args& args, const SeasonCommand& command, CliOptions& options, Season& season);
 
 // Takes the program folder's writer lock for a command that writes into

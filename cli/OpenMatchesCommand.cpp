@@ -10,9 +10,11 @@ namespace tabelix::cli {
 
 int runOpenMatches(const Args& args)
 {
-    const SeasonCommand command {
-        "open-matches", "FILE [--category J1|J2|J3]", "one results file and a category J1, J2 or J3", {}, {}
-    };
+    const SeasonCommand command { "open-matches",
+                                  "FILE [--category J1|J2|J3] [--group NAME]",
+                                  "one results file and a category J1, J2 or J3",
+                                  {},
+                                  {} };
     CliOptions options;
     Season season;
     if (const int status = openSeason(args, command, options, season); status != 0)

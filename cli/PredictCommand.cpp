@@ -19,7 +19,7 @@ namespace tabelix::cli {
 int runPredict(const Args& args)
 {
     const SeasonCommand command { "predict",
-                                  "FILE --dir DIR --base-team-wins NAME [--category J1|J2|J3]",
+                                  "FILE --dir DIR --base-team-wins NAME [--category J1|J2|J3] [--group NAME]",
                                   "one results file, a folder, a base team and a category J1, J2 or J3",
                                   { "dir", "base-team-wins" },
                                   { "dir", "base-team-wins" } };

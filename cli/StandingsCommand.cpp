@@ -2,7 +2,6 @@
 
 #include "cli/CliSeason.h"
 #include "season/BuildSeason.h"
-#include "season/CompetitionGroup.h"
 #include "season/Cp932.h"
 #include "season/Season.h"
 
@@ -41,46 +40,20 @@ std::string standingsTable(const Season& season)
     return table;
 }
 
-void reportGroups(const Season& season, const std::string& asked)
-{
-    const std::string& file = toolContext().file;
-    const std::string& category = toolContext().category;
-    if (season.groups.empty()) {
-        std::fprintf(stderr, "%s: %s: %s of %s is not played in groups\n", toolName().c_str(), file.c_str(),
-                     category.c_str(), toUtf8(season.seasonYear).c_str());
-        return;
-    }
-    std::string known;
-    for (const std::string& group : season.groups)
-        known += (known.empty() ? "" : ", ") + group;
-    std::fprintf(stderr, "%s: %s: no group %s in %s (groups: %s)\n", toolName().c_str(), file.c_str(), asked.c_str(),
-                 category.c_str(), known.c_str());
-}
-
 } // namespace
 
 int runStandings(const Args& args)
 {
-    const SeasonCommand command { "standings",
-                                  "FILE [--category J1|J2|J3] [--group NAME]",
-                                  "one results file and a category J1, J2 or J3",
-                                  { "group" },
-                                  {} };
+    const SeasonCommand command {
+        "standings", "FILE [--category J1|J2|J3] [--group NAME]", "one results file and a category J1, J2 or J3", {}, {}
+    };
     CliOptions options;
     Season season;
     if (const int status = openSeason(args, command, options, season); status != 0)
         return status;
 
-    const bool oneGroup = options.has("group");
-    std::vector<std::string> groups = season.groups;
-    if (oneGroup) {
-        const std::string asked = groupName(toCp932(options.get("group")));
-        if (std::find(groups.begin(), groups.end(), asked) == groups.end() || asked.empty()) {
-            reportGroups(season, options.get("group"));
-            return 1;
-        }
-        groups = { asked };
-    }
+    // With --group the season is that group alone, printed without a heading.
+    const std::vector<std::string> groups = options.has("group") ? std::vector<std::string>() : season.groups;
     if (groups.empty())
         return writeStdout(standingsTable(season), command.name);
 
@@ -91,8 +64,7 @@ int runStandings(const Args& args)
         StderrNotifier notifier;
         if (!buildSeason(season, category, notifier, group).built())
             return 1;
-        if (!oneGroup)
-            out += toUtf8(group) + "グループ\n";
+        out += toUtf8(group) + "グループ\n";
         out += standingsTable(season);
     }
     return writeStdout(out, command.name);

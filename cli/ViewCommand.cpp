@@ -44,7 +44,7 @@ namespace tabelix::cli {
 namespace {
 
 constexpr const char* viewUsage =
-    "usage: tabelix view N FILE [--category J1|J2|J3] [--base-team NAME] [--matchday M]\n"
+    "usage: tabelix view N FILE [--category J1|J2|J3] [--group NAME] [--base-team NAME] [--matchday M]\n"
     "                   [--format text|csv|json|svg|png|jpg] [--out PATH] [--encoding utf-8|cp932]\n"
     "                   [--predictions FILE.jsm] [--base-team-wins NAME]\n";
 
@@ -97,7 +97,8 @@ std::string viewNumbers()
 std::string parseArgs(const Args& args, ViewOptions& out)
 {
     out.options = parseOptions(
-        args, { "category", "base-team", "matchday", "format", "out", "encoding", "predictions", "base-team-wins" });
+        args,
+        { "category", "group", "base-team", "matchday", "format", "out", "encoding", "predictions", "base-team-wins" });
     if (!out.options.error.empty())
         return out.options.error;
     const std::vector<std::string>& positional = out.options.positional;
@@ -295,6 +296,14 @@ int runView(const Args& args)
     if (core.showTable(std::move(table), core.session.category) != 0)
         return 1;
     reportSkippedRows(core.season());
+    if (options.has("group")) {
+        int32_t latestMatchday = 0;
+        if (applyGroupOption(options.options, core.season(), &latestMatchday) != 0)
+            return 1;
+        // As the build of the whole table left them: at the group's latest matchday.
+        state.matchdayEntry = std::to_string(latestMatchday);
+        core.redisplay();
+    }
 
     if (options.has("predictions") || options.has("base-team-wins")) {
         if (playOutSeason(core.season(), notifier, options.get("predictions"), options.get("base-team-wins")) != 0)

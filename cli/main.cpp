@@ -34,19 +34,21 @@ const Command commands[] = {
     { "demo", tabelix::cli::runDemo, "demo DIR",
       "Writes an invented season and its settings into a folder without them." },
     { "view", tabelix::cli::runView,
-      "view N FILE [--category J1|J2|J3] [--base-team NAME] [--matchday M] [--format text|csv|json|svg|png|jpg]\n"
-      "       [--out PATH] [--encoding utf-8|cp932] [--predictions FILE.jsm] [--base-team-wins NAME]",
+      "view N FILE [--category J1|J2|J3] [--group NAME] [--base-team NAME] [--matchday M]\n"
+      "       [--format text|csv|json|svg|png|jpg] [--out PATH] [--encoding utf-8|cp932] [--predictions FILE.jsm]\n"
+      "       [--base-team-wins NAME]",
       "Writes grid 1 of view N as text, CSV, JSON or a picture." },
     { "chart", tabelix::cli::runChart,
-      "chart rank|points|goal-difference|outlook FILE [--category J1|J2|J3] [--base-team NAME]\n"
+      "chart rank|points|goal-difference|outlook FILE [--category J1|J2|J3] [--group NAME] [--base-team NAME]\n"
       "       [--after-matchday M] [--format png|svg] [--out PATH] [--width W] [--height H]\n"
       "       [--possible-points yes|no] [--predictions FILE.jsm] [--base-team-wins NAME]\n"
       "  tabelix chart calibration FOLDER [--category J1|J2|J3] [--stages 1/3,1/2,2/3] [--seasons N] [--seed S]\n"
       "       [--threads T] [--events positions|zones] [--format png|svg] [--out PATH] [--width W] [--height H]",
       "Draws a chart of the season, or the reliability diagram of a back-test of a folder, as PNG or SVG." },
-    { "open-matches", tabelix::cli::runOpenMatches, "open-matches FILE [--category J1|J2|J3]",
+    { "open-matches", tabelix::cli::runOpenMatches, "open-matches FILE [--category J1|J2|J3] [--group NAME]",
       "Prints every match without a result, as the prediction window copies them." },
-    { "predict", tabelix::cli::runPredict, "predict FILE --dir DIR --base-team-wins NAME [--category J1|J2|J3]",
+    { "predict", tabelix::cli::runPredict,
+      "predict FILE --dir DIR --base-team-wins NAME [--category J1|J2|J3] [--group NAME]",
       "Lets a team win all its open matches and saves the predictions into DIR." },
     { "outlook", tabelix::cli::runOutlook,
       "outlook FILE [--category J1|J2|J3] [--after-matchday M] [--seasons N] [--seed S] [--threads T]\n"

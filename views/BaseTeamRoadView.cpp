@@ -7,6 +7,7 @@
 #include "views/CellRenderer.h"
 #include "views/LaterViews.h"
 #include "views/OutlookViews.h"
+#include "views/PenaltyResult.h"
 #include "views/ViewProtocol.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ const std::string& resultMark(int32_t pts)
 std::string lastResults(ViewContext& ctx, int team, int afterMatchday)
 {
     const TeamRecord& rec = *ctx.season.teams[team];
-    std::vector<int32_t> points;
+    std::vector<const std::string*> results;
     for (const TeamMatchEntry& entry : later::teamMatchList(ctx, team)) {
         if (entry.points < 0)
             continue;
@@ -46,12 +47,13 @@ std::string lastResults(ViewContext& ctx, int team, int afterMatchday)
             entry.matchday < static_cast<int>(rec.predicted.size()) && rec.predicted[entry.matchday] == 1;
         if (!predicted && afterMatchday >= 0 && entry.matchday > afterMatchday)
             continue;
-        points.push_back(entry.points);
+        const ShootOut shootOut = shootOutOf(entry.penaltyFor, entry.penaltyAgainst);
+        results.push_back(shootOut != ShootOut::None ? &penaltyMark(shootOut) : &resultMark(entry.points));
     }
     std::string marks;
-    const size_t first = points.size() > FormMatches ? points.size() - FormMatches : 0;
-    for (size_t i = first; i < points.size(); ++i)
-        marks += resultMark(points[i]);
+    const size_t first = results.size() > FormMatches ? results.size() - FormMatches : 0;
+    for (size_t i = first; i < results.size(); ++i)
+        marks += *results[i];
     return marks;
 }
 

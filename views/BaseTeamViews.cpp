@@ -5,6 +5,7 @@
 #include "season/NameIndex.h"
 #include "views/CellRenderer.h"
 #include "views/LaterViews.h"
+#include "views/PenaltyResult.h"
 #include "views/ViewProtocol.h"
 
 #include <algorithm>
@@ -50,11 +51,14 @@ const std::string& crossTableMark(int32_t pts)
 
 } // namespace
 
-std::string baseTeamResultText(int32_t pts, int32_t gf, int32_t ga)
+std::string baseTeamResultText(int32_t pts, int32_t gf, int32_t ga, int32_t penaltyFor, int32_t penaltyAgainst)
 {
     static const std::string& notPlayed = jp("未試合");
-    if (pts != 3 && pts != 1 && pts != 0)
+    if (pts < 0 || pts > 3)
         return notPlayed;
+    const ShootOut shootOut = shootOutOf(penaltyFor, penaltyAgainst);
+    if (shootOut != ShootOut::None)
+        return penaltyMark(shootOut) + format(" %d-%d", gf, ga) + penaltyScoreText(penaltyFor, penaltyAgainst);
     return baseTeamMark(pts) + format(" %d-%d", gf, ga);
 }
 
@@ -110,10 +114,13 @@ void fillBaseTeamView(ViewContext& ctx)
     int c = 4;
     for (const TeamMatchEntry& entry : matches) {
         const int o = entry.opponentPosition;
-        const std::string& mark = baseTeamMark(entry.points);
+        const ShootOut shootOut = shootOutOf(entry.penaltyFor, entry.penaltyAgainst);
+        const std::string& mark = shootOut != ShootOut::None ? penaltyMark(shootOut) : baseTeamMark(entry.points);
         // An opponent that is not in the standings has no row to write to.
         if (o >= 1) {
-            grid.setCell(c, o, baseTeamResultText(entry.points, entry.goalsFor, entry.goalsAgainst));
+            grid.setCell(c, o,
+                         baseTeamResultText(entry.points, entry.goalsFor, entry.goalsAgainst, entry.penaltyFor,
+                                            entry.penaltyAgainst));
             grid.cellForWrite(3, o) += mark;
         }
         if (entry.points >= 0)
@@ -177,15 +184,14 @@ void fillCrossTable(ViewContext& ctx)
         columnOf.insert(teams[i]->name, static_cast<int32_t>(i));
     auto positionOf = [&](const std::string& name) { return columnOf.find(name); };
 
-    // The first two marks of each pair, by kind: 0 win, 1 draw, 2 loss,
-    // 3 no result. Every mark is two bytes, so two texts of marks are equal
-    // exactly when their marks are.
+    // The first two marks of each pair, by kind: 0 win, 1 draw (a shoot-out
+    // too: the match was drawn), 2 loss, 3 no result.
     struct Pair {
         int marks = 0;
         int first = 0;
         int second = 0;
     };
-    auto kindOf = [](int32_t pts) { return pts == 3 ? 0 : (pts == 1 ? 1 : (pts == 0 ? 2 : 3)); };
+    auto kindOf = [](int32_t pts) { return pts == 3 ? 0 : (pts == 1 || pts == 2 ? 1 : (pts == 0 ? 2 : 3)); };
     std::vector<Pair> pairs(teamCount);
     for (int i = 0; i < teamCount; ++i) {
         const TeamRecord& team = *teams[i];
@@ -202,7 +208,8 @@ void fillCrossTable(ViewContext& ctx)
             const int j = positionOf(team.opponent[d]);
             if (j < 0)
                 continue;
-            row[9 + j] += crossTableMark(team.points[d]);
+            const ShootOut shootOut = shootOutAt(team, d);
+            row[9 + j] += shootOut != ShootOut::None ? penaltyMark(shootOut) : crossTableMark(team.points[d]);
             Pair& pair = pairs[j];
             if (pair.marks == 0)
                 pair.first = kindOf(team.points[d]);

@@ -23,7 +23,9 @@ void drawCrossTable(CellDrawContext& d);
 void fitColumnWidths(ViewContext& ctx);
 
 // View 40's result text for the base team's points and goals: "〇 2-1",
-// "△ 0-0", "◆ 1-3", or "未試合" without a result.
-std::string baseTeamResultText(int32_t pts, int32_t gf, int32_t ga);
+// "△ 0-0", "◆ 1-3", "PK〇 1-1(PK4-3)" after a shoot-out, or "未試合" without a
+// result.
+std::string baseTeamResultText(int32_t pts, int32_t gf, int32_t ga, int32_t penaltyFor = -1,
+                               int32_t penaltyAgainst = -1);
 
 } // namespace tabelix

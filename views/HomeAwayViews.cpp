@@ -5,6 +5,7 @@
 #include "views/BaseTeamViews.h"
 #include "views/CellRenderer.h"
 #include "views/LaterViews.h"
+#include "views/PenaltyResult.h"
 #include "views/StandingsViews.h"
 #include "views/ViewProtocol.h"
 
@@ -93,8 +94,10 @@ void fillHomeAwayMarks(ViewContext& ctx)
         SideRecord away;
         for (const TeamMatchEntry& entry : list) {
             SideRecord& side = entry.venue == 'H' ? home : away;
+            // A shoot-out counts with the draws, its points as the records give them.
             switch (entry.points) {
             case 3: ++side.won; break;
+            case 2:
             case 1: ++side.drawn; break;
             case 0: ++side.lost; break;
             default: continue;
@@ -113,7 +116,10 @@ void fillHomeAwayMarks(ViewContext& ctx)
             for (const TeamMatchEntry& entry : list) {
                 if ((entry.venue == 'H') != atHome)
                     continue;
-                if (const std::string* mark = markOf(entry.points))
+                const ShootOut shootOut = shootOutOf(entry.penaltyFor, entry.penaltyAgainst);
+                if (shootOut != ShootOut::None)
+                    cell += penaltyMark(shootOut);
+                else if (const std::string* mark = markOf(entry.points))
                     cell += *mark;
             }
         };

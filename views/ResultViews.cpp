@@ -3,6 +3,7 @@
 #include "season/Cp932.h"
 #include "season/Format.h"
 #include "views/CellRenderer.h"
+#include "views/PenaltyResult.h"
 #include "views/ViewProtocol.h"
 
 #include <algorithm>
@@ -162,7 +163,21 @@ void fillResultList(ViewContext& ctx)
             const char ha = at(team.venue, m, '0');
             // Texts end at a NUL byte, as "%s" would read them.
             const char* const opp = textAt(team.opponent, m).c_str();
-            if (pts != -1) {
+            const ShootOut shootOut = shootOutAt(team, m);
+            if (pts != -1 && shootOut != ShootOut::None) {
+                // "%c %s %d-%d(PK%d-%d) %s", the team's side first as its goals.
+                CellText& cell = g.cellForWrite(k, m);
+                cell.assign(1, ha);
+                cell.push_back(' ');
+                cell += penaltyMark(shootOut);
+                cell.push_back(' ');
+                appendNumber(cell, team.goalsFor[m]);
+                cell.push_back('-');
+                appendNumber(cell, team.goalsAgainst[m]);
+                cell += penaltyScoreText(team.penaltyFor[m], team.penaltyAgainst[m]);
+                cell.push_back(' ');
+                cell += std::string_view(opp);
+            } else if (pts != -1) {
                 // "%c %s %d-%d %s", one cell per team and matchday: put
                 // together on the stack and copied over the cell once.
                 const std::string& mark = pts >= 0 && pts <= 3 ? *marks[pts] : resultMark(pts);
@@ -185,7 +200,9 @@ void fillResultList(ViewContext& ctx)
             }
         }
     }
-    ctx.state.messageLine.text = jp(" 20  〇：勝　◆：負　△：引き分け");
+    ctx.state.messageLine.text = ctx.season.groups.empty()
+        ? jp(" 20  〇：勝　◆：負　△：引き分け")
+        : jp(" 20  〇：勝　◆：負　PK〇：PK勝　PK◆：PK負　(PK)：PK戦のスコア");
 }
 
 void fillMatchdayResults(ViewContext& ctx)
@@ -251,7 +268,8 @@ void fillMatchdayResults(ViewContext& ctx)
                 before.clear();
                 appendNumber(before, at(team.cumulativePoints, m - 1, 0), 2);
                 before.push_back(' ');
-                before += resultMark(at(team.points, m - 1, -1));
+                const ShootOut shootOut = shootOutAt(team, m - 1);
+                before += shootOut != ShootOut::None ? penaltyMark(shootOut) : resultMark(at(team.points, m - 1, -1));
             }
             // "%02d(%d)"
             CellText& today = g.cellForWrite(todayCol, p);
@@ -272,9 +290,16 @@ void fillMatchdayResults(ViewContext& ctx)
                 CellText& text = g.cellForWrite(seq + 1, p);
                 text.assign(1, ha);
                 if (pts != -1) {
+                    const ShootOut shootOut = shootOutAt(team, m);
                     text.push_back(' ');
-                    text += resultMark(pts);
+                    text += shootOut != ShootOut::None ? penaltyMark(shootOut) : resultMark(pts);
                     appendNumber(text, at(team.goalsFor, m, -1));
+                    // The team's own penalties: "(PK4)".
+                    if (shootOut != ShootOut::None) {
+                        text += "(PK";
+                        appendNumber(text, team.penaltyFor[m]);
+                        text.push_back(')');
+                    }
                 }
             }
             if (matchColumn && ha == 'H') {

@@ -144,9 +144,10 @@ void fillMonthlyRecord(ViewContext& ctx)
     std::vector<MonthRecord> records;
     std::vector<std::pair<uint64_t, int>> played;
     const auto add = [&](MonthRecord& record, const TeamRecord& team, int d) {
+        // A shoot-out (2 or 1 point) was a draw.
         if (team.points[d] == 3)
             ++record.won;
-        else if (team.points[d] == 1)
+        else if (team.points[d] == 1 || team.points[d] == 2)
             ++record.drawn;
         else if (team.points[d] == 0)
             ++record.lost;

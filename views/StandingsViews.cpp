@@ -46,12 +46,17 @@ void writeTeamHeaders(GridModel& g)
 void setupStandings(ViewContext& ctx)
 {
     GridModel& g = ctx.grid();
-    g.setColCount(10);
+    // A season in groups has no draws but wins and losses on penalties.
+    const bool grouped = !ctx.season.groups.empty();
+    g.setColCount(grouped ? 11 : 10);
     g.setDefaultColWidth(unitWidth(ctx, 6));
     g.setColWidth(0, unitWidth(ctx, 13));
     g.setColWidth(1, 0);
     g.setFixedCols(2);
-    writeHeaders(g, { "順.Team", "色", "Gm数", "勝点", "得点", "失点", "差", "勝", "分", "敗" });
+    if (grouped)
+        writeHeaders(g, { "順.Team", "色", "Gm数", "勝点", "得点", "失点", "差", "勝", "PK勝", "PK敗", "敗" });
+    else
+        writeHeaders(g, { "順.Team", "色", "Gm数", "勝点", "得点", "失点", "差", "勝", "分", "敗" });
     setSwMessage(ctx);
 }
 
@@ -169,8 +174,14 @@ void fillStandings(ViewContext& ctx)
         writeNumber(g, 5, r, ga);
         writeNumber(g, 6, r, gf - ga);
         writeNumber(g, 7, r, team.won);
-        writeNumber(g, 8, r, team.drawn);
-        writeNumber(g, 9, r, team.lost);
+        if (ctx.season.groups.empty()) {
+            writeNumber(g, 8, r, team.drawn);
+            writeNumber(g, 9, r, team.lost);
+        } else {
+            writeNumber(g, 8, r, team.penaltyWins);
+            writeNumber(g, 9, r, team.penaltyLosses);
+            writeNumber(g, 10, r, team.lost);
+        }
     }
     g.setRowCount(t + 1);
 }

@@ -170,6 +170,10 @@ void fillFromRecord(const Season& season, const TeamRecord& team, TeamMatchList&
             e.points = team.points[m];
             e.goalsFor = team.goalsFor[m];
             e.goalsAgainst = team.goalsAgainst[m];
+            if (m < static_cast<int>(team.penaltyFor.size()) && m < static_cast<int>(team.penaltyAgainst.size())) {
+                e.penaltyFor = static_cast<int16_t>(team.penaltyFor[m]);
+                e.penaltyAgainst = static_cast<int16_t>(team.penaltyAgainst[m]);
+            }
         }
     }
     sortInOrderOfPlay(list);

@@ -24,12 +24,16 @@ struct TeamMatchEntry {
     const std::string* dateText = nullptr; // the team's Date of that matchday
     const std::string* opponentText = nullptr; // the team's opponent of that matchday
     int32_t matchday = -1;
-    int32_t points = -1; // 3, 1, 0; -1 without a result
+    int32_t points = -1; // 3, 1, 0; 2 and 1 for a penalty win and loss; -1 without a result
     int32_t goalsFor = -1;
     int32_t goalsAgainst = -1;
     int32_t opponentPosition = -1; // opponent's current position, -1 when not found
     int32_t ownPosition = -1; // the team's own current position, -1 when not found
     char venue = '0'; // 'H' home, 'A' away
+    // Goals of the draw's shoot-out, -1 without one; kept in the padding
+    // after venue, so the entry stays 48 bytes.
+    int16_t penaltyFor = -1;
+    int16_t penaltyAgainst = -1;
 
     std::string_view date() const { return dateText ? std::string_view(*dateText) : std::string_view(); }
     std::string_view opponent() const { return opponentText ? std::string_view(*opponentText) : std::string_view(); }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -86,6 +87,55 @@ TEST(CliStandings, SeasonInGroups)
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.out.empty());
         EXPECT_NE(run.err.find(r.message), std::string::npos) << run.err;
+    }
+}
+
+// Every command that loads a season takes one group of it as a league: the
+// views and their exports show its ten clubs, an unknown group is refused
+// with the season's groups.
+TEST(CliGroups, EveryCommandThatLoadsASeasonTakesAGroup)
+{
+    const std::string file = test::testDataPath("paste-2026special-J1.txt");
+    CliRun standings = tabelix({ "view", "10", file, "--group", "East" });
+    ASSERT_EQ(standings.exitCode, 0) << standings.err;
+    const auto table = lines(standings.out);
+    ASSERT_EQ(table.size(), 11u);
+    EXPECT_EQ(table[0], "順.Team\t色\tGm数\t勝点\t得点\t失点\t差\t勝\tPK勝\tPK敗\t敗\t\r");
+    EXPECT_EQ(table[1], "01 鹿島\t\t18\t45\t29\t9\t20\t13\t2\t2\t1\t\r");
+
+    const struct {
+        std::vector<std::string> args;
+        const char* shown; // in stdout
+        const char* otherGroup; // a club of the other group, not in stdout
+    } cases[] = {
+        { { "view", "20", file, "--group", "east", "--format", "csv" }, "H PK〇 1-1(PK5-4) 鹿島", "神戸" },
+        { { "view", "41", file, "--group", "WEST", "--format", "json" }, "神戸", "鹿島" },
+        { { "view", "11", file, "--group", "ＥＡＳＴ", "--format", "svg" }, "千葉", "神戸" },
+        { { "open-matches", file, "--group", "west" }, "", "鹿島" },
+#ifdef TABELIX_WITH_PICTURES
+        { { "chart", "points", file, "--group", "west", "--format", "svg" }, "長崎", "鹿島" },
+#endif
+    };
+    for (const auto& c : cases) {
+        CliRun run = tabelix(c.args);
+        EXPECT_EQ(run.exitCode, 0) << c.args[0] << " " << c.args[1] << ": " << run.err;
+        EXPECT_NE(run.out.find(c.shown), std::string::npos) << c.args[1];
+        EXPECT_EQ(run.out.find(c.otherGroup), std::string::npos) << c.args[1];
+    }
+
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>> {
+             { "view", "10", file, "--group", "north" },
+             { "view", "10", file, "--group", "" },
+             { "chart", "rank", file, "--group", "north", "--format", "svg" },
+             { "open-matches", file, "--group", "north" },
+             { "view", "10", test::testDataPath("2019VK.VKG"), "--group", "EAST" } }) {
+        CliRun run = tabelix(args);
+        EXPECT_EQ(run.exitCode, 1) << args[0];
+        EXPECT_TRUE(run.out.empty()) << args[0];
+        const bool grouped = std::find(args.begin(), args.end(), file) != args.end();
+        EXPECT_NE(run.err.find(grouped ? "(groups: EAST, WEST)" : "J1 of 2019 is not played in groups"),
+                  std::string::npos)
+            << run.err;
     }
 }
 
