@@ -4,6 +4,7 @@
 #include "views/BaseTeamRoadView.h"
 #include "views/LaterViews.h"
 #include "views/OutlookViews.h"
+#include "views/PlayOffView.h"
 #include "views/ResultViews.h"
 #include "views/StandingsViews.h"
 
@@ -39,6 +40,7 @@ const ViewDefinition definitions[] = {
     { 14, "失点累計", Results, &standingsMenu, "失点累計", 0, StandingsTable },
     { 15, "得失点差累計", Results, &standingsMenu, "得失点差累計", 0, TeamTable },
     { 16, "得失点マーク", Results, &standingsMenu, "得失点マーク", 0, TeamTable },
+    { PlayOffView, "プレーオフラウンド", Results, nullptr, "プレーオフラウンド", 0, TeamTable },
     { 20, "勝敗一覧", Results, nullptr, "勝敗一覧", 3, DrawsRowMarks | DrawsFixedEdge | ShownInTool },
     { 30, "対戦結果", Results, nullptr, "対戦結果", 4, UsesMatchdayEntry | ShownInTool },
     { 40, "基準チーム　勝敗", Results, &teamMenu, "基準チーム勝敗", 5, (TeamTable & ~MarksRows) | FollowsBaseTeam },
@@ -91,7 +93,7 @@ const Registry& registry()
             at[view.number] = &view;
         for (const std::span<const ViewFunctions> code :
              { standingsViewFunctions(), resultViewFunctions(), std::span<const ViewFunctions>(reservedFunctions),
-               laterViewFunctions(), outlookViewFunctions(), baseTeamRoadViewFunctions() }) {
+               laterViewFunctions(), outlookViewFunctions(), baseTeamRoadViewFunctions(), playOffViewFunctions() }) {
             for (const ViewFunctions& f : code) {
                 if (f.view < 0 || f.view > maxViewNumber || !at[f.view])
                     continue;

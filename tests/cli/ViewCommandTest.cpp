@@ -130,5 +130,29 @@ TEST(RoadViewCommand, TheBaseTeamsMatchesLeftAsTextAndCsvAndWithPredictions)
     EXPECT_EQ(test::lines(won.out).at(1), "計\t\t0試合\t\t川崎F\t1\t80\t〇〇〇〇〇\t0.00\t0.00\t0.00\t0.00\t80.00\t\r");
 }
 
+// View 120 on J1's special season: a row per final place, as text and CSV;
+// a season without groups says in one row that it has no play-off round.
+TEST(PlayOffViewCommand, TheFinalPlacesAsTextAndCsv)
+{
+    test::TempFolder dir;
+    const std::string file = test::testDataPath("paste-2026special-J1.txt");
+    const ToolRun text = view(dir, { "120", file, "--category", "J1" });
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    const std::vector<std::string> rows = test::lines(text.out);
+    ASSERT_EQ(rows.size(), 21u) << text.out;
+    EXPECT_EQ(rows[0], "順位\t色\tチーム\tグループ\t相手\t第1戦\t第2戦\t合計\t勝敗\t\r");
+    EXPECT_EQ(rows[1], "1\t\t神戸\tWEST 1位\t鹿島\tH 5-0\tA 0-2\t5-2\t勝ち抜け\t\r");
+    EXPECT_EQ(rows[20], "20\t\t千葉\tEAST 10位\t福岡\tA 2-2\tH 1-2\t3-4\t敗退\t\r");
+    EXPECT_EQ(text.err.rfind("プレーオフラウンド\n 120 プレーオフラウンド", 0), 0u) << text.err;
+
+    const ToolRun csv = view(dir, { "120", file, "--format", "csv" });
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(test::asCopyText(test::readCsv(csv.out)), text.out);
+
+    const ToolRun none = view(dir, { "120", test::testDataPath("2019VK.VKG") });
+    ASSERT_EQ(none.exitCode, 0) << none.err;
+    EXPECT_EQ(none.out, "順位\t\r\nプレーオフラウンドはありません\t\r\n");
+}
+
 } // namespace
 } // namespace tabelix

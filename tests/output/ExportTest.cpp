@@ -8,6 +8,7 @@
 #include "season/Cp932.h"
 #include "TestData.h"
 #include "views/CellRenderer.h"
+#include "views/PlayOffView.h"
 #include "views/ViewFixture.h"
 #include "views/ViewRegistry.h"
 #include "XmlCheck.h"
@@ -157,6 +158,8 @@ TEST_P(EveryViewExport, CsvJsonAndSvgAgreeWithTheCopyText)
             });
         ASSERT_EQ(xmllintErrors(svg), "");
         const std::string texts = svgTexts(svg);
+        if (v == PlayOffView)
+            continue; // a season without groups has no play-off round, so no team to show
         for (int t = 0; t < teams; ++t)
             EXPECT_NE(texts.find(toUtf8(f.season.teams[t]->name)), std::string::npos)
                 << toUtf8(f.season.teams[t]->name);

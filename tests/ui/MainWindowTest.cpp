@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, EveryViewCommandFromTheMenu)
         EXPECT_GT(window->grid(1)->model()->rowCount(), 1);
         ++shown;
     }
-    EXPECT_EQ(shown, 19);
+    EXPECT_EQ(shown, 20);
     // Submenus as the catalogue groups them.
     for (int first : { 10, 40, 50, 60, 100 })
         EXPECT_NE(menu->findChild<QMenu*>(objectNames::viewSubmenu(first)), nullptr) << first;

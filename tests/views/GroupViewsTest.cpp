@@ -131,8 +131,11 @@ TEST(GroupViews, EveryViewFillsAndDrawsOnTheGroup)
         f.show(view.number, "鹿島", "5");
         EXPECT_TRUE(f.notifier.messages.empty()) << view.number;
         const GridModel& g = f.grid();
-        // Views 20, 30 and 114 list matches; the others a row a club.
-        if (view.number != 20 && view.number != 30 && view.number != 114) {
+        // Views 20, 30 and 114 list matches, view 120 the clubs of both
+        // groups in their play-off pairings; the others a row a club.
+        if (view.number == 120) {
+            EXPECT_EQ(g.rowCount(), 21);
+        } else if (view.number != 20 && view.number != 30 && view.number != 114) {
             EXPECT_EQ(g.rowCount(), 11) << view.number;
         }
         EXPECT_GT(g.colCount(), 1) << view.number;

@@ -1,8 +1,10 @@
 #include "DrawHelpers.h"
 #include "Golden.h"
 #include "output/CellCopy.h"
+#include "season/DataFiles.h"
 #include "TestData.h"
 #include "ViewFixture.h"
+#include "views/PlayOffView.h"
 #include "views/ViewRegistry.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +90,9 @@ TEST_P(RealSeasonViews, EveryViewFillsAndDrawsWithAndWithoutBaseTeam)
             if (v == 20) {
                 EXPECT_EQ(f.grid().rowCount(), n + 1);
                 EXPECT_EQ(f.grid().colCount(), t + 1);
+            } else if (v == PlayOffView) {
+                // A season without groups has no play-off round: one row says so.
+                EXPECT_EQ(f.grid().rowCount(), 2);
             } else if (findView(v) && findView(v)->fill) {
                 EXPECT_EQ(f.grid().rowCount(), t + 1);
             }
@@ -127,6 +132,15 @@ TEST(GoldenViews, MidSeasonMatchdayOfJ1)
     f.state.matchdayEntry = "21";
     showView(f.ctx, 30);
     expectGolden(TABELIX_GOLDEN_DIR, "j1-2019-open20-view30-matchday21", gridDump(f));
+}
+
+// J1's special season: the play-off round after both groups' 18 rounds.
+TEST(GoldenViews, PlayOffRoundOfJ1Special)
+{
+    ViewFixture f(PlayOffView);
+    ASSERT_EQ(f.load(pasteTextFromUtf8(readTestData("paste-2026special-J1.txt")), "J1"), 0);
+    showView(f.ctx, PlayOffView);
+    expectGolden(TABELIX_GOLDEN_DIR, "j1-2026special-view120", gridDump(f));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "views/BaseTeamRoadView.h"
 #include "views/LaterViews.h"
 #include "views/OutlookViews.h"
+#include "views/PlayOffView.h"
 #include "views/ResultViews.h"
 #include "views/StandingsViews.h"
 
@@ -49,7 +50,7 @@ TEST(ViewRegistry, EveryViewInMenuOrderWithItsTitleAndCode)
 {
     using Views = std::vector<int>;
     EXPECT_EQ(numbers(viewsIn(ViewMenu::Results)),
-              (Views { 10, 11, 12, 13, 14, 15, 16, 20, 30, 40, 41, 50, 51, 52, 60, 61, 70, 90, 100, 101 }));
+              (Views { 10, 11, 12, 13, 14, 15, 16, 120, 20, 30, 40, 41, 50, 51, 52, 60, 61, 70, 90, 100, 101 }));
     EXPECT_EQ(numbers(viewsIn(ViewMenu::Outlook)), (Views { 110, 111, 113, 112, 114 }));
     EXPECT_EQ(allViews().size(), viewsIn(ViewMenu::Results).size() + viewsIn(ViewMenu::Outlook).size());
 
@@ -76,7 +77,7 @@ TEST(ViewRegistry, EveryViewInMenuOrderWithItsTitleAndCode)
     // Every view file's code reaches a definition: none is left out of the menus.
     for (const std::span<const ViewFunctions> code :
          { standingsViewFunctions(), resultViewFunctions(), laterViewFunctions(), outlookViewFunctions(),
-           baseTeamRoadViewFunctions() }) {
+           baseTeamRoadViewFunctions(), playOffViewFunctions() }) {
         for (const ViewFunctions& f : code) {
             const ViewDefinition* view = findView(f.view);
             ASSERT_NE(view, nullptr) << f.view;
