@@ -37,6 +37,13 @@ void SeasonSession::setCategoryIndex(int index)
 {
     settings.category = std::clamp(index, 0, 2);
     category = categoryName(settings.category);
+    chooseGroup({});
+}
+
+void SeasonSession::chooseGroup(std::string name)
+{
+    group = std::move(name);
+    settings.group = group;
 }
 
 int SeasonSession::readSettings()
@@ -44,6 +51,7 @@ int SeasonSession::readSettings()
     const int result = readSettingsFile(m_folder, settings, m_notifier);
     m_keepSettingsFile = result == -2;
     category = categoryName(settings.category);
+    group = settings.group;
     return result;
 }
 
@@ -77,7 +85,30 @@ int SeasonSession::loadResultsFile(const std::string& name)
 
 BuildResult SeasonSession::build()
 {
-    return buildSeason(season, category, m_notifier);
+    // The groups are known once the season is read: a season without them,
+    // every regular one, builds once as it always did.
+    BuildResult result = buildSeason(season, category, m_notifier);
+    if (!result.built())
+        return result;
+    if (season.groups.empty()) {
+        chooseGroup({});
+        return result;
+    }
+    // Two groups together are no league: one group is shown at a time.
+    const auto chosen = std::find(season.groups.begin(), season.groups.end(), group);
+    if (chosen == season.groups.end())
+        chooseGroup({});
+    const std::string shown = chosen == season.groups.end() ? season.groups.front() : *chosen;
+    return buildSeason(season, category, m_notifier, shown);
+}
+
+BuildResult SeasonSession::rebuildGroup(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= season.groups.size())
+        return {};
+    chooseGroup(season.groups[static_cast<size_t>(index)]);
+    // The season stays: its text is built again, without reading the file.
+    return buildText(std::move(season.tableText));
 }
 
 BuildResult SeasonSession::buildText(std::string tableText)
@@ -113,6 +144,8 @@ BuildResult SeasonSession::pasteConverted(std::string tableText)
     // The season shown stays aside until the paste has built one: a text that
     // builds nothing must not leave the window empty.
     Season shown = std::move(season);
+    const std::string shownGroup = group;
+    chooseGroup({});
     season = Season {};
     season.resultsVersion = shown.resultsVersion + 1;
     season.tableText = std::move(tableText);
@@ -125,6 +158,7 @@ BuildResult SeasonSession::pasteConverted(std::string tableText)
         const uint64_t version = season.resultsVersion + 1;
         season = std::move(shown);
         season.resultsVersion = version;
+        chooseGroup(shownGroup);
     };
     if (!result.built()) {
         restoreShown();
@@ -172,6 +206,7 @@ BuildResult SeasonSession::openChosenFile(std::string_view chosenPath, std::stri
     }
     settings.resultsFile = chosenName;
     const std::string name = settings.resultsFile;
+    chooseGroup({});
     BuildResult result;
     if (loadResultsFile(name) == 0)
         result = build();

@@ -29,6 +29,10 @@ public:
     Settings settings;
     // The category built ("J1", "J2", "J3").
     std::string category = "J1";
+    // The group chosen of a season played in groups ("EAST"); empty for none
+    // chosen, when such a season builds its first group. A season without
+    // groups ignores it, and forgets it when built.
+    std::string group;
     // The results file last read or stored: what the window's file label shows.
     std::string loadedFile;
     // Another copy of the program writes into the folder, or its lock file
@@ -46,7 +50,8 @@ public:
 
     // The category name for a selector item 0..2; other items give "J1".
     static std::string categoryName(int index);
-    // Picks the category of a selector item and remembers it in the settings.
+    // Picks the category of a selector item and remembers it in the settings;
+    // the group chosen goes with the category it was of.
     void setCategoryIndex(int index);
 
     // Reads the settings file of the folder (defaults when it cannot be read,
@@ -60,7 +65,8 @@ public:
     // Clears the season and reads the results file `name` into the table text.
     int loadResultsFile(const std::string& name);
     // Builds the category's season from the table text (as loadResultsFile
-    // read it), storing nothing.
+    // read it), storing nothing. A season played in groups builds one group
+    // as a league: the one chosen when the season has it, else its first.
     BuildResult build();
     // Clears the season and builds a table text given in code page 932.
     BuildResult buildText(std::string tableText);
@@ -70,8 +76,9 @@ public:
     // stored, from memory, in the season file of its own year, which becomes
     // the results file; then the work file is emptied. A text that builds
     // nothing (status -1, rows without teams included) stores nothing, stays
-    // in the work file and leaves the season built before in place. When the
-    // work file cannot be written the season is still built, but not stored.
+    // in the work file and leaves the season built before in place, its group
+    // too. When the work file cannot be written the season is still built,
+    // but not stored. A season in groups pasted shows its first group.
     BuildResult paste(std::u16string_view clipboardText);
     // The same with a code page 932 table text already converted.
     BuildResult pasteConverted(std::string tableText);
@@ -84,10 +91,15 @@ public:
     // bytes): only its file name is used and it is read from the program's
     // folder. A name that code page 932 cannot hold is refused with a message
     // and changes nothing. `messageLine` receives the text for the message line.
+    // A season in groups opened shows its first group.
     BuildResult openChosenFile(std::string_view chosenPath, std::string& messageLine);
 
     // Another category: re-reads the results file and builds it.
     BuildResult reloadCategory(int index);
+    // Another group of the season shown (an index into season.groups):
+    // builds it from the table text in memory and remembers it in the
+    // settings. An index the season has no group for changes nothing.
+    BuildResult rebuildGroup(int index);
 
     // "別名で保存": a dated copy of the results file. 0 or -1 after a message.
     int saveDatedCopy(const std::string& date, std::string& messageLine);
@@ -102,6 +114,8 @@ private:
     // complete. A failed write is reported and keeps the text in the work
     // file. 0 when nothing failed.
     int storeSeasonFile(const std::string& seasonYear, std::string_view text);
+    // The group chosen, here and in the settings.
+    void chooseGroup(std::string name);
 
     std::string m_folder;
     FileWriter& m_writer;

@@ -1,6 +1,7 @@
 #include "season/Settings.h"
 
 #include "season/AtomicFile.h"
+#include "season/CompetitionGroup.h"
 #include "season/Cp932.h"
 #include "season/DataFiles.h"
 #include "season/Format.h"
@@ -124,6 +125,7 @@ void readLine(std::string_view line, Settings& s)
         { "SW=", [](Settings& s, std::string_view v) { s.initialView = readDecimal(v); } },
         { "Window=", readWindowPlace },
         { "Layout=", readLayout },
+        { "Group=", [](Settings& s, std::string_view v) { s.group = groupName(v); } },
     };
     bool known = false;
     for (const Key& key : keys) {
@@ -195,6 +197,8 @@ std::string settingsText(const Settings& s)
                        place.maximized ? 1 : 0);
     if (s.closedLayout >= 0)
         text += format("Layout=%d,%d\r\n", s.closedLayout, s.splitPermille);
+    if (!s.group.empty())
+        text += "Group=" + s.group + "\r\n";
     for (const std::string& line : s.otherLines)
         text += line + "\r\n";
     return text;

@@ -42,6 +42,9 @@ struct Settings {
     // of the two grids in thousandths; index -1 when no window wrote it.
     int closedLayout = -1;
     int splitPermille = 500;
+    // "Group=": the group chosen of a season played in groups ("EAST");
+    // written only when one is chosen.
+    std::string group;
     // Lines whose key this version does not know (an older or newer copy's),
     // written back after the known ones as they were read.
     std::vector<std::string> otherLines;
@@ -67,7 +70,8 @@ inline constexpr const char* SettingsFileName = "Tabelix2026.ini";
 int readSettingsFile(const std::string& folder, Settings& settings, Notifier& notifier);
 
 // The settings file's text: the seven lines in their order, then the window's
-// lines when a window wrote them, then the lines of unknown keys; CR LF ends.
+// lines when a window wrote them, the group when one is chosen, then the
+// lines of unknown keys; CR LF ends.
 std::string settingsText(const Settings& settings);
 
 // Writes the settings file atomically. On failure shows "OPEN不可" with the

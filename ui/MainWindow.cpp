@@ -24,6 +24,7 @@
 #include "window/BaseTeamRowMark.h"
 #include "window/CsvSave.h"
 #include "window/FileCommands.h"
+#include "window/GroupChoice.h"
 #include "window/Startup.h"
 #include "window/TeamChoice.h"
 #include "window/WindowLogic.h"
@@ -133,6 +134,7 @@ void MainWindow::buildControls()
 void MainWindow::wireTopBar()
 {
     connect(m_topBar, &TopBar::categoryPicked, this, [this](int index) { run([&] { pickCategory(m_core, index); }); });
+    connect(m_topBar, &TopBar::groupPicked, this, [this](int index) { run([&] { pickGroup(m_core, index); }); });
     connect(m_topBar, &TopBar::layoutPicked, this, [this](int index) {
         // The grids come back in the new layout.
         m_menus->action(CommandId::ChartInPlace)->setChecked(false);
@@ -469,7 +471,7 @@ template<typename F> void MainWindow::run(F&& command)
 void MainWindow::render()
 {
     WindowModel& m = m_core.model;
-    m_topBar->render(m, m_core.settings().category, m.topBarColor);
+    m_topBar->render(m, m_core.settings().category, tabelix::groupSelector(m_core.season()), m.topBarColor);
     m_messageRow->render(m.messageLine, readOnlyNote(m_core), m.buildNote);
 
     grid(1)->setVisible(m.grid1Visible && m.slot(GridIndex::First).chartInPlace == InPlaceChart::None);

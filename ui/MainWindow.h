@@ -58,6 +58,7 @@ public:
     QLineEdit* matchdayEntry() const { return m_topBar->matchdayEntry(); }
     QComboBox* layoutSelector() const { return m_topBar->layoutSelector(); }
     QComboBox* categorySelector() const { return m_topBar->categorySelector(); }
+    QComboBox* groupSelector() const { return m_topBar->groupSelector(); }
     SimuWindow* predictionWindow() const { return m_predictionWindow; }
     ChartWindow* chartWindow() const { return m_charts->chartWindow(); }
     // The chart standing in a grid's place, shown or not.

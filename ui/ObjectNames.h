@@ -12,6 +12,7 @@ namespace tabelix::objectNames {
 inline constexpr const char* topBar = "topBar";
 inline constexpr const char* seasonLabel = "seasonLabel";
 inline constexpr const char* categorySelector = "categorySelector";
+inline constexpr const char* groupSelector = "groupSelector";
 inline constexpr const char* matchdayPanel = "matchdayPanel";
 inline constexpr const char* matchdayEntry = "matchdayEntry";
 inline constexpr const char* baseTeamLabel = "baseTeamLabel";

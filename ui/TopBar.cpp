@@ -25,6 +25,11 @@ TopBar::TopBar(QWidget* parent)
     m_categorySelector->addItems({ "J1", "J2", "J3" });
     m_categorySelector->setFixedWidth(56);
     connect(m_categorySelector, &QComboBox::activated, this, &TopBar::categoryPicked);
+    m_groupSelector = new QComboBox(this);
+    m_groupSelector->setObjectName(objectNames::groupSelector);
+    m_groupSelector->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_groupSelector->hide();
+    connect(m_groupSelector, &QComboBox::activated, this, &TopBar::groupPicked);
 
     buildMatchdayPanel();
 
@@ -72,10 +77,27 @@ bool TopBar::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
-void TopBar::render(ViewState& view, int category, Color color)
+void TopBar::render(ViewState& view, int category, const GroupSelector& groups, Color color)
 {
     m_seasonLabel->setText(qs(view.seasonLabel));
     m_categorySelector->setCurrentIndex(category);
+    QStringList groupItems;
+    for (const std::string& item : groups.items)
+        groupItems << qs(item);
+    QStringList shownItems;
+    for (int i = 0; i < m_groupSelector->count(); ++i)
+        shownItems << m_groupSelector->itemText(i);
+    // Filled again only for another season's groups: a refill would close
+    // the selector's list under the user.
+    if (groupItems != shownItems) {
+        m_groupSelector->clear();
+        m_groupSelector->addItems(groupItems);
+        m_groupSelector->adjustSize();
+    }
+    m_groupSelector->setCurrentIndex(groups.current);
+    m_groupSelectorShown = groups.shown;
+    if (m_captureCategory->isHidden())
+        m_groupSelector->setVisible(groups.shown);
     m_matchdayPanel->setVisible(view.matchdayEntryVisible);
     if (cp932(m_matchdayEntry->text()) != view.matchdayEntry)
         m_matchdayEntry->setText(qs(view.matchdayEntry));
@@ -97,7 +119,12 @@ void TopBar::placeParts()
     m_seasonLabel->move(8, (Height - m_seasonLabel->height()) / 2);
     const int left = m_seasonLabel->text().isEmpty() ? 8 : m_seasonLabel->x() + m_seasonLabel->width() + 3;
     m_categorySelector->move(left, (Height - m_categorySelector->sizeHint().height()) / 2);
-    m_matchdayPanel->move(std::max(160, m_categorySelector->x() + m_categorySelector->width() + 8), 1);
+    int selectorsEnd = m_categorySelector->x() + m_categorySelector->width();
+    if (m_groupSelectorShown) {
+        m_groupSelector->move(selectorsEnd + 4, (Height - m_groupSelector->sizeHint().height()) / 2);
+        selectorsEnd = m_groupSelector->x() + m_groupSelector->width();
+    }
+    m_matchdayPanel->move(std::max(160, selectorsEnd + 8), 1);
     m_baseTeamLabel->adjustSize();
     m_baseTeamLabel->move(m_matchdayPanel->x() + m_matchdayPanel->width() + 10,
                           (Height - m_baseTeamLabel->height()) / 2);
@@ -115,6 +142,7 @@ void TopBar::dress(const std::string& category)
     m_captureCategory->move(m_categorySelector->pos());
     m_captureCategory->show();
     m_categorySelector->hide();
+    m_groupSelector->hide();
     m_layoutSelector->hide();
 }
 
@@ -123,6 +151,7 @@ void TopBar::undress()
     m_captureCategory->hide();
     m_layoutSelector->show();
     m_categorySelector->show();
+    m_groupSelector->setVisible(m_groupSelectorShown);
 }
 
 } // namespace tabelix

@@ -2,6 +2,7 @@
 
 #include "views/Color.h"
 #include "views/ViewState.h"
+#include "window/GroupChoice.h"
 
 #include <QFrame>
 
@@ -15,7 +16,7 @@ class QLineEdit;
 namespace tabelix {
 
 // The main window's top bar: the season label, the category selector, the
-// matchday panel, the base team label, the layout selector and the results
+// group selector of a season in groups, the matchday panel, the base team label, the layout selector and the results
 // file label.
 class TopBar : public QFrame {
     Q_OBJECT
@@ -27,19 +28,22 @@ public:
 
     QLineEdit* matchdayEntry() const { return m_matchdayEntry; }
     QComboBox* categorySelector() const { return m_categorySelector; }
+    QComboBox* groupSelector() const { return m_groupSelector; }
     QComboBox* layoutSelector() const { return m_layoutSelector; }
     // Enter in the matchday entry; true when the key was used.
     void setMatchdayEnter(std::function<bool()> enter) { m_matchdayEnter = std::move(enter); }
 
     // Shows the view state; a focus the state asks for is given and the
     // request cleared.
-    void render(ViewState& view, int category, Color color);
-    // A capture shows the category as a label in place of the selectors.
+    void render(ViewState& view, int category, const GroupSelector& groups, Color color);
+    // A capture shows the category as a label in place of the selectors; the
+    // season label names the group.
     void dress(const std::string& category);
     void undress();
 
 signals:
     void categoryPicked(int index);
+    void groupPicked(int index);
     void layoutPicked(int index);
     void matchdayEdited(const QString& text);
 
@@ -53,6 +57,10 @@ private:
 
     QLabel* m_seasonLabel = nullptr;
     QComboBox* m_categorySelector = nullptr;
+    QComboBox* m_groupSelector = nullptr;
+    // Whether the season shown offers its groups; a capture hides the
+    // selector either way.
+    bool m_groupSelectorShown = false;
     QFrame* m_matchdayPanel = nullptr;
     QLineEdit* m_matchdayEntry = nullptr;
     QLabel* m_baseTeamLabel = nullptr;

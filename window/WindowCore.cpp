@@ -1,6 +1,7 @@
 #include "window/WindowCore.h"
 
 #include "window/BuildNote.h"
+#include "window/GroupChoice.h"
 
 #include "season/Cp932.h"
 #include "views/ViewProtocol.h"
@@ -50,10 +51,10 @@ int WindowCore::showBuild(const BuildResult& result)
     if (result.built()) {
         model.matchdayEntry = std::to_string(result.latestMatchday);
         redisplay();
-        model.seasonLabel = result.year + jp("年");
+        model.seasonLabel = seasonLabelText(result.year, session.season.group);
     }
     model.resultsFileLabel = session.loadedFile;
-    model.buildNote = buildNote(result, session.category);
+    model.buildNote = buildNote(result, session.category, session.season.group);
     return result.status;
 }
 

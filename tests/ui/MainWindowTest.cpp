@@ -158,6 +158,57 @@ TEST_F(MainWindowTest, CategorySwitchFromTheSelector)
     EXPECT_EQ(window->grid(1)->model()->rowCount(), 23);
 }
 
+// The group selector stands beside the category selector for a season in
+// groups only; picking a group shows its ten clubs.
+TEST_F(MainWindowTest, GroupSelectorForASeasonInGroups)
+{
+    const auto paste = [&](const char* name) {
+        const std::string bytes = test::readTestData(name);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        trigger(CommandId::OpenWebPage);
+        QTest::mouseClick(window->findChild<QPushButton*>(objectNames::pasteButton), Qt::LeftButton);
+    };
+    const auto names = [&] {
+        QStringList rows;
+        for (int r = 1; r < window->grid(1)->model()->rowCount(); ++r)
+            rows << u(window->grid(1)->model()->cell(0, r).str());
+        return rows;
+    };
+    startJ1_2019();
+    QComboBox* groups = window->groupSelector();
+    EXPECT_FALSE(groups->isVisible());
+
+    paste("paste-2026special-J1.txt");
+    EXPECT_TRUE(notifier.messages.empty());
+    ASSERT_TRUE(groups->isVisible());
+    ASSERT_EQ(groups->count(), 2);
+    EXPECT_EQ(groups->itemText(0), QStringLiteral("EAST"));
+    EXPECT_EQ(groups->itemText(1), QStringLiteral("WEST"));
+    EXPECT_EQ(groups->currentIndex(), 0);
+    EXPECT_EQ(text(objectNames::seasonLabel), QStringLiteral("2026特別 EASTグループ"));
+    EXPECT_GT(groups->x(), window->categorySelector()->x() + window->categorySelector()->width() - 1);
+    EXPECT_LT(groups->x() + groups->width(), window->findChild<QWidget*>(objectNames::matchdayPanel)->x());
+
+    groups->setCurrentIndex(1);
+    emit groups->activated(1);
+    EXPECT_EQ(view().slot(GridIndex::First).view, 10);
+    EXPECT_EQ(names(),
+              QStringList({ QStringLiteral("01 神戸"), QStringLiteral("02 C大阪"), QStringLiteral("03 名古屋"),
+                            QStringLiteral("04 広島"), QStringLiteral("05 G大阪"), QStringLiteral("06 岡山"),
+                            QStringLiteral("07 清水"), QStringLiteral("08 京都"), QStringLiteral("09 長崎"),
+                            QStringLiteral("10 福岡") }));
+    EXPECT_EQ(groups->currentIndex(), 1);
+    EXPECT_EQ(text(objectNames::seasonLabel), QStringLiteral("2026特別 WESTグループ"));
+
+    // A capture shows the group in the season label, not the selector.
+    trigger(CommandId::CopyCapture);
+    EXPECT_TRUE(groups->isVisible()) << "undressed again";
+
+    paste("paste-2019.txt");
+    EXPECT_FALSE(groups->isVisible());
+    EXPECT_EQ(text(objectNames::seasonLabel), QStringLiteral("2019年"));
+}
+
 TEST_F(MainWindowTest, EveryViewCommandFromTheMenu)
 {
     startJ1_2019();
