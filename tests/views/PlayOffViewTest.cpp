@@ -50,12 +50,18 @@ TEST(PlayOffView, ShowsTheTiesInTheFinalPlaces)
     EXPECT_EQ(f.row(5), "5|町田|EAST 3位|名古屋|A 2-2|H 2-1|4-3|勝ち抜け");
     EXPECT_EQ(f.row(6), "6|名古屋|WEST 3位|町田|H 2-2|A 1-2|3-4|敗退");
     EXPECT_EQ(f.row(20), "20|千葉|EAST 10位|福岡|A 2-2|H 1-2|3-4|敗退");
+    // The season shows one group: its clubs' rows stand for them, the other
+    // group's for no team.
+    ASSERT_EQ(f.season.group, "EAST");
     for (int r = 1; r <= 20; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(f.cell(0, r), std::to_string(r));
         const int team = f.grid().teamOfRow(r);
-        ASSERT_GE(team, 0);
-        EXPECT_EQ(f.season.teams[team]->name, f.grid().cell(2, r));
+        const bool east = f.cell(3, r).rfind("EAST", 0) == 0;
+        ASSERT_EQ(team >= 0, east);
+        if (east) {
+            EXPECT_EQ(f.season.teams[team]->name, f.grid().cell(2, r));
+        }
     }
     EXPECT_EQ(f.mess().find("未定"), std::string::npos) << f.mess();
 }
