@@ -41,12 +41,17 @@ std::vector<std::string_view> fields(std::string_view line)
     }
 }
 
-// Whether a line of the table belongs to the category and year.
-bool lineOf(std::string_view line, std::string_view category, int year)
+// Whether a line of the table belongs to the category and season: a group
+// table's season is named in full, a league's by its year.
+bool lineOf(std::string_view line, std::string_view category, int year, int teamCount)
 {
     const std::vector<std::string_view> cells = fields(line);
+    if (cells.size() < 2 || cells[0] != category)
+        return false;
+    if (isGroupTable(category, year, teamCount))
+        return cells[1] == zoneSeasonText(category, year, teamCount);
     int lineYear = 0;
-    return cells.size() >= 2 && cells[0] == category && wholeNumber(cells[1], lineYear) && lineYear == year;
+    return wholeNumber(cells[1], lineYear) && lineYear == year;
 }
 
 // Why a line of the category and year cannot be used; empty when it can.
@@ -98,7 +103,7 @@ ZoneLines readZoneLines(std::string_view text, std::string_view category, int ye
         ++number;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        if (!lineOf(line, category, year))
+        if (!lineOf(line, category, year, teamCount))
             continue;
         Zone zone;
         const std::string problem = lineProblem(fields(line), teamCount, zone);
@@ -123,13 +128,16 @@ std::vector<std::string> refusedZoneLines(const std::string& folder, std::string
     return readZoneLines(readZoneFile(folder), category, year, teamCount).refused;
 }
 
-bool userZonesExist(const std::string& folder, std::string_view category, int year)
+bool userZonesExist(const std::string& folder, std::string_view category, int year, int teamCount)
 {
-    // Whatever the league's size: the question is whether the user set any.
-    return readZoneLines(readZoneFile(folder), category, year, INT_MAX).found;
+    // A league's lines count whatever its size: the question is whether the
+    // user set any. A group's size names its season.
+    const int positions = isGroupTable(category, year, teamCount) ? teamCount : INT_MAX;
+    return readZoneLines(readZoneFile(folder), category, year, positions).found;
 }
 
-int saveZones(const DataFolder& files, std::string_view category, int year, const std::vector<Zone>& zones)
+int saveZones(const DataFolder& files, std::string_view category, int year, int teamCount,
+              const std::vector<Zone>& zones)
 {
     const std::string old = readZoneFile(files.folder);
     std::string text;
@@ -139,14 +147,19 @@ int saveZones(const DataFolder& files, std::string_view category, int year, cons
         end = end == std::string::npos ? old.size() : end + 1;
         std::string_view line(old.data() + at, end - at);
         at = end;
-        if (lineOf(line, category, year))
+        if (lineOf(line, category, year, teamCount))
             continue;
         text.append(line);
         if (text.back() != '\n')
             text += "\r\n";
     }
-    text += zoneTableText(category, year, zones);
+    text += zoneTableText(category, year, zones, teamCount);
     return writeDataFile(files, ZoneFileName, text);
+}
+
+int saveZones(const DataFolder& files, std::string_view category, int year, const std::vector<Zone>& zones)
+{
+    return saveZones(files, category, year, 0, zones);
 }
 
 } // namespace tabelix::outlook

@@ -26,7 +26,8 @@ struct ZoneLines {
     std::vector<std::string> refused;
 };
 
-// Reads the zones of the category and year from the table's text. Numbers are
+// Reads the zones of the category and season (year and team count, as
+// zoneSeasonText names it) from the table's text. Numbers are
 // read whole and checked, never wrapped: "4294967297" is refused, not 1.
 ZoneLines readZoneLines(std::string_view text, std::string_view category, int year, int teamCount);
 
@@ -47,13 +48,18 @@ const std::string& zoneFolder();
 std::vector<std::string> refusedZoneLines(const std::string& folder, std::string_view category, int year,
                                           int teamCount);
 
-// Whether the user's table holds zones of that category and year.
-bool userZonesExist(const std::string& folder, std::string_view category, int year);
+// Whether the user's table holds zones of that category and season (a group
+// table's season told apart by its size, as zoneSeasonText says).
+bool userZonesExist(const std::string& folder, std::string_view category, int year, int teamCount = 0);
 
 // Stores the zones of one category and season in the user's table, keeping
 // the lines of every other category and season; an empty list removes them,
-// so the defaults apply again. Written atomically; a failure is reported
-// through the folder's notifier. 0 or -1.
+// so the defaults apply again. The team count tells a group of the special
+// season from the league of the same year; without it the zones are the
+// league's. Written atomically; a failure is reported through the folder's
+// notifier. 0 or -1.
+int saveZones(const DataFolder& files, std::string_view category, int year, int teamCount,
+              const std::vector<Zone>& zones);
 int saveZones(const DataFolder& files, std::string_view category, int year, const std::vector<Zone>& zones);
 
 } // namespace tabelix::outlook

@@ -18,23 +18,46 @@ struct SeasonRule {
     int playoffLast;
     int relegationPlayoff; // the single place that plays to stay up, 0 none
     int relegationFirst; // first relegation place, 0 none
+    // A table of one group of a season played in groups: its places lead to
+    // the play-off against the other groups' same places, nothing else.
+    bool group = false;
 };
 
 // The league's rules per season as published for 2019 to 2025. 2020 had no
 // relegation and no play-offs; 2021 relegated four from J1 and J2 to make
 // room; J3 had no relegation before the play-off with the fourth tier from 2023.
 constexpr SeasonRule Rules[] = {
-    { "J1", 2019, 18, 3, 0, 0, 0, 16, 17 }, { "J1", 2020, 18, 3, 0, 0, 0, 0, 0 },
-    { "J1", 2021, 20, 3, 0, 0, 0, 0, 17 },  { "J1", 2022, 18, 3, 0, 0, 0, 16, 17 },
-    { "J1", 2023, 18, 3, 0, 0, 0, 0, 18 },  { "J1", 2024, 20, 3, 0, 0, 0, 0, 18 },
-    { "J1", 2025, 20, 3, 0, 0, 0, 0, 18 },  { "J2", 2019, 22, 0, 2, 3, 6, 0, 21 },
-    { "J2", 2020, 22, 0, 2, 0, 0, 0, 0 },   { "J2", 2021, 22, 0, 2, 0, 0, 0, 19 },
-    { "J2", 2022, 22, 0, 2, 3, 6, 0, 21 },  { "J2", 2023, 22, 0, 2, 3, 6, 0, 21 },
-    { "J2", 2024, 20, 0, 2, 3, 6, 0, 18 },  { "J2", 2025, 20, 0, 2, 3, 6, 0, 18 },
-    { "J3", 2019, 18, 0, 2, 0, 0, 0, 0 },   { "J3", 2020, 18, 0, 2, 0, 0, 0, 0 },
-    { "J3", 2021, 15, 0, 2, 0, 0, 0, 0 },   { "J3", 2022, 18, 0, 2, 0, 0, 0, 0 },
-    { "J3", 2023, 20, 0, 2, 0, 0, 20, 0 },  { "J3", 2024, 20, 0, 2, 3, 6, 20, 0 },
+    { "J1", 2019, 18, 3, 0, 0, 0, 16, 17 },
+    { "J1", 2020, 18, 3, 0, 0, 0, 0, 0 },
+    { "J1", 2021, 20, 3, 0, 0, 0, 0, 17 },
+    { "J1", 2022, 18, 3, 0, 0, 0, 16, 17 },
+    { "J1", 2023, 18, 3, 0, 0, 0, 0, 18 },
+    { "J1", 2024, 20, 3, 0, 0, 0, 0, 18 },
+    { "J1", 2025, 20, 3, 0, 0, 0, 0, 18 },
+    { "J2", 2019, 22, 0, 2, 3, 6, 0, 21 },
+    { "J2", 2020, 22, 0, 2, 0, 0, 0, 0 },
+    { "J2", 2021, 22, 0, 2, 0, 0, 0, 19 },
+    { "J2", 2022, 22, 0, 2, 3, 6, 0, 21 },
+    { "J2", 2023, 22, 0, 2, 3, 6, 0, 21 },
+    { "J2", 2024, 20, 0, 2, 3, 6, 0, 18 },
+    { "J2", 2025, 20, 0, 2, 3, 6, 0, 18 },
+    { "J3", 2019, 18, 0, 2, 0, 0, 0, 0 },
+    { "J3", 2020, 18, 0, 2, 0, 0, 0, 0 },
+    { "J3", 2021, 15, 0, 2, 0, 0, 0, 0 },
+    { "J3", 2022, 18, 0, 2, 0, 0, 0, 0 },
+    { "J3", 2023, 20, 0, 2, 0, 0, 20, 0 },
+    { "J3", 2024, 20, 0, 2, 3, 6, 20, 0 },
     { "J3", 2025, 20, 0, 2, 3, 6, 20, 0 },
+    // 2026: the special half-season in groups of 10 (J1 EAST and WEST; J2 and
+    // J3 together in four groups), then the season 2026/27 (stored as
+    // "2026.27", year 2026) of 20 clubs each. The continental places and
+    // J3's bottom place for 2026/27 are assumed as in 2025.
+    { "J1", 2026, 10, 0, 0, 0, 0, 0, 0, true },
+    { "J2", 2026, 10, 0, 0, 0, 0, 0, 0, true },
+    { "J3", 2026, 10, 0, 0, 0, 0, 0, 0, true },
+    { "J1", 2026, 20, 3, 0, 0, 0, 0, 18 },
+    { "J2", 2026, 20, 0, 2, 3, 6, 0, 18 },
+    { "J3", 2026, 20, 0, 2, 3, 6, 20, 0 },
 };
 
 const SeasonRule* findRule(std::string_view category, int year, int teamCount)
@@ -45,9 +68,9 @@ const SeasonRule* findRule(std::string_view category, int year, int teamCount)
             continue;
         if (r.year == year && r.teams == teamCount)
             return &r;
-        // Another year's rules fit only a league of the same size; 2020 is
-        // no model for any other year.
-        if (r.teams != teamCount || r.year == 2020)
+        // Another year's rules fit only a league of the same size; 2020 and
+        // a season in groups are no model for any other year.
+        if (r.teams != teamCount || r.year == 2020 || r.group)
             continue;
         if (!nearest || std::abs(r.year - year) < std::abs(nearest->year - year)
             || (std::abs(r.year - year) == std::abs(nearest->year - year) && r.year > nearest->year))
@@ -63,13 +86,32 @@ int clampPosition(int position, int teamCount)
 
 } // namespace
 
+bool isGroupTable(std::string_view category, int year, int teamCount)
+{
+    const SeasonRule* rule = findRule(category, year, teamCount);
+    return rule && rule->group;
+}
+
+std::string zoneSeasonText(std::string_view category, int year, int teamCount)
+{
+    return isGroupTable(category, year, teamCount) ? std::to_string(year) + jp("特別") : std::to_string(year);
+}
+
 std::vector<Zone> defaultZones(std::string_view category, int year, int teamCount)
 {
     std::vector<Zone> zones;
     if (teamCount < 2)
         return zones;
-    zones.push_back({ jp("優勝"), 1, 1, false });
     const SeasonRule* rule = findRule(category, year, teamCount);
+    if (rule && rule->group) {
+        // The group winners play for the title, the upper half for the upper
+        // half of the final places; no club goes up or down.
+        zones.push_back({ jp("優勝PO"), 1, 1, false });
+        if (teamCount >= 4)
+            zones.push_back({ jp("上位PO"), 1, teamCount / 2, false });
+        return zones;
+    }
+    zones.push_back({ jp("優勝"), 1, 1, false });
     if (!rule) {
         // A league the table does not know: the title, two up and two down.
         if (category != "J1")
@@ -94,13 +136,14 @@ std::vector<Zone> defaultZones(std::string_view category, int year, int teamCoun
     return zones;
 }
 
-std::string zoneTableText(std::string_view category, int year, const std::vector<Zone>& zones)
+std::string zoneTableText(std::string_view category, int year, const std::vector<Zone>& zones, int teamCount)
 {
+    const std::string season = zoneSeasonText(category, year, teamCount);
     std::string text;
     for (const Zone& z : zones) {
         text.append(category);
-        text += '\t' + std::to_string(year) + '\t' + z.name + '\t' + std::to_string(z.first) + '\t'
-            + std::to_string(z.last) + '\t' + (z.toAvoid ? "-" : "+") + "\r\n";
+        text += '\t' + season + '\t' + z.name + '\t' + std::to_string(z.first) + '\t' + std::to_string(z.last) + '\t'
+            + (z.toAvoid ? "-" : "+") + "\r\n";
     }
     return text;
 }

@@ -23,12 +23,24 @@ struct Zone {
 // The zones of a category ("J1", "J2", "J3") in a season as the league's rules
 // of that year set them; for a year the table does not know, those of the
 // nearest year with the same number of clubs, else a shape from the count.
+// A group of the special season 2026 (a table of 10 in 2026) has the
+// play-off zones "優勝PO" (1st) and "上位PO" (the upper half), no promotion
+// or relegation; the 20 clubs of 2026 are the season 2026/27.
 std::vector<Zone> defaultZones(std::string_view category, int year, int teamCount);
 
-// The editable form: one zone a line, "category<TAB>year<TAB>name<TAB>first<TAB>last<TAB>+|-"
-// ('-' marks a zone to avoid), code page 932, CR LF ends; read back by
-// readZoneLines (outlook/ZoneFile.h).
-std::string zoneTableText(std::string_view category, int year, const std::vector<Zone>& zones);
+// Whether a table of that category, year and size is one group of a season
+// played in groups.
+bool isGroupTable(std::string_view category, int year, int teamCount);
+
+// The season field of the zone table: the year ("2026"), or for a group
+// table the season as it is named ("2026特別", code page 932), so that its
+// lines never mix with those of the league of the same year.
+std::string zoneSeasonText(std::string_view category, int year, int teamCount);
+
+// The editable form: one zone a line, "category<TAB>season<TAB>name<TAB>first<TAB>last<TAB>+|-"
+// (season as zoneSeasonText gives it, '-' marks a zone to avoid), code page
+// 932, CR LF ends; read back by readZoneLines (outlook/ZoneFile.h).
+std::string zoneTableText(std::string_view category, int year, const std::vector<Zone>& zones, int teamCount = 0);
 
 enum class ZoneStatus { Clinched, Possible, Eliminated };
 

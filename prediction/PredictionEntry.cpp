@@ -89,6 +89,21 @@ EntryResult predictionKey(GridModel& grid, Notifier& notifier, int x, int y, cha
         setScores(grid, y, "0", "0");
         grid.setCell(SimuCol::Winner, y, jp("引分け"));
         break;
+    case U'P':
+    case U'p': {
+        const CellText& home = grid.cell(SimuCol::HomeGoals, y);
+        const CellText& away = grid.cell(SimuCol::AwayGoals, y);
+        result.swallow = true;
+        if (home == "-" || away == "-" || enteredGoals(home) != enteredGoals(away)) {
+            notifier.messageBox(jp("PK戦の勝者は同点の予想にだけ選べます"), jp("入力エラー"));
+            return result;
+        }
+        const bool homeHasIt = grid.cell(SimuCol::Winner, y) == grid.cell(SimuCol::Home, y);
+        grid.setCell(SimuCol::Winner, y, grid.cell(homeHasIt ? SimuCol::Away : SimuCol::Home, y));
+        result.closeEditor = true;
+        result.changed = true;
+        return result;
+    }
     default: handled = false;
     }
 

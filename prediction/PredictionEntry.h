@@ -41,6 +41,10 @@ EntryResult countUpScore(GridModel& grid, int x, int y);
 // holds what is shown.
 // - H, A, D (either case): 1-0, 0-1 or 0-0 with the winner, then down to the
 //   home score of the next row (the last row stays).
+// - P (either case) on a level score: the shoot-out's winner for a season
+//   with penalty points, the home team first, then each P the other; the
+//   scores and the current cell stay. Without a level score
+//   "PK戦の勝者は同点の予想にだけ選べます" / "入力エラー" and nothing changes.
 // - Any other character above '9': "数値が入力されませんでした" / "入力エラー",
 //   the cell keeps its text, the character is dropped.
 // - Enter (13): the other score becomes 0 when it is "-", the winner is set;

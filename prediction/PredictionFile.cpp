@@ -114,7 +114,11 @@ std::string predictionFileText(const GridModel& grid, const Season& season)
                 continue;
             const int h = team->goalsFor[md];
             const int a = team->goalsAgainst[md];
-            const std::string winner = h > a ? team->name : h < a ? team->opponent[md] : jp("引分け");
+            // A level score with 2 or 1 points was decided on penalties.
+            const bool shootOut = h == a && md < team->penaltyFor.size() && team->penaltyFor[md] >= 0;
+            const bool homeAhead = h > a || (shootOut && team->points[md] == 2);
+            const bool awayAhead = h < a || (shootOut && team->points[md] == 1);
+            const std::string winner = homeAhead ? team->name : awayAhead ? team->opponent[md] : jp("引分け");
             lines.push_back({ static_cast<int>(md), seq,
                               format("%d,%d,%s,%d,%d\r\n", static_cast<int>(md), seq, winner.c_str(), h, a) });
         }

@@ -24,7 +24,8 @@ std::string predictionFileName(const std::string& competition, const std::string
 // Seq, winner, home goals, away goals) for every row with an entry and for
 // every match predicted in the season's records that has no row any more
 // (applied, then the window shown anew), in matchday and Seq order; every
-// line ends with CR LF.
+// line ends with CR LF. In a season with penalty points a level score with a
+// team as winner is a draw that team won on penalties.
 std::string predictionFileText(const GridModel& grid, const Season& season);
 
 // The name of the number-th save within one minute: the name itself for the

@@ -5,7 +5,8 @@
 
 namespace tabelix {
 
-void recordPrediction(Season& season, Notifier& notifier, const std::string& name, int md, int pts, int gf, int ga)
+void recordPrediction(Season& season, Notifier& notifier, const std::string& name, int md, int pts, int gf, int ga,
+                      int penaltyFor, int penaltyAgainst)
 {
     TeamRecord* team = nullptr;
     for (auto& rec : season.teams) {
@@ -28,6 +29,10 @@ void recordPrediction(Season& season, Notifier& notifier, const std::string& nam
     team->points[md] = pts;
     team->goalsFor[md] = gf;
     team->goalsAgainst[md] = ga;
+    if (static_cast<size_t>(md) < team->penaltyFor.size() && static_cast<size_t>(md) < team->penaltyAgainst.size()) {
+        team->penaltyFor[md] = penaltyFor;
+        team->penaltyAgainst[md] = penaltyAgainst;
+    }
 }
 
 void clearPredictedResults(Season& season)
@@ -40,6 +45,8 @@ void clearPredictedResults(Season& season)
                 team->goalsFor[md] = -1;
                 team->goalsAgainst[md] = -1;
                 team->predicted[md] = -1;
+                if (md < team->penaltyFor.size() && md < team->penaltyAgainst.size())
+                    team->penaltyFor[md] = team->penaltyAgainst[md] = -1;
             }
         }
     }

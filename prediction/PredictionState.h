@@ -13,7 +13,10 @@ namespace tabelix {
 // prediction is never overwritten. A name not in teams shows
 // "List内　見つからない" with the name as caption and records nothing; a
 // matchday outside the record's arrays records nothing either.
-void recordPrediction(Season& season, Notifier& notifier, const std::string& name, int md, int pts, int gf, int ga);
+// A draw decided on penalties carries the shoot-out's score for this side
+// (penaltyFor, penaltyAgainst; -1 none), kept where the record has room.
+void recordPrediction(Season& season, Notifier& notifier, const std::string& name, int md, int pts, int gf, int ga,
+                      int penaltyFor = -1, int penaltyAgainst = -1);
 
 // Turns every predicted slot of every team back into a slot without result.
 // Real results stay.

@@ -138,7 +138,7 @@ void ZoneSettingsDialog::accept()
     std::vector<outlook::Zone> chosen = zones();
     if (chosen == outlook::defaultZones(m_category, m_year, m_teamCount))
         chosen.clear();
-    if (outlook::saveZones(m_files, m_category, m_year, chosen) != 0)
+    if (outlook::saveZones(m_files, m_category, m_year, m_teamCount, chosen) != 0)
         return;
     QDialog::accept();
 }

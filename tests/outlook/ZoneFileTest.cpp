@@ -45,6 +45,32 @@ TEST(ZoneFile, userTableOverridesTheDefaultsOfItsSeasonOnly)
     EXPECT_TRUE(notifier.messages.empty());
 }
 
+TEST(ZoneFile, specialSeasonGroupsAndTheLeagueOfTheSameYearKeepTheirOwnLines)
+{
+    test::TempFolder temp;
+    AtomicFileWriter writer;
+    test::RecordingNotifier notifier;
+    const DataFolder files { temp.folder(), writer, notifier };
+    const std::vector<Zone> groups { { jp("決勝PO"), 1, 2, false } };
+    const std::vector<Zone> league { { jp("優勝"), 1, 1, false }, { jp("降格"), 17, 20, true } };
+    ASSERT_EQ(saveZones(files, "J1", 2026, 10, groups), 0);
+    ASSERT_EQ(saveZones(files, "J1", 2026, 20, league), 0);
+    EXPECT_EQ(zonesFor(temp.folder(), "J1", 2026, 10), groups);
+    EXPECT_EQ(zonesFor(temp.folder(), "J1", 2026, 20), league);
+    EXPECT_TRUE(userZonesExist(temp.folder(), "J1", 2026, 10));
+    // The group's lines name the season in full.
+    std::string bytes;
+    ASSERT_TRUE(readWholeFile(nativePath(temp.folder(), ZoneFileName), bytes));
+    EXPECT_NE(bytes.find(toCp932("J1\t2026特別\t")), std::string::npos);
+
+    // Removing the group's zones leaves the league's.
+    ASSERT_EQ(saveZones(files, "J1", 2026, 10, {}), 0);
+    EXPECT_EQ(zonesFor(temp.folder(), "J1", 2026, 10), defaultZones("J1", 2026, 10));
+    EXPECT_EQ(zonesFor(temp.folder(), "J1", 2026, 20), league);
+    EXPECT_FALSE(userZonesExist(temp.folder(), "J1", 2026, 10));
+    EXPECT_TRUE(notifier.messages.empty());
+}
+
 TEST(ZoneFile, numbersOutsideTheLeagueOrTheIntegerRangeAreRefusedLineByLine)
 {
     const std::string good = "J1\t2026\tTop\t1\t3\t+\r\n";

@@ -3,7 +3,12 @@
 #include "outlook/ZoneFile.h"
 
 #include "LeagueFixture.h"
+#include "outlook/SeasonOutlook.h"
+#include "RecordingNotifier.h"
+#include "season/BuildSeason.h"
 #include "season/Cp932.h"
+#include "season/DataFiles.h"
+#include "TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +35,49 @@ TEST(Zones, defaultsFollowTheSeason)
     EXPECT_EQ(picture(defaultZones("J3", 2021, 15)), "優勝 1-1+\n自動昇格 1-2+\n");
     // An unknown year takes the nearest year of the same size.
     EXPECT_EQ(picture(defaultZones("J1", 2030, 20)), picture(defaultZones("J1", 2025, 20)));
+}
+
+TEST(Zones, seasonsOf2026)
+{
+    // Year 2026 holds two seasons: the special season's groups of ten and
+    // the 20 clubs of 2026/27 (stored as "2026.27").
+    struct Case {
+        const char* category;
+        int teams;
+        const char* zones;
+    };
+    const Case cases[] = {
+        { "J1", 10, "優勝PO 1-1+\n上位PO 1-5+\n" },
+        { "J2", 10, "優勝PO 1-1+\n上位PO 1-5+\n" },
+        { "J3", 10, "優勝PO 1-1+\n上位PO 1-5+\n" },
+        { "J1", 20, "優勝 1-1+\nACL圏 1-3+\n降格 18-20-\n" },
+        { "J2", 20, "優勝 1-1+\n自動昇格 1-2+\n昇格PO 3-6+\n降格 18-20-\n" },
+        { "J3", 20, "優勝 1-1+\n自動昇格 1-2+\n昇格PO 3-6+\n入替戦 20-20-\n" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.category) + " " + std::to_string(c.teams));
+        EXPECT_EQ(picture(defaultZones(c.category, 2026, c.teams)), c.zones);
+        EXPECT_EQ(isGroupTable(c.category, 2026, c.teams), c.teams == 10);
+    }
+    // Groups are no model for a league of ten in another year, nor the
+    // other way round.
+    EXPECT_EQ(picture(defaultZones("J1", 2019, 10)), "優勝 1-1+\n降格 9-10-\n");
+    EXPECT_FALSE(isGroupTable("J1", 2027, 10));
+    EXPECT_EQ(toUtf8(zoneSeasonText("J1", 2026, 10)), "2026特別");
+    EXPECT_EQ(zoneSeasonText("J1", 2026, 20), "2026");
+}
+
+TEST(Zones, aGroupOfTheSpecialSeasonTakesThePlayOffZones)
+{
+    Season season;
+    season.tableText = pasteTextFromUtf8(test::readTestData("paste-2026special-J1.txt"));
+    test::RecordingNotifier notifier;
+    buildSeason(season, "J1", notifier, "EAST");
+    ASSERT_EQ(season.teams.size(), 10u);
+    OutlookRequest request;
+    request.withRanges = false;
+    EXPECT_EQ(outlookOf(season, "J1", request).zones, defaultZones("J1", 2026, 10));
+    EXPECT_EQ(zonesFor({}, "J1", seasonYear(season), 10)[0].name, jp("優勝PO"));
 }
 
 TEST(Zones, editableTextRoundTripsAndSkipsBadLines)
