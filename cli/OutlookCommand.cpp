@@ -7,9 +7,12 @@
 #include "outlook/ZoneChances.h"
 #include "outlook/ZoneFile.h"
 #include "output/JsonExport.h"
+#include "season/BuildSeason.h"
+#include "season/CompetitionGroup.h"
 #include "season/Cp932.h"
 #include "season/Season.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -59,7 +62,7 @@ std::string rankCell(int position, bool proven)
 }
 
 constexpr const char* Usage =
-    "FILE [--category J1|J2|J3] [--after-matchday M] [--seasons N] [--seed S] [--threads T]\n"
+    "FILE [--category J1|J2|J3] [--group NAME] [--after-matchday M] [--seasons N] [--seed S] [--threads T]\n"
     "                   [--predictions FILE.jsm] [--rules standard|2020] [--format text|json]";
 
 std::string number(double value)
@@ -153,7 +156,8 @@ int runOutlook(const Args& args)
     const SeasonCommand command { "outlook",
                                   Usage,
                                   "one results file and a category J1, J2 or J3",
-                                  { "after-matchday", "seasons", "seed", "threads", "predictions", "rules", "format" },
+                                  { "group", "after-matchday", "seasons", "seed", "threads", "predictions", "rules",
+                                    "format" },
                                   {} };
     CliOptions options;
     Season season;
@@ -187,6 +191,16 @@ int runOutlook(const Args& args)
         wrong = "--format must be text or json";
     if (!wrong.empty()) {
         std::fprintf(stderr, "tabelix outlook: %s\nusage: tabelix outlook %s\n", wrong.c_str(), Usage);
+        return 2;
+    }
+    // A season played in groups has its outlook within one group; the
+    // season loader has built the one asked for.
+    if (!options.has("group") && !season.groups.empty()) {
+        std::string known;
+        for (const std::string& group : season.groups)
+            known += (known.empty() ? "" : ", ") + group;
+        std::fprintf(stderr, "tabelix outlook: %s: %s is played in groups: choose one with --group (%s)\n",
+                     toolContext().file.c_str(), categoryOption(options).c_str(), known.c_str());
         return 2;
     }
     if (options.has("predictions")) {

@@ -36,9 +36,9 @@ PairTable::PairTable(int teamCount)
 
 void PairTable::add(const PlayedMatch& match)
 {
-    const auto side = [this](int a, int b, int gf, int ga, uint8_t leg) {
+    const auto side = [this, &match](int a, int b, int gf, int ga, uint8_t leg) {
         PairRecord& r = m_cells[a * m_n + b];
-        r.points += gf > ga ? 3 : (gf == ga ? 1 : 0);
+        r.points += matchPoints(match, leg == 1);
         r.goalsFor += gf;
         r.goalsAgainst += ga;
         r.legs |= leg;

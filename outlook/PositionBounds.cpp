@@ -1,12 +1,27 @@
 #include "outlook/PositionBounds.h"
 
 #include "outlook/OutcomeSearch.h"
+#include "outlook/ShootoutSearch.h"
 
 #include <algorithm>
 
 namespace tabelix::outlook {
 
 namespace {
+
+SearchAnswer fewestAboveUnder(PointsRule rule, const std::vector<int>& base, const std::vector<Pairing>& matches,
+                              int limit, const SearchDeadline& deadline)
+{
+    return rule == PointsRule::PenaltyShootout ? fewestAboveWithShootouts(base, matches, limit, deadline)
+                                               : fewestAbove(base, matches, limit, deadline);
+}
+
+SearchAnswer mostReachingUnder(PointsRule rule, const std::vector<int>& base, const std::vector<Pairing>& matches,
+                               int target, const SearchDeadline& deadline)
+{
+    return rule == PointsRule::PenaltyShootout ? mostReachingWithShootouts(base, matches, target, deadline)
+                                               : mostReaching(base, matches, target, deadline);
+}
 
 // The open matches between other teams, and every team's points with the
 // team's own open matches settled in favour of `winnerAgainstTeam`.
@@ -39,7 +54,7 @@ SearchAnswer bestPosition(const LeagueTable& table, int team, const SearchDeadli
     // Winning every match is the team's best: any other result gives it less
     // and an opponent more.
     const int limit = view.points[team];
-    const SearchAnswer above = fewestAbove(view.points, view.matches, limit, deadline);
+    const SearchAnswer above = fewestAboveUnder(table.pointsRule, view.points, view.matches, limit, deadline);
     return { 1 + above.value, above.proven };
 }
 
@@ -48,7 +63,7 @@ SearchAnswer worstPosition(const LeagueTable& table, int team, int finalPoints, 
     OthersView view = othersView(table, team, false);
     // The team itself must never count as reaching its own points.
     view.points[team] = finalPoints - 1;
-    const SearchAnswer reaching = mostReaching(view.points, view.matches, finalPoints, deadline);
+    const SearchAnswer reaching = mostReachingUnder(table.pointsRule, view.points, view.matches, finalPoints, deadline);
     return { 1 + reaching.value, reaching.proven };
 }
 
@@ -68,6 +83,20 @@ WorstByGain worstByGain(const LeagueTable& table, int team, const SearchDeadline
     const size_t k = opponents.size();
     WorstByGain result { std::vector<int>(3 * k + 1, 0), true };
     std::vector<int>& worst = result.worst;
+    if (table.pointsRule == PointsRule::PenaltyShootout) {
+        // Any whole number of points up to 3 a match can come from the
+        // team's own matches, so each gain is one question of the flow.
+        std::vector<Pairing> all = others;
+        for (const int opponent : opponents)
+            all.push_back({ team, opponent });
+        for (size_t gain = 0; gain <= 3 * k; ++gain) {
+            const SearchAnswer reaching =
+                mostReachingBesideWithShootouts(base, all, team, static_cast<int>(gain), deadline);
+            result.proven = result.proven && reaching.proven;
+            worst[gain] = 1 + reaching.value;
+        }
+        return result;
+    }
     // Each own match: 0 the team wins, 1 drawn, 2 the opponent wins.
     std::vector<int> outcome(k, 0);
     for (;;) {

@@ -8,7 +8,8 @@
 
 namespace tabelix::outlook {
 
-// The best and worst final position still possible, counting points only.
+// The best and worst final position still possible, counting points only,
+// under the table's points rule.
 // Not proven when the deadline stopped a search: the range is then wider
 // than the truth, never narrower.
 struct PositionRange {
@@ -31,7 +32,8 @@ SearchAnswer worstPosition(const LeagueTable& table, int team, int finalPoints, 
 // (index 0 to 3 · its open matches), over every outcome of the team's own
 // matches that gives it exactly that many and every outcome of the others;
 // 0 for a number no outcome gives. Goes through each of the 3^k outcomes of
-// the team's k own matches, so it is meant for teams with few matches left.
+// the team's k own matches, so it is meant for teams with few matches left;
+// when draws go to penalties each gain is one question instead.
 // Not proven when the deadline cut a search short: positions may then lie
 // further down than the truth, never further up.
 struct WorstByGain {

@@ -155,6 +155,8 @@ ScoreTable scoreTable(const std::vector<ScoreWeight>& scores)
 struct Shared {
     int n = 0;
     TieRules rules = TieRules::Standard;
+    // A simulated draw goes to penalties, each side winning them half the time.
+    bool shootouts = false;
     std::vector<StandingLine> start;
     PairTable pairs;
     std::vector<OpenGame> games;
@@ -188,6 +190,7 @@ public:
         , m_lines(shared.n)
         , m_homeGoals(shared.games.size())
         , m_awayGoals(shared.games.size())
+        , m_homeShootout(shared.shootouts ? shared.games.size() : 0)
         , m_order(shared.n)
         , m_cut(shared.n)
         , m_keys(shared.n)
@@ -227,8 +230,17 @@ public:
             a.goalDifference += ag - hg;
             h.goalsFor += hg;
             a.goalsFor += ag;
-            h.points += 3 * homeWin + draw;
-            a.points += 3 * awayWin + draw;
+            if (m_s.shootouts) {
+                // Only draws take a further number, so the season's stream
+                // stays that of the goals elsewhere.
+                const int homeShootout = draw ? static_cast<int>(rng.next() & 1) : 0;
+                m_homeShootout[g] = static_cast<int16_t>(homeShootout);
+                h.points += 3 * homeWin + draw * (1 + homeShootout);
+                a.points += 3 * awayWin + draw * (2 - homeShootout);
+            } else {
+                h.points += 3 * homeWin + draw;
+                a.points += 3 * awayWin + draw;
+            }
             h.wins += homeWin;
             a.wins += awayWin;
         }
@@ -289,7 +301,10 @@ private:
                 const bool home = game.home == a;
                 const int gf = home ? m_homeGoals[g] : m_awayGoals[g];
                 const int ga = home ? m_awayGoals[g] : m_homeGoals[g];
-                r.points += gf > ga ? 3 : (gf == ga ? 1 : 0);
+                if (m_s.shootouts && gf == ga)
+                    r.points += (m_homeShootout[g] != 0) == home ? 2 : 1;
+                else
+                    r.points += gf > ga ? 3 : (gf == ga ? 1 : 0);
                 r.goalsFor += gf;
                 r.goalsAgainst += ga;
                 r.legs |= home ? 1 : 2;
@@ -310,6 +325,7 @@ private:
     // anything, which would keep the generator's state out of registers.
     std::vector<int16_t> m_homeGoals;
     std::vector<int16_t> m_awayGoals;
+    std::vector<int16_t> m_homeShootout; // 1 when the home side won a drawn game on penalties
     std::vector<int> m_order;
     std::vector<Criterion> m_cut;
     std::vector<int64_t> m_keys;
@@ -341,6 +357,7 @@ Shared sharedState(const LeagueTable& table, const std::vector<const GoalModel*>
     Shared shared;
     shared.n = table.teamCount();
     shared.rules = options.rules;
+    shared.shootouts = table.pointsRule == PointsRule::PenaltyShootout;
     for (const TeamTotals& t : table.totals)
         shared.start.push_back({ t.points, t.goalDifference(), t.goalsFor, t.wins });
     shared.pairs = PairTable(shared.n);

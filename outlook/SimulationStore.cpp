@@ -47,6 +47,14 @@ uint64_t tableFingerprint(const LeagueTable& table)
         for (const int v : { m.home, m.away, m.homeGoals, m.awayGoals })
             f.add(v);
     }
+    // Regular tables keep the fingerprint they always had.
+    if (table.pointsRule == PointsRule::PenaltyShootout) {
+        f.add(1);
+        for (const PlayedMatch& m : table.played) {
+            f.add(m.penaltyHome);
+            f.add(m.penaltyAway);
+        }
+    }
     f.add(static_cast<int64_t>(table.open.size()));
     for (const OpenMatch& m : table.open) {
         for (const int v : { m.home, m.away, m.matchday })

@@ -16,8 +16,10 @@ struct RoadMatch {
     double win = 0;
     double draw = 0;
     double loss = 0;
+    // What a draw is worth: 1, or 1.5 when it goes to penalties won half the time.
+    double drawPoints = 1;
 
-    double expectedPoints() const { return 3 * win + draw; }
+    double expectedPoints() const { return 3 * win + drawPoints * draw; }
 };
 
 // The open matches of `team` in matchday order (those of one matchday in the

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -169,6 +170,66 @@ TEST(OutlookCommand, wrongArgumentsGiveTheUsage)
         }
     }
     EXPECT_EQ(tabelix({ "outlook", "/nonexistent/file.VKG" }).exitCode, 1);
+}
+
+// J1's special season after round 12, pasted with rounds 13 to 18 open: one
+// group's outlook under 3/2/1/0, the same as the whole season seen from
+// round 12, with ranges that hold the order the group finished in.
+TEST(OutlookCommand, oneGroupOfTheSpecialSeason)
+{
+    const test::ToolRun open = tabelix(
+        { "outlook", realSeason("paste-2026special-J1-east-after12.txt"), "--group", "east", "--seasons", "2000" });
+    ASSERT_EQ(open.exitCode, 0) << open.err;
+    const std::vector<std::string> rows = lines(open.out);
+    ASSERT_EQ(rows.size(), 11u);
+    const test::ToolRun seen = tabelix({ "outlook", realSeason("paste-2026special-J1.txt"), "--group", "EAST",
+                                         "--after-matchday", "12", "--seasons", "0" });
+    ASSERT_EQ(seen.exitCode, 0) << seen.err;
+    const std::vector<std::string> seenRows = lines(seen.out);
+    ASSERT_EQ(seenRows.size(), 11u);
+    const std::vector<std::string> published = { "鹿島", "FC東京", "町田", "川崎F", "東京V",
+                                                 "浦和", "横浜FM", "柏",   "水戸",  "千葉" };
+    double expected = 0;
+    int points = 0;
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const std::vector<std::string> o = fields(rows[r]);
+        const std::vector<std::string> s = fields(seenRows[r]);
+        ASSERT_GE(o.size(), 12u + 1 + 10) << rows[r];
+        // Everything up to the ranges: name, points, matches left, best, worst.
+        EXPECT_EQ(std::vector<std::string>(o.begin(), o.begin() + 12), s) << rows[r];
+        EXPECT_EQ(o[8], "6");
+        const auto at = std::find(published.begin(), published.end(), o[1]);
+        ASSERT_NE(at, published.end()) << o[1];
+        const int final = static_cast<int>(at - published.begin()) + 1;
+        EXPECT_LE(std::stoi(o[10]), final) << rows[r];
+        EXPECT_GE(std::stoi(o[11]), final) << rows[r];
+        points += std::stoi(o[3]);
+        expected += std::stod(o[12]);
+    }
+    // Every match hands out three points, penalties or not.
+    EXPECT_EQ(points, 12 * 5 * 3);
+    EXPECT_NEAR(expected, 18 * 5 * 3, 0.05);
+    EXPECT_EQ(open.err.find('*'), std::string::npos) << open.err;
+
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    } refused[] = {
+        { { "outlook", realSeason("paste-2026special-J1.txt") },
+          2,
+          "J1 is played in groups: choose one with --group (EAST, WEST)" },
+        { { "outlook", realSeason("paste-2026special-J1.txt"), "--group", "north" },
+          1,
+          "no group north in J1 (groups: EAST, WEST)" },
+        { { "outlook", realSeason("2019VK.VKG"), "--group", "EAST" }, 1, "J1 of 2019 is not played in groups" },
+    };
+    for (const auto& r : refused) {
+        const test::ToolRun run = tabelix(r.args);
+        EXPECT_EQ(run.exitCode, r.exitCode) << r.message;
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find(r.message), std::string::npos) << run.err;
+    }
 }
 
 // Each team's zone chances are its position chances summed over the zone, for
