@@ -136,10 +136,20 @@ inline void checkSeason(const Season& season)
         int played = 0;
         for (int m = 1; m <= n; ++m) {
             const int p = t.points[m];
-            FUZZ_CHECK(p == -1 || p == 0 || p == 1 || p == 3);
+            FUZZ_CHECK(p >= -1 && p <= 3);
             if (p >= 0) {
                 FUZZ_CHECK(t.goalsFor[m] >= 0 && t.goalsAgainst[m] >= 0);
-                FUZZ_CHECK(p == (t.goalsFor[m] > t.goalsAgainst[m] ? 3 : t.goalsFor[m] == t.goalsAgainst[m] ? 1 : 0));
+                // A draw decided on penalties gives the shoot-out's winner 2 and its loser 1.
+                const bool shootOut = t.penaltyFor[m] >= 0;
+                if (shootOut) {
+                    FUZZ_CHECK(t.goalsFor[m] == t.goalsAgainst[m] && t.penaltyAgainst[m] >= 0);
+                    FUZZ_CHECK(p == (t.penaltyFor[m] > t.penaltyAgainst[m] ? 2 : 1));
+                } else {
+                    FUZZ_CHECK(p
+                               == (t.goalsFor[m] > t.goalsAgainst[m]        ? 3
+                                       : t.goalsFor[m] == t.goalsAgainst[m] ? 1
+                                                                            : 0));
+                }
                 FUZZ_CHECK(t.predicted[m] == 0 || t.predicted[m] == 1);
                 FUZZ_CHECK(t.venue[m] == 'H' || t.venue[m] == 'A');
                 pts += p;
@@ -152,7 +162,7 @@ inline void checkSeason(const Season& season)
             FUZZ_CHECK(t.cumulativeGoalDifference[m] == gf - ga);
             FUZZ_CHECK(t.rank[m] >= 1 && t.rank[m] <= teams);
         }
-        FUZZ_CHECK(t.played == played && t.won + t.drawn + t.lost == played);
+        FUZZ_CHECK(t.played == played && t.won + t.drawn + t.lost + t.penaltyWins + t.penaltyLosses == played);
     }
     for (int m = 1; m <= n; ++m) {
         std::set<int> ranks;
