@@ -2,8 +2,20 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 
 namespace tabelix::outlook {
+
+std::vector<PairGroup> groupPairs(const std::vector<Pairing>& matches)
+{
+    std::map<std::pair<int, int>, int> count;
+    for (const Pairing& m : matches)
+        ++count[{ std::min(m.home, m.away), std::max(m.home, m.away) }];
+    std::vector<PairGroup> groups;
+    for (const auto& [pair, k] : count)
+        groups.push_back({ pair.first, pair.second, k });
+    return groups;
+}
 
 namespace {
 

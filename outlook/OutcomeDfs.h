@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outlook/OutcomeSearch.h"
 #include "outlook/SearchDeadline.h"
 
 #include <vector>
@@ -12,6 +13,10 @@ struct PairGroup {
     int second = 0;
     int matches = 0;
 };
+
+// The open matches gathered by the pair of teams that plays them, pairs in
+// order of their team numbers.
+std::vector<PairGroup> groupPairs(const std::vector<Pairing>& matches);
 
 // Whether the win/draw/loss outcomes of the groups can give every listed team
 // at least (Reach) or at most (Fit) its bound in points; bound[i] < 0 in

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
-#include <map>
 #include <utility>
 
 namespace tabelix::outlook {
@@ -16,17 +15,6 @@ namespace tabelix::outlook {
 namespace {
 
 std::atomic<long> g_programs { 0 };
-
-std::vector<PairGroup> groupPairs(const std::vector<Pairing>& matches)
-{
-    std::map<std::pair<int, int>, int> count;
-    for (const Pairing& m : matches)
-        ++count[{ std::min(m.home, m.away), std::max(m.home, m.away) }];
-    std::vector<PairGroup> groups;
-    for (const auto& [pair, k] : count)
-        groups.push_back({ pair.first, pair.second, k });
-    return groups;
-}
 
 // The matches as an integer program: per match three 0/1 columns (home win,
 // draw, away win) of which exactly one is set, so a team's points from the

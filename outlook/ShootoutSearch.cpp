@@ -1,8 +1,9 @@
 #include "outlook/ShootoutSearch.h"
 
+#include "outlook/OutcomeDfs.h"
+
 #include <algorithm>
 #include <climits>
-#include <map>
 #include <utility>
 
 namespace tabelix::outlook {
@@ -18,12 +19,10 @@ struct PairPoints {
 
 std::vector<PairPoints> pairPoints(const std::vector<Pairing>& matches)
 {
-    std::map<std::pair<int, int>, int> count;
-    for (const Pairing& m : matches)
-        count[{ std::min(m.home, m.away), std::max(m.home, m.away) }] += 3;
+    // Every match hands out 3 points in any whole split.
     std::vector<PairPoints> pairs;
-    for (const auto& [pair, points] : count)
-        pairs.push_back({ pair.first, pair.second, points });
+    for (const PairGroup& group : groupPairs(matches))
+        pairs.push_back({ group.first, group.second, 3 * group.matches });
     return pairs;
 }
 
