@@ -1,5 +1,6 @@
 #include "output/CellCopy.h"
 #include "season/Cp932.h"
+#include "season/DataFiles.h"
 #include "TestData.h"
 #include "ViewFixture.h"
 #include "views/ViewProtocol.h"
@@ -73,6 +74,33 @@ TEST(YearlessDates, SeasonAcrossTheNewYear)
     ASSERT_NE(aug, std::string::npos) << copy;
     EXPECT_LT(aug, dec);
     EXPECT_LT(dec, jan);
+}
+
+// The autumn–spring season 2026/27 as the site lists it, pasted, August to June: one
+// season named by both years, and view 90 a month a column from 26/08 to 27/06.
+TEST(YearlessDates, TheAutumnSpringSeasonMonthByMonth)
+{
+    const char* const lines[] = {
+        "シーズン\t大会\t節\t試合日\tK/O時刻\tホーム\tスコア\tアウェイ\tスタジアム\t入場者数\r\n",
+        "2026/27\tＪ１\t第１節第１日\t26/08/08(土)\t19:00\tA\t1-0\tB\tS\t1,000\r\n",
+        "2026/27\tＪ１\t第２節第１日\t26/12/05(土)\t14:00\tB\t2-2\tA\tS\t1,000\r\n",
+        "2026/27\tＪ１\t第３節第１日\t27/02/20(土)\t14:00\tA\t0-1\tB\tS\t1,000\r\n",
+        "2026/27\tＪ１\t第４節第１日\t27/06/05(土)\t14:00\tB\t3-1\tA\tS\t1,000\r\n",
+    };
+    std::string pasted;
+    for (const char* line : lines)
+        pasted += line;
+    test::ViewFixture f(90);
+    ASSERT_EQ(f.load(pasteTextFromUtf8(pasted)), 0);
+    EXPECT_EQ(f.season.seasonYear, "2026.27");
+    const std::string copy = toUtf8(cellCopyText(f.grid()));
+    size_t last = 0;
+    for (const char* month : { "26/08", "26/12", "27/02", "27/06" }) {
+        const size_t at = copy.find(month);
+        ASSERT_NE(at, std::string::npos) << month << "\n" << copy;
+        EXPECT_GT(at, last) << month;
+        last = at;
+    }
 }
 
 } // namespace
