@@ -85,7 +85,7 @@ ChartData makeChartData(const Season& season, ChartKind kind, const ChartOptions
         data.lastMatchday = std::min(data.lastMatchday, options.lastMatchday);
     data.predictedFrom = firstPredictedMatchday(season, data.lastMatchday);
     // The title names the matchday the lines end at: the matchday entry moves it.
-    data.title = chartName(kind) + "  " + options.category + " " + season.seasonYear
+    data.title = chartName(kind) + "  " + chartSeasonText(options.category, season)
         + format(jp("  第%d節終了時点").c_str(), data.lastMatchday);
     if (const int predicted = predictedMatchCount(season); predicted > 0)
         data.title += "  " + predictedMark(predicted);
@@ -141,6 +141,14 @@ ChartData makeChartData(const Season& season, ChartKind kind, const ChartOptions
         data.maxValue = std::max(hi, lo + 1);
     }
     return data;
+}
+
+std::string chartSeasonText(const std::string& category, const Season& season)
+{
+    std::string text = category + " " + season.seasonYear;
+    if (!season.group.empty())
+        text += " " + season.group + jp("グループ");
+    return text;
 }
 
 const std::string& chartName(ChartKind kind)

@@ -60,6 +60,9 @@ ChartData makeChartData(const Season& season, ChartKind kind, const ChartOptions
 
 // The chart's name, e.g. "順位推移グラフ" (code page 932).
 const std::string& chartName(ChartKind kind);
+// The category and season a chart's title names, with the group of a season
+// played in groups ("J1 2026特別 EASTグループ"), code page 932.
+std::string chartSeasonText(const std::string& category, const Season& season);
 
 // The team's value after a matchday as the chart labels it: "3位", "勝点24",
 // "+5" (code page 932).

@@ -51,8 +51,12 @@ ChartSize naturalHeatMapSize(const PositionOdds& odds, const TextMeasurer& measu
     const int lh = measurer.textHeight("0");
     const int cellWidth = measurer.textWidth("100") + 6;
     const int cellHeight = lh + 4;
-    const long long width =
-        4LL * Gap + widestName(odds, measurer) + static_cast<long long>(std::max(odds.positions, 1)) * cellWidth;
+    // Wide enough for the cells and for the title above them, which is drawn
+    // bold: the measurer knows the regular face only, and bold takes at most
+    // an eighth more.
+    const long long names = 4LL * Gap + widestName(odds, measurer);
+    const long long title = measurer.textWidth(odds.title) * 9LL / 8;
+    const long long width = names + std::max(static_cast<long long>(std::max(odds.positions, 1)) * cellWidth, title);
     const long long height = 4LL * Gap + 2LL * lh + static_cast<long long>(odds.teams.size()) * cellHeight;
     return { static_cast<int>(std::min<long long>(std::max(width, 480LL), INT_MAX)),
              static_cast<int>(std::min<long long>(std::max(height, 320LL), INT_MAX)) };

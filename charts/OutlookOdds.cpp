@@ -1,5 +1,6 @@
 #include "charts/OutlookOdds.h"
 
+#include "charts/ChartData.h"
 #include "charts/ChartZones.h"
 #include "outlook/SimulationStore.h"
 #include "season/Cp932.h"
@@ -27,7 +28,7 @@ PositionOdds positionOdds(const Season& season, const outlook::SeasonOutlook& ou
     PositionOdds odds;
     // While the counts are computed the title names the run asked for.
     const int64_t seasons = counts ? counts->seasons : outlook::ShownSeasons;
-    odds.title = jp("順位確率グラフ") + "  " + outlook.category + " " + season.seasonYear
+    odds.title = jp("順位確率グラフ") + "  " + chartSeasonText(outlook.category, season)
         + format(jp("  第%d節終了時点").c_str(), outlook.afterMatchday)
         + format(jp("  %lld シーズンの試行").c_str(), static_cast<long long>(seasons));
     if (const int predicted = predictedMatchCount(season); predicted > 0)

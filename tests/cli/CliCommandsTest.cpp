@@ -114,6 +114,11 @@ TEST(CliGroups, EveryCommandThatLoadsASeasonTakesAGroup)
         { { "open-matches", file, "--group", "west" }, "", "鹿島" },
 #ifdef TABELIX_WITH_PICTURES
         { { "chart", "points", file, "--group", "west", "--format", "svg" }, "長崎", "鹿島" },
+        // A chart's title names the group it shows.
+        { { "chart", "rank", file, "--group", "west", "--format", "svg" }, "J1 2026特別 WESTグループ", "鹿島" },
+        { { "chart", "outlook", file, "--group", "east", "--after-matchday", "12", "--format", "svg" },
+          "J1 2026特別 EASTグループ",
+          "神戸" },
 #endif
     };
     for (const auto& c : cases) {
