@@ -1,6 +1,7 @@
 #include "outlook/OutcomeSearch.h"
 
 #include "outlook/CbcLibrary.h"
+#include "outlook/Combinations.h"
 #include "outlook/OutcomeDfs.h"
 #include "outlook/OutcomeLocalSearch.h"
 
@@ -288,14 +289,8 @@ template<class Visit> bool anySubset(const std::vector<int>& teams, int size, lo
             chosen.push_back(teams[i]);
         if (visit(chosen))
             return true;
-        int i = size - 1;
-        while (i >= 0 && pick[i] == n - size + i)
-            --i;
-        if (i < 0)
+        if (!nextCombination(pick, n))
             return false;
-        ++pick[i];
-        for (int j = i + 1; j < size; ++j)
-            pick[j] = pick[j - 1] + 1;
     }
 }
 

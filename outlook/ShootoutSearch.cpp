@@ -1,5 +1,6 @@
 #include "outlook/ShootoutSearch.h"
 
+#include "outlook/Combinations.h"
 #include "outlook/OutcomeDfs.h"
 
 #include <algorithm>
@@ -158,14 +159,8 @@ bool anySet(const std::vector<int>& teams, int size, bool first, const SearchDea
             chosen[i] = teams[pick[i]];
         if (visit(chosen))
             return true;
-        int i = size - 1;
-        while (i >= 0 && pick[i] == n - size + i)
-            --i;
-        if (i < 0)
+        if (!nextCombination(pick, n))
             return false;
-        ++pick[i];
-        for (int j = i + 1; j < size; ++j)
-            pick[j] = pick[j - 1] + 1;
     }
 }
 
