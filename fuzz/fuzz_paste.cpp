@@ -62,8 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         checkSeason(session.season);
         // Stored: the season file holds the text and the work file is empty;
         // a failed store keeps the text in the work file.
+        // A score cell broken before its shoot-out is stored joined.
+        std::string stored = pasted;
+        while (stored.find("\n(PK") != std::string::npos)
+            joinShootOutLines(stored);
         if (work.empty())
-            FUZZ_CHECK(readFile(nativePath(scratch.folder(), settings.resultsFile)) == pasted);
+            FUZZ_CHECK(readFile(nativePath(scratch.folder(), settings.resultsFile)) == stored);
         else
             FUZZ_CHECK(work == pasted && notifier.count > 0);
     } else {

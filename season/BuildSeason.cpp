@@ -141,30 +141,6 @@ bool passesFilter(const LineKeys& keys, std::string_view category)
 // begins with "(PK"; such a line continues the row before it.
 constexpr std::string_view BrokenScore = "(PK";
 
-// Joins the text where a score cell breaks, so that the season file keeps
-// the row whole.
-void joinShootOutLines(std::string& text)
-{
-    static constexpr std::string_view broken = "\n(PK";
-    size_t at = text.find(broken);
-    if (at == std::string::npos)
-        return;
-    std::string joined;
-    joined.reserve(text.size());
-    size_t from = 0;
-    while (at != std::string::npos) {
-        // '\n' and '\r' are never trail bytes in code page 932.
-        size_t end = at;
-        if (end > from && text[end - 1] == '\r')
-            --end;
-        joined.append(text, from, end - from);
-        from = at + 1;
-        at = text.find(broken, from);
-    }
-    joined.append(text, from, std::string::npos);
-    text.swap(joined);
-}
-
 // Puts rows into rowOrder. The rows come in row-number order, so a stable
 // distribution by matchday gives that order while copying each row once; a
 // comparison sort would move the large rows many times. The order is found
@@ -193,6 +169,28 @@ void sortByMatchday(GameList& rows)
 }
 
 } // namespace
+
+void joinShootOutLines(std::string& text)
+{
+    static constexpr std::string_view broken = "\n(PK";
+    size_t at = text.find(broken);
+    if (at == std::string::npos)
+        return;
+    std::string joined;
+    joined.reserve(text.size());
+    size_t from = 0;
+    while (at != std::string::npos) {
+        // '\n' and '\r' are never trail bytes in code page 932.
+        size_t end = at;
+        if (end > from && text[end - 1] == '\r')
+            --end;
+        joined.append(text, from, end - from);
+        from = at + 1;
+        at = text.find(broken, from);
+    }
+    joined.append(text, from, std::string::npos);
+    text.swap(joined);
+}
 
 bool rowOrder(const GameRow& a, const GameRow& b)
 {

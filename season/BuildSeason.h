@@ -40,6 +40,11 @@ struct BuildResult {
 // of its own before "(PK" is joined back to its row in the table text first.
 BuildResult buildSeason(Season& season, std::string_view category, Notifier& notifier, std::string_view group = {});
 
+// Joins every line that begins with "(PK" to the line before it: a site
+// copy may break a score cell before its shoot-out. One pass; a blank line
+// before such a line leaves another to join.
+void joinShootOutLines(std::string& text);
+
 // Releases the team records, the match rows and the table text.
 void clearSeason(Season& season);
 

@@ -244,6 +244,27 @@ TEST(GroupSeason, TheThreeScoreFormsReadAlike)
     EXPECT_EQ(b.season.tableText, text);
 }
 
+// A line that begins with "(PK" goes back to the end of the line before it;
+// one pass joins each break once, so a blank line between leaves a break.
+TEST(GroupSeason, BrokenScoreLinesJoinTheirRow)
+{
+    const struct {
+        const char* text;
+        const char* joined;
+    } cases[] = {
+        { "A\t1-1\r\n(PK4-3)\tB\r\n", "A\t1-1(PK4-3)\tB\r\n" },
+        { "A\t1-1\n(PK4-3)\tB\n", "A\t1-1(PK4-3)\tB\n" },
+        { "(PK4-3) first\r\n", "(PK4-3) first\r\n" },
+        { "A\r\n\r\n(PK1-0)", "A\r\n(PK1-0)" },
+        { "A\r\n(PKB\r\n(PKC", "A(PKB(PKC" },
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        joinShootOutLines(text);
+        EXPECT_EQ(text, c.joined) << c.text;
+    }
+}
+
 TEST(GroupSeason, PasteStoresTheSpecialSeasonFileAndReadsItBack)
 {
     test::TempFolder dir;
