@@ -23,7 +23,7 @@ struct BenchWindow {
     QtTextMeasurer measurer { font };
     test::RecordingNotifier notifier;
     WindowCore core { notifier, measurer, defaultFileWriter() };
-    ViewState& state = core.view();
+    WindowModel& state = core.view();
     ViewContext ctx = core.context();
     GridWidget widget;
     QImage target { 907, 650, QImage::Format_RGB32 };

@@ -45,7 +45,7 @@ double cpuSeconds()
 
 struct ScaleBench {
     Season season;
-    ViewState state;
+    WindowModel state;
     test::RecordingNotifier notifier;
     FixedWidthMeasurer measurer;
     ViewContext ctx { season, state, notifier, measurer };

@@ -38,7 +38,7 @@ std::vector<int> shownViews()
 
 struct Workbench {
     Season season;
-    ViewState state;
+    WindowModel state;
     test::RecordingNotifier notifier;
     FixedWidthMeasurer measurer;
     ViewContext ctx { season, state, notifier, measurer };

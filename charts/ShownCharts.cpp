@@ -5,12 +5,12 @@
 
 namespace tabelix {
 
-std::string shownBaseTeam(const ViewState& view)
+std::string shownBaseTeam(const WindowModel& view)
 {
     return view.baseTeam == "Non" ? std::string() : view.baseTeam;
 }
 
-ChartData shownChart(const Season& season, const std::string& category, const ViewState& view,
+ChartData shownChart(const Season& season, const std::string& category, const WindowModel& view,
                      const std::vector<outlook::Zone>& zones, ChartKind kind, const ChartOptions& asked)
 {
     ChartOptions options = asked;
@@ -30,13 +30,13 @@ OutlookRun shownRun(const Season& season, const std::vector<outlook::Zone>& zone
 
 } // namespace
 
-PositionOdds shownPositionOdds(const Season& season, const std::string& category, const ViewState& view,
+PositionOdds shownPositionOdds(const Season& season, const std::string& category, const WindowModel& view,
                                const std::vector<outlook::Zone>& zones)
 {
     return outlookOdds(season, category, shownBaseTeam(view), shownRun(season, zones));
 }
 
-ShownOdds shownOdds(const Season& season, const std::string& category, const ViewState& view,
+ShownOdds shownOdds(const Season& season, const std::string& category, const WindowModel& view,
                     const std::vector<outlook::Zone>& zones)
 {
     const outlook::SeasonOutlook o = oddsOutlook(season, category, shownRun(season, zones));

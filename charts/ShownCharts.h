@@ -4,7 +4,7 @@
 #include "charts/OutlookOdds.h"
 #include "outlook/Zones.h"
 #include "season/Season.h"
-#include "views/ViewState.h"
+#include "views/WindowModel.h"
 
 #include <string>
 #include <vector>
@@ -17,16 +17,16 @@ namespace tabelix {
 // zones of the season). Texts are code page 932.
 
 // The base team the charts frame, empty for none.
-std::string shownBaseTeam(const ViewState& view);
+std::string shownBaseTeam(const WindowModel& view);
 
 // The chart of a kind; `asked` brings the chart's own choices (the
 // highlighted team, the points still possible).
-ChartData shownChart(const Season& season, const std::string& category, const ViewState& view,
+ChartData shownChart(const Season& season, const std::string& category, const WindowModel& view,
                      const std::vector<outlook::Zone>& zones, ChartKind kind, const ChartOptions& asked);
 
 // The chances of every final position; results after the chosen matchday
 // count as open. Computed at once when the store does not hold them.
-PositionOdds shownPositionOdds(const Season& season, const std::string& category, const ViewState& view,
+PositionOdds shownPositionOdds(const Season& season, const std::string& category, const WindowModel& view,
                                const std::vector<outlook::Zone>& zones);
 
 // The heat map as a chart shows it: the chances, or only their heading while
@@ -38,7 +38,7 @@ struct ShownOdds {
 
 // The same as view 111 finds its counts (shownSimulation): with the views'
 // runner set, the heading alone until the simulation of this state is in.
-ShownOdds shownOdds(const Season& season, const std::string& category, const ViewState& view,
+ShownOdds shownOdds(const Season& season, const std::string& category, const WindowModel& view,
                     const std::vector<outlook::Zone>& zones);
 
 } // namespace tabelix

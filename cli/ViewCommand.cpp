@@ -22,7 +22,7 @@
 #include "views/ViewContext.h"
 #include "views/ViewProtocol.h"
 #include "views/ViewRegistry.h"
-#include "views/ViewState.h"
+#include "views/WindowModel.h"
 #include "window/WindowCore.h"
 
 #ifdef TABELIX_WITH_PICTURES
@@ -134,7 +134,7 @@ bool drawsInFont(const std::string& format)
 // name after the first space of the row's column 0.
 bool selectBaseTeam(ViewContext& ctx, const std::string& name)
 {
-    ViewState& st = ctx.state;
+    WindowModel& st = ctx.state;
     const GridModel& g = ctx.grid();
     for (int y = 1; y < g.rowCount(); ++y) {
         const std::string_view text = g.cell(0, y);
@@ -276,12 +276,12 @@ int runView(const Args& args)
         return refused;
 
     StderrNotifier notifier;
-    int unit = ViewState {}.fontUnit;
+    int unit = WindowModel {}.fontUnit;
     FixedWidthMeasurer measurer(unit, 2 * unit);
     const std::unique_ptr<TextMeasurer> fontMeasurer =
         drawsInFont(options.get("format", "text")) ? pictureMeasurer(unit) : nullptr;
     WindowCore core(notifier, fontMeasurer ? *fontMeasurer : measurer, defaultFileWriter());
-    ViewState& state = core.view();
+    WindowModel& state = core.view();
     ViewContext ctx = core.context();
     state.fontUnit = unit;
     core.session.category = toCp932(options.get("category", "J1"));

@@ -16,7 +16,7 @@
 #include "views/ViewContext.h"
 #include "views/ViewProtocol.h"
 #include "views/ViewRegistry.h"
-#include "views/ViewState.h"
+#include "views/WindowModel.h"
 #include "window/WindowCore.h"
 
 #include <cstdint>
@@ -58,7 +58,7 @@ struct ViewRig {
     FixedWidthMeasurer measurer;
     WindowCore core { notifier, measurer, defaultFileWriter() };
     Season& season = core.season();
-    ViewState& state = core.view();
+    WindowModel& state = core.view();
     ViewContext ctx = core.context();
 
     int build(std::string table, const std::string& category) { return core.showTable(std::move(table), category); }
@@ -83,7 +83,7 @@ inline std::vector<int> paintedIndexes(int count, int head, int tail)
 }
 
 // Paints the grid cell by cell as the grid widget does.
-inline void drawGrid(const ViewState& state, GridIndex gridIndex)
+inline void drawGrid(const WindowModel& state, GridIndex gridIndex)
 {
     const GridModel& grid = state.slot(gridIndex).grid;
     FUZZ_CHECK(grid.colCount() >= 0 && grid.rowCount() >= 0);

@@ -24,7 +24,7 @@ private:
 
 } // namespace
 
-std::string captureStamp(const std::tm& localTime, ViewState& state)
+std::string captureStamp(const std::tm& localTime, WindowModel& state)
 {
     const int seconds = localTime.tm_hour * 3600 + localTime.tm_min * 60 + localTime.tm_sec;
     const std::string stamp =
@@ -40,7 +40,7 @@ std::string captureFileName(const std::string& stamp)
 }
 
 void captureWindowPicture(CaptureDestination destination, CaptureSurface& surface, const std::string& category,
-                          ViewState& state, const std::string& folder, FileWriter& writer, Notifier& notifier,
+                          WindowModel& state, const std::string& folder, FileWriter& writer, Notifier& notifier,
                           const std::tm& localTime)
 {
     surface.dress(category);

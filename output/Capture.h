@@ -2,7 +2,7 @@
 
 #include "season/AtomicFile.h"
 #include "season/Notifier.h"
-#include "views/ViewState.h"
+#include "views/WindowModel.h"
 
 #include <ctime>
 #include <string>
@@ -12,7 +12,7 @@ namespace tabelix {
 // The stamp of a capture, "YYYYMMDD_S" with S the seconds since midnight of
 // `localTime` without leading zeros. Shows the name of the file it gives
 // (captureFileName) in the message line.
-std::string captureStamp(const std::tm& localTime, ViewState& state);
+std::string captureStamp(const std::tm& localTime, WindowModel& state);
 
 // "Form" + stamp + ".jpg".
 std::string captureFileName(const std::string& stamp);
@@ -41,7 +41,7 @@ public:
 // (`folder`, the system's bytes, ends with a separator) or puts it on the clipboard. The window is
 // undressed on every path.
 void captureWindowPicture(CaptureDestination destination, CaptureSurface& surface, const std::string& category,
-                          ViewState& state, const std::string& folder, FileWriter& writer, Notifier& notifier,
+                          WindowModel& state, const std::string& folder, FileWriter& writer, Notifier& notifier,
                           const std::tm& localTime);
 
 } // namespace tabelix

@@ -157,7 +157,7 @@ void MainWindow::wireGrid(GridIndex g)
     grid->setModel(&m_core.model.slot(g).grid);
     grid->setGridFont(gridFont());
     grid->setCellPainter([this, g](int c, int r, const Rect& rect, Canvas& canvas) {
-        const ViewState& v = m_core.model;
+        const WindowModel& v = m_core.model;
         drawGridCellForGrid(v, g, c, r, rect, canvas);
         // The base team's row is framed over whatever colours its view gave it.
         if (isBaseTeamRow(v, g, r))
@@ -249,7 +249,7 @@ void MainWindow::initMainLayout()
 
 void MainWindow::applyLayoutPixels()
 {
-    const ViewState& v = m_core.model;
+    const WindowModel& v = m_core.model;
     if (v.layout == 0) {
         panel(GridIndex::Second)->hide();
         return;
@@ -396,7 +396,7 @@ void MainWindow::fitSize()
 
 void MainWindow::copyAllCells()
 {
-    const ViewState& v = m_core.model;
+    const WindowModel& v = m_core.model;
     const std::string text = cellCopyText(gridWithPredictedMark(v.activeSlot().grid, v.predictedMatches));
     QGuiApplication::clipboard()->setText(qs(text));
 }

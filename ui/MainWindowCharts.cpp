@@ -113,7 +113,7 @@ void MainWindowCharts::showChartWindow()
 
 void MainWindowCharts::setInPlace(bool on)
 {
-    ViewState& v = m_core.model;
+    WindowModel& v = m_core.model;
     for (GridSlot& slot : v.gridSlots)
         slot.chartInPlace = InPlaceChart::None;
     if (on)

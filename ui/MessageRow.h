@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ViewState.h"
+#include "views/WindowModel.h"
 
 #include <QWidget>
 

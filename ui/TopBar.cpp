@@ -77,7 +77,7 @@ bool TopBar::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
-void TopBar::render(ViewState& view, int category, const GroupSelector& groups, Color color)
+void TopBar::render(WindowModel& view, int category, const GroupSelector& groups, Color color)
 {
     m_seasonLabel->setText(qs(view.seasonLabel));
     m_categorySelector->setCurrentIndex(category);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "views/Color.h"
-#include "views/ViewState.h"
+#include "views/WindowModel.h"
 #include "window/GroupChoice.h"
 
 #include <QFrame>
@@ -35,7 +35,7 @@ public:
 
     // Shows the view state; a focus the state asks for is given and the
     // request cleared.
-    void render(ViewState& view, int category, const GroupSelector& groups, Color color);
+    void render(WindowModel& view, int category, const GroupSelector& groups, Color color);
     // A capture shows the category as a label in place of the selectors; the
     // season label names the group.
     void dress(const std::string& category);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "views/Color.h"
-#include "views/ViewState.h"
+#include "views/WindowModel.h"
 
 #include <QFont>
 #include <QPalette>

@@ -85,7 +85,7 @@ void fillWithoutBaseTeam(ViewContext& ctx)
     grid.setColWidth(1, 0);
     grid.setColWidth(2, 5 * u);
     grid.setColWidth(3, 5 * u);
-    ViewState& state = ctx.state;
+    WindowModel& state = ctx.state;
     state.messageLine.text = jp(" エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定");
     state.messageLine.fontColor = Colors::RedColor;
     state.messageLine.fontSize = 18;
@@ -93,7 +93,7 @@ void fillWithoutBaseTeam(ViewContext& ctx)
 
 void fillRoad(ViewContext& ctx)
 {
-    ViewState& state = ctx.state;
+    WindowModel& state = ctx.state;
     const TeamList& teams = ctx.season.teams;
     const auto found =
         std::find_if(teams.begin(), teams.end(), [&](const auto& team) { return team->name == state.baseTeam; });

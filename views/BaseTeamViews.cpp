@@ -82,7 +82,7 @@ void fillBaseTeamView(ViewContext& ctx)
     const TeamRows rows = fillTeamRows(ctx);
     GridModel& grid = ctx.grid();
     const Season& season = ctx.season;
-    ViewState& state = ctx.state;
+    WindowModel& state = ctx.state;
     const auto& teams = rows.teams;
 
     for (size_t i = 0; i < teams.size(); ++i) {

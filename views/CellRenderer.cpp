@@ -32,7 +32,7 @@ void drawPlatformCell(const GridModel& grid, int c, int r, const Rect& rect, Can
     canvas.textRect(rect, rect.left + 2, rect.top + 2, grid.cell(c, r));
 }
 
-void drawGridCell(const ViewState& state, const GridSlot& slot, int c, int r, const Rect& rect, Canvas& canvas)
+void drawGridCell(const WindowModel& state, const GridSlot& slot, int c, int r, const Rect& rect, Canvas& canvas)
 {
     const ViewDefinition& view = viewRules(slot.view);
     CellDrawContext cell { state, slot, slot.grid, c, r, rect, canvas };
@@ -63,7 +63,7 @@ void drawGridCell(const ViewState& state, const GridSlot& slot, int c, int r, co
     }
 }
 
-void drawGridCellForGrid(const ViewState& state, GridIndex grid, int c, int r, const Rect& rect, Canvas& canvas)
+void drawGridCellForGrid(const WindowModel& state, GridIndex grid, int c, int r, const Rect& rect, Canvas& canvas)
 {
     const GridSlot& slot = state.slot(grid);
     drawPlatformCell(slot.grid, c, r, rect, canvas);

@@ -26,11 +26,11 @@ void drawPlatformCell(const GridModel& grid, int c, int r, const Rect& rect, Can
 // The program's drawing of one cell of `slot`: the common first part, the
 // view's rules, and the common last part. It reads the state and the slot
 // and writes nothing.
-void drawGridCell(const ViewState& state, const GridSlot& slot, int c, int r, const Rect& rect, Canvas& canvas);
+void drawGridCell(const WindowModel& state, const GridSlot& slot, int c, int r, const Rect& rect, Canvas& canvas);
 
 // The draw event of grid `grid`: the platform's drawing and drawGridCell for
 // the grid's slot. This is what a widget calls for every cell.
-void drawGridCellForGrid(const ViewState& state, GridIndex grid, int c, int r, const Rect& rect, Canvas& canvas);
+void drawGridCellForGrid(const WindowModel& state, GridIndex grid, int c, int r, const Rect& rect, Canvas& canvas);
 
 // Drawing terms shared by the view rules. All use the cell's own text.
 const CellText& cellText(const CellDrawContext& cell);

@@ -33,7 +33,7 @@ std::string withoutPredictedMark(const std::string& text)
     return end == std::string::npos ? text : text.substr(end + markEnd().size());
 }
 
-void markPredictedState(ViewState& state, int matches)
+void markPredictedState(WindowModel& state, int matches)
 {
     state.predictedMatches = matches > 0 ? matches : 0;
     const std::string mark = state.predictedMatches > 0 ? predictedMark(state.predictedMatches) : std::string();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ViewState.h"
+#include "views/WindowModel.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ namespace tabelix {
 // "予想反映中: N試合" and the title bars take the predicted colours; with 0 the
 // marks go and the usual colours come back. Safe to call again: an old mark
 // is replaced, never repeated.
-void markPredictedState(ViewState& state, int matches);
+void markPredictedState(WindowModel& state, int matches);
 
 // The text without the mark markPredictedState put before it.
 std::string withoutPredictedMark(const std::string& text);

@@ -208,7 +208,7 @@ void fillResultList(ViewContext& ctx)
 void fillMatchdayResults(ViewContext& ctx)
 {
     const Season& s = ctx.season;
-    ViewState& st = ctx.state;
+    WindowModel& st = ctx.state;
     GridModel& g = ctx.grid();
     const int n = s.matchdayCount;
     const TeamList& teams = s.teams;

@@ -3,7 +3,7 @@
 #include "season/Notifier.h"
 #include "season/Season.h"
 #include "views/Canvas.h"
-#include "views/ViewState.h"
+#include "views/WindowModel.h"
 
 namespace tabelix {
 
@@ -13,7 +13,7 @@ namespace tabelix {
 // of it they set is the matchday chosen in view 30, which the outlook and the
 // charts stand after.
 struct ViewContext {
-    ViewContext(Season& season, ViewState& state, Notifier& notifier, const TextMeasurer& measurer)
+    ViewContext(Season& season, WindowModel& state, Notifier& notifier, const TextMeasurer& measurer)
         : season(season)
         , selectedMatchday(season.selectedMatchday)
         , state(state)
@@ -23,7 +23,7 @@ struct ViewContext {
 
     const Season& season;
     int32_t& selectedMatchday; // the season's selectedMatchday
-    ViewState& state;
+    WindowModel& state;
     Notifier& notifier;
     const TextMeasurer& measurer;
     GridIndex index = GridIndex::First; // the slot this context works on
@@ -47,7 +47,7 @@ struct ViewContext {
 // writes nothing but the canvas. The rectangle is one object for all steps of
 // the cell: a step that moves its left edge affects the later steps.
 struct CellDrawContext {
-    const ViewState& state;
+    const WindowModel& state;
     const GridSlot& slot;
     const GridModel& grid;
     int c;

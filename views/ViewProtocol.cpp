@@ -21,7 +21,7 @@ void showView(ViewContext& ctx, int v)
 
 void setupView(ViewContext& ctx)
 {
-    ViewState& st = ctx.state;
+    WindowModel& st = ctx.state;
     markActiveGrid(st);
     ctx.grid().setDefaultRowHeight(unitWidth(ctx, 2.2));
     st.matchdayEntryVisible = false;
@@ -56,7 +56,7 @@ void fillView(ViewContext& ctx)
 
 void redisplayViews(ViewContext& ctx)
 {
-    ViewState& st = ctx.state;
+    WindowModel& st = ctx.state;
     const int shown = st.layoutIndex != 0 ? 2 : 1;
     for (int i = 0; i < shown; ++i) {
         ViewContext slotContext = ctx.forGrid(BothGrids[i]);
@@ -66,7 +66,7 @@ void redisplayViews(ViewContext& ctx)
     markActiveGrid(st);
 }
 
-void markActiveGrid(ViewState& state)
+void markActiveGrid(WindowModel& state)
 {
     const bool predicted = state.predictedMatches > 0;
     const Color active = predicted ? Colors::PredictedActiveTitleColor : Colors::ActiveTitleColor;

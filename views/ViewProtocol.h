@@ -27,7 +27,7 @@ void redisplayViews(ViewContext& ctx);
 // Colours the title bars: the active grid's in ActiveTitleColor, the other in
 // the button face colour; while predictions are applied in the predicted
 // colours.
-void markActiveGrid(ViewState& state);
+void markActiveGrid(WindowModel& state);
 
 // "%02d節" over the cell, which keeps its storage: a matchday's header.
 void writeMatchdayHeader(CellText& cell, int matchday);

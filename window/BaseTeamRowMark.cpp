@@ -4,7 +4,7 @@
 
 namespace tabelix {
 
-bool isBaseTeamRow(const ViewState& state, GridIndex grid, int row)
+bool isBaseTeamRow(const WindowModel& state, GridIndex grid, int row)
 {
     if (state.baseTeam.empty() || row < GridModel::fixedRows())
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "views/Canvas.h"
-#include "views/ViewState.h"
+#include "views/WindowModel.h"
 
 namespace tabelix {
 
@@ -9,7 +9,7 @@ namespace tabelix {
 // header whose first cell names the team after its number ("05 横浜FM",
 // " 1 横浜FM"), in
 // a view that lists teams (not the match lists 20 and 30).
-bool isBaseTeamRow(const ViewState& state, GridIndex grid, int row);
+bool isBaseTeamRow(const WindowModel& state, GridIndex grid, int row);
 
 // The base team's mark over a cell the view has painted: a two-pixel frame
 // around the row (top and bottom edges, both ends). The view's own colours

@@ -16,7 +16,7 @@ std::string proposedCsvPath(WindowCore& w)
 
 bool saveActiveGridCsv(WindowCore& w, const std::string& path)
 {
-    const ViewState& v = w.view();
+    const WindowModel& v = w.view();
     return saveGridCsv(gridWithPredictedMark(v.activeSlot().grid, v.predictedMatches), path, w.writer(), w.notifier());
 }
 

@@ -9,7 +9,7 @@ namespace tabelix {
 int showStartup(WindowCore& w)
 {
     WindowModel& m = w.model;
-    ViewState& view = m;
+    WindowModel& view = m;
 
     clearSeason(w.season());
     w.settings() = Settings {};

@@ -11,7 +11,7 @@ bool chooseTeamAsBaseTeam(WindowCore& w, const std::string& team)
         known = known || t->name == team;
     if (!known)
         return false;
-    ViewState& state = w.view();
+    WindowModel& state = w.view();
     state.baseTeam = team;
     // Views that list the base team's matches take the new one, and every
     // grid marks its row; the message line then says what happened.

@@ -6,7 +6,7 @@
 #include "season/SeasonSession.h"
 #include "views/Canvas.h"
 #include "views/ViewContext.h"
-#include "views/ViewState.h"
+#include "views/WindowModel.h"
 
 #include <array>
 #include <string>
@@ -43,10 +43,6 @@ public:
     void openUrl(const std::string&) override { }
 };
 
-// The main window's state without pixels besides the season (views/ViewState):
-// the grid slots, the active grid and the window flags the commands change.
-using WindowModel = ViewState;
-
 // The main window's logic: the season session, the view state and the
 // window's parts. Every command works on this; after a command the window
 // renders `model`. Without a window (NoWindowParts) it is the one headless
@@ -65,7 +61,7 @@ public:
     // view state; they are copied into the settings when those are written.
     Season& season() { return session.season; }
     Settings& settings() { return session.settings; }
-    ViewState& view() { return model; }
+    WindowModel& view() { return model; }
 
     WindowParts& parts() { return *m_parts; }
     Notifier& notifier() { return session.notifier(); }

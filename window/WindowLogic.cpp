@@ -40,7 +40,7 @@ int contentHeight(const GridModel& grid)
 
 void applyScreenLayout(WindowCore& w)
 {
-    ViewState& state = w.model;
+    WindowModel& state = w.model;
     switch (state.layoutIndex) {
     case 1:
     case 2:
@@ -89,7 +89,7 @@ void clickFixedCell(WindowCore& w, GridIndex gridIndex, int col, int row)
 
 void chooseRowAsBaseTeam(WindowCore& w, GridIndex gridIndex)
 {
-    ViewState& state = w.model;
+    WindowModel& state = w.model;
     const GridSlot& slot = state.slot(gridIndex);
     const int view = slot.view;
     if (!viewHas(view, ChoosesBaseTeam))
@@ -128,7 +128,7 @@ bool matchdayEntryKey(WindowCore& w, char key)
 
 void showViewCommand(WindowCore& w, int view)
 {
-    ViewState& v = w.model;
+    WindowModel& v = w.model;
     const std::array<unsigned long, 2> before { v.gridSlots[0].grid.revision(), v.gridSlots[1].grid.revision() };
     ViewContext ctx = w.context();
     showView(ctx, view);
@@ -184,7 +184,7 @@ void clearRowMarks(WindowCore& w)
 
 void setInitialView(WindowCore& w)
 {
-    ViewState& state = w.model;
+    WindowModel& state = w.model;
     w.notifier().messageBox(state.activeGrid == GridIndex::First ? jp("画面<1>を初期画面としてセットしました")
                                                                  : jp("画面<2>を初期画面としてセットしました"),
                             jp("初期画面の設定"));
@@ -194,7 +194,7 @@ void setInitialView(WindowCore& w)
 
 FitResult fitWindowToGrids(WindowCore& w, const FitMetrics& m)
 {
-    const ViewState& state = w.model;
+    const WindowModel& state = w.model;
     const int layout = state.layoutIndex;
     const GridModel& first = state.slot(GridIndex::First).grid;
     const GridModel& second = state.slot(GridIndex::Second).grid;

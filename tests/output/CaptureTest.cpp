@@ -37,7 +37,7 @@ TEST(CaptureStamp, SecondsSinceMidnightWithoutLeadingZeros)
         { at(2025, 12, 31, 23, 59, 59), "20251231_86399", "出力File名   Form20251231_86399.jpg" },
     };
     for (const auto& c : cases) {
-        ViewState state;
+        WindowModel state;
         EXPECT_EQ(captureStamp(c.time, state), c.stamp);
         EXPECT_EQ(toUtf8(state.messageLine.text), c.message);
     }
@@ -65,7 +65,7 @@ struct CaptureWindowTest : ::testing::Test {
     test::FailingFileWriter writer;
     test::RecordingNotifier notifier;
     FakeSurface surface;
-    ViewState state;
+    WindowModel state;
     const std::tm time = at(2026, 2, 14, 14, 5, 9);
 
     void capture(CaptureDestination destination)

@@ -86,7 +86,7 @@ protected:
 
     const std::string marinos = jp("横浜FM");
     Season season;
-    ViewState state;
+    WindowModel state;
     test::RecordingNotifier notifier;
     FixedWidthMeasurer measurer;
     ViewContext ctx { season, state, notifier, measurer };

@@ -391,7 +391,7 @@ TEST(FaultInjection, CaptureJpeg)
         AtomicFileWriter writer(calls);
         test::RecordingNotifier notifier;
         FakeSurface surface;
-        ViewState state;
+        WindowModel state;
         captureWindowPicture(CaptureDestination::File, surface, "J1", state, dir.folder(), writer, notifier, when);
         EXPECT_FALSE(surface.dressed);
         EXPECT_TRUE(oneOf(dir.read(name), "older picture", picture));

@@ -12,7 +12,7 @@
 #include "views/ViewContext.h"
 #include "views/ViewProtocol.h"
 #include "views/ViewRegistry.h"
-#include "views/ViewState.h"
+#include "views/WindowModel.h"
 #include "window/WindowCore.h"
 
 #include <string>
@@ -27,7 +27,7 @@ struct ProofRig {
     FixedWidthMeasurer measurer;
     WindowCore core { notifier, measurer, defaultFileWriter() };
     Season& season = core.season();
-    ViewState& state = core.view();
+    WindowModel& state = core.view();
     Settings& settings = core.settings();
     ViewContext ctx = core.context();
 

@@ -66,7 +66,7 @@ struct MainWindowTest : ::testing::Test {
     }
     void startJ1_2019(const std::string& extra = "") { start("FILE=2019VK.VKG\r\n" + extra, "2019VK.VKG"); }
 
-    ViewState& view() { return window->core().model; }
+    WindowModel& view() { return window->core().model; }
     QString text(const QString& label) { return window->findChild<QLabel*>(label)->text(); }
     void trigger(const QString& action)
     {

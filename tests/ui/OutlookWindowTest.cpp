@@ -19,7 +19,7 @@
 #include "views/GridModel.h"
 #include "views/OutlookViews.h"
 #include "views/ViewProtocol.h"
-#include "views/ViewState.h"
+#include "views/WindowModel.h"
 #include "window/WindowCore.h"
 
 #include <QAction>

@@ -56,7 +56,7 @@ protected:
     test::RecordingNotifier notifier;
     WindowCore core { notifier, measurer, defaultFileWriter() };
     Season& season = core.season();
-    ViewState& state = core.view();
+    WindowModel& state = core.view();
     ViewContext ctx = core.context();
 };
 

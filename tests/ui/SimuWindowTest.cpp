@@ -82,7 +82,7 @@ struct SimuWindowTest : ::testing::Test {
     }
 
     Season& season() { return window->core().season(); }
-    ViewState& view() { return window->core().model; }
+    WindowModel& view() { return window->core().model; }
     GridModel& rows() { return simu->form().grid; }
     GridWidget* grid() { return simu->grid(); }
 

@@ -143,7 +143,7 @@ TEST(CellRenderer, PaintingBothGridsLeavesTheWindowModelAsItWas)
     const int baseRow = f.state.slot(GridIndex::Second).baseRow;
     ASSERT_GE(baseRow, 1);
 
-    const ViewState before = f.state;
+    const WindowModel before = f.state;
     for (int g : { 2, 1, 2 }) {
         for (int r = 0; r < f.grid(g).rowCount(); ++r)
             for (int c = 0; c < f.grid(g).colCount(); ++c)

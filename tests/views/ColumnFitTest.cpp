@@ -87,7 +87,7 @@ TEST(ColumnFit, aTextOfFewBytesButWideAsDrawnIsNotCut)
         ProportionalMeasurer measurer;
         RecordingNotifier notifier;
         WindowCore core(notifier, measurer, defaultFileWriter());
-        ViewState& state = core.view();
+        WindowModel& state = core.view();
         // A grid without a view's rules: texts from the cell's left edge.
         state.slot(GridIndex::First).view = 0;
         GridModel& g = state.slot(GridIndex::First).grid;
@@ -112,7 +112,7 @@ TEST(ColumnFit, rowsGrowToHoldTheirLines)
     FixedWidthMeasurer measurer(8, 16);
     RecordingNotifier notifier;
     WindowCore core(notifier, measurer, defaultFileWriter());
-    ViewState& state = core.view();
+    WindowModel& state = core.view();
     state.slot(GridIndex::First).view = 0;
     GridModel& g = state.slot(GridIndex::First).grid;
     g.setColCount(3);

@@ -71,7 +71,7 @@ struct LaterViewFixture {
     }
 
     Season season;
-    ViewState state;
+    WindowModel state;
     RecordingNotifier notifier;
     FixedWidthMeasurer measurer { 8, 16 };
     ViewContext ctx { season, state, notifier, measurer };

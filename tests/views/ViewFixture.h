@@ -8,7 +8,7 @@
 #include "views/FixedWidthMeasurer.h"
 #include "views/ViewContext.h"
 #include "views/ViewProtocol.h"
-#include "views/ViewState.h"
+#include "views/WindowModel.h"
 #include "window/WindowCore.h"
 
 #include <string>
@@ -24,7 +24,7 @@ struct ViewFixture {
     FixedWidthMeasurer measurer;
     WindowCore core { notifier, measurer, defaultFileWriter() };
     Season& season = core.season();
-    ViewState& state = core.view();
+    WindowModel& state = core.view();
     ViewContext ctx = core.context();
 
     explicit ViewFixture(int view = 10)

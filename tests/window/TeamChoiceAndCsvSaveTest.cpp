@@ -34,7 +34,7 @@ struct TwoGrids : ::testing::Test {
     test::FailingFileWriter writer;
     WindowCore w { parts, notifier, measurer, writer, temp.folder() };
 
-    ViewState& view() { return w.model; }
+    WindowModel& view() { return w.model; }
     void start(int second)
     {
         ASSERT_EQ(w.showTable(test::syntheticLeague(8, 6, "2026", "J1")), 0);

@@ -72,7 +72,7 @@ struct Window : ::testing::Test {
     AtomicFileWriter writer;
     WindowCore w { parts, notifier, measurer, writer, temp.folder() };
 
-    ViewState& view() { return w.model; }
+    WindowModel& view() { return w.model; }
     std::string utf8(std::string_view cp932) { return toUtf8(cp932); }
 
     // Starts the window on the small table saved as its results file.

@@ -15,7 +15,7 @@ namespace tabelix {
 // commands change. The window renders it after each command; tests drive it
 // directly. It lives with the views because their set-up, fillers and drawing
 // rules work on its slots. Texts are code page 932.
-struct ViewState {
+struct WindowModel {
     // At start grid 1 is active and shows the standings.
     std::array<GridSlot, 2> gridSlots { activeStartSlot(), GridSlot {} };
     GridIndex activeGrid = GridIndex::First;
@@ -57,7 +57,7 @@ struct ViewState {
     GridSlot& activeSlot() { return slot(activeGrid); }
     const GridSlot& activeSlot() const { return slot(activeGrid); }
 
-    bool operator==(const ViewState&) const = default;
+    bool operator==(const WindowModel&) const = default;
 
 private:
     static GridSlot activeStartSlot()
