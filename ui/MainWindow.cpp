@@ -160,7 +160,7 @@ void MainWindow::wireGrid(GridIndex g)
         const WindowModel& v = m_core.model;
         drawGridCellForGrid(v, g, c, r, rect, canvas);
         // The base team's row is framed over whatever colours its view gave it.
-        if (isBaseTeamRow(v, g, r))
+        if (isBaseTeamRow(m_core.season(), v, g, r))
             drawBaseTeamRowMark(v.slot(g).grid, c, rect, canvas);
     });
     connect(grid, &GridWidget::cellClicked, this, [this, g](int, int) { run([&] { clickGrid(m_core, g); }); });

@@ -4,7 +4,7 @@
 
 namespace tabelix {
 
-bool isBaseTeamRow(const WindowModel& state, GridIndex grid, int row)
+bool isBaseTeamRow(const Season& season, const WindowModel& state, GridIndex grid, int row)
 {
     if (state.baseTeam.empty() || row < GridModel::fixedRows())
         return false;
@@ -12,13 +12,11 @@ bool isBaseTeamRow(const WindowModel& state, GridIndex grid, int row)
     if (!viewHas(slot.view, ListsTeams))
         return false;
     const GridModel& cells = slot.grid;
-    if (row >= cells.rowCount())
+    const int team = cells.teamOfRow(row);
+    if (team < 0 || team >= static_cast<int>(season.teams.size())
+        || cells.teamsResultsVersion() != season.resultsVersion)
         return false;
-    const std::string text = cells.cell(0, row).str();
-    // A place number right-aligned with a leading blank (" 1 妙義") counts too.
-    const size_t number = text.find_first_not_of(' ');
-    const size_t space = number == std::string::npos ? number : text.find(' ', number);
-    return space != std::string::npos && text.compare(space + 1, std::string::npos, state.baseTeam) == 0;
+    return season.teams[static_cast<size_t>(team)]->name == state.baseTeam;
 }
 
 void drawBaseTeamRowMark(const GridModel& grid, int col, const Rect& rect, Canvas& canvas)

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "season/Season.h"
 #include "views/Canvas.h"
 #include "views/WindowModel.h"
 
 namespace tabelix {
 
-// Whether row `row` of the grid is the base team's: a row below the
-// header whose first cell names the team after its number ("05 横浜FM",
-// " 1 横浜FM"), in
-// a view that lists teams (not the match lists 20 and 30).
-bool isBaseTeamRow(const WindowModel& state, GridIndex grid, int row);
+// Whether row `row` of the grid stands for the base team, by the team the
+// fill gave the row, in a view that lists teams (not the match lists 20 and
+// 30). Rows filled before the records last changed stand for no team.
+bool isBaseTeamRow(const Season& season, const WindowModel& state, GridIndex grid, int row);
 
 // The base team's mark over a cell the view has painted: a two-pixel frame
 // around the row (top and bottom edges, both ends). The view's own colours

@@ -583,17 +583,15 @@ TEST_F(Window, WebAddressDialogTakesWebAddressesOrNone)
     EXPECT_NE(temp.read("Tabelix2026.ini").find("\r\nWeb=https://example.jp/m\r\n"), std::string::npos);
 }
 
-// A second copy on the folder only reads: its title and a note say so, and
-// the empty window offers no paste guide it could not follow.
 // The base team's row is found in every view that lists teams, by the team
-// its first cell names; the match lists have no such row.
+// the fill gave the row; the match lists have no such row.
 TEST_F(Window, TheBaseTeamsRowInTheViewsThatListTeams)
 {
     startWithSeason("Team=" + toCp932("妙義") + "\r\n");
     const auto markedRows = [&] {
         std::vector<std::string> rows;
         for (int r = 0; r < view().slot(GridIndex::First).grid.rowCount(); ++r)
-            if (isBaseTeamRow(view(), GridIndex::First, r))
+            if (isBaseTeamRow(w.season(), view(), GridIndex::First, r))
                 rows.push_back(utf8(view().slot(GridIndex::First).grid.cell(0, r).str()));
         return rows;
     };
@@ -613,6 +611,8 @@ TEST_F(Window, TheBaseTeamsRowInTheViewsThatListTeams)
     EXPECT_TRUE(markedRows().empty());
 }
 
+// A second copy on the folder only reads: its title and a note say so, and
+// the empty window offers no paste guide it could not follow.
 TEST_F(Window, ASecondCopyShowsItOnlyReads)
 {
     EXPECT_EQ(utf8(mainWindowTitle(w)), "Tabelix2026 Jリーグ試合結果");
