@@ -223,6 +223,34 @@ void desktopPictures(Pictures& pictures, Notifier& notifier, const std::string& 
 
 } // namespace
 
+// The special season of 2026 pasted: its first group's standings, results
+// and play-off round, and the second group chosen in the group selector.
+void specialSeasonPictures(Pictures& pictures, Notifier& notifier, const std::string& paste)
+{
+    test::TempFolder folder;
+    MainWindow window(folder.folder(), &notifier);
+    window.setUrlOpener([](const QUrl&) { return true; });
+    window.show();
+    QApplication::processEvents();
+    window.pasteText(QString::fromUtf8(paste.data(), static_cast<qsizetype>(paste.size())).toStdU16String());
+    QApplication::processEvents();
+    for (int view : { 10, 20, 120 }) {
+        window.showView(view);
+        QApplication::processEvents();
+        pictures.save(window.grab(), QStringLiteral("special-view%1.png").arg(view));
+    }
+    auto* groups = window.findChild<QComboBox*>(QString::fromLatin1(objectNames::groupSelector));
+    if (groups == nullptr || groups->count() < 2) {
+        fail(QStringLiteral("no group selector for the special season"));
+        return;
+    }
+    groups->setCurrentIndex(1);
+    emit groups->activated(1);
+    window.showView(10);
+    QApplication::processEvents();
+    pictures.save(window.grab(), QStringLiteral("special-second-group.png"));
+}
+
 int main(int argc, char** argv)
 {
     // The pictures look the same on any machine: the offscreen platform unless
@@ -242,7 +270,8 @@ int main(int argc, char** argv)
     const std::optional<std::string> j1 = readData("2019VK.VKG");
     const std::optional<std::string> open20 = readData("2019-open20VK.VKG");
     const std::optional<std::string> paste = readData("paste-2019.txt");
-    if (!j1 || !open20 || !paste) {
+    const std::optional<std::string> special = readData("paste-2026special-J1.txt");
+    if (!j1 || !open20 || !paste || !special) {
         std::fprintf(stderr, "tabelix-screenshots: the seasons are not in %s\n", TABELIX_TEST_DATA);
         return 1;
     }
@@ -265,6 +294,7 @@ int main(int argc, char** argv)
     viewPictures(pictures, notifier, *j1);
     predictionPictures(pictures, notifier, *open20);
     desktopPictures(pictures, notifier, *paste);
+    specialSeasonPictures(pictures, notifier, *special);
     if (failures > 0)
         return 1;
     std::printf("The pictures are in %s\n", argv[1]);
